@@ -1,0 +1,42 @@
+// Program lifecycle, standard output, message boxes and the application flags.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace plat {
+
+// Runs the game's start routine once: sets the current directory to the executable's
+// folder, calls `start`, runs the end callbacks and returns the exit status. An uncaught
+// RuntimeError prints its text to stderr (no newline), runs the callbacks and gives 255.
+// A second call returns 0 at once.
+int run(const std::function<int()>& start);
+// Registers an end-of-program callback; they run last registered first.
+void onEnd(std::function<void()> fn);
+// Ends the program now with `status` after running the end callbacks.
+[[noreturn]] void endProgram(int status);
+
+// One line (text + newline) on standard output, flushed.
+void print(const std::string& line);
+void printErr(const std::string& text);
+// Diagnostic lines of the engine; discarded unless a sink is installed.
+void debugLog(const std::string& line);
+void setDebugLogSink(std::function<void(const std::string&)> sink);
+
+// Modal message box; works with or without a window.
+void messageBox(const std::string& text, bool serious = false);
+// Tests: capture message boxes instead of showing them. Empty restores the real box.
+void setMessageBoxHandler(std::function<void(const std::string& text, bool serious)> handler);
+
+void setAppTitle(const std::string& title);
+const std::string& appTitle();
+
+// Set while the game's window is not the active one.
+bool appSuspended();
+// Set once the desktop asked the game to quit (window closed); it also arrives as Escape.
+bool quitRequested();
+void clearQuitRequest();
+
+// Processes pending window and input events (the flip does this too).
+void pumpEvents();
+
+}  // namespace plat

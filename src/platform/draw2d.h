@@ -1,0 +1,48 @@
+// The 2D drawing layer: global state (blend, colour, alpha, scale, rotation, viewport)
+// read by every draw. Each draw sets all OpenGL state it needs and uses the current
+// matrices as they stand (the 2D/3D switch owns the matrix stacks).
+#pragma once
+#include <memory>
+
+namespace plat {
+
+class Image;
+class Pixmap;
+
+enum BlendMode { kBlendMask = 1, kBlendSolid = 2, kBlendAlpha = 3, kBlendLight = 4, kBlendShade = 5 };
+
+void setBlend(int mode);
+int getBlend();
+// Clamped to 0..255.
+void setColor(int r, int g, int b);
+void getColor(int& r, int& g, int& b);
+// Clamped to 0..1.
+void setAlpha(float a);
+float getAlpha();
+void setScale(float sx, float sy);
+void getScale(float& sx, float& sy);
+// Degrees, clockwise on screen, about the image's handle.
+void setRotation(float deg);
+float getRotation();
+// Full picture: no scissor; otherwise the scissor box clips every draw.
+void setViewport(int x, int y, int w, int h);
+void getViewport(int& x, int& y, int& w, int& h);
+
+// The image's handle lands on (x, y).
+void drawImage(Image* img, float x, float y, int frame = 0);
+inline void drawImage(const std::shared_ptr<Image>& img, float x, float y, int frame = 0) {
+  drawImage(img.get(), x, y, frame);
+}
+// Covers [x, x+w) x [y, y+h).
+void drawRect(float x, float y, float w, float h);
+// One pixel wide, both end pixels included.
+void drawLine(float x1, float y1, float x2, float y2);
+void drawOval(float x, float y, float w, float h);
+// Unscaled, unrotated, at integer coordinates.
+void drawPixmap(const Pixmap& pm, int x, int y);
+
+// Sets the orthographic 800 x 600 (or given size) matrices the way the 2D switch does; tests
+// and the load screen use it before anything of the game exists.
+void setup2DMatrices(int width, int height);
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+// The window, its OpenGL context and the paced flip. One window and one context serve
+// the whole run: reopening the mode (window <-> full screen) keeps every texture.
+#pragma once
+#include <memory>
+
+namespace plat {
+
+class Pixmap;
+
+// Opens (or switches) the graphics mode: depth 0 opens a centred window, any other depth
+// full screen (the desktop's resolution with the picture scaled and letterboxed).
+// `rate` is the frame rate the flip paces to (0: 60). Returns false when it fails.
+bool openGraphics(int width, int height, int depth, int rate, int flags = 0);
+void closeGraphics();
+bool graphicsOpen();
+bool fullScreen();
+int graphicsWidth();
+int graphicsHeight();
+// Bumped whenever a new OpenGL context is made; images remake their textures on a change.
+int contextGeneration();
+
+// Presents the back buffer. sync -1: the paced default (about `rate` frames a second),
+// 1: wait for the retrace, 0: at once. Pumps pending events.
+void flip(int sync = -1);
+// Tests switch the pacing off.
+void setFramePacing(bool on);
+
+// Clears the back buffer to the 2D clear colour (default black).
+void cls();
+void setClsColor(int r, int g, int b);
+
+// Reads the frame being built (before the flip) into an RGB pixmap; rows top-down.
+std::shared_ptr<Pixmap> grabPixmap(int x, int y, int w, int h);
+
+}  // namespace plat

@@ -1,0 +1,59 @@
+// Images: one or more frames of pixels kept for the image's life, uploaded as OpenGL
+// textures at their first draw (and again after a new context). Loading needs no window.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Pixmap;
+
+enum ImageFlags { kMasked = 1, kFiltered = 2, kMipmapped = 4, kDefaultFlags = -1 };
+
+class Image {
+ public:
+  Image(std::vector<std::shared_ptr<Pixmap>> frames, int flags);
+  ~Image();
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  int width() const { return w_; }
+  int height() const { return h_; }
+  int frameCount() const { return static_cast<int>(frames_.size()); }
+  int flags() const { return flags_; }
+  float handleX() const { return hx_; }
+  float handleY() const { return hy_; }
+  void setHandle(float x, float y) { hx_ = x; hy_ = y; }
+  // Exact centre (w/2.0, h/2.0).
+  void midHandle();
+  const Pixmap& frame(int i) const { return *frames_.at(i); }
+
+  // Binds frame `i` to GL_TEXTURE_2D on the active unit, uploading it when needed.
+  // Returns false when there is nothing to bind.
+  bool bind(int i);
+
+ private:
+  std::vector<std::shared_ptr<Pixmap>> frames_;
+  int flags_;
+  int w_ = 0, h_ = 0;
+  float hx_ = 0, hy_ = 0;
+  std::vector<unsigned> textures_;
+  int generation_ = -1;
+};
+
+// flags -1 means masked + filtered. Null when the file is missing or undecodable.
+std::shared_ptr<Image> loadImage(const std::string& path, int flags = kDefaultFlags);
+std::shared_ptr<Image> loadImage(const Pixmap& pm, int flags = kDefaultFlags);
+// Cells of cw x ch, left to right then top to bottom, from cell `first`, `count` cells
+// (count <= 0: every cell that fits).
+std::shared_ptr<Image> loadAnimImage(const Pixmap& pm, int cw, int ch, int first = 0,
+                                     int count = 0, int flags = kDefaultFlags);
+std::shared_ptr<Image> loadAnimImage(const std::string& path, int cw, int ch, int first = 0,
+                                     int count = 0, int flags = kDefaultFlags);
+// The masked flag applied to a pixmap without alpha: exact black turns transparent and
+// takes the mean colour of its non-black neighbours. Returns an RGBA pixmap.
+std::shared_ptr<Pixmap> applyMask(const Pixmap& pm);
+
+}  // namespace plat

@@ -1,0 +1,40 @@
+// Polled keyboard and mouse, fed once per frame from the window's events.
+// Key codes use the virtual-key numbering: 8 Backspace, 13 Enter, 27 Escape, 32 Space,
+// 37-40 arrows, 46 Delete, 48-57 digits, 65-90 letters (by layout), 96-111 keypad,
+// 112-123 F1-F12, 160-165 left/right Shift, Ctrl, Alt, 91/92 Super, 186-192 and 219-222
+// punctuation by position. Mouse buttons: 1 left, 2 right, 3 middle.
+#pragma once
+
+namespace plat {
+
+bool keyDown(int code);
+// Presses since the previous query of this key; the query resets the count.
+int keyHit(int code);
+// Next typed character (a code point); 0 when none. Backspace 8, Tab 9, Enter 13, Escape 27.
+int getChar();
+void flushKeys();
+
+int mouseX();
+int mouseY();
+// Accumulated wheel position, > 0 up.
+int mouseZ();
+bool mouseDown(int button);
+int mouseHit(int button);
+void flushMouse();
+void moveMouse(int x, int y);
+void showPointer();
+void hidePointer();
+bool pointerVisible();
+
+// Test hooks: feed the same state the window events feed.
+namespace test {
+void keyEvent(int code, bool down, bool repeat = false);
+void charEvent(int codepoint);
+void mouseMove(int x, int y);
+void mouseButton(int button, bool down);
+void mouseWheel(int dz);
+void focusEvent(bool gained);
+void quitEvent();
+}  // namespace test
+
+}  // namespace plat

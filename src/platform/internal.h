@@ -1,0 +1,18 @@
+// Links between the platform's own modules; not for game code.
+#pragma once
+
+namespace plat::internal {
+
+// app.cpp
+void setAppSuspended(bool on);
+void setQuitRequested();
+
+// graphics.cpp: maps a window pixel to the 800 x 600 picture (letterboxed full screen).
+void windowToPicture(int& x, int& y);
+// graphics.cpp: the SDL window id, 0 when none (input ignores other windows' events).
+unsigned windowId();
+
+// input.cpp: handles one SDL event (passed as const void* to keep SDL out of this header).
+void handleEvent(const void* sdlEvent);
+
+}  // namespace plat::internal

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite (installing what it needs). Window and picture
+# tests run under Xvfb with Mesa's software OpenGL; sound uses OpenAL's null output.
+#   ./test.sh             normal build in build/
+#   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-san/
+#   extra arguments go to ctest (e.g. -R Convert)
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh
+dir=build
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=OFF)
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  dir=build-san
+  opts=(-DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCH=OFF)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+cmake -S . -B "$dir" -G Ninja "${opts[@]}"
+cmake --build "$dir"
+export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
