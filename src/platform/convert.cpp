@@ -1,0 +1,79 @@
+// Number <-> text conversions. Formatting and parsing run under the "C" locale so a
+// German or French desktop still reads and writes "0.5".
+#include "platform/convert.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace plat {
+
+namespace {
+
+locale_t cLocale() {
+  static locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(0));
+  return loc;
+}
+
+int digitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+}  // namespace
+
+std::string toText(int v) { return std::to_string(v); }
+
+std::string toText(float v) { return toText(static_cast<double>(v)); }
+
+std::string toText(double v) {
+  char buf[64];
+  locale_t old = uselocale(cLocale());
+  std::snprintf(buf, sizeof buf, "%#.9g", v);
+  uselocale(old);
+  return buf;
+}
+
+int textToInt(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  unsigned base = 10;
+  if (i < s.size() && s[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i < s.size() && s[i] == '%') {
+    base = 2;
+    ++i;
+  }
+  // Unsigned arithmetic gives the 32-bit wrap-around without overflow.
+  std::uint32_t acc = 0;
+  for (; i < s.size(); ++i) {
+    int d = digitValue(s[i]);
+    if (d >= static_cast<int>(base)) break;
+    acc = acc * base + static_cast<std::uint32_t>(d);
+  }
+  if (negative) acc = 0u - acc;
+  return static_cast<int>(acc);
+}
+
+double textToFloat(std::string_view s) {
+  std::string z(s);  // strtod needs a terminated string
+  return strtod_l(z.c_str(), nullptr, cLocale());
+}
+
+int floatToInt(double v) {
+  if (!(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;  // NaN fails too
+  return static_cast<int>(v);
+}
+
+}  // namespace plat

@@ -1,0 +1,123 @@
+// Files and folders over POSIX calls.
+#include "platform/fs.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+std::string stripTrailingSlashes(std::string p) {
+  while (!p.empty() && p.back() == '/') p.pop_back();
+  return p;
+}
+
+bool isFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+int fileType(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return kNoFile;
+  if (S_ISDIR(st.st_mode)) return kFolder;
+  if (S_ISREG(st.st_mode)) return kFile;
+  return kNoFile;
+}
+
+bool createDir(const std::string& path) {
+  if (path.empty()) return false;
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  return errno == EEXIST && isFolder(path);
+}
+
+bool createDirs(const std::string& path) {
+  if (path.empty()) return false;
+  // Walk the components from the root, creating each one that is missing.
+  for (std::size_t i = 1; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '/') continue;
+    if (path[i - 1] == '/') continue;
+    std::string part = path.substr(0, i);
+    if (::mkdir(part.c_str(), 0777) != 0 && !(errno == EEXIST && isFolder(part))) return false;
+  }
+  return isFolder(path);
+}
+
+bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool renameFile(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string currentDir() {
+  std::vector<char> buf(4096);
+  while (::getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buf.resize(buf.size() * 2);
+  }
+  return buf.data();
+}
+
+bool changeDir(const std::string& path) { return !path.empty() && ::chdir(path.c_str()) == 0; }
+
+std::string homeDir() {
+  const char* env = std::getenv("HOME");
+  if (env && env[0] == '/') return stripTrailingSlashes(env);
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buf(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  struct passwd pw;
+  struct passwd* result = nullptr;
+  while (true) {
+    int rc = ::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &result);
+    if (rc == ERANGE && buf.size() < (1u << 20)) {
+      buf.resize(buf.size() * 2);
+      continue;
+    }
+    if (rc != 0 || result == nullptr || pw.pw_dir == nullptr || pw.pw_dir[0] != '/') return {};
+    return stripTrailingSlashes(pw.pw_dir);
+  }
+}
+
+std::string userDataRoot() {
+  const char* env = std::getenv("XDG_DATA_HOME");
+  if (env && env[0] == '/') return stripTrailingSlashes(env);
+  std::string home = homeDir();
+  if (home.empty()) return {};
+  return home + "/.local/share";
+}
+
+std::string executableDir() {
+  std::vector<char> buf(4096);
+  while (true) {
+    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < buf.size()) {
+      std::string exe(buf.data(), static_cast<std::size_t>(n));
+      // A bundled build lives inside "<folder>/<name>.app/Contents/MacOS/".
+      std::size_t bundle = exe.find(".app/Contents/MacOS/");
+      if (bundle != std::string::npos) exe.resize(bundle);
+      std::string dir = parentDir(exe);
+      return dir.empty() && exe.starts_with("/") ? "/" : dir;
+    }
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::string fileName(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string parentDir(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace plat

@@ -1,0 +1,205 @@
+// Whole-text files: decoded from ISO 8859-1, UTF-8 or UTF-16 to UTF-8 on load, written
+// back as one byte per character when possible, else as UTF-16LE after FF FE.
+#include "platform/textfile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+
+namespace plat {
+
+namespace {
+
+std::string decodeUtf16(std::string_view b, bool bigEndian) {
+  std::string out;
+  out.reserve(b.size());
+  auto unitAt = [&](std::size_t i) -> char32_t {
+    auto hi = static_cast<unsigned char>(b[bigEndian ? i : i + 1]);
+    auto lo = static_cast<unsigned char>(b[bigEndian ? i + 1 : i]);
+    return (static_cast<char32_t>(hi) << 8) | lo;
+  };
+  std::size_t i = 0;
+  for (; i + 1 < b.size(); i += 2) {
+    char32_t u = unitAt(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < b.size()) {
+      char32_t u2 = unitAt(i + 2);
+      if (u2 >= 0xDC00 && u2 <= 0xDFFF) {
+        utf8Append(out, 0x10000 + ((u - 0xD800) << 10) + (u2 - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    // A lone surrogate cannot be kept in UTF-8.
+    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
+    utf8Append(out, u);
+  }
+  if (i < b.size()) utf8Append(out, 0xFFFD);  // odd trailing byte
+  return out;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Mode for a file written over `path`: the old file's, or what the umask allows.
+mode_t modeFor(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string decodeText(std::string_view bytes) {
+  auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) return decodeUtf16(bytes.substr(2), true);
+  if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE)
+    return decodeUtf16(bytes.substr(2), false);
+  if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
+    // Re-encoding turns any malformed byte into its Latin-1 character, so the result is valid.
+    return utf8Encode(utf8Decode(bytes.substr(3)));
+  }
+  return latin1ToUtf8(bytes);
+}
+
+std::string encodeText(std::string_view utf8) {
+  std::u32string chars = utf8Decode(utf8);
+  bool narrow = true;
+  for (char32_t c : chars) {
+    if (c > 0xFF) {
+      narrow = false;
+      break;
+    }
+  }
+  std::string out;
+  if (narrow) {
+    out.reserve(chars.size());
+    for (char32_t c : chars) out.push_back(static_cast<char>(c));
+    return out;
+  }
+  out.reserve(2 + chars.size() * 2);
+  out += "\xFF\xFE";
+  auto unit = [&](char32_t u) {
+    out.push_back(static_cast<char>(u & 0xFF));
+    out.push_back(static_cast<char>((u >> 8) & 0xFF));
+  };
+  for (char32_t c : chars) {
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      unit(0xD800 + (c >> 10));
+      unit(0xDC00 + (c & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+  return out;
+}
+
+std::string loadText(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw StreamError(kReadError);
+  std::string bytes;
+  char buf[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      throw StreamError(kReadError);  // e.g. a folder
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return decodeText(bytes);
+}
+
+void saveText(const std::string& path, const std::string& text) {
+  std::string bytes = encodeText(text);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw StreamError(kWriteError);
+  bool ok = writeAll(fd, bytes);
+  if (::close(fd) != 0) ok = false;
+  if (!ok) throw StreamError(kWriteError);
+}
+
+bool saveTextAtomic(const std::string& path, const std::string& text) {
+  std::string bytes = encodeText(text);
+  std::string tmp = path + ".tmp-XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // Make the rename itself durable; the new file is in place whatever this gives.
+  std::string parent = parentDir(path);
+  const char* dir = !parent.empty() ? parent.c_str() : path.starts_with("/") ? "/" : ".";
+  int dfd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool LineFile::openRead(const std::string& path) {
+  close();
+  f_.open(path, std::ios::in | std::ios::binary);
+  return f_.is_open();
+}
+
+bool LineFile::openWrite(const std::string& path) {
+  close();
+  f_.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
+  return f_.is_open();
+}
+
+// Line files hold one byte per character.
+std::string LineFile::readLine() {
+  std::string bytes;
+  if (!f_.is_open()) return bytes;
+  std::getline(f_, bytes);
+  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  return latin1ToUtf8(bytes);
+}
+
+void LineFile::writeLine(const std::string& line) {
+  if (!f_.is_open()) return;
+  std::string bytes;
+  for (char32_t c : utf8Decode(line)) bytes.push_back(c < 256 ? static_cast<char>(c) : '?');
+  bytes += "\r\n";
+  f_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  f_.flush();
+}
+
+bool LineFile::eof() {
+  if (!f_.is_open()) return true;
+  return f_.peek() == std::char_traits<char>::eof();
+}
+
+void LineFile::close() {
+  if (f_.is_open()) f_.close();
+  f_.clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,185 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testutil::readFile;
+using testutil::TempDir;
+using testutil::writeFile;
+
+const std::string kAe = "A\xC3\xA9";  // "Aé"
+
+std::vector<std::string> folderEntries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(TextFileTest, LoadDecodesByByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"utf16be", std::string("\xFE\xFF\x00\x41\x00\xE9", 6), kAe},
+      {"utf16le", std::string("\xFF\xFE\x41\x00\xE9\x00", 6), kAe},
+      {"utf8", "\xEF\xBB\xBF" "A\xC3\xA9", kAe},
+      {"latin1", "A\xE9", kAe},
+      {"latin1 lone FF", "\xFF", "\xC3\xBF"},
+      {"empty", "", ""},
+      {"bom only", "\xFF\xFE", ""},
+      {"le surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},
+      {"be surrogate pair", std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), "\xF0\x9F\x98\x80"},
+      {"lone high surrogate", std::string("\xFF\xFE\x3D\xD8\x41\x00", 6), "\xEF\xBF\xBD" "A"},
+      {"lone low surrogate", std::string("\xFF\xFE\x00\xDE", 4), "\xEF\xBF\xBD"},
+      {"high surrogate at end", std::string("\xFF\xFE\x41\x00\x3D\xD8", 6), "A\xEF\xBF\xBD"},
+      {"odd byte count", std::string("\xFF\xFE\x41\x00\x42", 5), "A\xEF\xBF\xBD"},
+      {"utf8 with bad byte", "\xEF\xBB\xBF" "A\xE9", kAe},
+      {"nul kept", std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    std::string path = dir.file("t.txt");
+    writeFile(path, c.bytes);
+    EXPECT_EQ(plat::loadText(path), c.text) << c.name;
+    EXPECT_EQ(plat::decodeText(c.bytes), c.text) << c.name;
+  }
+}
+
+TEST(TextFileTest, SavePicksLatin1OrUtf16le) {
+  struct Case {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"abc\r\n", "abc\r\n"},
+      {"caf\xC3\xA9", "caf\xE9"},
+      {"\xC3\xBF", "\xFF"},
+      {"", ""},
+      {"a\xE2\x82\xAC", std::string("\xFF\xFE\x61\x00\xAC\x20", 6)},
+      {"\xC3\xA9\xF0\x9F\x98\x80", std::string("\xFF\xFE\xE9\x00\x3D\xD8\x00\xDE", 8)},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    std::string path = dir.file("s.txt");
+    plat::saveText(path, c.text);
+    EXPECT_EQ(readFile(path), c.bytes) << c.text;
+    EXPECT_EQ(plat::loadText(path), c.text) << c.text;
+    ASSERT_TRUE(plat::saveTextAtomic(path, c.text));
+    EXPECT_EQ(readFile(path), c.bytes) << c.text;
+  }
+}
+
+TEST(TextFileTest, SaveReplacesLongerFile) {
+  TempDir dir;
+  std::string path = dir.file("s.txt");
+  writeFile(path, "a much longer old content");
+  plat::saveText(path, "new");
+  EXPECT_EQ(readFile(path), "new");
+}
+
+TEST(TextFileTest, UnreadableFileThrowsReadError) {
+  TempDir dir;
+  for (const std::string& path : {dir.file("missing.txt"), dir.path()}) {
+    try {
+      plat::loadText(path);
+      ADD_FAILURE() << path << " loaded";
+    } catch (const plat::StreamError& e) {
+      EXPECT_STREQ(e.what(), "Error reading from stream");
+    }
+  }
+}
+
+TEST(TextFileTest, UnwritableFileThrowsWriteError) {
+  TempDir dir;
+  try {
+    plat::saveText(dir.file("no/such/folder.txt"), "x");
+    ADD_FAILURE() << "saved";
+  } catch (const plat::StreamError& e) {
+    EXPECT_STREQ(e.what(), "Error writing to stream");
+  }
+}
+
+TEST(TextFileTest, AtomicSaveReplacesAndLeavesNoTemp) {
+  TempDir dir;
+  std::string path = dir.file("opcje.tsc");
+  writeFile(path, "old");
+  ASSERT_TRUE(plat::saveTextAtomic(path, "new text"));
+  EXPECT_EQ(readFile(path), "new text");
+  EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"opcje.tsc"});
+}
+
+TEST(TextFileTest, AtomicSaveFailsWhereNoFileCanBe) {
+  TempDir dir;
+  writeFile(dir.file("plain"), "x");
+  std::filesystem::create_directory(dir.file("folder"));
+  // The parent is a regular file; the target is a folder.
+  EXPECT_FALSE(plat::saveTextAtomic(dir.file("plain/child.txt"), "x"));
+  EXPECT_FALSE(plat::saveTextAtomic(dir.file("folder"), "x"));
+  EXPECT_EQ(plat::fileType(dir.file("folder")), 2);
+  EXPECT_EQ(readFile(dir.file("plain")), "x");
+  EXPECT_EQ(folderEntries(dir.path()), (std::vector<std::string>{"folder", "plain"}));
+}
+
+// A write that fails halfway (here: the file size limit) keeps the old file whole.
+TEST(TextFileTest, AtomicSaveKeepsOldFileWhenWriteFails) {
+  TempDir dir;
+  std::string path = dir.file("profile.prof");
+  writeFile(path, "old");
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 8;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool ok = plat::saveTextAtomic(path, std::string(4096, 'x'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(readFile(path), "old");
+  EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"profile.prof"});
+}
+
+TEST(TextFileTest, AtomicSaveKeepsFileMode) {
+  TempDir dir;
+  std::string path = dir.file("f.txt");
+  writeFile(path, "old");
+  chmod(path.c_str(), 0640);
+  ASSERT_TRUE(plat::saveTextAtomic(path, "new"));
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(TextFileTest, LineFileReadsBytesAndWritesCrLf) {
+  TempDir dir;
+  std::string path = dir.file("lines.txt");
+  plat::LineFile out;
+  ASSERT_TRUE(out.openWrite(path));
+  out.writeLine("one");
+  out.writeLine("caf\xC3\xA9");
+  out.close();
+  EXPECT_EQ(readFile(path), "one\r\ncaf\xE9\r\n");
+
+  writeFile(path, "a\r\nb\nlast");
+  plat::LineFile in;
+  ASSERT_TRUE(in.openRead(path));
+  std::vector<std::string> lines;
+  while (!in.eof()) lines.push_back(in.readLine());
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "last"}));
+  EXPECT_FALSE(in.openRead(dir.file("missing")));
+  EXPECT_TRUE(in.eof());
+}
+
+}  // namespace
