@@ -1,0 +1,290 @@
+// The 2D drawing layer over fixed-function OpenGL. Every draw sets the whole state it
+// depends on, because the 3D engine changes state freely between 2D draws.
+#include "platform/draw2d.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+
+namespace plat {
+
+namespace {
+
+struct State {
+  int blend = kBlendMask;
+  int r = 255, g = 255, b = 255;
+  float alpha = 1.0f;
+  float sx = 1.0f, sy = 1.0f;
+  float rotation = 0.0f;
+  bool viewportSet = false;
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+};
+
+State g_state;
+
+// Scale and rotation applied to an offset from the drawing point.
+struct Transform {
+  float a, b, c, d;  // x' = a*x + b*y, y' = c*x + d*y
+  void apply(float x, float y, float& ox, float& oy) const {
+    ox = a * x + b * y;
+    oy = c * x + d * y;
+  }
+};
+
+Transform currentTransform() {
+  const double rad = g_state.rotation * 0.017453292519943295;
+  const float cs = float(std::cos(rad)), sn = float(std::sin(rad));
+  // y grows downward, so this turns clockwise on screen.
+  return {cs * g_state.sx, -sn * g_state.sy, sn * g_state.sx, cs * g_state.sy};
+}
+
+void applyScissor() {
+  const int W = graphicsWidth(), H = graphicsHeight();
+  int x, y, w, h;
+  getViewport(x, y, w, h);
+  if (x <= 0 && y <= 0 && x + w >= W && y + h >= H) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, H - y - h, std::max(w, 0), std::max(h, 0));
+}
+
+void disableTexturing() {
+  glDisable(GL_TEXTURE_2D);
+  if (GLEW_VERSION_1_3 || GLEW_ARB_texture_cube_map) glDisable(GL_TEXTURE_CUBE_MAP);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_TEXTURE_GEN_R);
+  glDisable(GL_TEXTURE_GEN_Q);
+}
+
+// Units 1-3 off, unit 0 active with plain 2D texturing (or none), and every capability the
+// 3D engine may have left on switched off.
+void prepare(bool textured, int blend, float red, float green, float blue, float alpha) {
+  if (glActiveTextureARB) {
+    GLint units = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
+    for (int u = 1; u < std::min(units, 4); ++u) {
+      glActiveTextureARB(GL_TEXTURE0_ARB + u);
+      disableTexturing();
+    }
+    glActiveTextureARB(GL_TEXTURE0_ARB);
+  }
+  disableTexturing();
+  if (textured) glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_FOG);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_STENCIL_TEST);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+
+  switch (blend) {
+    case kBlendMask:
+      glDisable(GL_BLEND);
+      glEnable(GL_ALPHA_TEST);
+      glAlphaFunc(GL_GEQUAL, 0.5f);
+      break;
+    case kBlendAlpha:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDisable(GL_ALPHA_TEST);
+      break;
+    case kBlendLight:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      glDisable(GL_ALPHA_TEST);
+      break;
+    case kBlendShade:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_DST_COLOR, GL_ZERO);
+      glDisable(GL_ALPHA_TEST);
+      break;
+    default:  // solid
+      glDisable(GL_BLEND);
+      glDisable(GL_ALPHA_TEST);
+      break;
+  }
+  glColor4f(red, green, blue, alpha);
+  applyScissor();
+}
+
+void prepareCurrent(bool textured) {
+  prepare(textured, g_state.blend, g_state.r / 255.0f, g_state.g / 255.0f, g_state.b / 255.0f,
+          g_state.alpha);
+}
+
+}  // namespace
+
+void setBlend(int mode) {
+  if (mode >= kBlendMask && mode <= kBlendShade) g_state.blend = mode;
+}
+int getBlend() { return g_state.blend; }
+
+void setColor(int r, int g, int b) {
+  g_state.r = std::clamp(r, 0, 255);
+  g_state.g = std::clamp(g, 0, 255);
+  g_state.b = std::clamp(b, 0, 255);
+}
+void getColor(int& r, int& g, int& b) {
+  r = g_state.r;
+  g = g_state.g;
+  b = g_state.b;
+}
+
+void setAlpha(float a) { g_state.alpha = a > 0.0f ? std::min(a, 1.0f) : 0.0f; }
+float getAlpha() { return g_state.alpha; }
+
+void setScale(float sx, float sy) {
+  g_state.sx = sx;
+  g_state.sy = sy;
+}
+void getScale(float& sx, float& sy) {
+  sx = g_state.sx;
+  sy = g_state.sy;
+}
+
+void setRotation(float deg) { g_state.rotation = deg; }
+float getRotation() { return g_state.rotation; }
+
+void setViewport(int x, int y, int w, int h) {
+  g_state.viewportSet = true;
+  g_state.vx = x;
+  g_state.vy = y;
+  g_state.vw = w;
+  g_state.vh = h;
+}
+void getViewport(int& x, int& y, int& w, int& h) {
+  if (!g_state.viewportSet) {
+    x = 0;
+    y = 0;
+    w = graphicsWidth();
+    h = graphicsHeight();
+    return;
+  }
+  x = g_state.vx;
+  y = g_state.vy;
+  w = g_state.vw;
+  h = g_state.vh;
+}
+
+void drawImage(Image* img, float x, float y, int frame) {
+  if (!img || !graphicsOpen() || frame < 0 || frame >= img->frameCount()) return;
+  prepareCurrent(true);
+  if (!img->bind(frame)) return;
+  const Transform t = currentTransform();
+  const float u0 = -img->handleX(), v0 = -img->handleY();
+  const float u1 = u0 + img->width(), v1 = v0 + img->height();
+  float px, py;
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  t.apply(u0, v0, px, py);
+  glVertex2f(x + px, y + py);
+  glTexCoord2f(1, 0);
+  t.apply(u1, v0, px, py);
+  glVertex2f(x + px, y + py);
+  glTexCoord2f(1, 1);
+  t.apply(u1, v1, px, py);
+  glVertex2f(x + px, y + py);
+  glTexCoord2f(0, 1);
+  t.apply(u0, v1, px, py);
+  glVertex2f(x + px, y + py);
+  glEnd();
+}
+
+// Rectangles, lines and ovals take the scale and rotation about their first point.
+void drawRect(float x, float y, float w, float h) {
+  if (!graphicsOpen()) return;
+  prepareCurrent(false);
+  const Transform t = currentTransform();
+  float px, py;
+  glBegin(GL_QUADS);
+  t.apply(0, 0, px, py);
+  glVertex2f(x + px, y + py);
+  t.apply(w, 0, px, py);
+  glVertex2f(x + px, y + py);
+  t.apply(w, h, px, py);
+  glVertex2f(x + px, y + py);
+  t.apply(0, h, px, py);
+  glVertex2f(x + px, y + py);
+  glEnd();
+}
+
+void drawLine(float x1, float y1, float x2, float y2) {
+  if (!graphicsOpen()) return;
+  prepareCurrent(false);
+  glDisable(GL_LINE_SMOOTH);
+  glDisable(GL_POINT_SMOOTH);
+  glDisable(GL_LINE_STIPPLE);
+  glLineWidth(1.0f);
+  glPointSize(1.0f);
+  const Transform t = currentTransform();
+  float ex, ey;
+  t.apply(x2 - x1, y2 - y1, ex, ey);
+  // Pixel centres; the rasteriser leaves out the last pixel, so a point adds it.
+  const float ax = x1 + 0.5f, ay = y1 + 0.5f, bx = x1 + ex + 0.5f, by = y1 + ey + 0.5f;
+  glBegin(GL_LINES);
+  glVertex2f(ax, ay);
+  glVertex2f(bx, by);
+  glEnd();
+  glBegin(GL_POINTS);
+  glVertex2f(bx, by);
+  glEnd();
+}
+
+void drawOval(float x, float y, float w, float h) {
+  if (!graphicsOpen()) return;
+  prepareCurrent(false);
+  const Transform t = currentTransform();
+  const float rx = w / 2, ry = h / 2;
+  const int segments = std::clamp(int(std::fabs(rx) + std::fabs(ry)), 16, 256);
+  float px, py;
+  glBegin(GL_TRIANGLE_FAN);
+  t.apply(rx, ry, px, py);
+  glVertex2f(x + px, y + py);
+  for (int i = 0; i <= segments; ++i) {
+    const double a = 2.0 * 3.14159265358979323846 * i / segments;
+    t.apply(rx + rx * float(std::cos(a)), ry + ry * float(std::sin(a)), px, py);
+    glVertex2f(x + px, y + py);
+  }
+  glEnd();
+}
+
+// Drawn through a short-lived texture so it clips like everything else; untinted,
+// in the current blend mode.
+void drawPixmap(const Pixmap& pm, int x, int y) {
+  if (!graphicsOpen() || pm.width() <= 0 || pm.height() <= 0) return;
+  Image tmp({pm.converted(pm.format())}, 0);
+  prepare(true, g_state.blend, 1.0f, 1.0f, 1.0f, 1.0f);
+  if (!tmp.bind(0)) return;
+  const float x0 = float(x), y0 = float(y);
+  const float x1 = x0 + pm.width(), y1 = y0 + pm.height();
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(x0, y0);
+  glTexCoord2f(1, 0);
+  glVertex2f(x1, y0);
+  glTexCoord2f(1, 1);
+  glVertex2f(x1, y1);
+  glTexCoord2f(0, 1);
+  glVertex2f(x0, y1);
+  glEnd();
+}
+
+void setup2DMatrices(int width, int height) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, width, height, 0, -1000, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+}  // namespace plat

@@ -1,0 +1,181 @@
+// Images: frames kept as pixmaps, turned into OpenGL textures on first use.
+#include "platform/image.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
+
+namespace plat {
+
+namespace {
+
+int normaliseFlags(int flags) { return flags == kDefaultFlags ? (kMasked | kFiltered) : flags; }
+
+bool isBlack(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
+
+// Uploads one level; rows are tightly packed.
+void uploadLevel(int level, const Pixmap& pm) {
+  const bool alpha = pm.format() == PixFormat::RGBA8888;
+  glTexImage2D(GL_TEXTURE_2D, level, alpha ? GL_RGBA8 : GL_RGB8, pm.width(), pm.height(), 0,
+               alpha ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, pm.pixels());
+}
+
+GLuint makeTexture(const Pixmap& pm, int flags) {
+  GLint oldAlign = 4, oldRow = 0, oldSkipRows = 0, oldSkipPixels = 0;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &oldAlign);
+  glGetIntegerv(GL_UNPACK_ROW_LENGTH, &oldRow);
+  glGetIntegerv(GL_UNPACK_SKIP_ROWS, &oldSkipRows);
+  glGetIntegerv(GL_UNPACK_SKIP_PIXELS, &oldSkipPixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  const bool filtered = (flags & kFiltered) != 0;
+  const bool mipmapped = (flags & kMipmapped) != 0;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+  GLint minFilter = filtered ? GL_LINEAR : GL_NEAREST;
+  if (mipmapped) minFilter = filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  uploadLevel(0, pm);
+  if (mipmapped) {
+    // Halved copies down to 1 x 1, each made from the one above.
+    std::shared_ptr<Pixmap> level;
+    const Pixmap* prev = &pm;
+    for (int i = 1; prev->width() > 1 || prev->height() > 1; ++i) {
+      level = prev->resized(std::max(1, prev->width() / 2), std::max(1, prev->height() / 2));
+      uploadLevel(i, *level);
+      prev = level.get();
+    }
+  }
+
+  glPixelStorei(GL_UNPACK_ALIGNMENT, oldAlign);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, oldRow);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, oldSkipRows);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, oldSkipPixels);
+  return tex;
+}
+
+}  // namespace
+
+// A picture with alpha keeps it; one without gets the mask on load.
+Image::Image(std::vector<std::shared_ptr<Pixmap>> frames, int flags)
+    : frames_(std::move(frames)), flags_(normaliseFlags(flags)) {
+  frames_.erase(std::remove(frames_.begin(), frames_.end(), nullptr), frames_.end());
+  if (flags_ & kMasked) {
+    for (auto& f : frames_)
+      if (f->format() != PixFormat::RGBA8888) f = applyMask(*f);
+  }
+  if (!frames_.empty()) {
+    w_ = frames_[0]->width();
+    h_ = frames_[0]->height();
+  }
+  textures_.assign(frames_.size(), 0);
+}
+
+Image::~Image() {
+  // Textures of a context that is gone went with it.
+  if (!graphicsOpen() || contextGeneration() != generation_) return;
+  for (unsigned t : textures_)
+    if (t) {
+      GLuint name = t;
+      glDeleteTextures(1, &name);
+    }
+}
+
+void Image::midHandle() {
+  hx_ = w_ / 2.0f;
+  hy_ = h_ / 2.0f;
+}
+
+bool Image::bind(int i) {
+  if (i < 0 || i >= frameCount() || !graphicsOpen()) return false;
+  const Pixmap& pm = *frames_[i];
+  if (pm.width() <= 0 || pm.height() <= 0) return false;
+  const int gen = contextGeneration();
+  if (gen != generation_) {
+    std::fill(textures_.begin(), textures_.end(), 0u);
+    generation_ = gen;
+  }
+  if (!textures_[i]) {
+    textures_[i] = makeTexture(pm, flags_);
+    return textures_[i] != 0;
+  }
+  glBindTexture(GL_TEXTURE_2D, textures_[i]);
+  return true;
+}
+
+std::shared_ptr<Pixmap> applyMask(const Pixmap& pm) {
+  if (pm.format() == PixFormat::RGBA8888) return pm.converted(PixFormat::RGBA8888);
+  const int w = pm.width(), h = pm.height();
+  auto out = std::make_shared<Pixmap>(w, h, PixFormat::RGBA8888);
+  const std::uint8_t* src = pm.pixels();
+  std::uint8_t* dst = out->pixels();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* s = src + (std::size_t(y) * w + x) * 3;
+      std::uint8_t* d = dst + (std::size_t(y) * w + x) * 4;
+      if (!isBlack(s)) {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+        d[3] = 255;
+        continue;
+      }
+      // Transparent: the mean of the opaque neighbours, so filtering shows no dark fringe.
+      unsigned sum[3] = {0, 0, 0}, n = 0;
+      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+          const std::uint8_t* q = src + (std::size_t(ny) * w + nx) * 3;
+          if ((nx == x && ny == y) || isBlack(q)) continue;
+          for (int c = 0; c < 3; ++c) sum[c] += q[c];
+          ++n;
+        }
+      for (int c = 0; c < 3; ++c) d[c] = n ? std::uint8_t(sum[c] / n) : 0;
+      d[3] = 0;
+    }
+  }
+  return out;
+}
+
+std::shared_ptr<Image> loadImage(const Pixmap& pm, int flags) {
+  if (pm.width() <= 0 || pm.height() <= 0) return nullptr;
+  return std::make_shared<Image>(std::vector{pm.converted(pm.format())}, flags);
+}
+
+std::shared_ptr<Image> loadImage(const std::string& path, int flags) {
+  auto pm = loadPixmap(path);
+  if (!pm || pm->width() <= 0 || pm->height() <= 0) return nullptr;
+  return std::make_shared<Image>(std::vector{pm}, flags);
+}
+
+std::shared_ptr<Image> loadAnimImage(const Pixmap& pm, int cw, int ch, int first, int count,
+                                     int flags) {
+  if (cw <= 0 || ch <= 0 || first < 0) return nullptr;
+  const int cols = pm.width() / cw, rows = pm.height() / ch;
+  const int cells = cols * rows;
+  if (first >= cells) return nullptr;
+  const int last = count <= 0 ? cells : std::min(cells, first + count);
+  std::vector<std::shared_ptr<Pixmap>> frames;
+  frames.reserve(last - first);
+  for (int c = first; c < last; ++c) frames.push_back(pm.window((c % cols) * cw, (c / cols) * ch, cw, ch));
+  return std::make_shared<Image>(std::move(frames), flags);
+}
+
+std::shared_ptr<Image> loadAnimImage(const std::string& path, int cw, int ch, int first,
+                                     int count, int flags) {
+  auto pm = loadPixmap(path);
+  if (!pm) return nullptr;
+  return loadAnimImage(*pm, cw, ch, first, count, flags);
+}
+
+}  // namespace plat
