@@ -1,0 +1,74 @@
+#include "engine3d/keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> trackLengths(const TKeys& k) {
+  return {int(k.flags.size()), int(k.px.size()), int(k.py.size()), int(k.pz.size()),
+          int(k.sx.size()),    int(k.sy.size()), int(k.sz.size()), int(k.qw.size()),
+          int(k.qx.size()),    int(k.qy.size()), int(k.qz.size())};
+}
+
+TEST(Keys, SizingGivesOneEntryPerFrame) {
+  struct Case {
+    int frames, length;
+  } cases[] = {{-5, 0}, {-1, 0}, {0, 1}, {30, 31}};
+  EXPECT_EQ(trackLengths(TKeys()), std::vector<int>(11, 1));
+  EXPECT_EQ(TKeys().flags[0], 0);
+  for (const auto& c : cases) {
+    TKeys k;
+    k.Resize(c.frames);
+    EXPECT_EQ(k.frames, c.frames);
+    EXPECT_EQ(trackLengths(k), std::vector<int>(11, c.length)) << c.frames;
+    EXPECT_EQ(trackLengths(*k.Copy()), std::vector<int>(11, c.length)) << c.frames;
+  }
+}
+
+TEST(Keys, KindsAreAddedPerFrame) {
+  TKeys k;
+  k.Resize(20);
+  TKeyValues v;
+  v.px = 1;
+  v.qw = 0.5f;
+  v.sx = 9;
+  ASSERT_TRUE(k.AddKey(10, 1, v));
+  ASSERT_TRUE(k.AddKey(10, 4, v));
+  EXPECT_EQ(k.flags[10], 5);
+  EXPECT_EQ(k.px[10], 1);
+  EXPECT_EQ(k.qw[10], 0.5f);
+  EXPECT_EQ(k.sx[10], 0);  // no scale key stored
+
+  ASSERT_TRUE(k.AddKey(3, 7, v));
+  EXPECT_EQ(k.flags[3], 7);
+  EXPECT_EQ(k.sx[3], 9);
+
+  // The same kind twice: added, so bit 1 is gone; the later values stay.
+  v.px = 2;
+  ASSERT_TRUE(k.AddKey(5, 1, v));
+  ASSERT_TRUE(k.AddKey(5, 1, v));
+  EXPECT_EQ(k.flags[5], 2);
+  EXPECT_EQ(k.px[5], 2);
+
+  // Frames outside the tracks are dropped, never written.
+  EXPECT_FALSE(k.AddKey(21, 1, v));
+  EXPECT_FALSE(k.AddKey(-1, 1, v));
+  EXPECT_EQ(k.Length(), 21);
+}
+
+TEST(Keys, CopyIsIndependent) {
+  TKeys k;
+  k.Resize(4);
+  TKeyValues v;
+  v.pz = 3;
+  k.AddKey(2, 1, v);
+  auto c = k.Copy();
+  EXPECT_EQ(c->frames, 4);
+  EXPECT_EQ(c->pz[2], 3);
+  c->pz[2] = 8;
+  c->flags[2] = 0;
+  EXPECT_EQ(k.pz[2], 3);
+  EXPECT_EQ(k.flags[2], 1);
+}
+
+}  // namespace
