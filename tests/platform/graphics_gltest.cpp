@@ -1,0 +1,206 @@
+#include <GL/glew.h>
+
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/internal.h"
+#include "platform/letterbox.h"
+#include "platform/pixmap.h"
+#include "support/gl_fixture.h"
+
+namespace {
+
+// Fills [x0,x1) x [y0,y1) of the picture with a flat colour (0xRRGGBB).
+void fill(int x0, int y0, int x1, int y1, std::uint32_t rgb) {
+  glColor3ub((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  glBegin(GL_QUADS);
+  glVertex2i(x0, y0);
+  glVertex2i(x1, y0);
+  glVertex2i(x1, y1);
+  glVertex2i(x0, y1);
+  glEnd();
+}
+
+// What the window got at the last flip (picture coords, window the picture's size). Mesa's
+// software swap copies, so the window's back buffer still holds the presented frame.
+std::uint32_t shownPixel(int x, int y) {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  glReadBuffer(GL_BACK);
+  GLubyte p[4] = {};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, 600 - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, target);
+  return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+}
+
+class GraphicsTest : public GLTest {
+ protected:
+  void TearDown() override {
+    plat::setClsColor(0, 0, 0);
+    plat::setFramePacing(false);
+    plat::internal::setPresentByBlit(true);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColor3ub(255, 255, 255);
+  }
+};
+
+TEST_F(GraphicsTest, OpensAnEightHundredBySixHundredWindow) {
+  EXPECT_TRUE(plat::graphicsOpen());
+  EXPECT_FALSE(plat::fullScreen());
+  EXPECT_EQ(plat::graphicsWidth(), 800);
+  EXPECT_EQ(plat::graphicsHeight(), 600);
+  EXPECT_GE(plat::contextGeneration(), 1);
+  EXPECT_NE(plat::internal::windowId(), 0u);
+  // Game drawing goes to the offscreen picture.
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
+  EXPECT_NE(target, 0);
+}
+
+TEST_F(GraphicsTest, ClsUsesItsOwnColourWhateverGlClearColorSays) {
+  plat::setClsColor(10, 200, 30);
+  glClearColor(1, 0, 1, 1);  // a camera's clear colour
+  plat::cls();
+  for (auto [x, y] : {std::pair{0, 0}, {799, 0}, {0, 599}, {799, 599}, {400, 300}})
+    EXPECT_EQ(pixel(x, y), 0x0AC81Eu) << x << "," << y;
+}
+
+TEST_F(GraphicsTest, ClsColourIsClamped) {
+  plat::setClsColor(-5, 300, 128);
+  plat::cls();
+  EXPECT_EQ(pixel(5, 5), 0x00FF80u);
+}
+
+TEST_F(GraphicsTest, ClsClearsWholePictureDespiteScissorBoxAndKeepsIt) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(100, 100, 10, 10);
+  plat::setClsColor(0, 0, 255);
+  plat::cls();
+  EXPECT_EQ(pixel(0, 0), 0x0000FFu);
+  EXPECT_EQ(pixel(799, 599), 0x0000FFu);
+  EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+}
+
+TEST_F(GraphicsTest, ClsClearsDepthEvenWithDepthWritesOff) {
+  glClearDepth(0.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glClearDepth(1.0);
+  glDepthMask(GL_FALSE);
+  plat::cls();
+  GLfloat depth = 0;
+  glReadPixels(400, 300, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  EXPECT_FLOAT_EQ(depth, 1.0f);
+  GLboolean mask = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+  EXPECT_FALSE(mask);
+}
+
+TEST_F(GraphicsTest, GrabReadsTopRowAsYZero) {
+  fill(0, 0, 100, 50, 0xFF0000);      // top-left
+  fill(700, 550, 800, 600, 0x00FF00);  // bottom-right
+  EXPECT_EQ(pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(pixel(99, 49), 0xFF0000u);
+  EXPECT_EQ(pixel(100, 49), 0x000000u);
+  EXPECT_EQ(pixel(0, 599), 0x000000u);
+  EXPECT_EQ(pixel(799, 599), 0x00FF00u);
+
+  auto pm = plat::grabPixmap(0, 0, 800, 600);
+  ASSERT_TRUE(pm);
+  EXPECT_EQ(pm->format(), plat::PixFormat::RGB888);
+  ASSERT_EQ(pm->width(), 800);
+  ASSERT_EQ(pm->height(), 600);
+  const std::uint8_t* top = pm->pixels();
+  EXPECT_EQ(top[0], 255);
+  EXPECT_EQ(top[1], 0);
+  const std::uint8_t* last = pm->pixels() + 599 * pm->pitch() + 799 * 3;
+  EXPECT_EQ(last[0], 0);
+  EXPECT_EQ(last[1], 255);
+}
+
+TEST_F(GraphicsTest, GrabOutsideThePictureIsBlack) {
+  plat::setClsColor(255, 255, 255);
+  plat::cls();
+  auto pm = plat::grabPixmap(790, 595, 20, 10);
+  ASSERT_TRUE(pm);
+  ASSERT_EQ(pm->width(), 20);
+  auto at = [&](int x, int y) { return pm->pixels()[y * pm->pitch() + x * 3]; };
+  EXPECT_EQ(at(0, 0), 255);   // (790,595)
+  EXPECT_EQ(at(9, 4), 255);   // (799,599)
+  EXPECT_EQ(at(10, 0), 0);    // x = 800
+  EXPECT_EQ(at(0, 5), 0);     // y = 600
+  EXPECT_FALSE(plat::grabPixmap(0, 0, 0, 10));
+}
+
+// Both ways of presenting: the framebuffer blit and the textured quad used where the blit
+// extension is missing.
+TEST_F(GraphicsTest, FlipShowsThePictureAndKeepsDrawingOffscreen) {
+  for (bool blit : {true, false}) {
+    SCOPED_TRACE(blit ? "blit" : "quad");
+    plat::internal::setPresentByBlit(blit);
+    plat::cls();
+    fill(0, 0, 400, 300, 0xFF0000);
+    fill(400, 300, 800, 600, 0x0000FF);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    GLint before = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &before);
+    plat::flip(0);
+    GLint after = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &after);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_TRUE(near(shownPixel(10, 10), 0xFF0000)) << std::hex << shownPixel(10, 10);
+    EXPECT_TRUE(near(shownPixel(790, 590), 0x0000FF)) << std::hex << shownPixel(790, 590);
+    EXPECT_TRUE(near(shownPixel(790, 10), 0x000000)) << std::hex << shownPixel(790, 10);
+  }
+}
+
+TEST_F(GraphicsTest, FullScreenAndBackKeepsContextAndTextures) {
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  const GLubyte texel[4] = {1, 2, 3, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  int generation = plat::contextGeneration();
+
+  ASSERT_TRUE(plat::openGraphics(800, 600, 32, 60));
+  EXPECT_TRUE(plat::fullScreen());
+  EXPECT_TRUE(glIsTexture(tex));
+  EXPECT_EQ(plat::contextGeneration(), generation);
+  // Still an 800 x 600 picture to draw into.
+  plat::setClsColor(0, 128, 0);
+  plat::cls();
+  plat::flip(0);
+  plat::cls();
+  EXPECT_EQ(pixel(799, 599), 0x008000u);
+
+  ASSERT_TRUE(plat::openGraphics(800, 600, 0, 60));
+  EXPECT_FALSE(plat::fullScreen());
+  EXPECT_TRUE(glIsTexture(tex));
+  EXPECT_EQ(plat::contextGeneration(), generation);
+  glDeleteTextures(1, &tex);
+}
+
+TEST_F(GraphicsTest, WindowPointsMapOneToOneInAWindow) {
+  for (auto [x, y] : {std::pair{0, 0}, {799, 599}, {400, 300}}) {
+    int wx = x, wy = y;
+    plat::internal::windowToPicture(wx, wy);
+    EXPECT_EQ(wx, x);
+    EXPECT_EQ(wy, y);
+  }
+}
+
+TEST_F(GraphicsTest, PacedFlipHoldsTheRate) {
+  plat::setFramePacing(true);
+  plat::flip();  // starts the rhythm
+  int start = plat::millis();
+  for (int i = 0; i < 10; ++i) plat::flip();
+  // Ten frames at 60 a second take about 167 ms.
+  EXPECT_GE(plat::millis() - start, 150);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "support/gl_fixture.h"
+
+#include <GL/glew.h>
+
+#include <cstdlib>
+
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
+
+void GLTest::SetUp() {
+  if (!plat::graphicsOpen() || plat::fullScreen() || plat::graphicsWidth() != kWidth ||
+      plat::graphicsHeight() != kHeight) {
+    ASSERT_TRUE(plat::openGraphics(kWidth, kHeight, 0, 60)) << "no display for picture tests";
+  }
+  plat::setFramePacing(false);
+  plat::setClsColor(0, 0, 0);
+
+  // The 2D matrices, as the 2D switch leaves them.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, kWidth, kHeight, 0, -1000, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glViewport(0, 0, kWidth, kHeight);
+  const GLenum off[] = {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG,         GL_CULL_FACE, GL_SCISSOR_TEST,
+                        GL_BLEND,    GL_ALPHA_TEST, GL_TEXTURE_2D};
+  for (GLenum cap : off) glDisable(cap);
+  plat::cls();
+}
+
+std::uint32_t GLTest::pixel(int x, int y) {
+  auto pm = plat::grabPixmap(x, y, 1, 1);
+  if (!pm) return 0xFFFFFFFFu;
+  const std::uint8_t* p = pm->pixels();
+  return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+}
+
+bool GLTest::near(std::uint32_t a, std::uint32_t b, int tol) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    int ca = int((a >> shift) & 0xFF), cb = int((b >> shift) & 0xFF);
+    if (std::abs(ca - cb) > tol) return false;
+  }
+  return true;
+}

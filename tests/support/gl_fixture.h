@@ -1,0 +1,19 @@
+// Picture tests: one 800 x 600 window for the whole test process, the 2D matrices set,
+// the picture cleared to black before each test, and pixel reads of what was drawn.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+class GLTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 800;
+  static constexpr int kHeight = 600;
+
+  void SetUp() override;
+
+  // 0xRRGGBB of the picture being built (top-left origin).
+  static std::uint32_t pixel(int x, int y);
+  // Each channel of a and b (0xRRGGBB) within tol.
+  static bool near(std::uint32_t a, std::uint32_t b, int tol = 2);
+};
