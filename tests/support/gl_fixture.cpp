@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/draw2d.h"
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 
@@ -15,16 +17,19 @@ void GLTest::SetUp() {
   plat::setFramePacing(false);
   plat::setClsColor(0, 0, 0);
 
-  // The 2D matrices, as the 2D switch leaves them.
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, kWidth, kHeight, 0, -1000, 1000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  // The 2D matrices as the 2D switch leaves them, and the 2D layer's start state.
+  plat::setup2DMatrices(kWidth, kHeight);
   glViewport(0, 0, kWidth, kHeight);
   const GLenum off[] = {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG,         GL_CULL_FACE, GL_SCISSOR_TEST,
                         GL_BLEND,    GL_ALPHA_TEST, GL_TEXTURE_2D};
   for (GLenum cap : off) glDisable(cap);
+  plat::setBlend(plat::kBlendMask);
+  plat::setColor(255, 255, 255);
+  plat::setAlpha(1.0f);
+  plat::setScale(1.0f, 1.0f);
+  plat::setRotation(0.0f);
+  plat::setViewport(0, 0, kWidth, kHeight);
+  plat::setImageFont(nullptr);
   plat::cls();
 }
 
