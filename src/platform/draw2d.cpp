@@ -221,22 +221,36 @@ void drawRect(float x, float y, float w, float h) {
 void drawLine(float x1, float y1, float x2, float y2) {
   if (!graphicsOpen()) return;
   prepareCurrent(false);
-  glDisable(GL_LINE_SMOOTH);
   glDisable(GL_POINT_SMOOTH);
-  glDisable(GL_LINE_STIPPLE);
-  glLineWidth(1.0f);
   glPointSize(1.0f);
   const Transform t = currentTransform();
   float ex, ey;
   t.apply(x2 - x1, y2 - y1, ex, ey);
-  // Pixel centres; the rasteriser leaves out the last pixel, so a point adds it.
-  const float ax = x1 + 0.5f, ay = y1 + 0.5f, bx = x1 + ex + 0.5f, by = y1 + ey + 0.5f;
-  glBegin(GL_LINES);
-  glVertex2f(ax, ay);
-  glVertex2f(bx, by);
-  glEnd();
+  // Stepped on the CPU and drawn as pixel-centre points: rasterisers differ on which end
+  // pixel of a GL line they light, and no pixel is drawn twice (which would show under
+  // alpha blending).
+  const float limit = 1 << 20;  // keeps the integer stepping safe and bounded
+  for (float v : {x1, y1, x1 + ex, y1 + ey})
+    if (!(std::fabs(v) < limit)) return;
+  int x = int(std::floor(x1)), y = int(std::floor(y1));
+  const int xe = int(std::floor(x1 + ex)), ye = int(std::floor(y1 + ey));
+  const int dx = std::abs(xe - x), dy = -std::abs(ye - y);
+  const int stepX = x < xe ? 1 : -1, stepY = y < ye ? 1 : -1;
+  int err = dx + dy;
   glBegin(GL_POINTS);
-  glVertex2f(bx, by);
+  for (;;) {
+    glVertex2f(x + 0.5f, y + 0.5f);
+    if (x == xe && y == ye) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += stepX;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += stepY;
+    }
+  }
   glEnd();
 }
 

@@ -1,0 +1,401 @@
+#include "platform/draw2d.h"
+
+#include <GL/glew.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "support/gl_fixture.h"
+
+using plat::PixFormat;
+using plat::Pixmap;
+
+namespace {
+
+class Draw2DTest : public GLTest {
+ protected:
+  void SetUp() override {
+    GLTest::SetUp();
+    reset();
+  }
+  void TearDown() override { reset(); }
+
+  static void reset() {
+    plat::setBlend(plat::kBlendMask);
+    plat::setColor(255, 255, 255);
+    plat::setAlpha(1);
+    plat::setScale(1, 1);
+    plat::setRotation(0);
+    plat::setViewport(0, 0, kWidth, kHeight);
+  }
+
+  // A solid rectangle of colour 0xRRGGBB through the layer itself.
+  static void fillRect(float x, float y, float w, float h, std::uint32_t rgb) {
+    int r, g, b;
+    plat::getColor(r, g, b);
+    const int blend = plat::getBlend();
+    const float alpha = plat::getAlpha();
+    plat::setBlend(plat::kBlendSolid);
+    plat::setColor(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+    plat::drawRect(x, y, w, h);
+    plat::setColor(r, g, b);
+    plat::setBlend(blend);
+    plat::setAlpha(alpha);
+  }
+
+  // Rows of 0xAARRGGBB as an RGBA image, nearest sampling, no mask.
+  static std::shared_ptr<plat::Image> imageOf(const std::vector<std::vector<std::uint32_t>>& rows,
+                                              int flags = 0) {
+    Pixmap pm(int(rows[0].size()), int(rows.size()), PixFormat::RGBA8888);
+    for (int y = 0; y < pm.height(); ++y)
+      for (int x = 0; x < pm.width(); ++x) pm.writePixel(x, y, rows[y][x]);
+    return plat::loadImage(pm, flags);
+  }
+
+  // '#' where the colour is `ink`, '.' elsewhere, for the box [x0,x1) x [y0,y1).
+  static std::string coverage(int x0, int y0, int x1, int y1, std::uint32_t ink) {
+    auto pm = plat::grabPixmap(x0, y0, x1 - x0, y1 - y0);
+    std::string out;
+    for (int y = 0; y < y1 - y0; ++y) {
+      for (int x = 0; x < x1 - x0; ++x) out += (pm->readPixel(x, y) & 0xFFFFFF) == ink ? '#' : '.';
+      out += '\n';
+    }
+    return out;
+  }
+};
+
+constexpr std::uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
+
+}  // namespace
+
+TEST_F(Draw2DTest, BlendModesCombineWithThePicture) {
+  struct Case {
+    const char* name;
+    int blend;
+    int r, g, b;
+    float alpha;
+    std::uint32_t texel;       // 0xAARRGGBB of the drawn image
+    std::uint32_t background;  // 0xRRGGBB
+    std::uint32_t want;
+  };
+  const std::vector<Case> cases = {
+      {"alpha: half red over blue", plat::kBlendAlpha, 255, 0, 0, 0.5f, 0xFFFFFFFF, kBlue, 0x80007F},
+      {"alpha: image alpha counts too", plat::kBlendAlpha, 255, 255, 255, 1.0f, 0x80FF0000, kBlue,
+       0x80007F},
+      {"light: adds", plat::kBlendLight, 255, 0, 0, 0.5f, 0xFFFFFFFF, 0x4000FF, 0xC000FF},
+      {"shade: multiplies", plat::kBlendShade, 128, 255, 64, 1.0f, 0xFFFFFFFF, 0xC86432, 0x64640C},
+      {"solid: alpha ignored", plat::kBlendSolid, 255, 0, 0, 0.2f, 0x10FFFFFF, kBlue, kRed},
+      {"mask: alpha 128 drawn", plat::kBlendMask, 255, 255, 255, 1.0f, 0x80FF0000, kBlue, kRed},
+      {"mask: alpha 127 dropped", plat::kBlendMask, 255, 255, 255, 1.0f, 0x7FFF0000, kBlue, kBlue},
+      {"mask: drawn opaque, no blending", plat::kBlendMask, 255, 0, 0, 0.6f, 0xFFFFFFFF, kBlue,
+       kRed},
+  };
+  int x = 10;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fillRect(float(x), 10, 4, 4, c.background);
+    auto img = imageOf({{c.texel, c.texel}, {c.texel, c.texel}});
+    plat::setBlend(c.blend);
+    plat::setColor(c.r, c.g, c.b);
+    plat::setAlpha(c.alpha);
+    plat::drawImage(img, float(x + 1), 11);
+    EXPECT_TRUE(near(pixel(x + 1, 11), c.want)) << std::hex << pixel(x + 1, 11);
+    EXPECT_TRUE(near(pixel(x + 2, 12), c.want)) << std::hex << pixel(x + 2, 12);
+    EXPECT_EQ(pixel(x, 10), c.background) << "outside the image";
+    x += 10;
+  }
+}
+
+TEST_F(Draw2DTest, RectsBlendLikeImages) {
+  fillRect(0, 0, 10, 10, kBlue);
+  plat::setBlend(plat::kBlendAlpha);
+  plat::setColor(255, 0, 0);
+  plat::setAlpha(0.5f);
+  plat::drawRect(0, 0, 10, 10);
+  EXPECT_TRUE(near(pixel(5, 5), 0x80007F)) << std::hex << pixel(5, 5);
+}
+
+TEST_F(Draw2DTest, AlphaAndColourAreClampedWhenSet) {
+  plat::setAlpha(1.5f);
+  EXPECT_EQ(plat::getAlpha(), 1.0f);
+  plat::setAlpha(-0.25f);
+  EXPECT_EQ(plat::getAlpha(), 0.0f);
+  plat::setColor(300, -5, 128);
+  int r, g, b;
+  plat::getColor(r, g, b);
+  EXPECT_EQ(r, 255);
+  EXPECT_EQ(g, 0);
+  EXPECT_EQ(b, 128);
+
+  plat::setBlend(plat::kBlendAlpha);
+  fillRect(0, 0, 20, 10, kBlue);
+  plat::setAlpha(1.0001f + 0.2f);  // a fade one step past the end draws fully opaque
+  plat::drawRect(0, 0, 10, 10);
+  plat::setAlpha(-0.05f);  // and one step before the start fully clear
+  plat::drawRect(10, 0, 10, 10);
+  EXPECT_EQ(pixel(5, 5), 0xFF0080u);
+  EXPECT_EQ(pixel(15, 5), kBlue);
+}
+
+TEST_F(Draw2DTest, ColourTintsImagesByMultiplying) {
+  auto img = imageOf({{0xFF808080}});
+  plat::setBlend(plat::kBlendSolid);
+  plat::setColor(255, 128, 0);
+  plat::drawImage(img, 3, 3);
+  EXPECT_TRUE(near(pixel(3, 3), 0x804000)) << std::hex << pixel(3, 3);
+}
+
+TEST_F(Draw2DTest, HandleScaleAndRotationPlaceTheImage) {
+  // 2 x 2 quadrants: red, green / blue, white.
+  const std::uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF;
+  auto img = imageOf({{R, G}, {B, W}});
+  plat::setBlend(plat::kBlendSolid);
+  struct Case {
+    const char* name;
+    float hx, hy, sx, sy, rot;
+    float x, y;
+    int left, top;           // top-left of the expected picture
+    std::uint32_t quad[4];   // expected top-left, top-right, bottom-left, bottom-right
+    int cell;                // pixel size of each quadrant on screen
+  };
+  const std::vector<Case> cases = {
+      {"plain", 0, 0, 1, 1, 0, 100, 100, 100, 100, {R, G, B, W}, 1},
+      {"handle lands on the point", 1, 1, 1, 1, 0, 200, 100, 199, 99, {R, G, B, W}, 1},
+      {"scale 2 about the handle", 1, 1, 2, 2, 0, 300, 100, 298, 98, {R, G, B, W}, 2},
+      // Clockwise on screen about the top-left handle: the picture swings to the left.
+      {"90 degrees, scale 2", 0, 0, 2, 2, 90, 400, 100, 396, 100, {B, R, W, G}, 2},
+      {"180 degrees about the centre", 1, 1, 1, 1, 180, 500, 100, 499, 99, {W, B, G, R}, 1},
+      {"mirrored by a negative scale", 0, 0, -1, 1, 0, 600, 100, 598, 100, {G, R, W, B}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    img->setHandle(c.hx, c.hy);
+    plat::setScale(c.sx, c.sy);
+    plat::setRotation(c.rot);
+    plat::drawImage(img, c.x, c.y);
+    const int n = c.cell;
+    for (int q = 0; q < 4; ++q) {
+      const int qx = c.left + (q % 2) * n, qy = c.top + (q / 2) * n;
+      for (int dy = 0; dy < n; ++dy)
+        for (int dx = 0; dx < n; ++dx)
+          EXPECT_EQ(pixel(qx + dx, qy + dy), c.quad[q] & 0xFFFFFF)
+              << "quadrant " << q << " pixel " << qx + dx << "," << qy + dy;
+    }
+    // Nothing spills past the picture.
+    EXPECT_EQ(pixel(c.left - 1, c.top), kBlack);
+    EXPECT_EQ(pixel(c.left + 2 * n, c.top), kBlack);
+    EXPECT_EQ(pixel(c.left, c.top - 1), kBlack);
+    EXPECT_EQ(pixel(c.left, c.top + 2 * n), kBlack);
+  }
+}
+
+TEST_F(Draw2DTest, RectCoversHalfOpenBox) {
+  plat::setBlend(plat::kBlendSolid);
+  plat::setColor(255, 255, 255);
+  plat::drawRect(10, 10, 5, 3);
+  EXPECT_EQ(coverage(8, 8, 17, 15, kWhite),
+            ".........\n"
+            ".........\n"
+            "..#####..\n"
+            "..#####..\n"
+            "..#####..\n"
+            ".........\n"
+            ".........\n");
+  // Scale stretches a rectangle from its corner.
+  plat::setScale(2, 1);
+  plat::drawRect(30, 10, 2, 1);
+  EXPECT_EQ(coverage(29, 10, 35, 11, kWhite), ".####.\n");
+}
+
+TEST_F(Draw2DTest, LinesIncludeBothEndPixels) {
+  plat::setBlend(plat::kBlendSolid);
+  struct Case {
+    const char* name;
+    float x1, y1, x2, y2;
+    std::string want;  // over the 7 x 5 box from (0, 0) of each case's cell
+  };
+  const std::vector<Case> cases = {
+      {"horizontal", 1, 2, 5, 2, ".......\n.......\n.#####.\n.......\n.......\n"},
+      {"reversed", 5, 2, 1, 2, ".......\n.......\n.#####.\n.......\n.......\n"},
+      {"vertical", 3, 0, 3, 4, "...#...\n...#...\n...#...\n...#...\n...#...\n"},
+      {"diagonal", 1, 0, 5, 4, ".#.....\n..#....\n...#...\n....#..\n.....#.\n"},
+      {"a single point", 3, 2, 3, 2, ".......\n.......\n...#...\n.......\n.......\n"},
+  };
+  int ox = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::drawLine(c.x1 + ox, c.y1 + 50, c.x2 + ox, c.y2 + 50);
+    EXPECT_EQ(coverage(ox, 50, ox + 7, 55, kWhite), c.want);
+    ox += 20;
+  }
+  // Under alpha blending every pixel of a line, ends included, is blended once.
+  plat::setBlend(plat::kBlendAlpha);
+  plat::setColor(255, 0, 0);
+  plat::setAlpha(0.5f);
+  for (auto [x1, y1, x2, y2] : {std::tuple{200, 50, 210, 50}, std::tuple{230, 60, 220, 50},
+                                std::tuple{240, 50, 240, 60}}) {
+    SCOPED_TRACE(x1);
+    plat::drawLine(float(x1), float(y1), float(x2), float(y2));
+    EXPECT_TRUE(near(pixel(x1, y1), 0x800000)) << std::hex << pixel(x1, y1);
+    EXPECT_TRUE(near(pixel((x1 + x2) / 2, (y1 + y2) / 2), 0x800000));
+    EXPECT_TRUE(near(pixel(x2, y2), 0x800000)) << std::hex << pixel(x2, y2);
+  }
+}
+
+TEST_F(Draw2DTest, OvalIsAFilledEllipseInsideItsBox) {
+  plat::setBlend(plat::kBlendSolid);
+  plat::drawOval(100, 100, 40, 20);
+  for (auto [x, y] : {std::pair{120, 110}, std::pair{101, 110}, std::pair{138, 110},
+                      std::pair{120, 101}, std::pair{120, 118}})
+    EXPECT_EQ(pixel(x, y), kWhite) << x << "," << y;
+  for (auto [x, y] : {std::pair{100, 100}, std::pair{139, 100}, std::pair{100, 119},
+                      std::pair{139, 119}, std::pair{99, 110}, std::pair{140, 110},
+                      std::pair{120, 99}, std::pair{120, 120}})
+    EXPECT_EQ(pixel(x, y), kBlack) << x << "," << y;
+}
+
+TEST_F(Draw2DTest, ViewportClipsEveryDraw) {
+  plat::setBlend(plat::kBlendSolid);
+  plat::setViewport(100, 50, 30, 20);
+  int x, y, w, h;
+  plat::getViewport(x, y, w, h);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(h, 20);
+  glDisable(GL_SCISSOR_TEST);  // whatever ran in between, the viewport holds at each draw
+  plat::drawRect(0, 0, 800, 600);
+  EXPECT_EQ(pixel(100, 50), kWhite);
+  EXPECT_EQ(pixel(129, 69), kWhite);
+  EXPECT_EQ(pixel(99, 50), kBlack);
+  EXPECT_EQ(pixel(130, 50), kBlack);
+  EXPECT_EQ(pixel(100, 49), kBlack);
+  EXPECT_EQ(pixel(100, 70), kBlack);
+  auto img = imageOf({{0xFFFF0000}});
+  plat::setScale(800, 600);
+  plat::drawImage(img, 0, 0);
+  EXPECT_EQ(pixel(110, 60), kRed);
+  EXPECT_EQ(pixel(90, 60), kBlack);
+
+  // The full picture switches the scissor off, even one left by someone else.
+  plat::setScale(1, 1);
+  plat::setViewport(0, 0, 800, 600);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  plat::drawRect(0, 0, 800, 600);
+  EXPECT_EQ(pixel(400, 300), kWhite);
+  EXPECT_EQ(pixel(799, 0), kWhite);
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+}
+
+TEST_F(Draw2DTest, DrawPixmapIsUnscaledAndUntinted) {
+  Pixmap pm(3, 2, PixFormat::RGB888);
+  pm.writePixel(0, 0, 0xFF112233u);
+  pm.writePixel(2, 1, 0xFF445566u);
+  plat::setBlend(plat::kBlendSolid);
+  plat::setColor(0, 0, 0);
+  plat::setScale(3, 3);
+  plat::setRotation(45);
+  plat::drawPixmap(pm, 50, 60);
+  EXPECT_EQ(pixel(50, 60), 0x112233u);
+  EXPECT_EQ(pixel(52, 61), 0x445566u);
+  EXPECT_EQ(pixel(51, 60), kBlack);
+  EXPECT_EQ(pixel(53, 61), kBlack);
+  EXPECT_EQ(pixel(52, 62), kBlack);
+}
+
+TEST_F(Draw2DTest, DrawsWhatever3DStateWasLeftOn) {
+  // A texture on unit 1 and texture generation, lighting, fog, depth and culling as a
+  // 3D pass might leave them.
+  GLuint other = 0;
+  glGenTextures(1, &other);
+  glActiveTextureARB(GL_TEXTURE1_ARB);
+  glBindTexture(GL_TEXTURE_2D, other);
+  const GLubyte black[4] = {0, 0, 0, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, black);
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glActiveTextureARB(GL_TEXTURE0_ARB);
+  glEnable(GL_TEXTURE_GEN_S);
+  glEnable(GL_TEXTURE_GEN_T);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_FOG);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_NEVER);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT_AND_BACK);
+  glColor4f(0, 0, 0, 0);
+
+  const std::uint32_t R = 0xFFFF0000, G = 0xFF00FF00;
+  auto img = imageOf({{R, G}});
+  plat::setBlend(plat::kBlendSolid);
+  plat::setColor(255, 255, 255);
+  plat::drawImage(img, 10, 10);
+  plat::setColor(0, 0, 255);
+  plat::drawRect(20, 10, 2, 2);
+  EXPECT_EQ(pixel(10, 10), kRed);
+  EXPECT_EQ(pixel(11, 10), 0x00FF00u);
+  EXPECT_EQ(pixel(20, 10), kBlue);
+
+  glActiveTextureARB(GL_TEXTURE1_ARB);
+  glDisable(GL_TEXTURE_2D);
+  glActiveTextureARB(GL_TEXTURE0_ARB);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_FOG);
+  glDepthFunc(GL_LESS);
+  glCullFace(GL_BACK);
+  glDeleteTextures(1, &other);
+}
+
+TEST_F(Draw2DTest, UsesTheCurrentMatricesAndLeavesThemAlone) {
+  glMatrixMode(GL_MODELVIEW);
+  glTranslatef(50, 20, 0);
+  GLint depthBefore = 0, projDepthBefore = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
+  glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projDepthBefore);
+  GLfloat mvBefore[16], projBefore[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, mvBefore);
+  glGetFloatv(GL_PROJECTION_MATRIX, projBefore);
+
+  plat::setBlend(plat::kBlendSolid);
+  plat::drawRect(0, 0, 2, 2);
+  plat::drawImage(imageOf({{0xFFFF0000}}), 10, 0);
+  plat::drawLine(20, 0, 21, 0);
+
+  EXPECT_EQ(pixel(50, 20), kWhite);
+  EXPECT_EQ(pixel(60, 20), kRed);
+  EXPECT_EQ(pixel(71, 20), kWhite);
+  EXPECT_EQ(pixel(0, 0), kBlack);
+  GLint depthAfter = 0, projDepthAfter = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthAfter);
+  glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projDepthAfter);
+  EXPECT_EQ(depthAfter, depthBefore);
+  EXPECT_EQ(projDepthAfter, projDepthBefore);
+  GLfloat mvAfter[16], projAfter[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, mvAfter);
+  glGetFloatv(GL_PROJECTION_MATRIX, projAfter);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(mvAfter[i], mvBefore[i]);
+    EXPECT_EQ(projAfter[i], projBefore[i]);
+  }
+  GLint mode = 0;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  EXPECT_EQ(mode, GL_MODELVIEW);
+}
+
+TEST_F(Draw2DTest, Setup2DMatricesMapsPixelsTopDown) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glTranslatef(5, 5, 0);
+  plat::setup2DMatrices(kWidth, kHeight);
+  plat::setBlend(plat::kBlendSolid);
+  plat::drawRect(0, 599, 1, 1);
+  EXPECT_EQ(pixel(0, 599), kWhite);
+  EXPECT_EQ(pixel(0, 0), kBlack);
+}
