@@ -1,0 +1,88 @@
+// Tokeniser of the text-configuration (.tsc) format.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tsc {
+
+// Token kinds; 0 and anything outside 1 to 10 is "Unknown".
+enum TokenKind : int {
+  kUnknown = 0,
+  kOpenBrace = 1,
+  kCloseBrace = 2,
+  kHash = 3,
+  kSemicolon = 4,
+  kComma = 5,
+  kEquals = 6,
+  kString = 7,
+  kNumber = 8,
+  kIdent = 9,
+  kDefine = 10,
+};
+
+// The current character once the text is used up.
+inline constexpr int kNoChar = -1;
+
+}  // namespace tsc
+
+class TTSCToken {
+ public:
+  int ID = 0;
+  std::string Value;
+  int Line = 0;
+  int Char = 0;
+};
+
+std::string TokenIDToMnemonic(int kind);
+
+// Character arguments are one character of UTF-8 text; results are 1 or 0.
+int IsCharNumeric(std::string_view character, std::string_view numberSoFar);
+int IsCharIdent(std::string_view character);
+int IsCharWhitespace(std::string_view character);
+int IsCharAlpha(std::string_view character);
+int IsStringNumber(std::string_view text);
+int IsStringIdent(std::string_view text);
+
+// Reads whole texts into tokens. Tokens, line and character counters carry over
+// from one text to the next: each text's tokens are appended to TokenList.
+// Positions count characters (code points), not bytes.
+class TTSCLexer {
+ public:
+  std::vector<TTSCToken> TokenList;
+  int TokenLine = 1;
+  int TokenChar = 0;
+  // Code point of the character read last; tsc::kNoChar before the first read and at the end.
+  int FirstTokenChar = tsc::kNoChar;
+  int OverwriteTokenID = 0;
+  std::string Stream;
+  // Byte index of the next character to read; size + 1 once the text is used up.
+  std::size_t poz = 0;
+  std::size_t size = 0;
+
+  // Prints the bad-character line for the current character.
+  int ErrorChar();
+  int ErrorAtPos(const std::string& message);
+  // Reads the file at url through the platform (which throws plat::StreamError when it
+  // cannot be opened) and appends its tokens.
+  int Lex(const std::string& url);
+  // Lexes a text already in memory (UTF-8) and appends its tokens.
+  int LexText(std::string text);
+  int koniecS() const { return poz > size ? 1 : 0; }
+  int NextChar();
+  std::string LexString(int quote);
+  std::string LexIdent();
+  std::string LexNumber();
+  TTSCToken& NewToken(int kind, std::string value);
+
+ private:
+  // Byte offset and length of the current character within Stream.
+  std::size_t curStart_ = 0;
+  std::size_t curLen_ = 0;
+
+  void advanceChar();
+  // Moves to the character at byte `end`, over a run of plain ASCII characters
+  // (no line feed) that starts at the current one.
+  void skipAsciiRunTo(std::size_t end);
+  std::string currentCharText() const;
+};

@@ -1,0 +1,256 @@
+#include "foundation/tsc/tsc_parser.h"
+
+#include "platform/app.h"
+#include "platform/text.h"
+
+const std::string& TTSCKey::value(int index) const {
+  static const std::string empty;
+  return index >= 0 && index < ValueCount ? Values[index] : empty;
+}
+
+int TTSCKey::valueType(int index) const {
+  return index >= 0 && index < ValueCount ? ValuesType[index] : tsc::kTypeOther;
+}
+
+void TTSCKey::setValue(int index, std::string text, int type) {
+  if (index < 0 || index >= tsc::kMaxValues) return;
+  if (index >= ValueCount) {
+    ValueCount = index + 1;
+    Values.resize(ValueCount);
+    ValuesType.resize(ValueCount, tsc::kTypeOther);
+  }
+  Values[index] = std::move(text);
+  ValuesType[index] = type;
+}
+
+// --- TTSCParser ---
+
+const TTSCToken* TTSCParser::CurrentToken() const {
+  if (!TokenArray || CurrentTokenIndex < 0 ||
+      static_cast<std::size_t>(CurrentTokenIndex) >= TokenArray->size())
+    return nullptr;
+  return &(*TokenArray)[CurrentTokenIndex];
+}
+
+int TTSCParser::EOTS() const { return !TokenArray || TokenPosition >= TokenArray->size() ? 1 : 0; }
+
+const TTSCToken* TTSCParser::NextToken() {
+  if (EOTS()) return nullptr;
+  CurrentTokenIndex = static_cast<long>(TokenPosition++);
+  return &(*TokenArray)[CurrentTokenIndex];
+}
+
+const TTSCToken* TTSCParser::LookAheadToken() const {
+  return EOTS() ? nullptr : &(*TokenArray)[TokenPosition];
+}
+
+const TTSCToken* TTSCParser::ReadToken(int kind) {
+  const TTSCToken* t = NextToken();
+  if (!t) {
+    reportEnd();
+    return nullptr;
+  }
+  if (t->ID != kind)
+    plat::print("ERROR: Expecting token \"" + TokenIDToMnemonic(kind) + "\" at line " +
+                std::to_string(t->Line) + ", position " + std::to_string(t->Char));
+  return t;
+}
+
+std::string TTSCParser::PeekPath() const { return PathTop > 0 ? PathArray[PathTop - 1] : ""; }
+
+int TTSCParser::PushPath(const std::string& path) {
+  if (PathTop >= tsc::kMaxDepth) return 0;
+  if (static_cast<std::size_t>(PathTop) < PathArray.size())
+    PathArray[PathTop] = path;
+  else
+    PathArray.push_back(path);
+  ++PathTop;
+  return 0;
+}
+
+int TTSCParser::PopPath() {
+  if (PathTop > 0) --PathTop;
+  return 0;
+}
+
+int TTSCParser::ErrorAtPos(const std::string& message) const {
+  const TTSCToken* t = CurrentToken();
+  plat::print("ERROR: " + message + " at line " + std::to_string(t ? t->Line : 0) +
+              ", character " + std::to_string(t ? t->Char : 0));
+  return 0;
+}
+
+void TTSCParser::reportEnd() {
+  if (endReported_) return;
+  endReported_ = true;
+  ErrorAtPos("Unexpected end of file");
+}
+
+int TTSCParser::Parse(const std::vector<TTSCToken>& tokens) {
+  TokenArray = &tokens;
+  endReported_ = false;
+  while (!EOTS()) ParseStatement();
+  // Groups left open by a cut-off text are closed so that the next text starts at the top.
+  PathTop = 0;
+  return 0;
+}
+
+int TTSCParser::ParseStatement() {
+  const TTSCToken* t = NextToken();
+  if (!t) {
+    reportEnd();
+    return 0;
+  }
+  if (t->ID == tsc::kIdent)
+    ParseIdent();
+  else if (t->ID == tsc::kHash)
+    ParseDirective();
+  else
+    ErrorAtPos("Unexpected " + TokenIDToMnemonic(t->ID));
+  return 0;
+}
+
+int TTSCParser::ParseIdent() {
+  const TTSCToken* next = LookAheadToken();
+  if (!next) {
+    reportEnd();
+    return 0;
+  }
+  if (next->ID == tsc::kOpenBrace)
+    ParseGroup();
+  else if (next->ID == tsc::kEquals)
+    ParseKey();
+  else
+    ErrorAtPos("Unexpected " + TokenIDToMnemonic(next->ID));
+  return 0;
+}
+
+int TTSCParser::ParseGroup() {
+  std::string name = CurrentToken()->Value;
+  ReadToken(tsc::kOpenBrace);
+  if (PathTop >= tsc::kMaxDepth) {
+    ErrorAtPos("Groups nested too deeply");
+    skipGroup();
+    return 0;
+  }
+  std::string enclosing = PeekPath();
+  std::string own = enclosing.empty() ? name : enclosing + "::" + name;
+  GroupList.push_back(std::make_shared<TTSCGroup>(std::move(enclosing), std::move(name)));
+  PushPath(own);
+  for (;;) {
+    const TTSCToken* next = LookAheadToken();
+    if (!next) {
+      reportEnd();
+      break;
+    }
+    if (next->ID == tsc::kCloseBrace) break;
+    ParseStatement();
+  }
+  PopPath();
+  if (!EOTS()) ReadToken(tsc::kCloseBrace);
+  return 0;
+}
+
+void TTSCParser::skipGroup() {
+  int depth = 1;
+  while (depth > 0) {
+    const TTSCToken* t = NextToken();
+    if (!t) {
+      reportEnd();
+      return;
+    }
+    if (t->ID == tsc::kOpenBrace) ++depth;
+    else if (t->ID == tsc::kCloseBrace) --depth;
+  }
+}
+
+int TTSCParser::ParseKey() {
+  auto key = std::make_shared<TTSCKey>();
+  key->Name = CurrentToken()->Value;
+  KeyList.push_back(key);
+  ReadToken(tsc::kEquals);
+  int i = 0;
+  bool overflowReported = false;
+  for (;;) {
+    const TTSCToken* t = NextToken();
+    if (!t) {
+      // Cut off after "=" or ",": only the values read count.
+      reportEnd();
+      break;
+    }
+    std::string text;
+    int type = tsc::kTypeOther;
+    switch (t->ID) {
+      case tsc::kNumber:
+        text = t->Value;
+        type = tsc::kTypeNumber;
+        break;
+      case tsc::kString:
+        text = t->Value;
+        type = tsc::kTypeString;
+        break;
+      case tsc::kIdent: {
+        // The last definition of the name wins.
+        bool found = false;
+        for (auto it = DefineList.rbegin(); it != DefineList.rend(); ++it) {
+          if (plat::equalsNoCaseAscii(it->Ident, t->Value)) {
+            text = it->Value;
+            found = true;
+            break;
+          }
+        }
+        if (!found) ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));
+        break;
+      }
+      default:
+        ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));
+        break;
+    }
+    if (i < tsc::kMaxValues) {
+      key->setValue(i, std::move(text), type);
+    } else if (!overflowReported) {
+      overflowReported = true;
+      ErrorAtPos("Too many values");
+    }
+    const TTSCToken* next = LookAheadToken();
+    if (next && next->ID == tsc::kComma) {
+      ReadToken(tsc::kComma);
+      ++i;
+      continue;
+    }
+    break;
+  }
+  key->Path = PeekPath();
+  return 0;
+}
+
+int TTSCParser::ParseDirective() {
+  const TTSCToken* t = NextToken();
+  if (!t) {
+    reportEnd();
+    return 0;
+  }
+  if (t->ID == tsc::kDefine)
+    ParseDefine();
+  else
+    ErrorAtPos("Unknown directive \"" + TokenIDToMnemonic(t->ID) + "\"");
+  return 0;
+}
+
+int TTSCParser::ParseDefine() {
+  DefineList.emplace_back();
+  const std::size_t at = DefineList.size() - 1;
+  const TTSCToken* name = ReadToken(tsc::kIdent);
+  if (!name) return 0;
+  DefineList[at].Ident = name->Value;
+  const TTSCToken* t = NextToken();
+  if (!t) {
+    reportEnd();
+    return 0;
+  }
+  if (t->ID == tsc::kNumber || t->ID == tsc::kString || t->ID == tsc::kIdent)
+    DefineList[at].Value = t->Value;
+  else
+    ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));
+  return 0;
+}

@@ -1,0 +1,63 @@
+// Builds groups and keys of a text-configuration file from the lexer's tokens.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/tsc/tsc_key.h"
+#include "foundation/tsc/tsc_lexer.h"
+
+namespace tsc {
+
+// Groups nest at most this deep; deeper ones are reported and skipped.
+inline constexpr int kMaxDepth = 1000;
+
+}  // namespace tsc
+
+class TTSCDefine {
+ public:
+  std::string Ident;
+  std::string Value;
+};
+
+// Parses the tokens after TokenPosition. Nothing is reset between texts: each Parse
+// goes on from where the previous one stopped, and definitions stay in force.
+class TTSCParser {
+ public:
+  std::vector<std::shared_ptr<TTSCKey>> KeyList;
+  std::vector<std::shared_ptr<TTSCGroup>> GroupList;
+  std::vector<TTSCDefine> DefineList;
+  // The lexer's token list, read in place; set by Parse.
+  const std::vector<TTSCToken>* TokenArray = nullptr;
+  std::size_t TokenPosition = 0;
+  // Index in TokenArray of the token read last; -1 for none.
+  long CurrentTokenIndex = -1;
+  std::vector<std::string> PathArray;
+  int PathTop = 0;
+
+  int Parse(const std::vector<TTSCToken>& tokens);
+  int ParseStatement();
+  int ParseDirective();
+  int ParseDefine();
+  int ParseIdent();
+  int ParseGroup();
+  int ParseKey();
+  // The token read last, or null.
+  const TTSCToken* CurrentToken() const;
+  // Null when the tokens are used up.
+  const TTSCToken* NextToken();
+  const TTSCToken* LookAheadToken() const;
+  const TTSCToken* ReadToken(int kind);
+  int EOTS() const;
+  std::string PeekPath() const;
+  int PushPath(const std::string& path);
+  int PopPath();
+  int ErrorAtPos(const std::string& message) const;
+
+ private:
+  bool endReported_ = false;
+  // Reports once per Parse that the tokens ended inside a construct.
+  void reportEnd();
+  // Drops a group nested too deep, with everything inside it.
+  void skipGroup();
+};

@@ -1,0 +1,269 @@
+#include "foundation/tsc/tsc_file.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "foundation/tsc/tsc_test_util.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using tsctest::printedBy;
+
+std::vector<std::string> names(const TTSCFile& f) {
+  std::vector<std::string> out;
+  for (const auto& k : f.KeyList) out.push_back(k->Name);
+  return out;
+}
+
+TEST(TscFile, LookUpFoldsOnlyAtoZ) {
+  TTSCFile f;
+  f.loadFromText("Farma { Trawa { ilosc = 3 } }");
+  struct Case {
+    const char* path;
+    const char* name;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"Farma::Trawa", "ilosc", "3"},
+      {"fARMA::tRAWA", "ILOSC", "3"},
+      {"farma::trawa", "IlOsC", "3"},
+      {"Farma", "ilosc", ""},
+      {"Farma::Trawa", "ilos", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.GetStringKey(c.path, c.name, 0), c.want) << c.path;
+
+  // A miss names the key as the caller wrote it.
+  auto printed = printedBy([&] { EXPECT_EQ(f.GetNumberKey("FARMA::Ziemia", "Ilosc", 0), 0.0f); });
+  EXPECT_EQ(printed, (std::vector<std::string>{"The key FARMA::Ziemia::Ilosc does not exist"}));
+
+  // Only A to Z fold: a capital and a small Polish letter differ.
+  f.SetStringKey("p", "\xc5\x81\xc4\x85ka", "meadow", 0, 0);
+  EXPECT_EQ(f.GetStringKey("P", "\xc5\x81\xc4\x85KA", 0), "meadow");
+  printed = printedBy([&] { EXPECT_EQ(f.GetStringKey("p", "\xc5\x82\xc4\x85ka", 0), ""); });
+  EXPECT_EQ(printed.size(), 1u);
+}
+
+TEST(TscFile, SortIsStableByteOrderAndIndexFindsEveryCase) {
+  TTSCFile f;
+  f.loadFromText("g { b = 1 a = 2 _x = 3 B = 4 b = 6 }");
+  f.SetStringKey("g", "1", "5", 0, 0);
+  f.optimizeKeys();
+  EXPECT_EQ(names(f), (std::vector<std::string>{"1", "B", "_x", "a", "b", "b"}));
+  auto it = std::next(f.KeyList.begin(), 4);
+  EXPECT_EQ((*it)->Values[0], "1");
+  EXPECT_EQ((*std::next(it))->Values[0], "6");
+  // The first key in sorted order wins: the capital spelling, then the first in the text.
+  EXPECT_EQ(f.GetStringKey("g", "b", 0), "4");
+  EXPECT_EQ(f.GetStringKey("g", "B", 0), "4");
+  EXPECT_EQ(f.GetStringKey("g", "A", 0), "2");
+  EXPECT_EQ(f.GetStringKey("g", "_X", 0), "3");
+  EXPECT_EQ(f.GetStringKey("g", "1", 0), "5");
+  // The index-free look-up agrees.
+  for (const char* n : {"b", "B", "a", "_x", "1", "zz"})
+    EXPECT_EQ(f.ResolveKey("G", n), f._ResolveKey("G", n)) << n;
+}
+
+TEST(TscFile, DuplicateKeysInTextFirstWins) {
+  TTSCFile f;
+  f.loadFromText("g { k = 1 k = 2 }");
+  EXPECT_EQ(f.GetStringKey("g", "k", 0), "1");
+}
+
+TEST(TscFile, SetIntoLoadedObject) {
+  TTSCFile f;
+  f.loadFromText("g { apple = 1 zebra = 2 }");
+  f.SetStringKey("g", "Avocado", "x", 0, 0);
+  f.SetStringKey("g", "moose", "y", 0, 0);
+  EXPECT_EQ(f.GetStringKey("g", "avocado", 0), "x");
+  EXPECT_EQ(f.GetStringKey("g", "MOOSE", 0), "y");
+  EXPECT_EQ(f.GetStringKey("g", "apple", 0), "1");
+  // A new initial goes to the end; a known one right after that initial's first key.
+  EXPECT_EQ(names(f), (std::vector<std::string>{"apple", "Avocado", "zebra", "moose"}));
+}
+
+TEST(TscFile, SettingTwiceWithoutLookUpMakesTwoKeys) {
+  TTSCFile f;
+  f.SetNumberKey("g", "k", 1, 0, 0);
+  f.SetNumberKey("g", "k", 2, 0, 0);
+  EXPECT_EQ(f.KeyList.size(), 2u);
+  // The first one set holds the initial's slot.
+  EXPECT_EQ(f.GetNumberKey("g", "k", 0), 1.0f);
+
+  TTSCFile h;
+  h.SetNumberKey("g", "ka", 0, 0, 0);
+  h.SetNumberKey("g", "k", 1, 0, 0);
+  h.SetNumberKey("g", "k", 2, 0, 0);
+  // Each new key goes directly after the slot's key, so the newest is met first.
+  EXPECT_EQ(h.GetNumberKey("g", "k", 0), 2.0f);
+
+  // With lookUp (or a later index) the key is found and changed in place.
+  h.SetNumberKey("g", "k", 3, 0, 1);
+  h.SetNumberKey("g", "k", 4, 1, 0);
+  EXPECT_EQ(h.KeyList.size(), 3u);
+  EXPECT_EQ(h.GetNumberKey("g", "k", 0), 3.0f);
+  EXPECT_EQ(h.GetNumberKey("g", "k", 1), 4.0f);
+}
+
+TEST(TscFile, TestingFlagForcesLookUp) {
+  TTSCFile f;
+  TTSCFile::_Testing = 1;
+  f.SetStringKey("g", "k", "a", 0, 0);
+  f.SetStringKey("g", "K", "b", 0, 0);
+  TTSCFile::_Testing = 0;
+  EXPECT_EQ(f.KeyList.size(), 1u);
+  EXPECT_EQ(f.GetStringKey("g", "k", 0), "b");
+}
+
+TEST(TscFile, SparseIndicesAndValuesPastTheCount) {
+  TTSCFile f;
+  f.SetNumberKey("g", "k", 7, 3, 0);
+  auto k = f.ResolveKey("g", "k");
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->ValueCount, 4);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(k->value(i), "");
+    EXPECT_EQ(k->valueType(i), 0);
+  }
+  EXPECT_EQ(k->valueType(3), 1);
+  EXPECT_EQ(f.GetStringKey("g", "k", 3), "7.00000000");
+  EXPECT_EQ(f.GetStringKey("g", "k", 999), "");
+  EXPECT_EQ(f.GetNumberKey("g", "k", 500), 0.0f);
+}
+
+TEST(TscFile, IndicesOutsideTheArraysAreRefused) {
+  TTSCFile f;
+  f.SetStringKey("g", "k", "a", 0, 0);
+  auto printed = printedBy([&] {
+    f.SetStringKey("g", "k", "b", 1000, 0);
+    f.SetNumberKey("g", "k", 1, -1, 0);
+    EXPECT_EQ(f.GetStringKey("g", "k", 1000), "");
+    EXPECT_EQ(f.GetNumberKey("g", "k", -5), 0.0f);
+  });
+  EXPECT_EQ(printed.size(), 4u);
+  EXPECT_EQ(printed[0], "ERROR: Value index 1000 is outside 0 to 999 for the key g::k");
+  EXPECT_EQ(f.ResolveKey("g", "k")->ValueCount, 1);
+  EXPECT_EQ(f.KeyList.size(), 1u);
+}
+
+TEST(TscFile, NumberFormatsAndConversion) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {{5.0f, "5.00000000"},    {0.5f, "0.500000000"}, {100.0f, "100.000000"},
+                        {60.0f, "60.0000000"},   {0.1f, "0.100000001"}, {-2.0f, "-2.00000000"},
+                        {123456792.0f, "123456792."}, {1e10f, "1.00000000e+10"},
+                        {1e-5f, "9.99999975e-06"}};
+  TTSCFile f;
+  for (const Case& c : cases) {
+    f.SetNumberKey("g", "n", c.value, 0, 1);
+    EXPECT_EQ(f.GetStringKey("g", "n", 0), c.text);
+    EXPECT_EQ(f.GetNumberKey("g", "n", 0), c.value) << c.text;
+  }
+  // Reading converts like atof, whatever the type.
+  f.SetStringKey("g", "s", "  12abc", 0, 0);
+  f.SetStringKey("g", "t", "abc", 0, 0);
+  EXPECT_EQ(f.GetNumberKey("g", "s", 0), 12.0f);
+  EXPECT_EQ(f.GetNumberKey("g", "t", 0), 0.0f);
+}
+
+TEST(TscFile, EmptyAndWideInitialsGetSlots) {
+  TTSCFile f;
+  f.SetStringKey("g", "", "empty", 0, 0);
+  f.SetStringKey("g", "\xc4\x85" "a", "1", 0, 0);  // ąa
+  f.SetStringKey("g", "zz", "2", 0, 0);
+  f.SetStringKey("g", "\xc4\x85" "b", "3", 0, 0);  // ąb
+  f.SetStringKey("g", "\xc4\x99x", "4", 0, 0);     // ęx
+  f.SetStringKey("g", "\xc3\xa9t", "5", 0, 0);     // ét, initial below 256
+  EXPECT_EQ(f.GetStringKey("g", "", 0), "empty");
+  EXPECT_EQ(f.GetStringKey("G", "\xc4\x85" "A", 0), "1");
+  EXPECT_EQ(f.GetStringKey("g", "\xc4\x85" "b", 0), "3");
+  EXPECT_EQ(f.GetStringKey("g", "\xc4\x99X", 0), "4");
+  EXPECT_EQ(f.GetStringKey("g", "\xc3\xa9T", 0), "5");
+  EXPECT_EQ(f.GetStringKey("g", "zz", 0), "2");
+  // They survive the sort of a reload too.
+  f.optimizeKeys();
+  EXPECT_EQ(f.GetStringKey("g", "\xc4\x99x", 0), "4");
+  EXPECT_EQ(f.GetStringKey("g", "", 0), "empty");
+}
+
+TEST(TscFile, LoadReplacesContentAndKeepsDefinitions) {
+  TTSCFile f;
+  f.loadFromText("#define big 99\na { x = 1 }");
+  f.SetStringKey("a", "y", "set", 0, 0);
+  f.CreateGroup("", "extra");
+  f.loadFromText("b { z = BIG }");
+  auto printed = printedBy([&] {
+    EXPECT_EQ(f.GetStringKey("a", "x", 0), "");
+    EXPECT_EQ(f.GetStringKey("a", "y", 0), "");
+  });
+  EXPECT_EQ(printed.size(), 2u);
+  EXPECT_EQ(f.GetStringKey("b", "z", 0), "99");
+  ASSERT_EQ(f.GroupList.size(), 1u);
+  EXPECT_EQ(f.GroupList[0]->Name, "b");
+}
+
+TEST(TscFile, LinesCountOnAcrossLoads) {
+  TTSCFile f;
+  f.loadFromText("a { }\n\n");
+  auto printed = printedBy([&] { f.loadFromText("$"); });
+  EXPECT_EQ(printed, (std::vector<std::string>{"ERROR: Unknown character ('$') at line 3, character 2"}));
+}
+
+TEST(TscFile, ListsByFoldedPath) {
+  TTSCFile f;
+  f.loadFromText("Profile { chmury { a = 1 } b = 2 } other { c = 3 }");
+  f.CreateGroup("profile::CHMURY", "deep");
+  f.SetStringKey("PROFILE::chmury", "d", "4", 0, 0);
+  auto keys = f.GetKeyList("profile::chmury");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0]->Name, "a");
+  EXPECT_EQ(keys[1]->Name, "d");
+  auto groups = f.GetGroupList("PROFILE");
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0]->Name, "chmury");
+  EXPECT_EQ(f.GetGroupList("").size(), 2u);
+  EXPECT_EQ(f.GetGroupList("Profile::Chmury").size(), 1u);
+  // The lists share the file's objects.
+  keys[0]->Values[0] = "changed";
+  EXPECT_EQ(f.GetStringKey("profile::chmury", "a", 0), "changed");
+}
+
+TEST(TscFile, LoadDecodesEveryEncodingAndPrintsThePath) {
+  testutil::TempDir dir;
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"latin1.tsc", "g{s=\"caf\xe9\"}"},
+      {"utf8.tsc", "\xef\xbb\xbfg{s=\"caf\xc3\xa9\"}"},
+      {"utf16le.tsc", std::string("\xff\xfeg\0{\0s\0=\0\"\0c\0a\0f\0\xe9\0\"\0}\0", 24)},
+      {"utf16be.tsc", std::string("\xfe\xff\0g\0{\0s\0=\0\"\0c\0a\0f\0\xe9\0\"\0}", 24)},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.file(c.name);
+    testutil::writeFile(path, c.bytes);
+    TTSCFile f;
+    auto printed = printedBy([&] { f.Load(path); });
+    EXPECT_EQ(printed, std::vector<std::string>{path});
+    EXPECT_EQ(f.GetStringKey("g", "s", 0), "caf\xc3\xa9") << c.name;
+  }
+}
+
+TEST(TscFileDeathTest, MissingFileEndsTheProgramNamingIt) {
+  testutil::TempDir dir;
+  const std::string path = dir.file("nowhere/teksty.tsc");
+  EXPECT_EXIT(
+      {
+        TTSCFile f;
+        f.Load(path);
+      },
+      testing::ExitedWithCode(255), "Error reading from stream: .*nowhere/teksty\\.tsc");
+}
+
+}  // namespace

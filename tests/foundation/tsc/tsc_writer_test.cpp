@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_test_util.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tsctest::printedBy;
+
+TEST(TscWriter, SettingsFileBytes) {
+  testutil::TempDir dir;
+  auto f = CreateTSCFile();
+  CreateTSCGroup(f, "", "opcje");
+  SetTSCNumberKey(f, "opcje", "hints", 0, 0, 0);
+  SetTSCNumberKey(f, "opcje", "dzwiek", 5, 0, 0);
+  SetTSCNumberKey(f, "opcje", "muzyka", 5, 0, 0);
+  SetTSCNumberKey(f, "opcje", "windowed", 1, 0, 0);
+  SetTSCStringKey(f, "opcje", "lang", "eng", 0, 0);
+  const std::string path = dir.file("opcje.tsc");
+  std::vector<std::string> printed = printedBy([&] { EXPECT_EQ(SaveTSCFile(f, path), 0); });
+  EXPECT_TRUE(printed.empty());
+  EXPECT_EQ(testutil::readFile(path),
+            "opcje{\n"
+            "\thints=0.00000000\n"
+            "\tdzwiek=5.00000000\n"
+            "\tmuzyka=5.00000000\n"
+            "\twindowed=1.00000000\n"
+            "\tlang=\"eng\"\n"
+            "}\n");
+}
+
+struct WriteCase {
+  const char* name;
+  std::function<void(const TSCFilePtr&)> fill;
+  std::string text;
+};
+
+class WriteTable : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteTable, WrittenText) {
+  auto f = CreateTSCFile();
+  GetParam().fill(f);
+  EXPECT_EQ(f->saveToText(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TscWriter, WriteTable,
+    testing::Values(
+        WriteCase{"KeysWithoutGroupsWriteNothing",
+                  [](const TSCFilePtr& f) { SetTSCStringKey(f, "g", "k", "v", 0, 0); },
+                  ""},
+        WriteCase{"TopLevelKeyNeverWritten",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "g");
+                    SetTSCStringKey(f, "", "top", "v", 0, 0);
+                    SetTSCStringKey(f, "G", "k", "v", 0, 0);
+                  },
+                  "g{\n\tk=\"v\"\n}\n"},
+        WriteCase{"GroupRecordTwiceWrittenTwice",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "g");
+                    CreateTSCGroup(f, "", "g");
+                    SetTSCNumberKey(f, "g", "k", 1, 0, 0);
+                  },
+                  "g{\n\tk=1.00000000\n}\ng{\n\tk=1.00000000\n}\n"},
+        WriteCase{"GroupWithoutParentRecordNotWritten",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "a");
+                    CreateTSCGroup(f, "missing", "b");
+                    SetTSCStringKey(f, "missing::b", "k", "v", 0, 0);
+                  },
+                  "a{\n}\n"},
+        WriteCase{"MixedValuesNoSpaces",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "g");
+                    SetTSCNumberKey(f, "g", "k", 1, 0, 0);
+                    SetTSCStringKey(f, "g", "k", "a", 1, 0);
+                    SetTSCNumberKey(f, "g", "k", 0.5, 2, 0);
+                    SetTSCStringKey(f, "g", "e", "", 0, 0);
+                  },
+                  "g{\n\tk=1.00000000,\"a\",0.500000000\n\te=\"\"\n}\n"},
+        WriteCase{"SubgroupAfterKeysOneTabDeeper",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "Profile");
+                    CreateTSCGroup(f, "profile", "chmury");
+                    CreateTSCGroup(f, "PROFILE::chmury", "c1");
+                    SetTSCNumberKey(f, "profile::chmury::c1", "x", 2, 0, 0);
+                    SetTSCNumberKey(f, "profile::chmury", "ilosc", 1, 0, 0);
+                    SetTSCStringKey(f, "Profile", "imie", "Ann", 0, 0);
+                  },
+                  "Profile{\n\timie=\"Ann\"\n\tchmury{\n\t\tilosc=1.00000000\n"
+                  "\t\tc1{\n\t\t\tx=2.00000000\n\t\t}\n\t}\n}\n"},
+        // Values that would not read back bare are quoted.
+        WriteCase{"QuotesAndBackslashesEscaped",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "g");
+                    SetTSCStringKey(f, "g", "n", "say \"hi\" \\o/", 0, 0);
+                  },
+                  "g{\n\tn=\"say \\\"hi\\\" \\\\o/\"\n}\n"},
+        WriteCase{"KeyWithoutValues",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "g");
+                    CreateTSCKey(f, "g", "k");
+                  },
+                  "g{\n\tk=\"\"\n}\n"},
+        WriteCase{"SkippedIndex",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "g");
+                    SetTSCNumberKey(f, "g", "k", 3, 1, 0);
+                  },
+                  "g{\n\tk=\"\",3.00000000\n}\n"},
+        WriteCase{"NonFiniteNumber",
+                  [](const TSCFilePtr& f) {
+                    CreateTSCGroup(f, "", "g");
+                    SetTSCNumberKey(f, "g", "k", std::numeric_limits<float>::infinity(), 0, 0);
+                  },
+                  "g{\n\tk=\"inf\"\n}\n"}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+// Every key's values as (text, type), in file order of a fresh read.
+std::vector<std::string> dump(const TSCFilePtr& f) {
+  std::vector<std::string> out;
+  for (const auto& k : f->KeyList) {
+    std::string s = k->Path + "::" + k->Name + "=";
+    for (int i = 0; i < k->ValueCount; ++i)
+      s += "[" + k->Values[i] + "|" + std::to_string(k->ValuesType[i]) + "]";
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST(TscWriter, RoundTripOfAWrittenFile) {
+  testutil::TempDir dir;
+  auto f = CreateTSCFile();
+  CreateTSCGroup(f, "", "Profile");
+  CreateTSCGroup(f, "Profile", "kucyk");
+  const std::vector<std::string> nasty = {
+      "Ann \"the\" Pony", "back\\slash", "\\", "\"", "\\\"", "ends with \\", "",
+      "line\nbreak\ttab", "comma, brace } // not a comment", "Z\xc3\xb3\xc5\x82w"};
+  for (std::size_t i = 0; i < nasty.size(); ++i)
+    SetTSCStringKey(f, "Profile::kucyk", "imie", nasty[i], static_cast<int>(i), 0);
+  const float numbers[] = {0, -1.5f, 1e10f, 3e-7f, 123456789.0f};
+  for (std::size_t i = 0; i < std::size(numbers); ++i)
+    SetTSCNumberKey(f, "Profile", "liczby", numbers[i], static_cast<int>(i), 0);
+  SetTSCStringKey(f, "profile", "a", "x", 0, 0);
+
+  const std::string path = dir.file("p.prof");
+  ASSERT_EQ(SaveTSCFile(f, path), 0);
+  auto g = CreateTSCFile();
+  std::vector<std::string> printed = printedBy([&] { LoadTSCFile(g, path); });
+  EXPECT_EQ(printed, std::vector<std::string>{path});  // the path, and no reader errors
+
+  for (std::size_t i = 0; i < nasty.size(); ++i)
+    EXPECT_EQ(GetTSCStringKey(g, "profile::KUCYK", "imie", static_cast<int>(i)), nasty[i]) << i;
+  for (std::size_t i = 0; i < std::size(numbers); ++i)
+    EXPECT_EQ(GetTSCNumberKey(g, "Profile", "liczby", static_cast<int>(i)), numbers[i]) << i;
+  auto k = g->ResolveKey("Profile", "liczby");
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->ValuesType, std::vector<int>(std::size(numbers), 1));
+  EXPECT_EQ(g->ResolveKey("Profile::kucyk", "imie")->ValuesType,
+            std::vector<int>(nasty.size(), 2));
+  ASSERT_EQ(g->GroupList.size(), 2u);
+  EXPECT_EQ(g->GroupList[1]->Path, "Profile");
+
+  // Once read, saving and reading again changes nothing.
+  auto h = CreateTSCFile();
+  h->loadFromText(g->saveToText());
+  EXPECT_EQ(h->saveToText(), g->saveToText());
+  EXPECT_EQ(dump(h), dump(g));
+}
+
+TEST(TscWriter, RoundTripOfALoadedText) {
+  auto f = CreateTSCFile();
+  f->loadFromText(
+      "#define seven 7\n#define name 'Bob'\n"
+      "a { n = 1.5, -2, 12345e+7, 'x y' b { m = SEVEN, NAME, 'q\\'s' } }");
+  auto g = CreateTSCFile();
+  g->loadFromText(f->saveToText());
+  EXPECT_EQ(g->saveToText(), f->saveToText());
+  EXPECT_EQ(GetTSCStringKey(g, "a", "n", 2), "12345e+7");
+  EXPECT_EQ(GetTSCStringKey(g, "a::b", "m", 0), "7");
+  EXPECT_EQ(GetTSCStringKey(g, "a::b", "m", 1), "Bob");
+  EXPECT_EQ(GetTSCStringKey(g, "a::b", "m", 2), "q's");
+}
+
+TEST(TscWriter, EncodingFollowsTheWidestCharacter) {
+  testutil::TempDir dir;
+  struct Case {
+    const char* value;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"caf\xc3\xa9", "g{\n\tk=\"caf\xe9\"\n}\n"},
+      {"\xc5\x82", std::string("\xff\xfeg\0{\0\n\0\t\0k\0=\0\"\0\x42\x01\"\0\n\0}\0\n\0", 26)},
+  };
+  for (const Case& c : cases) {
+    auto f = CreateTSCFile();
+    CreateTSCGroup(f, "", "g");
+    SetTSCStringKey(f, "g", "k", c.value, 0, 0);
+    const std::string path = dir.file("enc.tsc");
+    ASSERT_EQ(SaveTSCFile(f, path), 0);
+    EXPECT_EQ(testutil::readFile(path), c.bytes);
+    auto g = CreateTSCFile();
+    printedBy([&] { LoadTSCFile(g, path); });
+    EXPECT_EQ(GetTSCStringKey(g, "g", "k", 0), c.value);
+  }
+}
+
+std::vector<std::string> entries(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(TscWriter, SaveReplacesTheOldFileWhole) {
+  testutil::TempDir dir;
+  const std::string path = dir.file("opcje.tsc");
+  testutil::writeFile(path, "old{\n}\n");
+  auto f = CreateTSCFile();
+  CreateTSCGroup(f, "", "new");
+  ASSERT_EQ(SaveTSCFile(f, path), 0);
+  EXPECT_EQ(testutil::readFile(path), "new{\n}\n");
+  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"opcje.tsc"});
+}
+
+TEST(TscWriter, FailedSaveKeepsTheOldAndReportsThePath) {
+  testutil::TempDir dir;
+  testutil::writeFile(dir.file("plain"), "I am a file");
+  testutil::writeFile(dir.file("folder.tsc/inside.txt"), "keep me");
+  const std::string blocked[] = {dir.file("plain/x.tsc"), dir.file("folder.tsc")};
+  auto f = CreateTSCFile();
+  CreateTSCGroup(f, "", "g");
+  SetTSCStringKey(f, "g", "k", "v", 0, 0);
+  for (const std::string& path : blocked) {
+    int result = 0;
+    std::vector<std::string> printed = printedBy([&] { result = SaveTSCFile(f, path); });
+    EXPECT_NE(result, 0) << path;
+    ASSERT_EQ(printed.size(), 1u) << path;
+    EXPECT_NE(printed[0].find(path), std::string::npos) << printed[0];
+  }
+  EXPECT_EQ(testutil::readFile(dir.file("plain")), "I am a file");
+  EXPECT_EQ(testutil::readFile(dir.file("folder.tsc/inside.txt")), "keep me");
+  EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"folder.tsc", "plain"}));
+  EXPECT_EQ(entries(dir.file("folder.tsc")), std::vector<std::string>{"inside.txt"});
+}
+
+}  // namespace
