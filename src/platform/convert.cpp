@@ -2,12 +2,13 @@
 // German or French desktop still reads and writes "0.5".
 #include "platform/convert.h"
 
+#include <locale.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace plat {
 

@@ -1,11 +1,12 @@
 // Files and folders over POSIX calls.
 #include "platform/fs.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 namespace plat {

@@ -2,11 +2,12 @@
 // back as one byte per character when possible, else as UTF-16LE after FF FE.
 #include "platform/textfile.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -68,7 +69,8 @@ mode_t modeFor(const std::string& path) {
 
 std::string decodeText(std::string_view bytes) {
   auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) return decodeUtf16(bytes.substr(2), true);
+  if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF)
+    return decodeUtf16(bytes.substr(2), true);
   if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE)
     return decodeUtf16(bytes.substr(2), false);
   if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {

@@ -5,7 +5,9 @@
 namespace {
 
 // "é" is two bytes and "€" three, so byte and character positions differ.
-const std::string kWord = "a\xC3\xA9\xE2\x82\xAC" "b";  // a é € b
+const std::string kWord =
+    "a\xC3\xA9\xE2\x82\xAC"
+    "b";  // a é € b
 
 TEST(TextTest, CountsCharactersNotBytes) {
   EXPECT_EQ(plat::charCount(kWord), 4);
@@ -21,7 +23,9 @@ TEST(TextTest, SlicesByCharacterPositions) {
   } cases[] = {
       {1, 1, "a"},
       {2, 2, "\xC3\xA9\xE2\x82\xAC"},
-      {3, 100, "\xE2\x82\xAC" "b"},
+      {3, 100,
+       "\xE2\x82\xAC"
+       "b"},
       {4, 1, "b"},
       {5, 1, ""},
       {2, 0, ""},
@@ -29,10 +33,14 @@ TEST(TextTest, SlicesByCharacterPositions) {
       {-5, 3, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::mid(kWord, c.pos, c.n), c.out) << c.pos << "," << c.n;
-  EXPECT_EQ(plat::mid(kWord, 2), "\xC3\xA9\xE2\x82\xAC" "b");
+  EXPECT_EQ(plat::mid(kWord, 2),
+            "\xC3\xA9\xE2\x82\xAC"
+            "b");
   EXPECT_EQ(plat::left(kWord, 2), "a\xC3\xA9");
   EXPECT_EQ(plat::left(kWord, 9), kWord);
-  EXPECT_EQ(plat::right(kWord, 2), "\xE2\x82\xAC" "b");
+  EXPECT_EQ(plat::right(kWord, 2),
+            "\xE2\x82\xAC"
+            "b");
   EXPECT_EQ(plat::right(kWord, 0), "");
   EXPECT_EQ(plat::right(kWord, 9), kWord);
 }
@@ -51,7 +59,9 @@ TEST(TextTest, Utf8RoundTripAndMalformedBytes) {
   std::u32string cps = {U'a', 0xE9, 0x20AC, 0x1F600};
   EXPECT_EQ(plat::utf8Decode(plat::utf8Encode(cps)), cps);
   // A stray continuation byte, an overlong "/" and a truncated sequence decode byte by byte.
-  EXPECT_EQ(plat::utf8Decode("\x80" "\xC0\xAF" "\xE2\x82"),
+  EXPECT_EQ(plat::utf8Decode("\x80"
+                             "\xC0\xAF"
+                             "\xE2\x82"),
             (std::u32string{0x80, 0xC0, 0xAF, 0xE2, 0x82}));
   // An encoded surrogate (ED A0 80) is not a character.
   EXPECT_EQ(plat::utf8Decode("\xED\xA0\x80"), (std::u32string{0xED, 0xA0, 0x80}));

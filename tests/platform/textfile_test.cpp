@@ -1,11 +1,11 @@
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -35,18 +35,26 @@ TEST(TextFileTest, LoadDecodesByByteOrderMark) {
   } cases[] = {
       {"utf16be", std::string("\xFE\xFF\x00\x41\x00\xE9", 6), kAe},
       {"utf16le", std::string("\xFF\xFE\x41\x00\xE9\x00", 6), kAe},
-      {"utf8", "\xEF\xBB\xBF" "A\xC3\xA9", kAe},
+      {"utf8",
+       "\xEF\xBB\xBF"
+       "A\xC3\xA9",
+       kAe},
       {"latin1", "A\xE9", kAe},
       {"latin1 lone FF", "\xFF", "\xC3\xBF"},
       {"empty", "", ""},
       {"bom only", "\xFF\xFE", ""},
       {"le surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},
       {"be surrogate pair", std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), "\xF0\x9F\x98\x80"},
-      {"lone high surrogate", std::string("\xFF\xFE\x3D\xD8\x41\x00", 6), "\xEF\xBF\xBD" "A"},
+      {"lone high surrogate", std::string("\xFF\xFE\x3D\xD8\x41\x00", 6),
+       "\xEF\xBF\xBD"
+       "A"},
       {"lone low surrogate", std::string("\xFF\xFE\x00\xDE", 4), "\xEF\xBF\xBD"},
       {"high surrogate at end", std::string("\xFF\xFE\x41\x00\x3D\xD8", 6), "A\xEF\xBF\xBD"},
       {"odd byte count", std::string("\xFF\xFE\x41\x00\x42", 5), "A\xEF\xBF\xBD"},
-      {"utf8 with bad byte", "\xEF\xBB\xBF" "A\xE9", kAe},
+      {"utf8 with bad byte",
+       "\xEF\xBB\xBF"
+       "A\xE9",
+       kAe},
       {"nul kept", std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   TempDir dir;

@@ -1,0 +1,162 @@
+#include "platform/app.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/errors.h"
+#include "platform/fs.h"
+
+namespace {
+
+struct ChildResult {
+  int status = -1;  // exit status, or -1 when killed
+  std::string out, err;
+};
+
+std::string drain(int fd) {
+  std::string s;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, static_cast<std::size_t>(n));
+  close(fd);
+  return s;
+}
+
+// Runs `body` in a forked child (the platform runs only once per process) and collects
+// its exit status, standard output and standard error.
+ChildResult inChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    close(out[0]);
+    close(out[1]);
+    close(err[0]);
+    close(err[1]);
+    int rc = body();
+    std::fflush(nullptr);
+    _exit(rc);
+  }
+  close(out[1]);
+  close(err[1]);
+  ChildResult r;
+  r.out = drain(out[0]);
+  r.err = drain(err[0]);
+  int ws = 0;
+  waitpid(pid, &ws, 0);
+  r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+  return r;
+}
+
+void registerTwoCallbacks() {
+  plat::onEnd([] { plat::print("first registered"); });
+  plat::onEnd([] { plat::print("second registered"); });
+}
+
+TEST(AppTest, NormalReturnRunsCallbacksLastFirst) {
+  ChildResult r = inChild([] {
+    registerTwoCallbacks();
+    return plat::run([] {
+      plat::print("started");
+      return 0;
+    });
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "started\nsecond registered\nfirst registered\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(AppTest, UncaughtErrorPrintsItsTextAndGives255) {
+  struct Case {
+    const char* text;
+    std::function<void()> raise;
+  } cases[] = {
+      {"File not found", [] { plat::runtimeError("File not found"); }},
+      {"Error reading from stream", [] { throw plat::StreamError(plat::kReadError); }},
+      {"List index out of range", [] { throw std::out_of_range("List index out of range"); }},
+  };
+  for (const Case& c : cases) {
+    ChildResult r = inChild([&] {
+      registerTwoCallbacks();
+      return plat::run([&] {
+        c.raise();
+        plat::print("not reached");
+        return 0;
+      });
+    });
+    EXPECT_EQ(r.status, 255) << c.text;
+    EXPECT_EQ(r.err, c.text);  // exactly the text, no newline
+    EXPECT_EQ(r.out, "second registered\nfirst registered\n") << c.text;
+  }
+}
+
+TEST(AppTest, EndProgramRunsCallbacksAndExits) {
+  for (int status : {0, 3}) {
+    ChildResult r = inChild([&] {
+      registerTwoCallbacks();
+      plat::run([&]() -> int {
+        plat::onEnd([] { plat::print("inner"); });
+        plat::endProgram(status);
+      });
+      plat::print("run returned");
+      return 99;
+    });
+    EXPECT_EQ(r.status, status);
+    EXPECT_EQ(r.out, "inner\nsecond registered\nfirst registered\n");
+  }
+}
+
+TEST(AppTest, SecondRunReturnsZeroWithoutStarting) {
+  ChildResult r = inChild([] {
+    int first = plat::run([] { return 7; });
+    int second = plat::run([] {
+      plat::print("started twice");
+      return 5;
+    });
+    plat::print(std::to_string(first) + " " + std::to_string(second));
+    return 0;
+  });
+  EXPECT_EQ(r.out, "7 0\n");
+}
+
+TEST(AppTest, RunStartsInTheExecutableFolder) {
+  ChildResult r = inChild([] {
+    if (!plat::changeDir("/")) return 1;
+    return plat::run([] {
+      plat::print(plat::currentDir());
+      return 0;
+    });
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, plat::executableDir() + "\n");
+}
+
+TEST(AppTest, MessageBoxHandlerCaptures) {
+  std::vector<std::pair<std::string, bool>> boxes;
+  plat::setMessageBoxHandler(
+      [&](const std::string& text, bool serious) { boxes.emplace_back(text, serious); });
+  plat::messageBox("Image does not exists: gfx/x.png");
+  plat::messageBox("NIE MA SLUBU NA TEJ DACIE!", true);
+  plat::setMessageBoxHandler({});
+  EXPECT_EQ(boxes,
+            (std::vector<std::pair<std::string, bool>>{{"Image does not exists: gfx/x.png", false},
+                                                       {"NIE MA SLUBU NA TEJ DACIE!", true}}));
+}
+
+TEST(AppTest, DebugLogGoesToTheSinkOnly) {
+  std::vector<std::string> lines;
+  plat::debugLog("dropped");
+  plat::setDebugLogSink([&](const std::string& l) { lines.push_back(l); });
+  plat::debugLog("ERROR: Cannot find texture: x");
+  plat::setDebugLogSink({});
+  plat::debugLog("dropped too");
+  EXPECT_EQ(lines, std::vector<std::string>{"ERROR: Cannot find texture: x"});
+}
+
+}  // namespace
