@@ -1,9 +1,10 @@
 // Loads a font from arbitrary bytes, measures and renders a few characters.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "platform/font.h"
 #include "platform/pixmap.h"

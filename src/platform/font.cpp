@@ -116,7 +116,8 @@ class ImageFont {
     g.advance = kBuiltinW;
     g.top = kBuiltinAscender;
     const char* art = nullptr;
-    if (c >= static_cast<char32_t>(kBuiltinFirst) && c < static_cast<char32_t>(kBuiltinFirst + kBuiltinCount))
+    if (c >= static_cast<char32_t>(kBuiltinFirst) &&
+        c < static_cast<char32_t>(kBuiltinFirst + kBuiltinCount))
       art = kBuiltinGlyphs[c - kBuiltinFirst];
     auto pm = std::make_shared<Pixmap>(kBuiltinW, kBuiltinH, PixFormat::RGBA8888);
     bool ink = false;
@@ -143,8 +144,7 @@ class ImageFont {
       slot->advance.x += strength;
     }
     g.advance = round26_6(slot->advance.x);
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
-        FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
       return g;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.width == 0 || bm.rows == 0 || bm.width > kMaxGlyphSide || bm.rows > kMaxGlyphSide ||
@@ -159,9 +159,9 @@ class ImageFont {
     std::uint8_t* out = pm->pixels();
     for (int y = 0; y < h; ++y) {
       // A negative pitch stores the rows bottom-up.
-      const unsigned char* row =
-          bm.pitch >= 0 ? bm.buffer + static_cast<long>(y) * bm.pitch
-                        : bm.buffer + static_cast<long>(h - 1 - y) * -bm.pitch;
+      const unsigned char* row = bm.pitch >= 0
+                                     ? bm.buffer + static_cast<long>(y) * bm.pitch
+                                     : bm.buffer + static_cast<long>(h - 1 - y) * -bm.pitch;
       for (int x = 0; x < w; ++x) {
         unsigned a;
         if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
@@ -284,7 +284,9 @@ void drawTextToPixmap(Pixmap& dst, const ImageFont* font, const std::string& tex
           // Straight-alpha "over": the colour of a clear pixel does not darken the edges.
           unsigned dw = da * (255 - sa);  // destination weight, scaled by 255
           unsigned aw = sa * 255 + dw;    // result alpha, scaled by 255
-          auto mix = [&](unsigned s, unsigned dc) { return (s * sa * 255 + dc * dw + aw / 2) / aw; };
+          auto mix = [&](unsigned s, unsigned dc) {
+            return (s * sa * 255 + dc * dw + aw / 2) / aw;
+          };
           unsigned r = mix(cr, (d >> 16) & 255), gg = mix(cg, (d >> 8) & 255), b = mix(cb, d & 255);
           unsigned a = (aw + 127) / 255;
           dst.writePixel(static_cast<int>(px), static_cast<int>(py),

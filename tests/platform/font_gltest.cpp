@@ -1,10 +1,9 @@
-#include "platform/font.h"
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/draw2d.h"
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"

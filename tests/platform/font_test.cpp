@@ -94,7 +94,8 @@ TEST_F(FontTest, MultiByteCharactersCountOnce) {
 
 TEST_F(FontTest, CharacterWithoutGlyphAddsNothing) {
   // This face has no CJK ideographs.
-  EXPECT_EQ(plat::textWidth("a\xE4\xB8\xAD" "b"), plat::textWidth("ab"));
+  const std::string zhong = "\xE4\xB8\xAD";
+  EXPECT_EQ(plat::textWidth("a" + zhong + "b"), plat::textWidth("ab"));
 }
 
 TEST_F(FontTest, MissingFontGivesNullAndTheBuiltInFontTakesOver) {
@@ -180,7 +181,9 @@ TEST_F(FontTest, PixmapTextStaysInsideTheMeasuredBox) {
     for (int py = b.y0; py <= b.y1; ++py)
       for (int px = b.x0; px <= b.x1; ++px) {
         std::uint32_t p = pm.readPixel(px, py);
-        if (p != 0) ASSERT_EQ(p & 0xFFFFFF, 0xFF0000u) << px << "," << py;
+        if (p != 0) {
+          ASSERT_EQ(p & 0xFFFFFF, 0xFF0000u) << px << "," << py;
+        }
       }
   }
 }
