@@ -1,0 +1,340 @@
+#include "platform/input.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/internal.h"
+
+namespace {
+
+using namespace plat;
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+  static void reset() {
+    flushKeys();
+    flushMouse();
+    internal::setAppSuspended(false);
+    clearQuitRequest();
+    for (int c = 1; c < 256; ++c) keyHit(c);
+  }
+  static void press(int code) {
+    test::keyEvent(code, true);
+    test::keyEvent(code, false);
+  }
+  static std::vector<int> drainChars() {
+    std::vector<int> out;
+    for (int c = getChar(); c != 0; c = getChar()) out.push_back(c);
+    return out;
+  }
+};
+
+TEST_F(InputTest, KeyHitsAccumulateAndTheQueryResetsThem) {
+  press(65);
+  press(65);
+  press(65);
+  test::keyEvent(66, true);
+  test::keyEvent(66, true, /*repeat=*/true);  // auto-repeat is not a new press
+  EXPECT_EQ(keyHit(65), 3);
+  EXPECT_EQ(keyHit(65), 0);
+  EXPECT_EQ(keyHit(66), 1);
+  EXPECT_EQ(keyHit(67), 0);
+}
+
+TEST_F(InputTest, FlushReleasesAHeldKeyUntilItIsPressedAgain) {
+  test::keyEvent(32, true);
+  EXPECT_TRUE(keyDown(32));
+  flushKeys();
+  EXPECT_FALSE(keyDown(32));
+  EXPECT_EQ(keyHit(32), 0);
+  test::keyEvent(32, true, /*repeat=*/true);  // still held on the keyboard
+  EXPECT_FALSE(keyDown(32));
+  test::keyEvent(32, false);
+  test::keyEvent(32, true);
+  EXPECT_TRUE(keyDown(32));
+}
+
+TEST_F(InputTest, TypedCharactersIncludeEditingKeysAndTheirRepeats) {
+  test::charEvent('h');
+  test::keyEvent(72, true);  // the letter key itself adds no character
+  test::keyEvent(8, true);
+  test::keyEvent(8, true, /*repeat=*/true);
+  test::keyEvent(8, false);
+  test::charEvent(0xE9);
+  press(9);
+  press(13);
+  press(27);
+  press(46);  // Delete types nothing
+  EXPECT_EQ(drainChars(), (std::vector<int>{'h', 8, 8, 0xE9, 9, 13, 27}));
+  EXPECT_EQ(getChar(), 0);
+  test::charEvent('x');
+  flushKeys();
+  EXPECT_EQ(getChar(), 0);
+}
+
+TEST_F(InputTest, MouseHitsHeldButtonsAndWheel) {
+  test::mouseButton(2, true);
+  test::mouseButton(2, false);
+  test::mouseButton(2, true);
+  EXPECT_TRUE(mouseDown(2));
+  EXPECT_FALSE(mouseDown(1));
+  EXPECT_EQ(mouseHit(2), 2);
+  EXPECT_EQ(mouseHit(2), 0);
+  test::mouseWheel(1);
+  test::mouseWheel(1);
+  test::mouseWheel(-3);
+  EXPECT_EQ(mouseZ(), -1);
+  test::mouseButton(1, true);
+  flushMouse();
+  EXPECT_FALSE(mouseDown(1));
+  EXPECT_FALSE(mouseDown(2));
+  EXPECT_EQ(mouseHit(1), 0);
+  EXPECT_EQ(mouseZ(), 0);
+}
+
+TEST_F(InputTest, MoveMouseSetsThePositionWithoutAWindow) {
+  moveMouse(400, 300);
+  EXPECT_EQ(mouseX(), 400);
+  EXPECT_EQ(mouseY(), 300);
+  test::mouseMove(799, 0);
+  EXPECT_EQ(mouseX(), 799);
+  EXPECT_EQ(mouseY(), 0);
+}
+
+TEST_F(InputTest, OutOfRangeCodesAreHarmless) {
+  press(0);
+  press(256);
+  press(-5);
+  test::mouseButton(9, true);
+  EXPECT_EQ(keyHit(0), 0);
+  EXPECT_EQ(keyHit(256), 0);
+  EXPECT_FALSE(keyDown(-5));
+  EXPECT_EQ(mouseHit(9), 0);
+  EXPECT_FALSE(mouseDown(0));
+}
+
+TEST_F(InputTest, LosingAndRegainingFocusSuspendsAndDiscardsInput) {
+  for (bool gained : {false, true}) {
+    SCOPED_TRACE(gained ? "gained" : "lost");
+    test::keyEvent(37, true);
+    test::charEvent('a');
+    test::mouseButton(1, true);
+    test::mouseWheel(2);
+    test::focusEvent(gained);
+    EXPECT_EQ(appSuspended(), !gained);
+    EXPECT_FALSE(keyDown(37));
+    EXPECT_EQ(keyHit(37), 0);
+    EXPECT_EQ(getChar(), 0);
+    EXPECT_FALSE(mouseDown(1));
+    EXPECT_EQ(mouseHit(1), 0);
+    EXPECT_EQ(mouseZ(), 0);
+  }
+}
+
+TEST_F(InputTest, QuitActsAsOneEscapePress) {
+  test::quitEvent();
+  EXPECT_TRUE(quitRequested());
+  EXPECT_FALSE(keyDown(27));
+  EXPECT_EQ(getChar(), 27);
+  EXPECT_EQ(keyHit(27), 1);
+  EXPECT_EQ(keyHit(27), 0);
+}
+
+TEST_F(InputTest, PumpingWithoutVideoDoesNothing) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "video left running by an earlier test";
+  press(13);
+  pumpEvents();
+  EXPECT_EQ(keyHit(13), 1);
+}
+
+// Real SDL events through the event queue (dummy video driver, no window).
+class SdlInputTest : public InputTest {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_StartTextInput();
+    pumpEvents();
+    InputTest::SetUp();
+  }
+  void TearDown() override {
+    InputTest::TearDown();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  static void push(SDL_Event e) {
+    e.common.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+  static void pushKey(bool down, SDL_Scancode sc, SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = sym;
+    push(e);
+  }
+  static void pushButton(bool down, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+  }
+};
+
+struct KeyCase {
+  const char* what;
+  SDL_Scancode scancode;
+  SDL_Keycode sym;
+  int code;
+};
+
+TEST_F(SdlInputTest, KeysMapToVirtualKeyCodes) {
+  const KeyCase cases[] = {
+      {"A", SDL_SCANCODE_A, SDLK_a, 65},
+      {"A on AZERTY (Q position)", SDL_SCANCODE_Q, SDLK_a, 65},
+      {"M on AZERTY (; position)", SDL_SCANCODE_SEMICOLON, SDLK_m, 77},
+      {"comma on AZERTY (M position)", SDL_SCANCODE_M, SDLK_COMMA, 188},
+      {"Cyrillic layout goes by position", SDL_SCANCODE_F, 0x0430, 70},
+      {"digit 7", SDL_SCANCODE_7, SDLK_7, 55},
+      {"digit 0", SDL_SCANCODE_0, SDLK_0, 48},
+      {"AZERTY digit row", SDL_SCANCODE_1, SDLK_AMPERSAND, 49},
+      {"Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 8},
+      {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
+      {"keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 13},
+      {"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27},
+      {"Space", SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
+      {"Page Up", SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, 33},
+      {"Home", SDL_SCANCODE_HOME, SDLK_HOME, 36},
+      {"Left", SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
+      {"Down", SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+      {"Insert", SDL_SCANCODE_INSERT, SDLK_INSERT, 45},
+      {"Delete", SDL_SCANCODE_DELETE, SDLK_DELETE, 46},
+      {"keypad 0", SDL_SCANCODE_KP_0, SDLK_KP_0, 96},
+      {"keypad 9", SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
+      {"keypad *", SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, 106},
+      {"keypad /", SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, 111},
+      {"F1", SDL_SCANCODE_F1, SDLK_F1, 112},
+      {"F12", SDL_SCANCODE_F12, SDLK_F12, 123},
+      {"left Shift", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 160},
+      {"right Shift", SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 161},
+      {"left Ctrl", SDL_SCANCODE_LCTRL, SDLK_LCTRL, 162},
+      {"right Ctrl", SDL_SCANCODE_RCTRL, SDLK_RCTRL, 163},
+      {"left Alt", SDL_SCANCODE_LALT, SDLK_LALT, 164},
+      {"right Alt", SDL_SCANCODE_RALT, SDLK_RALT, 165},
+      {"left Super", SDL_SCANCODE_LGUI, SDLK_LGUI, 91},
+      {"right Super", SDL_SCANCODE_RGUI, SDLK_RGUI, 92},
+      {"comma", SDL_SCANCODE_COMMA, SDLK_COMMA, 188},
+      {"full stop", SDL_SCANCODE_PERIOD, SDLK_PERIOD, 190},
+      {"grave", SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, 192},
+      {"grave key on a German layout", SDL_SCANCODE_GRAVE, SDLK_CARET, 192},
+      {"apostrophe", SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, 222},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    pushKey(true, c.scancode, c.sym);
+    pumpEvents();
+    EXPECT_TRUE(keyDown(c.code));
+    int others = 0;
+    for (int k = 1; k < 256; ++k)
+      if (k != c.code) others += keyHit(k);
+    EXPECT_EQ(keyHit(c.code), 1);
+    EXPECT_EQ(others, 0);
+    pushKey(false, c.scancode, c.sym);
+    pumpEvents();
+    EXPECT_FALSE(keyDown(c.code));
+    flushKeys();
+  }
+}
+
+TEST_F(SdlInputTest, RepeatsTypeButDoNotCountAsHits) {
+  pushKey(true, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+  pushKey(true, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, /*repeat=*/true);
+  pumpEvents();
+  EXPECT_EQ(keyHit(8), 1);
+  EXPECT_EQ(drainChars(), (std::vector<int>{8, 8}));
+}
+
+TEST_F(SdlInputTest, TextInputGivesCodePoints) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x90\xB4";  // a, e-acute, euro, horse
+  SDL_strlcpy(e.text.text, text.c_str(), sizeof e.text.text);
+  push(e);
+  pumpEvents();
+  EXPECT_EQ(drainChars(), (std::vector<int>{'a', 0xE9, 0x20AC, 0x1F434}));
+}
+
+TEST_F(SdlInputTest, MouseButtonsMapLeftRightMiddle) {
+  const std::pair<Uint8, int> cases[] = {
+      {SDL_BUTTON_LEFT, 1}, {SDL_BUTTON_RIGHT, 2}, {SDL_BUTTON_MIDDLE, 3}};
+  for (auto [sdl, code] : cases) {
+    SCOPED_TRACE(code);
+    pushButton(true, sdl, 120, 80);
+    pumpEvents();
+    EXPECT_TRUE(mouseDown(code));
+    EXPECT_EQ(mouseX(), 120);
+    EXPECT_EQ(mouseY(), 80);
+    int hits[4] = {0, mouseHit(1), mouseHit(2), mouseHit(3)};
+    for (int b = 1; b <= 3; ++b) EXPECT_EQ(hits[b], b == code ? 1 : 0) << "button " << b;
+    pushButton(false, sdl, 120, 80);
+    pumpEvents();
+    EXPECT_FALSE(mouseDown(code));
+  }
+}
+
+TEST_F(SdlInputTest, MotionAndWheel) {
+  SDL_Event m{};
+  m.type = SDL_MOUSEMOTION;
+  m.motion.x = 799;
+  m.motion.y = 3;
+  push(m);
+  SDL_Event w{};
+  w.type = SDL_MOUSEWHEEL;
+  w.wheel.y = 2;
+  push(w);
+  w.wheel.y = 1;
+  w.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling reports it reversed
+  push(w);
+  pumpEvents();
+  EXPECT_EQ(mouseX(), 799);
+  EXPECT_EQ(mouseY(), 3);
+  EXPECT_EQ(mouseZ(), 1);
+}
+
+TEST_F(SdlInputTest, FocusEventsSuspendAndResume) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  pushKey(true, SDL_SCANCODE_SPACE, SDLK_SPACE);
+  push(e);
+  pumpEvents();
+  EXPECT_TRUE(appSuspended());
+  EXPECT_FALSE(keyDown(32));
+  EXPECT_EQ(keyHit(32), 0);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  push(e);
+  pumpEvents();
+  EXPECT_FALSE(appSuspended());
+}
+
+TEST_F(SdlInputTest, QuitEventIsOneEscapeHit) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  push(e);
+  pumpEvents();
+  EXPECT_TRUE(quitRequested());
+  EXPECT_EQ(keyHit(27), 1);
+  EXPECT_FALSE(keyDown(27));
+}
+
+}  // namespace
