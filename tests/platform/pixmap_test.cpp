@@ -63,13 +63,15 @@ std::string zlibStored(const std::string& raw) {
 
 // `rows` holds the packed scanlines without filter bytes.
 std::string makePng(int w, int h, int depth, int colourType, const std::vector<std::string>& rows,
-                    const std::string& plte = "", const std::string& trns = "") {
+                    const std::string& plte = "", const std::string& trns = "",
+                    bool interlaced = false) {
   std::string ihdr;
   putBE32(ihdr, w);
   putBE32(ihdr, h);
   ihdr += char(depth);
   ihdr += char(colourType);
-  ihdr += std::string("\0\0\0", 3);
+  ihdr += std::string("\0\0", 2);
+  ihdr += char(interlaced ? 1 : 0);
   std::string raw;
   for (const auto& r : rows) raw += '\0' + r;
   std::string png = "\x89PNG\r\n\x1a\n";
@@ -140,6 +142,16 @@ TEST(PixmapDecode, RowsAreTopDown) {
   ASSERT_TRUE(pm);
   EXPECT_EQ(pm->readPixel(0, 0), 0xFF0A0A0Au);
   EXPECT_EQ(pm->readPixel(0, 1), 0xFF141414u);
+}
+
+TEST(PixmapDecode, InterlacedPixelsLandInPlace) {
+  // Adam7 on 2 x 2: pass 1 holds (0,0), pass 6 holds (1,0), pass 7 the second row.
+  auto pm = decode(makePng(2, 2, 8, 0, {bytes({10}), bytes({20}), bytes({30, 40})}, "", "", true));
+  ASSERT_TRUE(pm);
+  EXPECT_EQ(pm->readPixel(0, 0), 0xFF0A0A0Au);
+  EXPECT_EQ(pm->readPixel(1, 0), 0xFF141414u);
+  EXPECT_EQ(pm->readPixel(0, 1), 0xFF1E1E1Eu);
+  EXPECT_EQ(pm->readPixel(1, 1), 0xFF282828u);
 }
 
 TEST(PixmapDecode, BrokenInputGivesNull) {
