@@ -56,7 +56,9 @@ void applyScissor() {
 }
 
 void disableTexturing() {
+  glDisable(GL_TEXTURE_1D);
   glDisable(GL_TEXTURE_2D);
+  if (GLEW_VERSION_1_2) glDisable(GL_TEXTURE_3D);
   if (GLEW_VERSION_1_3 || GLEW_ARB_texture_cube_map) glDisable(GL_TEXTURE_CUBE_MAP);
   glDisable(GL_TEXTURE_GEN_S);
   glDisable(GL_TEXTURE_GEN_T);
@@ -77,7 +79,15 @@ void prepare(bool textured, int blend, float red, float green, float blue, float
     glActiveTextureARB(GL_TEXTURE0_ARB);
   }
   disableTexturing();
-  if (textured) glEnable(GL_TEXTURE_2D);
+  if (textured) {
+    glEnable(GL_TEXTURE_2D);
+    // A mesh's texture transform can stay on unit 0 when its last surface used more units.
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GLenum(mode));
+  }
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
   glDisable(GL_LIGHTING);
@@ -86,6 +96,7 @@ void prepare(bool textured, int blend, float red, float green, float blue, float
   glDisable(GL_CULL_FACE);
   glDisable(GL_STENCIL_TEST);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
   switch (blend) {
     case kBlendMask:

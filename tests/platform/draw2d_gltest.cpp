@@ -328,6 +328,10 @@ TEST_F(Draw2DTest, DrawsWhatever3DStateWasLeftOn) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT_AND_BACK);
   glColor4f(0, 0, 0, 0);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glMatrixMode(GL_TEXTURE);  // a mesh's texture transform left on unit 0
+  glScalef(-3, 2, 1);
+  glMatrixMode(GL_MODELVIEW);
 
   const std::uint32_t R = 0xFFFF0000, G = 0xFF00FF00;
   auto img = imageOf({{R, G}});
