@@ -1,0 +1,23 @@
+#include "contests/wyscigi.h"
+
+#include "foundation/sound/music.h"
+
+std::shared_ptr<TWyscigi> wyscigi;
+
+int TWyscigi::playMusic() {
+  if (muzykaGra == 0 && noMusic == 0) {
+    muzyka = playMusicStream("sfx/ponys-song2.ogg", 1, 1.0f);
+    muzykaGra = 1;
+    muzykaLokalizacja = "WYSCIGI";
+  }
+  return 0;
+}
+
+int TWyscigi::stopMusic() {
+  if (muzyka && noMusic == 0) {
+    muzyka->stop();
+    muzyka->free();
+  }
+  muzykaGra = 0;
+  return 0;
+}

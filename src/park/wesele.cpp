@@ -1,0 +1,23 @@
+#include "park/wesele.h"
+
+#include "foundation/sound/music.h"
+
+std::shared_ptr<TWesele> wesele;
+
+int TWesele::playMusic() {
+  if (muzykaGra == 0) {
+    muzyka = playMusicStream(nextRotationSong(), 1, 1.0f);
+    muzykaGra = 1;
+    muzykaLokalizacja = "WESELE";
+  }
+  return 0;
+}
+
+int TWesele::stopMusic() {
+  if (muzyka) {
+    muzyka->stop();
+    muzyka->free();
+  }
+  muzykaGra = 0;
+  return 0;
+}

@@ -1,0 +1,12 @@
+#include "ponies/tworzenie_kuca.h"
+
+#include "foundation/sound/music.h"
+
+std::shared_ptr<TTworzenieKuca> tworzenieKuca;
+
+int TTworzenieKuca::playMusic() {
+  music = playMusicStream("sfx/ponys-song3.ogg", 1, 1.0f);
+  muzykaLokalizacja = "GARDEROBA";
+  muzykaGra = 1;
+  return 0;
+}

@@ -1,0 +1,17 @@
+// The pony creator. So far: its music, which shares the wardrobe's song and location.
+#pragma once
+#include <memory>
+
+class TAudioStream;
+
+class TTworzenieKuca {
+ public:
+  virtual ~TTworzenieKuca() = default;
+
+  std::shared_ptr<TAudioStream> music;
+  int muzykaGra = 0;
+
+  int playMusic();
+};
+
+extern std::shared_ptr<TTworzenieKuca> tworzenieKuca;

@@ -1,0 +1,5 @@
+#include "shell/fonts.h"
+
+#include "platform/font.h"
+
+std::shared_ptr<plat::ImageFont> smallFont;
