@@ -1,7 +1,10 @@
 #include <GL/glew.h>
+#include <SDL2/SDL.h>
 
 #include "platform/clock.h"
+#include "platform/app.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/internal.h"
 #include "platform/letterbox.h"
 #include "platform/pixmap.h"
@@ -20,16 +23,16 @@ void fill(int x0, int y0, int x1, int y1, std::uint32_t rgb) {
   glEnd();
 }
 
-// What the window got at the last flip (picture coords, window the picture's size). Mesa's
-// software swap copies, so the window's back buffer still holds the presented frame.
-std::uint32_t shownPixel(int x, int y) {
+// What the window got at the last flip (window pixels, top-left origin). Mesa's software
+// swap copies, so the window's back buffer still holds the presented frame.
+std::uint32_t shownPixel(int x, int y, int windowHeight = 600) {
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
   glReadBuffer(GL_BACK);
   GLubyte p[4] = {};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(x, 600 - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+  glReadPixels(x, windowHeight - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, target);
   return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
 }
@@ -201,6 +204,88 @@ TEST_F(GraphicsTest, PacedFlipHoldsTheRate) {
   for (int i = 0; i < 10; ++i) plat::flip();
   // Ten frames at 60 a second take about 167 ms.
   EXPECT_GE(plat::millis() - start, 150);
+}
+
+// A window wider than the picture shows it centred between black bars, and pointer
+// positions map back through the bars.
+TEST_F(GraphicsTest, WiderWindowLetterboxesThePicture) {
+  SDL_Window* window = SDL_GetWindowFromID(plat::internal::windowId());
+  ASSERT_TRUE(window);
+  SDL_SetWindowSize(window, 1000, 600);  // picture at x 100..899
+  int w = 0, h = 0;
+  for (int i = 0; i < 100 && w != 1000; ++i) {
+    plat::sleepMs(2);
+    plat::pumpEvents();
+    SDL_GL_GetDrawableSize(window, &w, &h);
+  }
+  ASSERT_EQ(w, 1000);
+  plat::flip(0);  // Mesa resizes the window's buffers at a swap
+  for (bool blit : {true, false}) {
+    SCOPED_TRACE(blit ? "blit" : "quad");
+    plat::internal::setPresentByBlit(blit);
+    plat::setClsColor(0, 255, 0);
+    plat::cls();
+    fill(0, 0, 1, 600, 0xFF0000);  // the picture's left column
+    plat::flip(0);
+    EXPECT_TRUE(near(shownPixel(50, 300), 0x000000)) << std::hex << shownPixel(50, 300);
+    EXPECT_TRUE(near(shownPixel(100, 300), 0xFF0000)) << std::hex << shownPixel(100, 300);
+    EXPECT_TRUE(near(shownPixel(500, 300), 0x00FF00)) << std::hex << shownPixel(500, 300);
+    EXPECT_TRUE(near(shownPixel(950, 300), 0x000000)) << std::hex << shownPixel(950, 300);
+  }
+  const int points[][4] = {{100, 0, 0, 0}, {899, 599, 799, 599}, {20, 300, 0, 300}};
+  for (auto& p : points) {
+    int x = p[0], y = p[1];
+    plat::internal::windowToPicture(x, y);
+    EXPECT_EQ(x, p[2]);
+    EXPECT_EQ(y, p[3]);
+  }
+  ASSERT_TRUE(plat::openGraphics(800, 600, 0, 60));
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+}
+
+TEST_F(GraphicsTest, PointerHidesAndShows) {
+  plat::hidePointer();
+  EXPECT_FALSE(plat::pointerVisible());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  plat::showPointer();
+  EXPECT_TRUE(plat::pointerVisible());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+TEST_F(GraphicsTest, MoveMouseWarpsThePointerThere) {
+  plat::moveMouse(123, 456);
+  EXPECT_EQ(plat::mouseX(), 123);
+  EXPECT_EQ(plat::mouseY(), 456);
+  int x = -1, y = -1;
+  for (int i = 0; i < 50 && (x != 123 || y != 456); ++i) {
+    plat::sleepMs(2);
+    plat::pumpEvents();
+    SDL_GetMouseState(&x, &y);
+  }
+  EXPECT_EQ(x, 123);
+  EXPECT_EQ(y, 456);
+  EXPECT_EQ(plat::mouseX(), 123);
+  EXPECT_EQ(plat::mouseY(), 456);
+}
+
+TEST_F(GraphicsTest, OnlyThisWindowsEventsCount) {
+  plat::pumpEvents();
+  plat::flushMouse();
+  for (Uint32 id : {plat::internal::windowId() + 100, plat::internal::windowId()}) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = id;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = 5;
+    e.button.y = 6;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    plat::pumpEvents();
+    EXPECT_EQ(plat::mouseHit(1), id == plat::internal::windowId() ? 1 : 0) << id;
+  }
+  plat::flushMouse();
 }
 
 }  // namespace
