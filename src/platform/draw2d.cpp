@@ -70,9 +70,15 @@ void disableTexturing() {
 // 3D engine may have left on switched off.
 void prepare(bool textured, int blend, float red, float green, float blue, float alpha) {
   if (glActiveTextureARB) {
-    GLint units = 1;
-    glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
-    for (int u = 1; u < std::min(units, 4); ++u) {
+    // A property of the context, not state: asked once per context.
+    static int unitsGeneration = -1;
+    static GLint units = 1;
+    if (unitsGeneration != contextGeneration()) {
+      units = 1;
+      glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
+      unitsGeneration = contextGeneration();
+    }
+    for (int u = 1; u < std::min<int>(units, 4); ++u) {
       glActiveTextureARB(GL_TEXTURE0_ARB + u);
       disableTexturing();
     }
