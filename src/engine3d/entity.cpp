@@ -69,6 +69,7 @@ void TEntity::FreeEntity() {
   const EntityList children = child_list;  // children unlink themselves as they go
   for (const auto& c : children) c->FreeEntity();
   child_list.clear();
+  OnFreed();
 }
 
 void TEntity::EntityOrder(int new_order) {

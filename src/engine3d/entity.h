@@ -77,8 +77,10 @@ class TEntity : public std::enable_shared_from_this<TEntity> {
   virtual TEntityPtr CopyEntity(const TEntityPtr& parent) = 0;
   // Per-frame work of the entity kind (a mesh draws itself).
   virtual int Update() = 0;
-  // Takes the entity and its subtree out of the scene.
-  virtual void FreeEntity();
+  // Takes the entity and its subtree out of the scene, then runs OnFreed. The
+  // entity stays alive until the call returns, even when the list held the last
+  // reference.
+  void FreeEntity();
 
   // Placement.
   void PositionEntity(float x, float y, float z, int global = 0);
@@ -189,6 +191,8 @@ class TEntity : public std::enable_shared_from_this<TEntity> {
   }
 
  protected:
+  // Clean-up of the entity kind, after the entity has left the scene.
+  virtual void OnFreed() {}
   // Called by EntityOrder after the order changed (cameras re-sort their list).
   virtual void OrderChanged() {}
   // World-matrix rebuild after a placement change.

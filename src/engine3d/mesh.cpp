@@ -43,8 +43,7 @@ TEntityPtr TMesh::CopyEntity(const TEntityPtr& parent) {
   return m;
 }
 
-void TMesh::FreeEntity() {
-  TEntity::FreeEntity();
+void TMesh::OnFreed() {
   anim_surf_list.clear();
   bone_list.clear();
 }

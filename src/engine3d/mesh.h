@@ -30,8 +30,6 @@ class TMesh : public TEntity {
   TEntityPtr CopyEntity(const TEntityPtr& parent) override;
   // Draws the mesh; the renderer lives in mesh_update.cpp.
   int Update() override;
-  // The shared surfaces stay for the other copies.
-  void FreeEntity() override;
 
   // Primitives centred on the origin; sphere, cylinder and cone return null for a
   // segment count out of range.
@@ -71,4 +69,9 @@ class TMesh : public TEntity {
   // 1 when the entity brush, or the given surface's brush (null: any surface's),
   // needs blending.
   int Alpha(const TSurface* surf) const;
+
+ protected:
+  // Drops the animated positions and bones; the shared surfaces stay for the other
+  // copies.
+  void OnFreed() override;
 };
