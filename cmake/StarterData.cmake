@@ -1,5 +1,6 @@
-# Starter data: the hand-written .tsc files are copied and the generated art, meshes,
-# sounds and fonts are written into build/game/ next to the executable.
+# Starter data: the hand-written .tsc files are copied and the generated art, sounds
+# and fonts are written into build/game/ next to the executable. Nothing is written
+# into the source tree.
 set(STARTER_DANE_SRC ${CMAKE_SOURCE_DIR}/data/dane)
 file(GLOB_RECURSE STARTER_DANE_FILES CONFIGURE_DEPENDS ${STARTER_DANE_SRC}/*)
 set(STARTER_STAMP ${GAME_DIR}/.starter-data.stamp)
@@ -10,5 +11,28 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${STARTER_STAMP}
   DEPENDS ${STARTER_DANE_FILES}
   COMMENT "Copying the starter data")
-add_custom_target(starter_data ALL DEPENDS ${STARTER_STAMP})
+
+# Pictures, sounds and fonts from the generator; re-run when the manifest or the
+# generator changes.
+set(STARTER_MANIFEST ${CMAKE_SOURCE_DIR}/tools/manifest.tsv)
+set(STARTER_GENERATED_STAMP ${GAME_DIR}/.generated-data.stamp)
+add_custom_command(
+  OUTPUT ${STARTER_GENERATED_STAMP}
+  COMMAND datagen --manifest ${STARTER_MANIFEST} --out ${GAME_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${STARTER_GENERATED_STAMP}
+  DEPENDS datagen ${STARTER_MANIFEST}
+  COMMENT "Generating the starter pictures, sounds and fonts")
+
+add_custom_target(starter_data ALL DEPENDS ${STARTER_STAMP} ${STARTER_GENERATED_STAMP})
 add_dependencies(saddlebrook starter_data)
+
+# The data checks among the tests read build/game, so the data comes first. The test
+# targets are made later in tests/, hence the deferred call.
+function(starter_data_before_tests)
+  foreach(t unit_tests gl_tests)
+    if(TARGET ${t})
+      add_dependencies(${t} starter_data)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL starter_data_before_tests)

@@ -1,0 +1,399 @@
+#include "images.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+const Rgba kOutline = rgb(24, 24, 40);
+const Rgba kWhite = rgb(255, 255, 255);
+
+std::vector<std::string> splitBar(const std::string& s) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : s) {
+    if (c == '|') {
+      out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.push_back(cur);
+  return out;
+}
+
+bool ends(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string labelText(const Entry& e) { return e.label == "-" ? std::string() : e.label; }
+
+// Lines of text stacked and centred in a box.
+void textBlock(Canvas& c, const std::vector<std::string>& lines, float cx, float cy, int maxW,
+               int maxH, Rgba fill, bool outlined, int maxPx = 64) {
+  if (lines.empty()) return;
+  int n = static_cast<int>(lines.size());
+  int lineH = maxH / n;
+  // One size for every line: the largest that fits them all.
+  int px = maxPx;
+  for (; px >= 6; --px) {
+    bool fits = true;
+    for (const auto& l : lines) {
+      int w = 0, h = 0;
+      measureText(l, px, true, w, h);
+      if (w + 2 > maxW || h + 2 > lineH) fits = false;
+    }
+    if (fits) break;
+  }
+  for (int i = 0; i < n; ++i) {
+    float y = cy - maxH / 2.f + lineH * (i + 0.5f);
+    if (outlined)
+      c.textOutlined(lines[i], cx, y, maxW, lineH, fill, kOutline, true, px);
+    else
+      c.textCentred(lines[i], cx, y, maxW, lineH, fill, true, px);
+  }
+}
+
+// Draws `draw` once per frame cell with the cell's origin and size.
+void eachCell(const Entry& e, const std::function<void(int index, float x, float y, float w, float h)>& draw) {
+  for (int i = 0; i < e.frames; ++i) {
+    float x = e.vertical ? 0.f : static_cast<float>(i * e.cellWidth());
+    float y = e.vertical ? static_cast<float>(i * e.cellHeight()) : 0.f;
+    draw(i, x, y, static_cast<float>(e.cellWidth()), static_cast<float>(e.cellHeight()));
+  }
+}
+
+void drawBackground(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  c.gradient(0, 0, w, h, shade(col, 0.45f), col);
+  // A soft grid so the picture reads as a backdrop.
+  for (int x = 40; x < e.width; x += 40) c.fillRect(static_cast<float>(x), 0, x + 1.f, h, rgb(255, 255, 255, 28));
+  for (int y = 40; y < e.height; y += 40) c.fillRect(0, static_cast<float>(y), w, y + 1.f, rgb(255, 255, 255, 28));
+  // Rolling hills along the bottom.
+  for (int i = 0; i < 3; ++i) {
+    float cx = w * (0.2f + 0.35f * i), r = w * 0.35f;
+    c.fillEllipse(cx, h * 1.05f, r, h * (0.18f + 0.05f * i), withAlpha(shade(col, -0.25f - 0.1f * i), 200));
+  }
+  auto lines = splitBar(labelText(e));
+  if (!lines.empty() && !lines[0].empty()) {
+    c.textOutlined(lines[0], w / 2, h * 0.16f, static_cast<int>(w * 0.9f), static_cast<int>(h * 0.14f),
+                   kWhite, kOutline, true, 72);
+    if (lines.size() > 1)
+      textBlock(c, std::vector<std::string>(lines.begin() + 1, lines.end()), w / 2, h * 0.30f,
+                static_cast<int>(w * 0.8f), static_cast<int>(h * 0.10f), rgb(250, 250, 235), true, 28);
+  }
+}
+
+void drawButton(Canvas& c, const Entry& e, Rgba col) {
+  auto lines = splitBar(labelText(e));
+  eachCell(e, [&](int i, float x, float y, float w, float h) {
+    Rgba body = i == 1 ? shade(col, 0.3f) : col;
+    float r = std::min(h, w) * 0.22f;
+    c.bevel(x + 1, y + 1, x + w - 1, y + h - 1, r, body);
+    if (i == 1) c.strokeRoundRect(x + 1, y + 1, x + w - 1, y + h - 1, r, 2, rgb(255, 245, 160));
+    textBlock(c, lines, x + w / 2, y + h / 2, static_cast<int>(w - std::min(r + 6, w * 0.2f)),
+              static_cast<int>(h - std::min(6.f, h * 0.2f)),
+              kWhite, true, 40);
+  });
+}
+
+void drawCaption(Canvas& c, const Entry& e, Rgba col) {
+  auto lines = splitBar(labelText(e));
+  textBlock(c, lines, e.width / 2.f, e.height / 2.f, e.width, e.height, col, true, 48);
+}
+
+void drawIcon(Canvas& c, const Entry& e, Rgba col) {
+  auto lines = splitBar(labelText(e));
+  eachCell(e, [&](int i, float x, float y, float w, float h) {
+    float r = std::min(w, h) / 2 - 1;
+    Rgba body = (e.frames > 1 && i == 1) ? shade(col, 0.3f) : col;
+    c.fillEllipse(x + w / 2, y + h / 2, r, r, shade(body, -0.45f));
+    c.fillEllipse(x + w / 2, y + h / 2, r - 1.5f, r - 1.5f, body);
+    c.fillEllipse(x + w / 2, y + h / 2 - r * 0.35f, r * 0.6f, r * 0.35f, withAlpha(shade(body, 0.5f), 90));
+    textBlock(c, lines, x + w / 2, y + h / 2, static_cast<int>(r * 1.5f), static_cast<int>(r * 1.4f),
+              kWhite, true, 40);
+  });
+}
+
+void drawPanel(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  float r = std::min(8.f, std::min(w, h) / 3);
+  c.fillRoundRect(0, 0, w, h, r, shade(col, -0.5f));
+  c.fillRoundRect(1, 1, w - 1, h - 1, r - 1, col);
+  if (h >= 10) c.gradient(2, 2, w - 2, h / 2, withAlpha(shade(col, 0.4f), 120), withAlpha(col, 0));
+  auto lines = splitBar(labelText(e));
+  if (!lines.empty() && !lines[0].empty())
+    textBlock(c, lines, w / 2, h / 2, static_cast<int>(w - 8), static_cast<int>(h - 4), kWhite, true, 48);
+}
+
+void drawFill(Canvas& c, const Entry& e, Rgba col) {
+  c.gradient(0, 0, static_cast<float>(e.width), static_cast<float>(e.height), shade(col, 0.25f), col);
+}
+
+// Window-frame pieces are cut from one whole frame drawn at its smallest size.
+void drawFramePiece(Canvas& c, const Entry& e, Rgba col) {
+  const int kCorner = 20, kEdgeW = 12, kEdgeH = 326;
+  const int W = kCorner * 2 + kEdgeW, H = kCorner * 2 + kEdgeH;
+  auto whole = plat::createPixmap(W, H);
+  Canvas wc(*whole);
+  wc.fillRoundRect(2, 2, W - 2.f, H - 2.f, 14, shade(col, -0.55f));
+  wc.fillRoundRect(4, 4, W - 4.f, H - 4.f, 12, shade(col, 0.55f));
+  wc.fillRoundRect(6, 6, W - 6.f, H - 6.f, 10, withAlpha(col, 240));
+  int sx = 0, sy = 0;
+  const std::string& p = e.label;
+  if (p == "lg") sx = 0, sy = 0;
+  else if (p == "g") sx = kCorner, sy = 0;
+  else if (p == "pg") sx = kCorner + kEdgeW, sy = 0;
+  else if (p == "l") sx = 0, sy = kCorner;
+  else if (p == "s") sx = kCorner, sy = kCorner;
+  else if (p == "p") sx = kCorner + kEdgeW, sy = kCorner;
+  else if (p == "ld") sx = 0, sy = kCorner + kEdgeH;
+  else if (p == "d") sx = kCorner, sy = kCorner + kEdgeH;
+  else if (p == "pd") sx = kCorner + kEdgeW, sy = kCorner + kEdgeH;
+  for (int y = 0; y < e.height; ++y)
+    for (int x = 0; x < e.width; ++x) c.pixmap().writePixel(x, y, whole->readPixel(sx + x, sy + y));
+}
+
+void drawParticle(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  if (e.label == "star") {
+    std::vector<Pt> pts;
+    for (int k = 0; k < 8; ++k) {
+      float a = k * kPi / 4 - kPi / 2, r = (k % 2 == 0) ? w / 2 - 0.5f : w / 6;
+      pts.push_back({w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r});
+    }
+    c.softEllipse(w / 2, h / 2, w / 2, h / 2, withAlpha(col, 160));
+    c.fillPolygon(pts, col);
+  } else if (e.label == "square") {
+    c.fillRect(1, 1, w - 1, h - 1, col);
+  } else {
+    c.softEllipse(w / 2, h / 2, w / 2, h / 2, col);
+  }
+}
+
+void drawLetter(Canvas& c, const Entry& e, Rgba col) {
+  c.textOutlined(e.label, e.width / 2.f, e.height / 2.f, e.width, e.height, col, rgb(30, 40, 110), true, 120);
+}
+
+// The tutorial arrow points right; its tip lies ahead of the hot spot.
+void drawArrow(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height), cy = h / 2;
+  float headX = w * 0.45f;
+  std::vector<Pt> shape = {{1, cy - h * 0.13f},      {headX, cy - h * 0.13f}, {headX, 2},
+                           {w - 1, cy},              {headX, h - 2},          {headX, cy + h * 0.13f},
+                           {1, cy + h * 0.13f}};
+  c.fillPolygon(shape, kOutline);
+  std::vector<Pt> inner;
+  for (const Pt& p : shape) {
+    float dx = p.x < w / 2 ? 2.5f : -2.5f;
+    float dy = p.y < cy ? 2.5f : (p.y > cy ? -2.5f : 0.f);
+    if (p.x == w - 1) dx = -4.f;
+    inner.push_back({p.x + dx, p.y + dy});
+  }
+  c.fillPolygon(inner, col);
+}
+
+// A round frame with a clear middle, for portraits drawn behind it.
+void drawRing(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  float r = std::min(w, h) / 2 - 1;
+  c.ring(w / 2, h / 2, r, r * 0.16f, shade(col, -0.4f));
+  c.ring(w / 2, h / 2, r - 1.5f, r * 0.16f - 3, col);
+  c.ring(w / 2, h / 2, r - r * 0.16f + 1, 1.5f, shade(col, 0.5f));
+  auto lines = splitBar(labelText(e));
+  if (!lines.empty() && !lines[0].empty())
+    c.textOutlined(lines[0], w / 2, h - r * 0.1f - 2, static_cast<int>(w * 0.5f), static_cast<int>(r * 0.2f),
+                   kWhite, kOutline, true, 14);
+}
+
+// Walk-target marker, label "k/n": a ring that widens and fades over n frames.
+void drawMarker(Canvas& c, const Entry& e, Rgba col) {
+  int k = 1, n = 1;
+  std::sscanf(e.label.c_str(), "%d/%d", &k, &n);
+  float t = n > 1 ? static_cast<float>(k - 1) / (n - 1) : 0.f;
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  float r = (std::min(w, h) / 2 - 1) * (0.35f + 0.65f * t);
+  c.ring(w / 2, h / 2, r, 2.5f, withAlpha(col, static_cast<int>(255 * (1.f - 0.6f * t))));
+  c.fillEllipse(w / 2, h / 2, 2.5f, 2.5f, withAlpha(col, static_cast<int>(255 * (1.f - t))));
+}
+
+void drawCloud(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  const float puffs[][3] = {{0.25f, 0.62f, 0.22f}, {0.45f, 0.45f, 0.28f}, {0.68f, 0.52f, 0.24f},
+                            {0.82f, 0.66f, 0.16f}, {0.5f, 0.7f, 0.25f}};
+  for (const auto& p : puffs) c.fillEllipse(w * p[0], h * p[1], w * p[2], h * p[2] * 1.6f, shade(col, -0.15f));
+  for (const auto& p : puffs)
+    c.fillEllipse(w * p[0], h * p[1] - 1.5f, w * p[2] - 2, h * p[2] * 1.6f - 2, col);
+  auto lines = splitBar(labelText(e));
+  if (!lines.empty() && !lines[0].empty())
+    textBlock(c, lines, w / 2, h * 0.58f, static_cast<int>(w * 0.6f), static_cast<int>(h * 0.45f),
+              rgb(60, 60, 110), false, 32);
+}
+
+// Speech balloon with its tail at the bottom left.
+void drawEmote(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  float bh = h * 0.8f;
+  c.fillPolygon({{w * 0.22f, bh - 3}, {w * 0.42f, bh - 3}, {w * 0.18f, h - 1}}, kOutline);
+  c.fillRoundRect(1, 1, w - 1, bh, bh * 0.45f, kOutline);
+  c.fillRoundRect(2.5f, 2.5f, w - 2.5f, bh - 1.5f, bh * 0.42f, col);
+  c.fillPolygon({{w * 0.25f, bh - 3}, {w * 0.39f, bh - 3}, {w * 0.21f, h - 3}}, col);
+  auto lines = splitBar(labelText(e));
+  textBlock(c, lines, w / 2, bh / 2 + 1, static_cast<int>(w - 10), static_cast<int>(bh - 6),
+            rgb(40, 40, 90), false, 40);
+}
+
+void drawSlider(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  const std::string& p = e.label;
+  bool held = ends(p, "-held");
+  Rgba body = held ? shade(col, 0.3f) : col;
+  if (p.rfind("up", 0) == 0 || p.rfind("down", 0) == 0) {
+    c.bevel(0, 0, w, h, 4, body);
+    bool up = p.rfind("up", 0) == 0;
+    float m = w * 0.28f;
+    if (up)
+      c.fillPolygon({{w / 2, m}, {w - m, h - m}, {m, h - m}}, kWhite);
+    else
+      c.fillPolygon({{m, m}, {w - m, m}, {w / 2, h - m}}, kWhite);
+  } else if (p == "top" || p == "bottom" || p == "mid") {
+    float r = p == "mid" ? 0.f : w / 2 - 1;
+    float y0 = p == "bottom" ? -h : 0.f, y1 = p == "top" ? 2 * h : h;
+    c.fillRoundRect(0, y0, w, y1, r, shade(col, -0.35f));
+    c.fillRoundRect(2, y0 + 2, w - 2, y1 - 2, std::max(0.f, r - 2), shade(col, 0.55f));
+  } else {  // thumb
+    c.bevel(0, 0, w, h, 4, body);
+    for (int k = -1; k <= 1; ++k) c.fillRect(3, h / 2 + k * 4 - 0.5f, w - 3, h / 2 + k * 4 + 0.5f, shade(body, -0.4f));
+  }
+}
+
+void drawCard(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  c.fillRoundRect(0, 0, w, h, 6, shade(col, -0.5f));
+  c.fillRoundRect(2, 2, w - 2, h - 2, 5, rgb(250, 248, 240));
+  c.fillRoundRect(6, 6, w - 6, h - 6, 4, col);
+  auto lines = splitBar(labelText(e));
+  textBlock(c, lines, w / 2, h / 2, static_cast<int>(w - 14), static_cast<int>(h * 0.5f), kWhite, true, 36);
+}
+
+void drawShadow(Canvas& c, const Entry& e, Rgba col) {
+  c.softEllipse(e.width / 2.f, e.height / 2.f, e.width / 2.f, e.height / 2.f, col);
+}
+
+void drawItem(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  c.fillEllipse(w / 2, h * 0.9f, w * 0.35f, h * 0.08f, rgb(20, 20, 30, 90));
+  c.fillRoundRect(w * 0.1f, h * 0.08f, w * 0.9f, h * 0.84f, w * 0.25f, shade(col, -0.45f));
+  c.fillRoundRect(w * 0.1f + 1.5f, h * 0.08f + 1.5f, w * 0.9f - 1.5f, h * 0.84f - 1.5f, w * 0.23f, col);
+  c.fillEllipse(w * 0.38f, h * 0.28f, w * 0.14f, h * 0.08f, withAlpha(shade(col, 0.6f), 150));
+  auto lines = splitBar(labelText(e));
+  textBlock(c, lines, w / 2, h * 0.46f, static_cast<int>(w * 0.76f), static_cast<int>(h * 0.6f), kWhite,
+            true, 24);
+}
+
+// Pointers: an arrow with its tip on the hot spot, or a round glyph around a centred one.
+void drawPointer(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  float hx = static_cast<float>(std::max(0, e.hotX)), hy = static_cast<float>(std::max(0, e.hotY));
+  bool corner = hx <= w / 4 && hy <= h / 4;
+  auto lines = splitBar(labelText(e));
+  if (corner) {
+    std::vector<Pt> arrow = {{hx, hy},
+                             {hx, hy + h * 0.8f},
+                             {hx + w * 0.22f, hy + h * 0.62f},
+                             {hx + w * 0.38f, hy + h * 0.95f},
+                             {hx + w * 0.5f, hy + h * 0.9f},
+                             {hx + w * 0.36f, hy + h * 0.58f},
+                             {hx + w * 0.62f, hy + h * 0.58f}};
+    c.fillPolygon(arrow, kOutline);
+    std::vector<Pt> inner;
+    for (const Pt& p : arrow) inner.push_back({hx + (p.x - hx) * 0.82f + 1.6f, hy + (p.y - hy) * 0.82f + 2.6f});
+    c.fillPolygon(inner, col);
+    if (!lines.empty() && !lines[0].empty() && w >= 24)
+      c.textOutlined(lines[0], w * 0.72f, h * 0.78f, static_cast<int>(w * 0.55f), static_cast<int>(h * 0.4f),
+                     kWhite, kOutline, true, 14);
+  } else {
+    float r = std::min(w, h) / 2 - 1;
+    c.fillEllipse(w / 2, h / 2, r, r, kOutline);
+    c.fillEllipse(w / 2, h / 2, r - 1.5f, r - 1.5f, col);
+    textBlock(c, lines, w / 2, h / 2, static_cast<int>(r * 1.5f), static_cast<int>(r * 1.3f), kWhite, true, 24);
+    // The hot spot itself.
+    c.fillEllipse(hx + 0.5f, hy + 0.5f, 1.8f, 1.8f, rgb(255, 60, 60));
+  }
+}
+
+// Pieces of the maker's splash logo.
+void drawLogo(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  auto parts = splitBar(e.label);
+  const std::string& part = parts[0];
+  if (part == "panel") {
+    c.fillRoundRect(8, 8, w, h, 12, rgb(40, 20, 20, 110));
+    c.fillRoundRect(0, 0, w - 8, h - 8, 12, shade(col, -0.3f));
+    c.fillRoundRect(2, 2, w - 10, h - 10, 10, col);
+  } else if (part == "arc") {
+    // A bright arc over the blue bar, rising from the left.
+    for (int k = 0; k < 3; ++k)
+      c.ring(w * 0.5f, h * 2.4f, h * 2.1f - k * 6, 4, withAlpha(shade(col, 0.2f * k), 230));
+  } else if (part == "frame") {
+    c.strokeRoundRect(0, 0, w, h, 10, 5, col);
+  } else {  // slogan
+    std::string text = parts.size() > 1 ? parts[1] : std::string();
+    c.textOutlined(text, w / 2, h / 2, static_cast<int>(w), static_cast<int>(h), col, rgb(40, 50, 120), true, 40);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
+  const bool jpeg = ends(e.path, ".jpg");
+  auto pm = plat::createPixmap(e.width, e.height, plat::PixFormat::RGBA8888);
+  Canvas c(*pm);
+  Rgba col = parseColour(e.colour);
+  const std::string& k = e.kind;
+  if (k == "bg") drawBackground(c, e, col);
+  else if (k == "button") drawButton(c, e, col);
+  else if (k == "caption") drawCaption(c, e, col);
+  else if (k == "icon") drawIcon(c, e, col);
+  else if (k == "pointer") drawPointer(c, e, col);
+  else if (k == "panel" || k == "plate") drawPanel(c, e, col);
+  else if (k == "frame") drawFramePiece(c, e, col);
+  else if (k == "fill") drawFill(c, e, col);
+  else if (k == "particle") drawParticle(c, e, col);
+  else if (k == "letter") drawLetter(c, e, col);
+  else if (k == "arrow") drawArrow(c, e, col);
+  else if (k == "ring") drawRing(c, e, col);
+  else if (k == "marker") drawMarker(c, e, col);
+  else if (k == "cloud") drawCloud(c, e, col);
+  else if (k == "emote") drawEmote(c, e, col);
+  else if (k == "slider") drawSlider(c, e, col);
+  else if (k == "card") drawCard(c, e, col);
+  else if (k == "shadow" || k == "glow") drawShadow(c, e, col);
+  else if (k == "item") drawItem(c, e, col);
+  else if (k == "logo") drawLogo(c, e, col);
+  c.liftBlack();
+  if (!jpeg) return pm;
+  // JPEG has no alpha: flatten over the picture's own colour.
+  auto out = plat::createPixmap(e.width, e.height, plat::PixFormat::RGB888);
+  for (int y = 0; y < e.height; ++y)
+    for (int x = 0; x < e.width; ++x) {
+      std::uint32_t v = pm->readPixel(x, y);
+      float a = static_cast<float>(v >> 24) / 255.f;
+      auto ch = [&](int s, int b) { return static_cast<std::uint32_t>(std::lround(s * a + b * (1 - a))); };
+      std::uint32_t r = ch((v >> 16) & 255, col.r), g = ch((v >> 8) & 255, col.g), b = ch(v & 255, col.b);
+      out->writePixel(x, y, 0xFF000000u | (r << 16) | (g << 8) | b);
+    }
+  return out;
+}
+
+}  // namespace datagen

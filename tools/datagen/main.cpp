@@ -1,0 +1,112 @@
+// Starter-data generator: writes the pictures, sounds and fonts that the manifest lists
+// into an output folder (the build tree's game folder). Same manifest, same bytes.
+//
+//   datagen --manifest tools/manifest.tsv --out build/game
+//           [--font-regular DejaVuSans.ttf] [--font-bold DejaVuSans-Bold.ttf]
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "canvas.h"
+#include "images.h"
+#include "manifest.h"
+#include "platform/audio.h"
+#include "platform/pixmap.h"
+#include "synth.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* kDefaultBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool make(const datagen::Entry& e, const fs::path& target, std::string& why) {
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  if (ec) {
+    why = "cannot create " + target.parent_path().string();
+    return false;
+  }
+  const std::string out = target.string();
+  if (e.isImage()) {
+    auto pm = datagen::renderImage(e);
+    bool ok = out.size() >= 4 && out.compare(out.size() - 4, 4, ".jpg") == 0
+                  ? plat::savePixmapJPEG(*pm, out, 92)
+                  : plat::savePixmapPNG(*pm, out, 9);
+    if (!ok) why = "cannot write";
+    return ok;
+  }
+  if (e.isSound()) {
+    auto samples = datagen::synthesise(e.label, e.millis, e.loop);
+    if (samples.empty()) {
+      why = "unknown sound recipe " + e.label;
+      return false;
+    }
+    if (!plat::saveOggVorbis(out, samples, datagen::kSampleRate, 1, 0.1f)) {
+      why = "cannot encode";
+      return false;
+    }
+    return true;
+  }
+  // A file copied as it is (fonts and their licence).
+  fs::copy_file(e.label, target, fs::copy_options::overwrite_existing, ec);
+  if (ec) why = "cannot copy " + e.label + ": " + ec.message();
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string manifest, outDir, regular = kDefaultRegular, bold = kDefaultBold;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--manifest") manifest = argv[i + 1];
+    else if (a == "--out") outDir = argv[i + 1];
+    else if (a == "--font-regular") regular = argv[i + 1];
+    else if (a == "--font-bold") bold = argv[i + 1];
+    else {
+      std::cerr << "datagen: unknown option " << a << "\n";
+      return 2;
+    }
+  }
+  if (manifest.empty() || outDir.empty()) {
+    std::cerr << "usage: datagen --manifest FILE --out DIR [--font-regular TTF] [--font-bold TTF]\n";
+    return 2;
+  }
+  std::string text;
+  if (!readFile(manifest, text)) {
+    std::cerr << "datagen: cannot read " << manifest << "\n";
+    return 1;
+  }
+  std::vector<std::string> errors;
+  auto entries = datagen::parseManifest(text, errors);
+  for (const auto& e : errors) std::cerr << "datagen: " << e << "\n";
+  if (!errors.empty()) return 1;
+  if (!fs::exists(regular) || !fs::exists(bold)) {
+    std::cerr << "datagen: fonts not found (" << regular << ", " << bold << ")\n";
+    return 1;
+  }
+  datagen::setFontFiles(regular, bold);
+  int failed = 0;
+  for (const auto& e : entries) {
+    std::string why;
+    if (!make(e, fs::path(outDir) / e.path, why)) {
+      std::cerr << "datagen: " << manifest << ":" << e.line << ": " << e.path << ": " << why << "\n";
+      ++failed;
+    }
+  }
+  std::cout << "datagen: " << (entries.size() - failed) << " files written to " << outDir << "\n";
+  return failed ? 1 : 0;
+}

@@ -1,0 +1,35 @@
+// The generator's manifest: one generated file a line, tab-separated.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace datagen {
+
+// Columns: path, kind, size, frames, hot spot, colour, label.
+//   size    images "WxH" (the whole file); sounds "<n>ms"; otherwise "-"
+//   frames  images "1", "<n>h" (side by side) or "<n>v" (stacked); sounds "loop" or "once"
+//   hot     images "x,y", "c" (centre) or "-"; where a pointer's tip is drawn
+//   colour  "#rrggbb" or "-"
+//   label   the text drawn on the picture, the sound recipe, or the source of a copy
+struct Entry {
+  int line = 0;
+  std::string path, kind, colour, label;
+  int width = 0, height = 0;  // images
+  int frames = 1;
+  bool vertical = false;
+  int hotX = -1, hotY = -1;   // -1: none
+  int millis = 0;             // sounds
+  bool loop = false;
+
+  bool isImage() const;
+  bool isSound() const { return kind == "sound"; }
+  bool isCopy() const { return kind == "copy"; }
+  int cellWidth() const { return vertical ? width : width / frames; }
+  int cellHeight() const { return vertical ? height / frames : height; }
+};
+
+// Parses the manifest text. Lines starting with '#' and blank lines are skipped. A bad
+// line adds a message to `errors` (with its line number) and is left out.
+std::vector<Entry> parseManifest(const std::string& text, std::vector<std::string>& errors);
+
+}  // namespace datagen
