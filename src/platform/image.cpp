@@ -167,12 +167,13 @@ std::shared_ptr<Image> loadAnimImage(const Pixmap& pm, int cw, int ch, int first
   const int last = count <= 0 ? cells : std::min(cells, first + count);
   std::vector<std::shared_ptr<Pixmap>> frames;
   frames.reserve(last - first);
-  for (int c = first; c < last; ++c) frames.push_back(pm.window((c % cols) * cw, (c / cols) * ch, cw, ch));
+  for (int c = first; c < last; ++c)
+    frames.push_back(pm.window((c % cols) * cw, (c / cols) * ch, cw, ch));
   return std::make_shared<Image>(std::move(frames), flags);
 }
 
-std::shared_ptr<Image> loadAnimImage(const std::string& path, int cw, int ch, int first,
-                                     int count, int flags) {
+std::shared_ptr<Image> loadAnimImage(const std::string& path, int cw, int ch, int first, int count,
+                                     int flags) {
   auto pm = loadPixmap(path);
   if (!pm) return nullptr;
   return loadAnimImage(*pm, cw, ch, first, count, flags);

@@ -2,6 +2,7 @@
 #include "platform/pixmap.h"
 
 #include <fcntl.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,11 +14,9 @@
 #include <cstring>
 #include <functional>
 #include <new>
-
-#include <png.h>
 // jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace plat {
 
@@ -58,8 +57,8 @@ void pngRead(png_structp png, png_bytep out, png_size_t n) {
 // Only trivially destructible locals live between setjmp and the calls that may longjmp;
 // everything owned sits in `job`, which the caller destroys.
 bool decodePngInto(PngSource* src, PngJob* job) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngSilentError,
-                                           pngSilentWarning);
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngSilentError, pngSilentWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   if (!info) {
@@ -99,8 +98,8 @@ bool decodePngInto(PngSource* src, PngJob* job) {
     png_error(png, "layout");
 
   try {
-    job->pm = std::make_shared<Pixmap>(int(w), int(h),
-                                       alpha ? PixFormat::RGBA8888 : PixFormat::RGB888);
+    job->pm =
+        std::make_shared<Pixmap>(int(w), int(h), alpha ? PixFormat::RGBA8888 : PixFormat::RGB888);
     job->rows.resize(h);
   } catch (const std::bad_alloc&) {
     png_destroy_read_struct(&png, &info, nullptr);
@@ -252,8 +251,8 @@ bool writeJpegTo(FILE* f, const Pixmap* rgb, int quality) {
   jpeg_set_quality(&cinfo, quality, TRUE);
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = const_cast<std::uint8_t*>(rgb->pixels()) +
-                   std::size_t(cinfo.next_scanline) * rgb->pitch();
+    JSAMPROW row =
+        const_cast<std::uint8_t*>(rgb->pixels()) + std::size_t(cinfo.next_scanline) * rgb->pitch();
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);
@@ -266,12 +265,15 @@ bool writeJpegTo(FILE* f, const Pixmap* rgb, int quality) {
 // ---- Pixmap ----
 
 Pixmap::Pixmap(int w, int h, PixFormat fmt)
-    : w_(std::max(w, 0)), h_(std::max(h, 0)), fmt_(fmt),
+    : w_(std::max(w, 0)),
+      h_(std::max(h, 0)),
+      fmt_(fmt),
       data_(std::size_t(w_) * h_ * (fmt == PixFormat::RGBA8888 ? 4 : 3), 0) {}
 
 std::uint32_t Pixmap::readPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
-  const std::uint8_t* p = data_.data() + std::size_t(y) * pitch() + std::size_t(x) * bytesPerPixel();
+  const std::uint8_t* p =
+      data_.data() + std::size_t(y) * pitch() + std::size_t(x) * bytesPerPixel();
   const std::uint32_t a = fmt_ == PixFormat::RGBA8888 ? p[3] : 255;
   return (a << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
 }
@@ -343,7 +345,8 @@ std::shared_ptr<Pixmap> Pixmap::resized(int w, int h) const {
 
 std::shared_ptr<Pixmap> Pixmap::window(int x, int y, int w, int h) const {
   const int x0 = std::clamp(x, 0, w_), y0 = std::clamp(y, 0, h_);
-  const int x1 = std::clamp(x + std::max(w, 0), x0, w_), y1 = std::clamp(y + std::max(h, 0), y0, h_);
+  const int x1 = std::clamp(x + std::max(w, 0), x0, w_),
+            y1 = std::clamp(y + std::max(h, 0), y0, h_);
   auto out = std::make_shared<Pixmap>(x1 - x0, y1 - y0, fmt_);
   const int bpp = bytesPerPixel();
   for (int row = y0; row < y1; ++row)
@@ -377,8 +380,8 @@ std::shared_ptr<Pixmap> loadPixmap(const std::string& path) {
   if (fd < 0) return nullptr;
   struct stat st {};
   std::vector<std::uint8_t> bytes;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-            st.st_size <= kMaxFileBytes;
+  bool ok =
+      fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kMaxFileBytes;
   if (ok) {
     bytes.resize(std::size_t(st.st_size));
     std::size_t got = 0;

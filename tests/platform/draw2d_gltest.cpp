@@ -1,11 +1,10 @@
-#include "platform/draw2d.h"
-
 #include <GL/glew.h>
 
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/draw2d.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -83,7 +82,8 @@ TEST_F(Draw2DTest, BlendModesCombineWithThePicture) {
     std::uint32_t want;
   };
   const std::vector<Case> cases = {
-      {"alpha: half red over blue", plat::kBlendAlpha, 255, 0, 0, 0.5f, 0xFFFFFFFF, kBlue, 0x80007F},
+      {"alpha: half red over blue", plat::kBlendAlpha, 255, 0, 0, 0.5f, 0xFFFFFFFF, kBlue,
+       0x80007F},
       {"alpha: image alpha counts too", plat::kBlendAlpha, 255, 255, 255, 1.0f, 0x80FF0000, kBlue,
        0x80007F},
       {"light: adds", plat::kBlendLight, 255, 0, 0, 0.5f, 0xFFFFFFFF, 0x4000FF, 0xC000FF},
@@ -158,9 +158,9 @@ TEST_F(Draw2DTest, HandleScaleAndRotationPlaceTheImage) {
     const char* name;
     float hx, hy, sx, sy, rot;
     float x, y;
-    int left, top;           // top-left of the expected picture
-    std::uint32_t quad[4];   // expected top-left, top-right, bottom-left, bottom-right
-    int cell;                // pixel size of each quadrant on screen
+    int left, top;          // top-left of the expected picture
+    std::uint32_t quad[4];  // expected top-left, top-right, bottom-left, bottom-right
+    int cell;               // pixel size of each quadrant on screen
   };
   const std::vector<Case> cases = {
       {"plain", 0, 0, 1, 1, 0, 100, 100, 100, 100, {R, G, B, W}, 1},
@@ -236,8 +236,8 @@ TEST_F(Draw2DTest, LinesIncludeBothEndPixels) {
   plat::setBlend(plat::kBlendAlpha);
   plat::setColor(255, 0, 0);
   plat::setAlpha(0.5f);
-  for (auto [x1, y1, x2, y2] : {std::tuple{200, 50, 210, 50}, std::tuple{230, 60, 220, 50},
-                                std::tuple{240, 50, 240, 60}}) {
+  for (auto [x1, y1, x2, y2] :
+       {std::tuple{200, 50, 210, 50}, std::tuple{230, 60, 220, 50}, std::tuple{240, 50, 240, 60}}) {
     SCOPED_TRACE(x1);
     plat::drawLine(float(x1), float(y1), float(x2), float(y2));
     EXPECT_TRUE(near(pixel(x1, y1), 0x800000)) << std::hex << pixel(x1, y1);
@@ -252,9 +252,9 @@ TEST_F(Draw2DTest, OvalIsAFilledEllipseInsideItsBox) {
   for (auto [x, y] : {std::pair{120, 110}, std::pair{101, 110}, std::pair{138, 110},
                       std::pair{120, 101}, std::pair{120, 118}})
     EXPECT_EQ(pixel(x, y), kWhite) << x << "," << y;
-  for (auto [x, y] : {std::pair{100, 100}, std::pair{139, 100}, std::pair{100, 119},
-                      std::pair{139, 119}, std::pair{99, 110}, std::pair{140, 110},
-                      std::pair{120, 99}, std::pair{120, 120}})
+  for (auto [x, y] :
+       {std::pair{100, 100}, std::pair{139, 100}, std::pair{100, 119}, std::pair{139, 119},
+        std::pair{99, 110}, std::pair{140, 110}, std::pair{120, 99}, std::pair{120, 120}})
     EXPECT_EQ(pixel(x, y), kBlack) << x << "," << y;
 }
 

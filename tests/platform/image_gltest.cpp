@@ -1,13 +1,14 @@
-#include "platform/image.h"
-
 #include <GL/glew.h>
 #include <dlfcn.h>
 #include <link.h>
 
 #include <vector>
 
+#include "platform/app.h"
+#include "platform/clock.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
+#include "platform/image.h"
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"
@@ -85,7 +86,8 @@ TEST_F(ImageGLTest, NearestOrFilteredWhenScaled) {
     SCOPED_TRACE(c.flags);
     plat::drawImage(plat::loadImage(pm, c.flags), 10, float(y));
     for (int i = 0; i < 4; ++i)
-      EXPECT_TRUE(near(pixel(10 + i, y), c.want[i], 3)) << i << ": " << std::hex << pixel(10 + i, y);
+      EXPECT_TRUE(near(pixel(10 + i, y), c.want[i], 3))
+          << i << ": " << std::hex << pixel(10 + i, y);
     y += 10;
   }
 }
@@ -171,13 +173,14 @@ TEST_F(ImageGLTest, AnimImageFramesFollowTheCellOrder) {
   // 3 x 2 cells of 2 x 2 pixels: cell n has colour n * 0x20 on every channel.
   Pixmap sheet(6, 4, PixFormat::RGB888);
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 6; ++x) sheet.writePixel(x, y, 0xFF000000u | (0x202020u * ((y / 2) * 3 + x / 2 + 1)));
+    for (int x = 0; x < 6; ++x)
+      sheet.writePixel(x, y, 0xFF000000u | (0x202020u * ((y / 2) * 3 + x / 2 + 1)));
   auto img = plat::loadAnimImage(sheet, 2, 2, 0, 0, 0);
   ASSERT_TRUE(img);
   ASSERT_EQ(img->frameCount(), 6);
   plat::setBlend(plat::kBlendSolid);
   for (int f = 0; f < 6; ++f) plat::drawImage(img, float(10 + 4 * f), 10, f);
-  plat::drawImage(img, 40, 10, 6);   // past the last frame: nothing
+  plat::drawImage(img, 40, 10, 6);  // past the last frame: nothing
   plat::drawImage(img, 40, 10, -1);
   for (int f = 0; f < 6; ++f) {
     EXPECT_EQ(pixel(10 + 4 * f, 10), 0x202020u * (f + 1)) << f;
@@ -203,7 +206,16 @@ TEST_F(ImageGLTest, ImagesOutliveTheContextAndLoadWithoutAWindow) {
   ASSERT_TRUE(loadedClosed);
   plat::drawImage(loadedClosed, 0, 0);  // no window: nothing happens
 
-  ASSERT_TRUE(plat::openGraphics(kWidth, kHeight, 0, 60));
+  // An X server with no client left resets itself and refuses connections for a moment.
+  std::string log;
+  plat::setDebugLogSink([&](const std::string& l) { log += l + "\n"; });
+  bool reopened = false;
+  for (int attempt = 0; attempt < 40 && !reopened; ++attempt) {
+    if (attempt) plat::sleepMs(50);
+    reopened = plat::openGraphics(kWidth, kHeight, 0, 60);
+  }
+  plat::setDebugLogSink(nullptr);
+  ASSERT_TRUE(reopened) << log;
   EXPECT_NE(plat::contextGeneration(), gen);
   plat::setup2DMatrices(kWidth, kHeight);
   plat::cls();
