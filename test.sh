@@ -20,5 +20,5 @@ fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}"
 cmake --build "$dir"
 export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
-xvfb-run -a -s "-screen 0 1024x768x24" \
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
   ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
