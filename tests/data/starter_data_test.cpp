@@ -1,0 +1,281 @@
+// Checks of the shipped starter data: the hand-written text files parse and hold the keys
+// the shell reads, the generated files in build/game match the manifest, and the
+// generator makes the same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/tsc/tsc_file.h"
+#include "platform/audio.h"
+#include "platform/pixmap.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kRoot = std::string(TEST_SOURCE_DIR) + "/..";
+const std::string kGame = GAME_BUILD_DIR;
+const std::string kManifest = kRoot + "/tools/manifest.tsv";
+const std::string kGenerator = std::string(GAME_BUILD_DIR) + "/../tools/datagen";
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : s) {
+    if (c == sep) {
+      out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.push_back(cur);
+  return out;
+}
+
+struct Row {
+  int line;
+  std::vector<std::string> col;  // path kind size frames hot colour label
+};
+
+std::vector<Row> manifestRows() {
+  std::vector<Row> rows;
+  std::istringstream in(slurp(kManifest));
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (line.empty() || line[0] == '#') continue;
+    rows.push_back({n, split(line, '\t')});
+  }
+  return rows;
+}
+
+// Loads a .tsc through the game's reader and returns what it printed besides the path.
+std::vector<std::string> loadTsc(TTSCFile& f, const std::string& path) {
+  testing::internal::CaptureStdout();
+  f.Load(path);
+  std::istringstream out(testing::internal::GetCapturedStdout());
+  std::vector<std::string> extra;
+  for (std::string l; std::getline(out, l);)
+    if (l != path) extra.push_back(l);
+  return extra;
+}
+
+std::string dane(const std::string& rel) { return kRoot + "/data/dane/" + rel; }
+
+bool has(const TTSCFile& f, const std::string& path, const std::string& key) {
+  return f.ResolveKey(path, key) != nullptr;
+}
+
+int run(const std::string& cmd) { return std::system((cmd + " >/dev/null 2>&1").c_str()); }
+
+}  // namespace
+
+TEST(StarterData, EveryTextFileParsesWithoutErrors) {
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot + "/data")) {
+    if (entry.path().extension() != ".tsc") continue;
+    ++files;
+    TTSCFile f;
+    auto printed = loadTsc(f, entry.path().string());
+    EXPECT_TRUE(printed.empty()) << entry.path() << ": " << printed.front();
+    EXPECT_FALSE(f.GroupList.empty()) << entry.path();
+    // Plain ASCII: read the same whatever encoding the reader assumes.
+    std::string bytes = slurp(entry.path().string());
+    for (unsigned char c : bytes) ASSERT_LT(c, 128) << entry.path();
+  }
+  EXPECT_GE(files, 4);
+}
+
+TEST(StarterData, ShellTextsHoldTheKeysTheShellReads) {
+  TTSCFile t;
+  loadTsc(t, dane("lang/eng/teksty.tsc"));
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"teksty", "Paused"},       {"teksty", "pressKey"},        {"teksty", "powitanie"},
+      {"teksty", "ustawienia"},   {"teksty", "zapisz"},          {"teksty", "zapiszTytul"},
+      {"teksty", "czyNowy"},      {"teksty", "czyNowyTytul"},    {"teksty::tytuly", "menu"},
+      {"Teksty::profileManager", "zapisywanie"},                 {"Teksty::ProfileManager", "tytul"},
+      {"teksty::profileManager", "ladowanie"},                   {"teksty::profileManager", "nowaNazwa"},
+      {"teksty::profileManager", "tytulNowy"},                   {"teksty::profileManager", "zmianaNazwy"},
+      {"teksty::profileManager", "tytulZmiana"},                 {"teksty::zachcianki", "tytul"},
+      {"teksty::zachcianki", "pojawiaSie"},                      {"teksty::zachcianki", "znika"},
+      {"teksty::tworzenieKuca", "imie"},                         {"Teksty::tworzenieKuca", "zmiana"},
+      {"Teksty::pomocnicze", "tytul"},                           {"teksty::Pomocnicze", "narodzinyK"},
+      {"teksty::Pomocnicze", "narodzinyM"},                      {"teksty::slub", "no"},
+  };
+  for (const auto& [group, key] : keys) EXPECT_TRUE(has(t, group, key)) << group << "::" << key;
+  // Every wish kind has its name and both explanations.
+  for (int k = 0; k < 30; ++k)
+    for (const char* prefix : {"z", "po", "zn"})
+      EXPECT_TRUE(has(t, "teksty::zachcianki", prefix + std::to_string(k))) << prefix << k;
+  for (int d = 1; d <= 7; ++d) EXPECT_TRUE(has(t, "teksty", "d" + std::to_string(d)));
+  for (int m = 1; m <= 12; ++m) EXPECT_TRUE(has(t, "teksty", "m" + std::to_string(m)));
+  EXPECT_EQ(t.GetStringKey("teksty", "Paused", 0), "Paused");
+}
+
+TEST(StarterData, TutorialTipsCoverEveryIdTheGameShows) {
+  TTSCFile t;
+  loadTsc(t, dane("lang/eng/tutorial.tsc"));
+  int n = static_cast<int>(t.GetNumberKey("tutorial::tips", "ilosc", 0));
+  std::vector<bool> seen(61, false);
+  for (int i = 1; i <= n; ++i) {
+    std::string g = "tutorial::tips::tip" + std::to_string(i);
+    for (const char* k : {"tytul", "tekst", "id", "fileName", "potwierdzenie", "rozciagnij", "size"})
+      ASSERT_TRUE(has(t, g, k)) << g << "::" << k;
+    int id = static_cast<int>(t.GetNumberKey(g, "id", 0));
+    ASSERT_GE(id, 1);
+    ASSERT_LE(id, 60);
+    EXPECT_FALSE(seen[id]) << "tip id " << id << " twice";
+    seen[id] = true;
+    EXPECT_FALSE(t.GetStringKey(g, "tekst", 0).empty()) << g;
+  }
+  for (int id = 1; id <= 59; ++id) EXPECT_TRUE(seen[id]) << "no tip with id " << id;
+  // Hints 1 to 29 are set by the tutorial script.
+  int hints = static_cast<int>(t.GetNumberKey("tutorial::hinty", "ilosc", 0));
+  EXPECT_GE(hints, 29);
+  for (int h = 1; h <= hints; ++h) EXPECT_TRUE(has(t, "tutorial::hinty", "h" + std::to_string(h)));
+  for (const char* p : {"wlosy", "okulary", "body", "tatuaz", "ogon", "ubranie", "imie"}) {
+    EXPECT_TRUE(has(t, std::string("tutorial::pomoce::") + p, "tytul")) << p;
+    EXPECT_TRUE(has(t, std::string("tutorial::pomoce::") + p, "tekst")) << p;
+  }
+}
+
+TEST(StarterData, CreditLinesHaveFiveFieldsOfTheRightKinds) {
+  TTSCFile t;
+  loadTsc(t, dane("lang/eng/credits.tsc"));
+  ASSERT_TRUE(has(t, "CREDITS", "tytul"));
+  int n = static_cast<int>(t.GetNumberKey("CREDITS", "ilosc", 0));
+  ASSERT_GT(n, 0);
+  for (int i = 1; i <= n; ++i) {
+    std::string key = "t" + std::to_string(i);
+    ASSERT_TRUE(has(t, "CREDITS", key)) << key;
+    // A short line ends the program, so every line must have its five fields.
+    auto f = split(t.GetStringKey("CREDITS", key, 0), ' ');
+    ASSERT_GE(f.size(), 5u) << key;
+    for (std::size_t j = 0; j < 5; ++j) EXPECT_FALSE(f[j].empty()) << key << " field " << j;
+    EXPECT_TRUE(f[1] == "1" || f[1] == "2") << key;
+    EXPECT_TRUE(f[4] == "L" || f[4] == "P" || f[4] == "SL" || f[4] == "SP") << key;
+    int x = std::atoi(f[2].c_str()), y = std::atoi(f[3].c_str());
+    EXPECT_TRUE(x > 0 && x < 800 && y > 30 && y < 600) << key;
+  }
+}
+
+TEST(StarterData, ScenarioListNamesEachScenarioFully) {
+  TTSCFile t;
+  loadTsc(t, dane("scenario/lang/eng/scenariusze.tsc"));
+  ASSERT_TRUE(has(t, "scenariusze", "tytul"));
+  int n = static_cast<int>(t.GetNumberKey("scenariusze", "ilosc", 0));
+  ASSERT_GT(n, 0);
+  for (int i = 1; i <= n; ++i) {
+    std::string g = "scenariusze::scenario" + std::to_string(i);
+    for (const char* k : {"file", "tytul", "opis"}) EXPECT_TRUE(has(t, g, k)) << g << "::" << k;
+    EXPECT_NE(t.GetStringKey(g, "file", 0).find(".tsc"), std::string::npos) << g;
+  }
+}
+
+TEST(StarterData, BuildTreeHoldsEveryManifestFileAsDescribed) {
+  auto rows = manifestRows();
+  ASSERT_GT(rows.size(), 100u);
+  for (const Row& r : rows) {
+    ASSERT_EQ(r.col.size(), 7u) << "manifest line " << r.line;
+    const std::string path = kGame + "/" + r.col[0];
+    const std::string& kind = r.col[1];
+    SCOPED_TRACE(r.col[0]);
+    ASSERT_TRUE(fs::is_regular_file(path));
+    if (kind == "copy") {
+      EXPECT_EQ(slurp(path), slurp(r.col[6]));
+    } else if (kind == "sound") {
+      std::vector<short> samples;
+      int rate = 0, channels = 0;
+      ASSERT_TRUE(plat::decodeOggVorbis(path, samples, rate, channels));
+      EXPECT_EQ(channels, 1);
+      long expected = std::atol(r.col[2].c_str()) * rate / 1000;
+      EXPECT_NEAR(static_cast<double>(samples.size()), static_cast<double>(expected), rate * 0.01);
+      short peak = 0;
+      for (short s : samples) peak = std::max<short>(peak, static_cast<short>(std::abs(s)));
+      EXPECT_GT(peak, 3000) << "silent";
+    } else {
+      auto pm = plat::loadPixmap(path);
+      ASSERT_TRUE(pm);
+      auto size = split(r.col[2], 'x');
+      EXPECT_EQ(pm->width(), std::atoi(size[0].c_str()));
+      EXPECT_EQ(pm->height(), std::atoi(size[1].c_str()));
+      const std::string& frames = r.col[3];
+      if (frames != "1") {
+        int n = std::atoi(frames.c_str());
+        int side = frames.back() == 'v' ? pm->height() : pm->width();
+        EXPECT_EQ(side % n, 0) << "frames do not divide the picture";
+      }
+      bool jpeg = r.col[0].size() > 4 && r.col[0].substr(r.col[0].size() - 4) == ".jpg";
+      std::string head = slurp(path).substr(0, 3);
+      EXPECT_EQ(head, jpeg ? std::string("\xFF\xD8\xFF") : std::string("\x89PN"));
+      if (!jpeg) {
+        // Opaque pure black would turn transparent when the game masks the picture.
+        int black = 0, visible = 0;
+        for (int y = 0; y < pm->height(); ++y)
+          for (int x = 0; x < pm->width(); ++x) {
+            auto v = pm->readPixel(x, y);
+            if ((v >> 24) != 0) ++visible;
+            if ((v >> 24) != 0 && (v & 0xFFFFFFu) == 0) ++black;
+          }
+        EXPECT_EQ(black, 0);
+        EXPECT_GT(visible, 0) << "nothing drawn";
+      }
+    }
+  }
+}
+
+TEST(StarterData, TextFilesAreCopiedBesideTheGame) {
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot + "/data/dane")) {
+    if (!entry.is_regular_file()) continue;
+    auto rel = fs::relative(entry.path(), kRoot + "/data").string();
+    EXPECT_EQ(slurp(kGame + "/" + rel), slurp(entry.path().string())) << rel;
+  }
+}
+
+TEST(StarterData, GeneratorMakesTheSameBytesTwice) {
+  testutil::TempDir a, b;
+  ASSERT_EQ(run(kGenerator + " --manifest " + kManifest + " --out " + a.path()), 0);
+  ASSERT_EQ(run(kGenerator + " --manifest " + kManifest + " --out " + b.path()), 0);
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(a.path())) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    auto rel = fs::relative(entry.path(), a.path()).string();
+    ASSERT_EQ(slurp(entry.path().string()), slurp(b.file(rel))) << rel;
+  }
+  EXPECT_EQ(files, static_cast<int>(manifestRows().size()));
+}
+
+TEST(StarterData, GeneratorRefusesABadManifestAndWritesNothing) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"too few columns", "gfx/a.png\tpanel\t10x10\t1\t-\t#ffffff\n"},
+      {"unknown kind", "gfx/a.png\tblob\t10x10\t1\t-\t#ffffff\t-\n"},
+      {"bad size", "gfx/a.png\tpanel\t10by10\t1\t-\t#ffffff\t-\n"},
+      {"frames that do not divide", "gfx/a.png\tbutton\t11x10\t2h\t-\t#ffffff\tOK\n"},
+      {"path outside the output", "../a.png\tpanel\t10x10\t1\t-\t#ffffff\t-\n"},
+      {"duplicate path", "gfx/a.png\tpanel\t10x10\t1\t-\t#ffffff\t-\ngfx/a.png\tpanel\t10x10\t1\t-\t#ffffff\t-\n"},
+      {"sound without length", "sfx/a.ogg\tsound\t-\tonce\t-\t-\tclick\n"},
+      {"unknown sound recipe", "sfx/a.ogg\tsound\t100ms\tonce\t-\t-\tkazoo\n"},
+  };
+  for (const auto& [what, text] : cases) {
+    testutil::TempDir dir;
+    testutil::writeFile(dir.file("m.tsv"), "# comment\n" + text);
+    EXPECT_NE(run(kGenerator + " --manifest " + dir.file("m.tsv") + " --out " + dir.file("out")), 0)
+        << what;
+    EXPECT_FALSE(fs::exists(dir.file("out/gfx/a.png"))) << what;
+  }
+}
