@@ -67,8 +67,8 @@ void initEntryPoints() {
   glewExperimental = GL_TRUE;
   GLenum err = glewInit();
   if (err == GLEW_OK) {
-    debugLog("glewInit: ok, GLEW " + std::string(reinterpret_cast<const char*>(
-                                           glewGetString(GLEW_VERSION))));
+    debugLog("glewInit: ok, GLEW " +
+             std::string(reinterpret_cast<const char*>(glewGetString(GLEW_VERSION))));
   } else {
     debugLog("glewInit failed (" + std::to_string(err) + ": " +
              reinterpret_cast<const char*>(glewGetErrorString(err)) +
@@ -96,8 +96,8 @@ void initEntryPoints() {
                    glBindFramebufferEXT && glFramebufferTexture2DEXT &&
                    glFramebufferRenderbufferEXT && glCheckFramebufferStatusEXT &&
                    glGenRenderbuffersEXT && glRenderbufferStorageEXT;
-  g.blitSupported = g.fboSupported && hasExtension("GL_EXT_framebuffer_blit") &&
-                    glBlitFramebufferEXT;
+  g.blitSupported =
+      g.fboSupported && hasExtension("GL_EXT_framebuffer_blit") && glBlitFramebufferEXT;
   g.packedDepthStencil = hasExtension("GL_EXT_packed_depth_stencil");
   if (!glActiveTextureARB || !glClientActiveTextureARB)
     debugLog("ERROR: multitexture entry points missing");
@@ -117,13 +117,13 @@ bool attachTarget(GLenum depthFormat, bool withStencil) {
   glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, 0);
   glGenFramebuffersEXT(1, &g.fbo);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g.fbo);
-  glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D,
-                            g.colorTex, 0);
+  glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, g.colorTex,
+                            0);
   glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
                                g.depthRb);
   if (withStencil)
-    glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT,
-                                 GL_RENDERBUFFER_EXT, g.depthRb);
+    glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
+                                 g.depthRb);
   GLenum status = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT);
   if (status == GL_FRAMEBUFFER_COMPLETE_EXT) return true;
   debugLog("Offscreen picture incomplete (status " + std::to_string(status) + ")");
@@ -203,10 +203,10 @@ bool createWindow(int width, int height, bool full) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     Uint32 flags = SDL_WINDOW_OPENGL | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    std::string attrs = "alpha " + std::to_string(a.alpha) + " depth " +
-                        std::to_string(a.depth) + " stencil " + std::to_string(a.stencil);
-    g.window = SDL_CreateWindow(appTitle().c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, width, height, flags);
+    std::string attrs = "alpha " + std::to_string(a.alpha) + " depth " + std::to_string(a.depth) +
+                        " stencil " + std::to_string(a.stencil);
+    g.window = SDL_CreateWindow(appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, flags);
     if (!g.window) {
       debugLog("Window (" + attrs + ") failed: " + SDL_GetError());
       continue;
@@ -283,8 +283,8 @@ void presentByQuad(const Letterbox& lb, int dw, int dh) {
       glDisable(GL_TEXTURE_GEN_Q);
     }
   }
-  const GLenum off[] = {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG,          GL_CULL_FACE,
-                        GL_BLEND,    GL_ALPHA_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST,
+  const GLenum off[] = {GL_LIGHTING,   GL_DEPTH_TEST,    GL_FOG,          GL_CULL_FACE,
+                        GL_BLEND,      GL_ALPHA_TEST,    GL_STENCIL_TEST, GL_SCISSOR_TEST,
                         GL_TEXTURE_1D, GL_COLOR_MATERIAL};
   for (GLenum cap : off) glDisable(cap);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

@@ -16,8 +16,8 @@ namespace plat {
 namespace {
 
 constexpr int kKeys = 256;
-constexpr int kButtons = 4;          // 1 left, 2 right, 3 middle
-constexpr size_t kMaxChars = 256;    // typed-ahead characters kept
+constexpr int kButtons = 4;        // 1 left, 2 right, 3 middle
+constexpr size_t kMaxChars = 256;  // typed-ahead characters kept
 constexpr int kEscape = 27;
 
 struct Input {
@@ -78,73 +78,135 @@ int keyFromScancode(SDL_Scancode sc) {
   if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
   if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return 112 + (sc - SDL_SCANCODE_F1);
   switch (sc) {
-    case SDL_SCANCODE_0: return 48;
-    case SDL_SCANCODE_BACKSPACE: return 8;
-    case SDL_SCANCODE_TAB: return 9;
-    case SDL_SCANCODE_RETURN: return 13;
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    case SDL_SCANCODE_PAUSE: return 19;
-    case SDL_SCANCODE_CAPSLOCK: return 20;
-    case SDL_SCANCODE_ESCAPE: return 27;
-    case SDL_SCANCODE_SPACE: return 32;
-    case SDL_SCANCODE_PAGEUP: return 33;
-    case SDL_SCANCODE_PAGEDOWN: return 34;
-    case SDL_SCANCODE_END: return 35;
-    case SDL_SCANCODE_HOME: return 36;
-    case SDL_SCANCODE_LEFT: return 37;
-    case SDL_SCANCODE_UP: return 38;
-    case SDL_SCANCODE_RIGHT: return 39;
-    case SDL_SCANCODE_DOWN: return 40;
-    case SDL_SCANCODE_PRINTSCREEN: return 44;
-    case SDL_SCANCODE_INSERT: return 45;
-    case SDL_SCANCODE_DELETE: return 46;
-    case SDL_SCANCODE_LGUI: return 91;
-    case SDL_SCANCODE_RGUI: return 92;
-    case SDL_SCANCODE_APPLICATION: return 93;
-    case SDL_SCANCODE_KP_0: return 96;
-    case SDL_SCANCODE_KP_MULTIPLY: return 106;
-    case SDL_SCANCODE_KP_PLUS: return 107;
-    case SDL_SCANCODE_KP_MINUS: return 109;
-    case SDL_SCANCODE_KP_PERIOD: return 110;
-    case SDL_SCANCODE_KP_DIVIDE: return 111;
-    case SDL_SCANCODE_NUMLOCKCLEAR: return 144;
-    case SDL_SCANCODE_SCROLLLOCK: return 145;
-    case SDL_SCANCODE_LSHIFT: return 160;
-    case SDL_SCANCODE_RSHIFT: return 161;
-    case SDL_SCANCODE_LCTRL: return 162;
-    case SDL_SCANCODE_RCTRL: return 163;
-    case SDL_SCANCODE_LALT: return 164;
-    case SDL_SCANCODE_RALT: return 165;
-    case SDL_SCANCODE_SEMICOLON: return 186;
-    case SDL_SCANCODE_EQUALS: return 187;
-    case SDL_SCANCODE_COMMA: return 188;
-    case SDL_SCANCODE_MINUS: return 189;
-    case SDL_SCANCODE_PERIOD: return 190;
-    case SDL_SCANCODE_SLASH: return 191;
-    case SDL_SCANCODE_GRAVE: return 192;
-    case SDL_SCANCODE_LEFTBRACKET: return 219;
-    case SDL_SCANCODE_BACKSLASH: return 220;
-    case SDL_SCANCODE_RIGHTBRACKET: return 221;
-    case SDL_SCANCODE_APOSTROPHE: return 222;
-    case SDL_SCANCODE_NONUSBACKSLASH: return 226;
-    default: return 0;
+    case SDL_SCANCODE_0:
+      return 48;
+    case SDL_SCANCODE_BACKSPACE:
+      return 8;
+    case SDL_SCANCODE_TAB:
+      return 9;
+    case SDL_SCANCODE_RETURN:
+      return 13;
+    case SDL_SCANCODE_KP_ENTER:
+      return 13;
+    case SDL_SCANCODE_PAUSE:
+      return 19;
+    case SDL_SCANCODE_CAPSLOCK:
+      return 20;
+    case SDL_SCANCODE_ESCAPE:
+      return 27;
+    case SDL_SCANCODE_SPACE:
+      return 32;
+    case SDL_SCANCODE_PAGEUP:
+      return 33;
+    case SDL_SCANCODE_PAGEDOWN:
+      return 34;
+    case SDL_SCANCODE_END:
+      return 35;
+    case SDL_SCANCODE_HOME:
+      return 36;
+    case SDL_SCANCODE_LEFT:
+      return 37;
+    case SDL_SCANCODE_UP:
+      return 38;
+    case SDL_SCANCODE_RIGHT:
+      return 39;
+    case SDL_SCANCODE_DOWN:
+      return 40;
+    case SDL_SCANCODE_PRINTSCREEN:
+      return 44;
+    case SDL_SCANCODE_INSERT:
+      return 45;
+    case SDL_SCANCODE_DELETE:
+      return 46;
+    case SDL_SCANCODE_LGUI:
+      return 91;
+    case SDL_SCANCODE_RGUI:
+      return 92;
+    case SDL_SCANCODE_APPLICATION:
+      return 93;
+    case SDL_SCANCODE_KP_0:
+      return 96;
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return 106;
+    case SDL_SCANCODE_KP_PLUS:
+      return 107;
+    case SDL_SCANCODE_KP_MINUS:
+      return 109;
+    case SDL_SCANCODE_KP_PERIOD:
+      return 110;
+    case SDL_SCANCODE_KP_DIVIDE:
+      return 111;
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+      return 144;
+    case SDL_SCANCODE_SCROLLLOCK:
+      return 145;
+    case SDL_SCANCODE_LSHIFT:
+      return 160;
+    case SDL_SCANCODE_RSHIFT:
+      return 161;
+    case SDL_SCANCODE_LCTRL:
+      return 162;
+    case SDL_SCANCODE_RCTRL:
+      return 163;
+    case SDL_SCANCODE_LALT:
+      return 164;
+    case SDL_SCANCODE_RALT:
+      return 165;
+    case SDL_SCANCODE_SEMICOLON:
+      return 186;
+    case SDL_SCANCODE_EQUALS:
+      return 187;
+    case SDL_SCANCODE_COMMA:
+      return 188;
+    case SDL_SCANCODE_MINUS:
+      return 189;
+    case SDL_SCANCODE_PERIOD:
+      return 190;
+    case SDL_SCANCODE_SLASH:
+      return 191;
+    case SDL_SCANCODE_GRAVE:
+      return 192;
+    case SDL_SCANCODE_LEFTBRACKET:
+      return 219;
+    case SDL_SCANCODE_BACKSLASH:
+      return 220;
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return 221;
+    case SDL_SCANCODE_APOSTROPHE:
+      return 222;
+    case SDL_SCANCODE_NONUSBACKSLASH:
+      return 226;
+    default:
+      return 0;
   }
 }
 
 int keyFromPunctuation(SDL_Keycode sym) {
   switch (sym) {
-    case ';': return 186;
-    case '=': return 187;
-    case ',': return 188;
-    case '-': return 189;
-    case '.': return 190;
-    case '/': return 191;
-    case '`': return 192;
-    case '[': return 219;
-    case '\\': return 220;
-    case ']': return 221;
-    case '\'': return 222;
-    default: return 0;
+    case ';':
+      return 186;
+    case '=':
+      return 187;
+    case ',':
+      return 188;
+    case '-':
+      return 189;
+    case '.':
+      return 190;
+    case '/':
+      return 191;
+    case '`':
+      return 192;
+    case '[':
+      return 219;
+    case '\\':
+      return 220;
+    case ']':
+      return 221;
+    case '\'':
+      return 222;
+    default:
+      return 0;
   }
 }
 
@@ -164,9 +226,12 @@ void typeText(const char* s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s);
   while (*p) {
     int c = *p, extra = 0;
-    if (c >= 0xF0) c &= 0x07, extra = 3;
-    else if (c >= 0xE0) c &= 0x0F, extra = 2;
-    else if (c >= 0xC0) c &= 0x1F, extra = 1;
+    if (c >= 0xF0)
+      c &= 0x07, extra = 3;
+    else if (c >= 0xE0)
+      c &= 0x0F, extra = 2;
+    else if (c >= 0xC0)
+      c &= 0x1F, extra = 1;
     ++p;
     for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) c = (c << 6) | (*p & 0x3F);
     pushChar(c);
@@ -181,10 +246,14 @@ void mouseAt(int x, int y) {
 
 int mapButton(int sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 3;
+    default:
+      return 0;
   }
 }
 

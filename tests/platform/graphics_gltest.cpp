@@ -1,8 +1,8 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
-#include "platform/clock.h"
 #include "platform/app.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/internal.h"
@@ -101,7 +101,7 @@ TEST_F(GraphicsTest, ClsClearsDepthEvenWithDepthWritesOff) {
 }
 
 TEST_F(GraphicsTest, GrabReadsTopRowAsYZero) {
-  fill(0, 0, 100, 50, 0xFF0000);      // top-left
+  fill(0, 0, 100, 50, 0xFF0000);       // top-left
   fill(700, 550, 800, 600, 0x00FF00);  // bottom-right
   EXPECT_EQ(pixel(0, 0), 0xFF0000u);
   EXPECT_EQ(pixel(99, 49), 0xFF0000u);
@@ -129,10 +129,10 @@ TEST_F(GraphicsTest, GrabOutsideThePictureIsBlack) {
   ASSERT_TRUE(pm);
   ASSERT_EQ(pm->width(), 20);
   auto at = [&](int x, int y) { return pm->pixels()[y * pm->pitch() + x * 3]; };
-  EXPECT_EQ(at(0, 0), 255);   // (790,595)
-  EXPECT_EQ(at(9, 4), 255);   // (799,599)
-  EXPECT_EQ(at(10, 0), 0);    // x = 800
-  EXPECT_EQ(at(0, 5), 0);     // y = 600
+  EXPECT_EQ(at(0, 0), 255);  // (790,595)
+  EXPECT_EQ(at(9, 4), 255);  // (799,599)
+  EXPECT_EQ(at(10, 0), 0);   // x = 800
+  EXPECT_EQ(at(0, 5), 0);    // y = 600
   EXPECT_FALSE(plat::grabPixmap(0, 0, 0, 10));
 }
 

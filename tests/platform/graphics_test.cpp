@@ -1,6 +1,7 @@
+#include "platform/graphics.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
 #include "platform/letterbox.h"
 
 namespace {
@@ -12,12 +13,12 @@ struct FitCase {
 
 TEST(Letterbox, FitsThePictureCentredWithBars) {
   const FitCase cases[] = {
-      {800, 600, {0, 0, 800, 600}},      // plain window: 1:1
-      {1024, 768, {0, 0, 1024, 768}},    // same shape, scaled up
+      {800, 600, {0, 0, 800, 600}},        // plain window: 1:1
+      {1024, 768, {0, 0, 1024, 768}},      // same shape, scaled up
       {1920, 1080, {240, 0, 1440, 1080}},  // wide: bars left and right
-      {1280, 1024, {0, 32, 1280, 960}},  // tall: bars top and bottom
-      {640, 480, {0, 0, 640, 480}},      // smaller screen: scaled down
-      {0, 0, {0, 0, 0, 0}},              // no drawable yet
+      {1280, 1024, {0, 32, 1280, 960}},    // tall: bars top and bottom
+      {640, 480, {0, 0, 640, 480}},        // smaller screen: scaled down
+      {0, 0, {0, 0, 0, 0}},                // no drawable yet
   };
   for (const FitCase& c : cases) {
     plat::Letterbox lb = plat::fitPicture(c.outW, c.outH, 800, 600);
@@ -35,13 +36,13 @@ struct PointCase {
 TEST(Letterbox, WindowPointsMapIntoThePictureAndBarsClampToItsEdge) {
   plat::Letterbox lb = plat::fitPicture(1920, 1080, 800, 600);  // x 240..1679, scale 1.8
   const PointCase cases[] = {
-      {240, 0, 0, 0},         // picture's top-left corner
+      {240, 0, 0, 0},          // picture's top-left corner
       {1679, 1079, 799, 599},  // bottom-right corner
-      {960, 540, 400, 300},   // centre
-      {241, 1, 0, 0},         // still inside the first picture pixel
-      {242, 2, 1, 1},         // next pixel
-      {100, 500, 0, 277},     // left bar -> left edge
-      {1900, 500, 799, 277},  // right bar -> right edge
+      {960, 540, 400, 300},    // centre
+      {241, 1, 0, 0},          // still inside the first picture pixel
+      {242, 2, 1, 1},          // next pixel
+      {100, 500, 0, 277},      // left bar -> left edge
+      {1900, 500, 799, 277},   // right bar -> right edge
   };
   for (const PointCase& c : cases) {
     int x = c.wx, y = c.wy;

@@ -20,8 +20,8 @@ void GLTest::SetUp() {
   // The 2D matrices as the 2D switch leaves them, and the 2D layer's start state.
   plat::setup2DMatrices(kWidth, kHeight);
   glViewport(0, 0, kWidth, kHeight);
-  const GLenum off[] = {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG,         GL_CULL_FACE, GL_SCISSOR_TEST,
-                        GL_BLEND,    GL_ALPHA_TEST, GL_TEXTURE_2D};
+  const GLenum off[] = {GL_LIGHTING,     GL_DEPTH_TEST, GL_FOG,        GL_CULL_FACE,
+                        GL_SCISSOR_TEST, GL_BLEND,      GL_ALPHA_TEST, GL_TEXTURE_2D};
   for (GLenum cap : off) glDisable(cap);
   plat::setBlend(plat::kBlendMask);
   plat::setColor(255, 255, 255);
