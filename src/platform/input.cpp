@@ -31,8 +31,9 @@ struct Input {
 };
 Input in;
 
+// 0 is getChar's "nothing typed", so it never enters the queue.
 void pushChar(int c) {
-  if (in.chars.size() < kMaxChars) in.chars.push_back(c);
+  if (c > 0 && in.chars.size() < kMaxChars) in.chars.push_back(c);
 }
 
 void onKey(int code, bool down, bool repeat) {

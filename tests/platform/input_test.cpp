@@ -67,6 +67,7 @@ TEST_F(InputTest, TypedCharactersIncludeEditingKeysAndTheirRepeats) {
   test::keyEvent(8, true, /*repeat=*/true);
   test::keyEvent(8, false);
   test::charEvent(0xE9);
+  test::charEvent(0);  // would read as an empty queue and hide what follows
   press(9);
   press(13);
   press(27);
