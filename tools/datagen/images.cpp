@@ -86,10 +86,10 @@ void drawBackground(Canvas& c, const Entry& e, Rgba col) {
   }
   auto lines = splitBar(labelText(e));
   if (!lines.empty() && !lines[0].empty()) {
-    c.textOutlined(lines[0], w / 2, h * 0.16f, static_cast<int>(w * 0.9f), static_cast<int>(h * 0.14f),
+    c.textOutlined(lines[0], w / 2, h * 0.1f, static_cast<int>(w * 0.9f), static_cast<int>(h * 0.12f),
                    kWhite, kOutline, true, 72);
     if (lines.size() > 1)
-      textBlock(c, std::vector<std::string>(lines.begin() + 1, lines.end()), w / 2, h * 0.30f,
+      textBlock(c, std::vector<std::string>(lines.begin() + 1, lines.end()), w / 2, h * 0.2f,
                 static_cast<int>(w * 0.8f), static_cast<int>(h * 0.10f), rgb(250, 250, 235), true, 28);
   }
 }
@@ -109,7 +109,9 @@ void drawButton(Canvas& c, const Entry& e, Rgba col) {
 
 void drawCaption(Canvas& c, const Entry& e, Rgba col) {
   auto lines = splitBar(labelText(e));
-  textBlock(c, lines, e.width / 2.f, e.height / 2.f, e.width, e.height, col, true, 48);
+  // Light lettering gets a dark outline; dark lettering stands on its own.
+  bool light = col.r * 3 + col.g * 6 + col.b > 1280;
+  textBlock(c, lines, e.width / 2.f, e.height / 2.f, e.width, e.height, col, light, 48);
 }
 
 void drawIcon(Canvas& c, const Entry& e, Rgba col) {

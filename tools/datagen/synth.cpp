@@ -31,7 +31,6 @@ class Noise {
 struct Buffer {
   std::vector<double> s;
   explicit Buffer(int millis) : s(static_cast<std::size_t>(millis) * kSampleRate / 1000, 0.0) {}
-  double seconds() const { return static_cast<double>(s.size()) / kSampleRate; }
 };
 
 double osc(Wave w, double phase) {
@@ -92,7 +91,7 @@ void arpeggio(Buffer& b, double start, const std::vector<int>& notes, double ste
 
 // Background tunes: a chord progression with bass, pads and a plucked melody. The
 // length is a whole number of bars, so the end meets the start.
-void song(Buffer& b, int number) {
+void song(Buffer& b, int number, double len) {
   static const int kRoots[6][4] = {{60, 65, 67, 60}, {62, 67, 69, 62}, {57, 62, 64, 57},
                                    {60, 57, 65, 67}, {65, 62, 60, 67}, {55, 60, 62, 55}};
   static const double kTempo[6] = {0.30, 0.22, 0.36, 0.28, 0.32, 0.26};
@@ -100,7 +99,7 @@ void song(Buffer& b, int number) {
   if (idx < 0) idx = 0;
   double beat = kTempo[idx];
   double bar = beat * 4;
-  int bars = std::max(1, static_cast<int>(b.seconds() / bar));
+  int bars = std::max(1, static_cast<int>(std::lround(len / bar)));
   Noise pick(0x50000u + static_cast<std::uint32_t>(number));
   for (int k = 0; k < bars; ++k) {
     int root = kRoots[idx][k % 4];
@@ -120,8 +119,8 @@ void song(Buffer& b, int number) {
   }
 }
 
-void recipe(Buffer& b, const std::string& name, int arg) {
-  double len = b.seconds();
+// `len` is the sound's length in seconds; a loop's buffer runs a little past it.
+void recipe(Buffer& b, const std::string& name, int arg, double len) {
   if (name == "click") {
     tone(b, 0, 0.04, 1800, 1500, 0.6, Wave::Square, 0.001, 0.012);
   } else if (name == "buy") {
@@ -238,7 +237,7 @@ void recipe(Buffer& b, const std::string& name, int arg) {
     for (int n : {60, 64, 67, 72})
       tone(b, end, std::max(0.2, len - end), midi(n), midi(n), 0.1, Wave::Sine, 0.02, 0.8);
   } else if (name == "song") {
-    song(b, arg);
+    song(b, arg, len);
   } else {
     b.s.clear();
   }
@@ -254,9 +253,21 @@ std::vector<short> synthesise(const std::string& recipeText, int millis, bool lo
     name = recipeText.substr(0, colon);
     arg = std::atoi(recipeText.c_str() + colon + 1);
   }
-  Buffer b(millis);
-  recipe(b, name, arg);
+  // A loop is made a little longer and its overhang folded back over its start, so the
+  // last sample leads into the first without a jump.
+  const int overlapMs = loop ? std::min(60, millis / 4) : 0;
+  Buffer b(millis + overlapMs);
+  recipe(b, name, arg, millis / 1000.0);
   if (b.s.empty()) return {};
+  if (loop) {
+    std::size_t n = static_cast<std::size_t>(millis) * kSampleRate / 1000;
+    std::size_t f = b.s.size() - n;
+    for (std::size_t i = 0; i < f; ++i) {
+      double w = static_cast<double>(i) / f;
+      b.s[i] = b.s[i] * w + b.s[n + i] * (1 - w);
+    }
+    b.s.resize(n);
+  }
   // Normalise to a modest peak.
   double peak = 0;
   for (double v : b.s) peak = std::max(peak, std::fabs(v));
