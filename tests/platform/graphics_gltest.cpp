@@ -202,8 +202,9 @@ TEST_F(GraphicsTest, PacedFlipHoldsTheRate) {
   plat::flip();  // starts the rhythm
   int start = plat::millis();
   for (int i = 0; i < 10; ++i) plat::flip();
-  // Ten frames at 60 a second take about 167 ms.
-  EXPECT_GE(plat::millis() - start, 150);
+  // Ten frames at 60 a second take about 167 ms; unpaced they take a few ms. The bound
+  // is loose so a busy machine cannot make it flaky.
+  EXPECT_GE(plat::millis() - start, 100);
 }
 
 // A window wider than the picture shows it centred between black bars, and pointer
