@@ -2,7 +2,7 @@
 
 #include "foundation/sound/music.h"
 
-std::shared_ptr<TTworzenieKuca> tworzenieKuca;
+std::shared_ptr<TTworzenieKuca> tworzenie;
 
 int TTworzenieKuca::playMusic() {
   music = playMusicStream("sfx/ponys-song3.ogg", 1, 1.0f);

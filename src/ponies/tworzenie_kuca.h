@@ -14,4 +14,4 @@ class TTworzenieKuca {
   int playMusic();
 };
 
-extern std::shared_ptr<TTworzenieKuca> tworzenieKuca;
+extern std::shared_ptr<TTworzenieKuca> tworzenie;

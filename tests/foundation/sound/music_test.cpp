@@ -23,7 +23,7 @@ class MusicTest : public SoundFixture {
     park = std::make_shared<TPark>();
     wesele = std::make_shared<TWesele>();
     garderoba = std::make_shared<TGarderoba>();
-    tworzenieKuca = std::make_shared<TTworzenieKuca>();
+    tworzenie = std::make_shared<TTworzenieKuca>();
     konkursPieknosci = std::make_shared<TBeautyContest>();
     wyscigi = std::make_shared<TWyscigi>();
     mainMenu = std::make_shared<TMainMenu>();
@@ -35,7 +35,7 @@ class MusicTest : public SoundFixture {
     park.reset();
     wesele.reset();
     garderoba.reset();
-    tworzenieKuca.reset();
+    tworzenie.reset();
     konkursPieknosci.reset();
     wyscigi.reset();
     mainMenu.reset();
@@ -133,9 +133,9 @@ TEST_F(MusicTest, RestartingASongStopsItsPreviousChannel) {
   garderoba->playMusic();
   auto first = garderoba->music->mf->c;
   ASSERT_NE(first, nullptr);
-  tworzenieKuca->playMusic();
-  EXPECT_EQ(tworzenieKuca->music->mf, garderoba->music->mf);
-  auto second = tworzenieKuca->music->mf->c;
+  tworzenie->playMusic();
+  EXPECT_EQ(tworzenie->music->mf, garderoba->music->mf);
+  auto second = tworzenie->music->mf->c;
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_FALSE(first->playing());
