@@ -54,7 +54,7 @@ struct TBrushMix {
   float shine = 0.0f;
   int blend = 0;
   int fx = 0;
-  int no_texs = 0;                                  // slots to visit
+  int no_texs = 0;                                 // slots to visit
   std::array<TTexture*, TBrush::kSlots> tex = {};  // null where both are empty
 };
 

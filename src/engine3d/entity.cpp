@@ -305,7 +305,9 @@ float TEntity::EntityDistance(const TEntity& other) const {
 
 // ---- appearance ----
 
-void TEntity::EntityColor(float red, float green, float blue) { brush->BrushColor(red, green, blue); }
+void TEntity::EntityColor(float red, float green, float blue) {
+  brush->BrushColor(red, green, blue);
+}
 void TEntity::EntityAlpha(float a) { brush->alpha = a; }
 void TEntity::EntityShininess(float s) { brush->shine = s; }
 void TEntity::EntityFX(int fx) { brush->fx = fx; }

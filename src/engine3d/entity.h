@@ -38,7 +38,7 @@ class TEntity : public std::enable_shared_from_this<TEntity> {
   TEntity(const TEntity&) = delete;
   TEntity& operator=(const TEntity&) = delete;
 
-  EntityList child_list;         // in order of attachment
+  EntityList child_list;          // in order of attachment
   std::weak_ptr<TEntity> parent;  // null for a root
   TMatrix mat;                    // world matrix; all zero until first built
   float px = 0, py = 0, pz = 0;   // local position, pz negated
@@ -68,7 +68,7 @@ class TEntity : public std::enable_shared_from_this<TEntity> {
   std::vector<int> anim_seqs_last = {0};
   int no_seqs = 0;
   int anim_update = 0;
-  bool linked = false;      // whether `link` is this entity's place in entity_list
+  bool linked = false;  // whether `link` is this entity's place in entity_list
   EntityList::iterator link;
   float ed = 0;
   int alpha_flag = 0;

@@ -55,8 +55,8 @@ void TMatrix::TForm(float x, float y, float z, float pitch, float yaw, float rol
 
 void TMatrix::Translate(float x, float y, float z) {
   for (int j = 0; j < 3; ++j)
-    grid[3][j] =
-        float(double(grid[0][j]) * x + double(grid[1][j]) * y + double(grid[2][j]) * z + grid[3][j]);
+    grid[3][j] = float(double(grid[0][j]) * x + double(grid[1][j]) * y + double(grid[2][j]) * z +
+                       grid[3][j]);
 }
 
 void TMatrix::Scale(float x, float y, float z) {

@@ -12,7 +12,8 @@
 void TMesh::FlipMesh() {
   for (int i = 1; i <= no_surfs; ++i)
     if (auto s = GetSurface(i))
-      for (int t = 0; t < s->no_tris; ++t) std::swap(s->tris[size_t(t) * 3], s->tris[size_t(t) * 3 + 2]);
+      for (int t = 0; t < s->no_tris; ++t)
+        std::swap(s->tris[size_t(t) * 3], s->tris[size_t(t) * 3 + 2]);
 }
 
 void TMesh::PaintMesh(const TBrush& b) {
@@ -152,7 +153,8 @@ void smoothSurface(TSurface& s, NormalScratch& w) {
   int groups = 0;
   for (int i = 0; i < n; ++i) {
     const int v = w.order[size_t(i)];
-    if (i > 0 && keyLess(keyOf(pos + size_t(w.order[size_t(i) - 1]) * 3), keyOf(pos + size_t(v) * 3)))
+    if (i > 0 &&
+        keyLess(keyOf(pos + size_t(w.order[size_t(i) - 1]) * 3), keyOf(pos + size_t(v) * 3)))
       ++groups;
     w.group[size_t(v)] = groups;
   }
@@ -163,7 +165,8 @@ void smoothSurface(TSurface& s, NormalScratch& w) {
   // Face normals, weighted by area, added at every corner's position.
   const int tris = std::min(s.no_tris, int(s.tris.size() / 3));
   for (int t = 0; t < tris; ++t) {
-    const int a = s.tris[size_t(t) * 3], b = s.tris[size_t(t) * 3 + 1], c = s.tris[size_t(t) * 3 + 2];
+    const int a = s.tris[size_t(t) * 3], b = s.tris[size_t(t) * 3 + 1],
+              c = s.tris[size_t(t) * 3 + 2];
     if (a >= n || b >= n || c >= n) continue;
     const float* pa = pos + size_t(a) * 3;
     const float* pb = pos + size_t(b) * 3;

@@ -11,8 +11,9 @@ TMatrix MatInverse(const TMatrix& m) {
   r.grid[0][3] = r.grid[1][3] = r.grid[2][3] = 0.0f;
   r.grid[3][3] = 1.0f;
   for (int k = 0; k < 3; ++k)
-    r.grid[3][k] = float(-(double(m.grid[k][0]) * m.grid[3][0] + double(m.grid[k][1]) * m.grid[3][1] +
-                           double(m.grid[k][2]) * m.grid[3][2]));
+    r.grid[3][k] =
+        float(-(double(m.grid[k][0]) * m.grid[3][0] + double(m.grid[k][1]) * m.grid[3][1] +
+                double(m.grid[k][2]) * m.grid[3][2]));
   return r;
 }
 
@@ -47,8 +48,8 @@ void QuatToEuler(float w, float x, float y, float z, float& pitch, float& yaw, f
   roll = float(plat::atan2Deg(g.grid[0][1], g.grid[1][1]));
 }
 
-int Slerp(float ax, float ay, float az, float aw, float bx, float by, float bz, float bw,
-          float& cx, float& cy, float& cz, float& cw, float t) {
+int Slerp(float ax, float ay, float az, float aw, float bx, float by, float bz, float bw, float& cx,
+          float& cy, float& cz, float& cw, float t) {
   if (std::fabs(ax - bx) < 0.001f && std::fabs(ay - by) < 0.001f && std::fabs(az - bz) < 0.001f &&
       std::fabs(aw - bw) < 0.001f) {
     cx = ax;

@@ -16,5 +16,5 @@ void QuatToEuler(float w, float x, float y, float z, float& pitch, float& yaw, f
 
 // Spherical blend of A and B (both x, y, z, w) by t into C. Returns 1 when A and B were
 // nearly equal and C is A, else 0.
-int Slerp(float ax, float ay, float az, float aw, float bx, float by, float bz, float bw,
-          float& cx, float& cy, float& cz, float& cw, float t);
+int Slerp(float ax, float ay, float az, float aw, float bx, float by, float bz, float bw, float& cx,
+          float& cy, float& cz, float& cw, float t);

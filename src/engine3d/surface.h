@@ -18,13 +18,13 @@ class TSurface {
 
   int no_verts = 0;
   int no_tris = 0;
-  std::vector<std::uint16_t> tris;       // three per triangle, reversed
-  std::vector<float> vert_coords;        // x, y, -z
-  std::vector<float> vert_tex_coords0;   // u, v
-  std::vector<float> vert_tex_coords1;   // u, v
-  std::vector<float> vert_norm;          // nx, ny, -nz
-  std::vector<float> vert_col;           // r, g, b, a on 0..1
-  std::shared_ptr<TBrush> brush;         // shared; may be null
+  std::vector<std::uint16_t> tris;      // three per triangle, reversed
+  std::vector<float> vert_coords;       // x, y, -z
+  std::vector<float> vert_tex_coords0;  // u, v
+  std::vector<float> vert_tex_coords1;  // u, v
+  std::vector<float> vert_norm;         // nx, ny, -nz
+  std::vector<float> vert_col;          // r, g, b, a on 0..1
+  std::shared_ptr<TBrush> brush;        // shared; may be null
   int vert_array_size = 1;
   int tri_array_size = 1;
   int vmin = 1000000;

@@ -10,9 +10,9 @@ class TTexture {
 
   std::string file;      // name the texture was loaded under
   std::string file_abs;  // absolute form with "/" separators
-  int flags = 0;         // 2 alpha, 4 masked, 8 mipmapped, 16/32 clamp u/v, 64 sphere map, 128 cube map
-  int blend = 2;         // combine mode with the layer below
-  int coords = 0;        // texture-coordinate set of the surface: 0 or 1
+  int flags = 0;   // 2 alpha, 4 masked, 8 mipmapped, 16/32 clamp u/v, 64 sphere map, 128 cube map
+  int blend = 2;   // combine mode with the layer below
+  int coords = 0;  // texture-coordinate set of the surface: 0 or 1
   float u_scale = 1.0f, v_scale = 1.0f;
   float u_pos = 0.0f, v_pos = 0.0f;
   float angle = 0.0f;

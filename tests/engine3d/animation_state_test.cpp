@@ -20,9 +20,19 @@ TEST(WrapAnimTime, BringsTimesIntoTheSequence) {
     int first, last;
     float expect;
   } cases[] = {
-      {25, 0, 10, 5},   {10, 0, 10, 10}, {20, 0, 10, 10}, {-3, 0, 10, 7}, {-10, 0, 10, 0},
-      {0, 0, 10, 0},    {4, 0, 0, 4},    {4, 5, 3, 4},    {35, 10, 20, 15}, {2.5f, 10, 20, 12.5f},
-      {inf, 0, 10, 0},  {-inf, 3, 10, 3}, {std::numeric_limits<float>::quiet_NaN(), 2, 10, 2},
+      {25, 0, 10, 5},
+      {10, 0, 10, 10},
+      {20, 0, 10, 10},
+      {-3, 0, 10, 7},
+      {-10, 0, 10, 0},
+      {0, 0, 10, 0},
+      {4, 0, 0, 4},
+      {4, 5, 3, 4},
+      {35, 10, 20, 15},
+      {2.5f, 10, 20, 12.5f},
+      {inf, 0, 10, 0},
+      {-inf, 3, 10, 3},
+      {std::numeric_limits<float>::quiet_NaN(), 2, 10, 2},
   };
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(WrapAnimTime(c.time, c.first, c.last), c.expect)

@@ -35,7 +35,7 @@ TEST_F(Entity, PositionIsStoredWithZNegated) {
 }
 
 TEST_F(Entity, AnglesReadBackLocallyAndFromTheWorldMatrix) {
-  const float cases[][3] = {{10, 20, 30}, {0, 0, 0},     {-45, 170, -120},
+  const float cases[][3] = {{10, 20, 30}, {0, 0, 0},    {-45, 170, -120},
                             {80, -90, 5}, {0.5f, 0, 0}, {-30, 0, 179}};
   for (const auto& c : cases) {
     auto e = TPivot::CreatePivot();

@@ -37,10 +37,14 @@ TEST(Matrix, NewIsAllZeroAndIdentityIsUnit) {
 
 TEST(Matrix, TFormMatchesTheComposedChain) {
   const Placement cases[] = {
-      {0, 0, 0, 0, 0, 0, 1, 1, 1},          {1, 2, 3, 0, 0, 0, 1, 1, 1},
-      {0, 0, 0, 30, 0, 0, 1, 1, 1},         {0, 0, 0, 0, 45, 0, 1, 1, 1},
-      {0, 0, 0, 0, 0, 60, 1, 1, 1},         {5, -2, 7, 10, 20, 30, 1, 1, 1},
-      {-3, 4, 1, -75, 130, -200, 2, 0.5f, 3}, {0, 0, 0, 90, 90, 90, -1, 1, 1},
+      {0, 0, 0, 0, 0, 0, 1, 1, 1},
+      {1, 2, 3, 0, 0, 0, 1, 1, 1},
+      {0, 0, 0, 30, 0, 0, 1, 1, 1},
+      {0, 0, 0, 0, 45, 0, 1, 1, 1},
+      {0, 0, 0, 0, 0, 60, 1, 1, 1},
+      {5, -2, 7, 10, 20, 30, 1, 1, 1},
+      {-3, 4, 1, -75, 130, -200, 2, 0.5f, 3},
+      {0, 0, 0, 90, 90, 90, -1, 1, 1},
   };
   for (const auto& p : cases) {
     TMatrix t;
@@ -57,8 +61,8 @@ TEST(Matrix, RotationSensesAtNinetyDegrees) {
     int axis;  // 0 pitch, 1 yaw, 2 roll
     float in[3], out[3];
   } cases[] = {
-      {0, {0, 1, 0}, {0, 0, 1}}, {0, {0, 0, 1}, {0, -1, 0}}, {1, {0, 0, 1}, {1, 0, 0}},
-      {1, {1, 0, 0}, {0, 0, -1}}, {2, {1, 0, 0}, {0, 1, 0}}, {2, {0, 1, 0}, {-1, 0, 0}},
+      {0, {0, 1, 0}, {0, 0, 1}},  {0, {0, 0, 1}, {0, -1, 0}}, {1, {0, 0, 1}, {1, 0, 0}},
+      {1, {1, 0, 0}, {0, 0, -1}}, {2, {1, 0, 0}, {0, 1, 0}},  {2, {0, 1, 0}, {-1, 0, 0}},
   };
   for (const auto& c : cases) {
     TMatrix m;
@@ -135,11 +139,26 @@ TEST(Matrix, ZeroVariantsAgreeWithTheirTwins) {
   for (int op = 0; op < 5; ++op) {
     TMatrix a = base, b = base;
     switch (op) {
-      case 0: a.Translate(3, 4, 5); b.Translate0(3, 4, 5); break;
-      case 1: a.Scale(3, 4, 5); b.Scale0(3, 4, 5); break;
-      case 2: a.RotatePitch(33); b.RotatePitch0(33); break;
-      case 3: a.RotateYaw(33); b.RotateYaw0(33); break;
-      case 4: a.RotateRoll(33); b.RotateRoll0(33); break;
+      case 0:
+        a.Translate(3, 4, 5);
+        b.Translate0(3, 4, 5);
+        break;
+      case 1:
+        a.Scale(3, 4, 5);
+        b.Scale0(3, 4, 5);
+        break;
+      case 2:
+        a.RotatePitch(33);
+        b.RotatePitch0(33);
+        break;
+      case 3:
+        a.RotateYaw(33);
+        b.RotateYaw0(33);
+        break;
+      case 4:
+        a.RotateRoll(33);
+        b.RotateRoll0(33);
+        break;
     }
     SCOPED_TRACE(op);
     expectNear(a, b);

@@ -146,7 +146,7 @@ TEST_F(Geometry, UntouchedVerticesKeepTheirNormals) {
   s->AddVertex(0, 0, 0);
   s->AddVertex(1, 0, 0);
   s->AddVertex(0, 1, 0);
-  s->AddVertex(9, 9, 9);  // no triangle here
+  s->AddVertex(9, 9, 9);      // no triangle here
   s->AddVertex(-0.0f, 0, 0);  // same position as vertex 0
   s->VertexNormal(3, 1, 0, 0);
   s->AddTriangle(0, 1, 2);

@@ -86,7 +86,7 @@ TEST(QuatToEuler, KnownAngles) {
       {kC45, 0, kS45, 0, 0, -90, 0},
       {kC45, 0, 0, kS45, 0, 0, -90},
       {0.5f, 0.5f, 0.5f, 0.5f, 90, 0, 0},  // the turn about the pole is lost
-      {0, 0, 1, 0, 0, 180, 0},  // a snapped zero gives +180, not -180
+      {0, 0, 1, 0, 0, 180, 0},             // a snapped zero gives +180, not -180
       {0, 0, 0, 1, 0, 0, 180},
   };
   for (const auto& c : cases) {
