@@ -1,7 +1,10 @@
 #include "foundation/tsc/tsc_file.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/app.h"
 #include "platform/convert.h"
@@ -86,6 +89,43 @@ void appendValue(std::string& out, const std::string& text, int type) {
     appendQuoted(out, text);
 }
 
+// A stable sort by name. std::string compares bytes unsigned, which for UTF-8 is the
+// order of the characters; the first eight bytes, packed big-endian, settle most
+// comparisons without reaching the keys.
+void sortByName(std::vector<TSCKeyPtr>& keys) {
+  struct Entry {
+    std::uint64_t head;
+    std::uint32_t size;
+    std::uint32_t index;
+  };
+  std::vector<Entry> order;
+  order.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string& n = keys[i]->Name;
+    std::uint64_t head = 0;
+    for (std::size_t b = 0; b < 8; ++b)
+      head = (head << 8) | (b < n.size() ? static_cast<unsigned char>(n[b]) : 0u);
+    order.push_back({head, static_cast<std::uint32_t>(std::min<std::size_t>(n.size(), 0xFFFFFFFFu)),
+                     static_cast<std::uint32_t>(i)});
+  }
+  // Ties fall back to the text order, which makes the sort stable.
+  std::sort(order.begin(), order.end(), [&keys](const Entry& a, const Entry& b) {
+    if (a.head != b.head) return a.head < b.head;
+    if (a.size > 8 || b.size > 8) {
+      // Equal heads: only longer names need the rest of their bytes compared.
+      int c = keys[a.index]->Name.compare(keys[b.index]->Name);
+      if (c != 0) return c < 0;
+    } else if (a.size != b.size) {
+      return a.size < b.size;
+    }
+    return a.index < b.index;
+  });
+  std::vector<TSCKeyPtr> sorted;
+  sorted.reserve(keys.size());
+  for (const Entry& e : order) sorted.push_back(std::move(keys[e.index]));
+  keys.swap(sorted);
+}
+
 void reportIndex(const std::string& path, const std::string& name, int index) {
   plat::print("ERROR: Value index " + std::to_string(index) + " is outside 0 to " +
               std::to_string(tsc::kMaxValues - 1) + " for the key " + path + "::" + name);
@@ -98,7 +138,15 @@ struct TSCSaveIndex {
 
   TSCSaveIndex(const std::list<TSCKeyPtr>& keyList, const std::vector<TSCGroupPtr>& groupList) {
     for (const auto& k : keyList) keys[folded(k->Path)].push_back(k.get());
-    for (const auto& g : groupList) groups[folded(g->Path)].push_back(g.get());
+    // A group opened or created more than once is written once, where it first stands:
+    // written once per record, nested repeats would multiply (2^depth blocks) and every
+    // read-back would double the keys.
+    std::unordered_set<std::string> seen;
+    for (const auto& g : groupList) {
+      std::string parent = folded(g->Path);
+      if (!seen.insert(parent + '\n' + folded(g->Name)).second) continue;
+      groups[std::move(parent)].push_back(g.get());
+    }
   }
 
   void append(std::string& out, const TTSCGroup& group, const std::string& indent) const {
@@ -139,6 +187,8 @@ TTSCFile::TTSCFile() { clearIndex(); }
 void TTSCFile::clearIndex() {
   index_.fill(KeyList.cend());
   wideIndex_.clear();
+  firstKeys_.clear();
+  firstKeysStale_ = true;
 }
 
 TTSCFile::KeyIter TTSCFile::slot(char32_t initial) const {
@@ -159,29 +209,62 @@ int TTSCFile::_sortFunc(const TTSCKey& first, const TTSCKey& second) {
 }
 
 int TTSCFile::optimizeKeys() {
-  // std::list::sort is a stable merge sort; std::string compares bytes unsigned, which
-  // for UTF-8 is the order of the characters.
-  KeyList.sort([](const TSCKeyPtr& a, const TSCKeyPtr& b) { return _sortFunc(*b, *a) == 1; });
+  std::vector<TSCKeyPtr> keys;
+  keys.reserve(KeyList.size());
+  for (auto& k : KeyList) keys.push_back(std::move(k));
+  KeyList.clear();
+  sortByName(keys);
+  for (auto& k : keys) KeyList.push_back(std::move(k));
+  rebuildIndex();
+  return 0;
+}
+
+void TTSCFile::rebuildIndex() {
   clearIndex();
   for (auto it = KeyList.cbegin(); it != KeyList.cend(); ++it) {
     char32_t c = foldedInitial((*it)->Name);
     if (slot(c) == KeyList.cend()) setSlot(c, it);
   }
-  return 0;
 }
 
-const TTSCKey* TTSCFile::find(const std::string& path, const std::string& name) const {
-  for (auto it = slot(foldedInitial(name)); it != KeyList.cend(); ++it) {
-    const TTSCKey& k = **it;
-    if (equalsFolded(k.Name, name) && equalsFolded(k.Path, path)) return &k;
+std::size_t TTSCFile::FoldHash::operator()(const Probe& p) const {
+  // FNV-1a over the folded name, a separator and the folded path.
+  std::size_t h = 1469598103934665603ull;
+  for (char c : p.name) h = (h ^ static_cast<unsigned char>(foldByte(c))) * 1099511628211ull;
+  h = (h ^ 0x100u) * 1099511628211ull;
+  for (char c : p.path) h = (h ^ static_cast<unsigned char>(foldByte(c))) * 1099511628211ull;
+  return h;
+}
+
+std::size_t TTSCFile::FoldHash::operator()(KeyIter it) const {
+  return (*this)(Probe{(*it)->Path, (*it)->Name});
+}
+
+bool TTSCFile::FoldEqual::operator()(const Probe& a, KeyIter b) const {
+  return equalsFolded(a.name, (*b)->Name) && equalsFolded(a.path, (*b)->Path);
+}
+
+bool TTSCFile::FoldEqual::operator()(KeyIter a, const Probe& b) const { return (*this)(b, a); }
+
+bool TTSCFile::FoldEqual::operator()(KeyIter a, KeyIter b) const {
+  return (*this)(Probe{(*a)->Path, (*a)->Name}, b);
+}
+
+TTSCFile::KeyIter TTSCFile::find(const std::string& path, const std::string& name) const {
+  if (firstKeysStale_) {
+    firstKeys_.clear();
+    firstKeys_.reserve(KeyList.size());
+    // insert keeps the entry already there, so the first key in list order wins.
+    for (auto it = KeyList.cbegin(); it != KeyList.cend(); ++it) firstKeys_.insert(it);
+    firstKeysStale_ = false;
   }
-  return nullptr;
+  auto hit = firstKeys_.find(Probe{path, name});
+  return hit == firstKeys_.end() ? KeyList.cend() : *hit;
 }
 
 TSCKeyPtr TTSCFile::ResolveKey(const std::string& path, const std::string& name) const {
-  for (auto it = slot(foldedInitial(name)); it != KeyList.cend(); ++it)
-    if (equalsFolded((*it)->Name, name) && equalsFolded((*it)->Path, path)) return *it;
-  return nullptr;
+  KeyIter it = find(path, name);
+  return it == KeyList.cend() ? nullptr : *it;
 }
 
 TSCKeyPtr TTSCFile::_ResolveKey(const std::string& path, const std::string& name) const {
@@ -207,10 +290,12 @@ int TTSCFile::loadFromText(std::string text) {
   GroupList.clear();
   KeyList.clear();
   clearIndex();
-  Lexer.LexText(std::move(text));
-  Parser.Parse(Lexer.TokenList);
-  // Parsed tokens are never read again; drop them and the text so that a file kept
-  // for the whole run holds only its keys.
+  // The parser takes the tokens as the lexer makes them, so a big text never has all
+  // its tokens in memory at once.
+  Lexer.beginText(std::move(text));
+  Parser.ParseStreaming(Lexer);
+  // Nothing reads the tokens or the text again; a file kept for the whole run holds
+  // only its keys.
   std::vector<TTSCToken>().swap(Lexer.TokenList);
   std::string().swap(Lexer.Stream);
   Lexer.size = 0;
@@ -219,11 +304,12 @@ int TTSCFile::loadFromText(std::string text) {
   Parser.TokenPosition = 0;
   Parser.CurrentTokenIndex = -1;
 
+  sortByName(Parser.KeyList);
   for (auto& k : Parser.KeyList) KeyList.push_back(std::move(k));
   Parser.KeyList.clear();
   GroupList = std::move(Parser.GroupList);
   Parser.GroupList.clear();
-  optimizeKeys();
+  rebuildIndex();
   return 0;
 }
 
@@ -258,32 +344,41 @@ bool TTSCFile::checkIndex(const std::string& path, const std::string& name, int 
 
 std::string TTSCFile::GetStringKey(const std::string& path, const std::string& name,
                                    int index) const {
-  const TTSCKey* k = find(path, name);
-  if (!k) {
+  KeyIter k = find(path, name);
+  if (k == KeyList.cend()) {
     plat::print("The key " + path + "::" + name + " does not exist");
     return {};
   }
   if (!checkIndex(path, name, index)) return {};
-  return k->value(index);
+  return (*k)->value(index);
 }
 
 float TTSCFile::GetNumberKey(const std::string& path, const std::string& name, int index) const {
-  const TTSCKey* k = find(path, name);
-  if (!k) {
+  KeyIter k = find(path, name);
+  if (k == KeyList.cend()) {
     plat::print("The key " + path + "::" + name + " does not exist");
     return 0.0f;
   }
   if (!checkIndex(path, name, index)) return 0.0f;
-  return static_cast<float>(plat::textToFloat(k->value(index)));
+  return static_cast<float>(plat::textToFloat((*k)->value(index)));
 }
 
 void TTSCFile::place(const TSCKeyPtr& key) {
   const char32_t c = foldedInitial(key->Name);
-  KeyIter first = slot(c);
-  if (first != KeyList.cend())
-    KeyList.insert(std::next(first), key);
-  else
-    setSlot(c, KeyList.insert(KeyList.cend(), key));
+  const KeyIter first = slot(c);
+  KeyIter placed;
+  if (first != KeyList.cend()) {
+    placed = KeyList.insert(std::next(first), key);
+  } else {
+    placed = KeyList.insert(KeyList.cend(), key);
+    setSlot(c, placed);
+  }
+  if (firstKeysStale_) return;
+  // Every other key of this initial stands after the slot's key, so the new key is now
+  // the first of its path and name unless the slot's key is one of them.
+  if (first != KeyList.cend() && FoldEqual()(first, placed)) return;
+  firstKeys_.erase(placed);
+  firstKeys_.insert(placed);
 }
 
 void TTSCFile::setValue(const std::string& path, const std::string& name, std::string text,
@@ -291,7 +386,10 @@ void TTSCFile::setValue(const std::string& path, const std::string& name, std::s
   if (!checkIndex(path, name, index)) return;
   TTSCKey* key = nullptr;
   // Writers filling a fresh file skip the look-up for index 0.
-  if (lookUp != 0 || _Testing != 0 || index != 0) key = const_cast<TTSCKey*>(find(path, name));
+  if (lookUp != 0 || _Testing != 0 || index != 0) {
+    KeyIter found = find(path, name);
+    if (found != KeyList.cend()) key = found->get();
+  }
   if (!key) {
     auto created = std::make_shared<TTSCKey>(path, name);
     place(created);

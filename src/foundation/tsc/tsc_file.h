@@ -4,7 +4,9 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/tsc/tsc_key.h"
@@ -69,11 +71,33 @@ class TTSCFile {
   std::array<KeyIter, 256> index_;
   std::unordered_map<char32_t, KeyIter> wideIndex_;
 
-  const TTSCKey* find(const std::string& path, const std::string& name) const;
+  // Hash table of the first key (in list order) of every folded path and name: it gives
+  // what a walk from the name's index slot gives, without the walk. Rebuilt on the first
+  // look-up after a load or sort, kept up to date as keys are placed.
+  struct Probe {
+    std::string_view path;
+    std::string_view name;
+  };
+  struct FoldHash {
+    using is_transparent = void;
+    std::size_t operator()(const Probe& p) const;
+    std::size_t operator()(KeyIter it) const;
+  };
+  struct FoldEqual {
+    using is_transparent = void;
+    bool operator()(const Probe& a, KeyIter b) const;
+    bool operator()(KeyIter a, const Probe& b) const;
+    bool operator()(KeyIter a, KeyIter b) const;
+  };
+  mutable std::unordered_set<KeyIter, FoldHash, FoldEqual> firstKeys_;
+  mutable bool firstKeysStale_ = true;
+
+  KeyIter find(const std::string& path, const std::string& name) const;
   // Index slot of an initial, or KeyList.cend() when it holds no key.
   KeyIter slot(char32_t initial) const;
   void setSlot(char32_t initial, KeyIter it);
   void clearIndex();
+  void rebuildIndex();
   // Files a new key after its initial's first key, or at the end as that initial's first.
   void place(const TSCKeyPtr& key);
   // Stores a value, creating the key where needed.

@@ -9,7 +9,6 @@ namespace {
 inline bool isDigit(int c) { return c >= '0' && c <= '9'; }
 inline bool isAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool isIdentChar(int c) { return isDigit(c) || isAlpha(c) || c == '_'; }
-inline bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // "+" and "e" join a number only after its first four characters.
 inline bool isNumberChar(int c, std::size_t lenSoFar) {
   return isDigit(c) || c == '.' || c == '-' || (lenSoFar > 3 && (c == '+' || c == 'e'));
@@ -159,13 +158,25 @@ TTSCToken& TTSCLexer::NewToken(int kind, std::string value) {
 int TTSCLexer::Lex(const std::string& url) { return LexText(plat::loadText(url)); }
 
 int TTSCLexer::LexText(std::string text) {
+  // Rough guess of one token per six bytes saves most regrowth on big texts.
+  TokenList.reserve(TokenList.size() + text.size() / 6);
+  beginText(std::move(text));
+  lexSome(static_cast<std::size_t>(-1));
+  return 0;
+}
+
+void TTSCLexer::beginText(std::string text) {
   Stream = std::move(text);
   poz = 0;
   size = Stream.size();
-  // Rough guess of one token per eight bytes saves most regrowth on big texts.
-  TokenList.reserve(TokenList.size() + size / 8);
   advanceChar();
-  while (!koniecS()) {
+}
+
+void TTSCLexer::lexSome(std::size_t maxTokens) {
+  const std::size_t stopAt =
+      maxTokens > static_cast<std::size_t>(-1) - TokenList.size() ? static_cast<std::size_t>(-1)
+                                                                  : TokenList.size() + maxTokens;
+  while (!koniecS() && TokenList.size() < stopAt) {
     const int c = FirstTokenChar;
     switch (c) {
       case ' ':
@@ -233,7 +244,6 @@ int TTSCLexer::LexText(std::string text) {
         break;
     }
   }
-  return 0;
 }
 
 std::string TTSCLexer::LexString(int quote) {

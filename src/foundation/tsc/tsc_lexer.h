@@ -68,6 +68,11 @@ class TTSCLexer {
   int Lex(const std::string& url);
   // Lexes a text already in memory (UTF-8) and appends its tokens.
   int LexText(std::string text);
+  // Lexing in steps: beginText takes the text and reads its first character; each
+  // lexSome appends at least one token (unless the text is used up) and at most
+  // maxTokens. Together they do exactly what LexText does.
+  void beginText(std::string text);
+  void lexSome(std::size_t maxTokens);
   int koniecS() const { return poz > size ? 1 : 0; }
   int NextChar();
   std::string LexString(int quote);

@@ -32,7 +32,41 @@ const TTSCToken* TTSCParser::CurrentToken() const {
   return &(*TokenArray)[CurrentTokenIndex];
 }
 
-int TTSCParser::EOTS() const { return !TokenArray || TokenPosition >= TokenArray->size() ? 1 : 0; }
+bool TTSCParser::refill() {
+  if (TokenArray && TokenPosition < TokenArray->size()) return true;
+  if (!source_) return false;
+  std::vector<TTSCToken>& list = source_->TokenList;
+  while (TokenPosition >= list.size() && !source_->koniecS()) {
+    // Every token is consumed: keep only the current one, which messages still name.
+    if (CurrentTokenIndex >= 0 && !list.empty()) {
+      if (list.size() > 1) std::swap(list.front(), list[CurrentTokenIndex]);
+      list.resize(1);
+      CurrentTokenIndex = 0;
+    } else {
+      list.clear();
+      CurrentTokenIndex = -1;
+    }
+    TokenPosition = list.size();
+    source_->lexSome(512);
+  }
+  if (source_->koniecS()) flushDeferred();
+  return TokenPosition < list.size();
+}
+
+int TTSCParser::EOTS() { return refill() ? 0 : 1; }
+
+void TTSCParser::say(std::string line) {
+  if (deferring_)
+    deferred_.push_back(std::move(line));
+  else
+    plat::print(line);
+}
+
+void TTSCParser::flushDeferred() {
+  deferring_ = false;
+  for (const std::string& line : deferred_) plat::print(line);
+  deferred_.clear();
+}
 
 const TTSCToken* TTSCParser::NextToken() {
   if (EOTS()) return nullptr;
@@ -40,7 +74,7 @@ const TTSCToken* TTSCParser::NextToken() {
   return &(*TokenArray)[CurrentTokenIndex];
 }
 
-const TTSCToken* TTSCParser::LookAheadToken() const {
+const TTSCToken* TTSCParser::LookAheadToken() {
   return EOTS() ? nullptr : &(*TokenArray)[TokenPosition];
 }
 
@@ -51,7 +85,7 @@ const TTSCToken* TTSCParser::ReadToken(int kind) {
     return nullptr;
   }
   if (t->ID != kind)
-    plat::print("ERROR: Expecting token \"" + TokenIDToMnemonic(kind) + "\" at line " +
+    say("ERROR: Expecting token \"" + TokenIDToMnemonic(kind) + "\" at line " +
                 std::to_string(t->Line) + ", position " + std::to_string(t->Char));
   return t;
 }
@@ -73,9 +107,9 @@ int TTSCParser::PopPath() {
   return 0;
 }
 
-int TTSCParser::ErrorAtPos(const std::string& message) const {
+int TTSCParser::ErrorAtPos(const std::string& message) {
   const TTSCToken* t = CurrentToken();
-  plat::print("ERROR: " + message + " at line " + std::to_string(t ? t->Line : 0) +
+  say("ERROR: " + message + " at line " + std::to_string(t ? t->Line : 0) +
               ", character " + std::to_string(t ? t->Char : 0));
   return 0;
 }
@@ -88,10 +122,34 @@ void TTSCParser::reportEnd() {
 
 int TTSCParser::Parse(const std::vector<TTSCToken>& tokens) {
   TokenArray = &tokens;
+  source_ = nullptr;
   endReported_ = false;
   while (!EOTS()) ParseStatement();
   // Groups left open by a cut-off text are closed so that the next text starts at the top.
   PathTop = 0;
+  return 0;
+}
+
+int TTSCParser::ParseStreaming(TTSCLexer& lexer) {
+  source_ = &lexer;
+  TokenArray = &lexer.TokenList;
+  // Tokens of earlier texts are parsed already.
+  lexer.TokenList.clear();
+  TokenPosition = 0;
+  CurrentTokenIndex = -1;
+  endReported_ = false;
+  deferring_ = true;
+  while (!EOTS()) ParseStatement();
+  flushDeferred();
+  PathTop = 0;
+  std::vector<TTSCToken>& list = lexer.TokenList;
+  if (list.size() > 1) {
+    std::swap(list.front(), list.back());
+    list.resize(1);
+  }
+  TokenPosition = list.size();
+  CurrentTokenIndex = list.empty() ? -1 : 0;
+  source_ = nullptr;
   return 0;
 }
 
@@ -169,7 +227,7 @@ int TTSCParser::ParseKey() {
   key->Name = CurrentToken()->Value;
   KeyList.push_back(key);
   ReadToken(tsc::kEquals);
-  int i = 0;
+  std::size_t count = 0;
   bool overflowReported = false;
   for (;;) {
     const TTSCToken* t = NextToken();
@@ -178,36 +236,45 @@ int TTSCParser::ParseKey() {
       reportEnd();
       break;
     }
-    std::string text;
+    const std::string* text = nullptr;
     int type = tsc::kTypeOther;
     switch (t->ID) {
       case tsc::kNumber:
-        text = t->Value;
+        text = &t->Value;
         type = tsc::kTypeNumber;
         break;
       case tsc::kString:
-        text = t->Value;
+        text = &t->Value;
         type = tsc::kTypeString;
         break;
-      case tsc::kIdent: {
+      case tsc::kIdent:
         // The last definition of the name wins.
-        bool found = false;
         for (auto it = DefineList.rbegin(); it != DefineList.rend(); ++it) {
           if (plat::equalsNoCaseAscii(it->Ident, t->Value)) {
-            text = it->Value;
-            found = true;
+            text = &it->Value;
             break;
           }
         }
-        if (!found) ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));
+        if (!text) ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));
         break;
-      }
       default:
         ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));
         break;
     }
-    if (i < tsc::kMaxValues) {
-      key->setValue(i, std::move(text), type);
+    if (count < static_cast<std::size_t>(tsc::kMaxValues)) {
+      if (scratchValues_.size() <= count) {
+        scratchValues_.emplace_back();
+        scratchTypes_.emplace_back();
+      }
+      if (!text)
+        scratchValues_[count].clear();
+      else if (source_ && text == &t->Value)
+        // A streamed token is not read again: its text can move.
+        scratchValues_[count].swap(const_cast<std::string&>(t->Value));
+      else
+        scratchValues_[count].assign(*text);
+      scratchTypes_[count] = type;
+      ++count;
     } else if (!overflowReported) {
       overflowReported = true;
       ErrorAtPos("Too many values");
@@ -215,11 +282,14 @@ int TTSCParser::ParseKey() {
     const TTSCToken* next = LookAheadToken();
     if (next && next->ID == tsc::kComma) {
       ReadToken(tsc::kComma);
-      ++i;
       continue;
     }
     break;
   }
+  key->Values.resize(count);
+  for (std::size_t i = 0; i < count; ++i) key->Values[i].swap(scratchValues_[i]);
+  key->ValuesType.assign(scratchTypes_.begin(), scratchTypes_.begin() + count);
+  key->ValueCount = static_cast<int>(count);
   key->Path = PeekPath();
   return 0;
 }

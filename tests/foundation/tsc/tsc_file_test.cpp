@@ -67,6 +67,20 @@ TEST(TscFile, SortIsStableByteOrderAndIndexFindsEveryCase) {
     EXPECT_EQ(f.ResolveKey("G", n), f._ResolveKey("G", n)) << n;
 }
 
+TEST(TscFile, LongNamesSortByEveryByteAndStayStable) {
+  TTSCFile f;
+  const char* set[] = {"abcdefghZ", "abcdefgh", "abcdefghA", "abcdefg", "abcdefgh", "abcdefgh\xc5\x82",
+                       "abcdefghZ"};
+  for (int i = 0; i < 7; ++i) f.SetNumberKey("g", set[i], static_cast<float>(i), 0, 0);
+  f.optimizeKeys();
+  std::vector<std::string> got;
+  for (const auto& k : f.KeyList) got.push_back(k->Name + "/" + k->Values[0].substr(0, 1));
+  // Equal names keep their list order: each key set under a known initial went
+  // directly after that initial's first key, so 4 stood before 1.
+  EXPECT_EQ(got, (std::vector<std::string>{"abcdefg/3", "abcdefgh/4", "abcdefgh/1", "abcdefghA/2",
+                                           "abcdefghZ/0", "abcdefghZ/6", "abcdefgh\xc5\x82/5"}));
+}
+
 TEST(TscFile, DuplicateKeysInTextFirstWins) {
   TTSCFile f;
   f.loadFromText("g { k = 1 k = 2 }");

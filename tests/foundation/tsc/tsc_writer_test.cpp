@@ -66,13 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SetTSCStringKey(f, "G", "k", "v", 0, 0);
                   },
                   "g{\n\tk=\"v\"\n}\n"},
-        WriteCase{"GroupRecordTwiceWrittenTwice",
+        WriteCase{"GroupRecordTwiceWrittenOnce",
                   [](const TSCFilePtr& f) {
                     CreateTSCGroup(f, "", "g");
-                    CreateTSCGroup(f, "", "g");
+                    CreateTSCGroup(f, "", "h");
+                    CreateTSCGroup(f, "", "G");
                     SetTSCNumberKey(f, "g", "k", 1, 0, 0);
                   },
-                  "g{\n\tk=1.00000000\n}\ng{\n\tk=1.00000000\n}\n"},
+                  "g{\n\tk=1.00000000\n}\nh{\n}\n"},
         WriteCase{"GroupWithoutParentRecordNotWritten",
                   [](const TSCFilePtr& f) {
                     CreateTSCGroup(f, "", "a");
@@ -137,6 +138,27 @@ std::vector<std::string> dump(const TSCFilePtr& f) {
     out.push_back(s);
   }
   return out;
+}
+
+TEST(TscWriter, RepeatedGroupsInATextAreWrittenOnce) {
+  auto f = CreateTSCFile();
+  f->loadFromText("e { x = 1 e { y = 2 } } e { e { z = 3 } }");
+  EXPECT_EQ(f->saveToText(), "e{\n\tx=1\n\te{\n\t\ty=2\n\t\tz=3\n\t}\n}\n");
+
+  // Forty levels, each opened twice: the text stays as small as the keys.
+  std::string text;
+  for (int round = 0; round < 2; ++round) {
+    for (int d = 0; d < 40; ++d) text += "e{ k" + std::to_string(round) + " = " + std::to_string(d) + " ";
+    text += std::string(40, '}') + " ";
+  }
+  auto deep = CreateTSCFile();
+  deep->loadFromText(text);
+  const std::string saved = deep->saveToText();
+  EXPECT_LT(saved.size(), 8000u);
+  auto back = CreateTSCFile();
+  back->loadFromText(saved);
+  EXPECT_EQ(back->KeyList.size(), deep->KeyList.size());
+  EXPECT_EQ(back->saveToText(), saved);
 }
 
 TEST(TscWriter, RoundTripOfAWrittenFile) {
