@@ -1,6 +1,7 @@
 #include "contests/wyscigi.h"
 
 #include "foundation/sound/music.h"
+#include "foundation/zbuffer/zbuffer.h"
 
 std::shared_ptr<TWyscigi> wyscigi;
 
@@ -21,3 +22,11 @@ int TWyscigi::stopMusic() {
   muzykaGra = 0;
   return 0;
 }
+
+int TWyscigi::draw() {
+  // The runners queued in layer 2 are the race's own walk (no meshes yet).
+  if (zBuffer && zBuffer->ileWarstw > 2) zBuffer->layers[2]->clear();
+  return 0;
+}
+
+int TWyscigi::UpdateWorld(int) { return 0; }

@@ -1,4 +1,4 @@
-// The race screen. So far: its music.
+// The race screen. So far: its music, its view and its frame hooks.
 #pragma once
 #include <memory>
 
@@ -11,8 +11,15 @@ class TWyscigi {
   std::shared_ptr<TAudioStream> muzyka;
   int muzykaGra = 0;
 
+  // View origin: whole 128-pixel tiles plus pixels.
+  int ox = 0, oy = 0;
+  int osx = 0, osy = 0;
+
   int playMusic();
   int stopMusic();
+  int draw();
+  // flag 0 moves no runner, only queues them for drawing.
+  int UpdateWorld(int flag);
 };
 
 extern std::shared_ptr<TWyscigi> wyscigi;

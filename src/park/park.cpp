@@ -1,6 +1,7 @@
 #include "park/park.h"
 
 #include "foundation/sound/music.h"
+#include "foundation/zbuffer/zbuffer.h"
 
 std::shared_ptr<TPark> park;
 
@@ -27,5 +28,16 @@ int TPark::updateMusic() {
     playMusic();
   else
     globalMusicUpdate2();
+  return 0;
+}
+
+int TPark::rysuj(int) {
+  // The queued layers; the ponies of layer 2 are the park's own walk (no meshes yet).
+  if (!zBuffer || zBuffer->ileWarstw < 7) return 0;
+  zBuffer->sortLayer(1);
+  zBuffer->sortLayer(2);
+  for (int layer : {0, 5, 3, 1, 4}) zBuffer->drawLayer(layer, 1);
+  zBuffer->layers[2]->clear();
+  zBuffer->drawLayer(6, 1);
   return 0;
 }

@@ -1,8 +1,17 @@
-// The park screen. So far: its music.
+// The park screen. So far: its music, its maps' views and its frame drawing.
 #pragma once
 #include <memory>
+#include <vector>
 
 class TAudioStream;
+
+// One park map. So far: its view origin (whole 128-pixel tiles plus pixels).
+class TMapaParku {
+ public:
+  virtual ~TMapaParku() = default;
+  int ox = 0, oy = 0;
+  int osx = 0, osy = 0;
+};
 
 class TPark {
  public:
@@ -11,8 +20,16 @@ class TPark {
   std::shared_ptr<TAudioStream> muzyka;
   int muzykaGra = 0;
 
+  // Fade-to-black level; 0 draws no veil.
+  float fade = 0;
+  std::vector<std::shared_ptr<TMapaParku>> mapa;
+  // The map being shown.
+  int numer = 0;
+
   int playMusic();
   int stopMusic();
+  // One whole park frame; windows pass 1.
+  int rysuj(int flag);
   // Once per frame: starts the music when it is not playing, else follows the settings.
   int updateMusic();
 };

@@ -1,4 +1,4 @@
-// The wedding-party screen. So far: its music.
+// The wedding-party screen. So far: its music and its view.
 #pragma once
 #include <memory>
 
@@ -10,6 +10,10 @@ class TWesele {
 
   std::shared_ptr<TAudioStream> muzyka;
   int muzykaGra = 0;
+
+  // View origin: whole 128-pixel tiles plus pixels.
+  int ox = 0, oy = 0;
+  int osx = 0, osy = 0;
 
   int playMusic();
   int stopMusic();

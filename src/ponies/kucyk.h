@@ -1,11 +1,22 @@
-// A pony. Only what the mouse pointer reads so far: its place on screen.
+// A pony. Only what the mouse pointer and the foundation windows read so far.
 #pragma once
+#include <list>
+#include <memory>
+#include <string>
 
 class TKucyk {
  public:
   virtual ~TKucyk() = default;
 
+  std::string imie;
+  // Sex letter, used as a text-key suffix.
+  std::string plec;
+  // Where the pony is: "FARMA", "PARK", "WESELE", ...
+  std::string lokalizacja;
   // Screen position relative to the current view of the pony's place.
   int screenx = 0;
   int screeny = 0;
 };
+
+// Every pony of the game, the player's and the strangers'.
+extern std::list<std::shared_ptr<TKucyk>> listaKucykow;

@@ -3,3 +3,5 @@
 #include "platform/font.h"
 
 std::shared_ptr<plat::ImageFont> smallFont;
+std::shared_ptr<plat::ImageFont> font;
+std::shared_ptr<plat::ImageFont> fontTytul;

@@ -1,0 +1,3 @@
+#include "ponies/kucyk.h"
+
+std::list<std::shared_ptr<TKucyk>> listaKucykow;

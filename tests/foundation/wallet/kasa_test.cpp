@@ -1,0 +1,60 @@
+#include "foundation/wallet/kasa.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "foundation/sound/global_snd.h"
+#include "foundation/xml/options.h"
+
+namespace {
+
+class KasaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options = std::make_shared<TOptions>();
+    globalSnd = std::make_shared<TGlobalSnd>();
+    TKasa::soundWatcher = [this](int slot) { slots.push_back(slot); };
+  }
+  void TearDown() override {
+    TKasa::soundWatcher = nullptr;
+    globalSnd.reset();
+    options.reset();
+  }
+  std::vector<int> slots;
+  TKasa kasa;
+};
+
+TEST_F(KasaTest, NewWalletHoldsZero) {
+  EXPECT_EQ(kasa.cash, 0);
+  EXPECT_EQ(kasa.stanKonta(), "0");
+}
+
+TEST_F(KasaTest, ChangesAndTheirSounds) {
+  struct Step {
+    int amount, cash, slot;
+    const char* text;
+  } steps[] = {
+      {100, 100, 3, "100"},
+      {-150, -50, 2, "-50"},  // the balance may go below zero
+      {0, -50, 3, "-50"},     // nothing gained still sounds like income
+      {1234567, 1234517, 3, "1234517"},
+      {-1234517, 0, 2, "0"},
+  };
+  for (const auto& s : steps) {
+    slots.clear();
+    kasa.dodajKase(s.amount);
+    EXPECT_EQ(kasa.cash, s.cash) << s.amount;
+    EXPECT_EQ(kasa.stanKonta(), s.text) << s.amount;
+    EXPECT_EQ(slots, std::vector<int>{s.slot}) << s.amount;
+  }
+}
+
+TEST_F(KasaTest, WorksWithoutASoundTable) {
+  globalSnd.reset();
+  kasa.cash = 5;
+  kasa.dodajKase(-7);
+  EXPECT_EQ(kasa.stanKonta(), "-2");
+}
+
+}  // namespace
