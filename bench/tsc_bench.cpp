@@ -1,11 +1,20 @@
 // Text-configuration reading speed on a large generated file shaped like the game's
 // catalogues and saved games: groups of numbered records with number and string keys.
+//
+// Each load allocates tens of MB that glibc hands back to the system when the file is
+// released, so every iteration starts on fresh pages; where page faults are dear this
+// dominates. To time the code alone, keep freed memory in the process:
+//   MALLOC_TRIM_THRESHOLD_=4000000000 MALLOC_MMAP_THRESHOLD_=4000000000 ./tsc_bench
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "foundation/tsc/tsc_api.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -48,6 +57,40 @@ void BM_ParseAndStore(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(BM_ParseAndStore)->Unit(benchmark::kMillisecond);
+
+// From the disk: reading and decoding the file, then parse and store.
+void BM_LoadFile(benchmark::State& state) {
+  const std::string& text = bigText();
+  char dir[] = "/tmp/tsc-bench-XXXXXX";
+  if (!mkdtemp(dir)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = std::string(dir) + "/big.tsc";
+  plat::saveText(path, text);
+  // Load prints the path each time; keep that off the report.
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDOUT_FILENO);
+  for (auto _ : state) {
+    auto f = CreateTSCFile();
+    LoadTSCFile(f, path);
+    benchmark::DoNotOptimize(f->KeyList.size());
+    state.PauseTiming();
+    f.reset();
+    state.ResumeTiming();
+  }
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  close(null);
+  std::remove(path.c_str());
+  rmdir(dir);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
 
 void BM_LexOnly(benchmark::State& state) {
   const std::string& text = bigText();

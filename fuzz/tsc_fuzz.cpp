@@ -1,11 +1,12 @@
 // Text-configuration files: load arbitrary bytes, save, load again.
 // Checks: reading while lexing matches lexing whole; look-ups match a list walk; the
 // saved text reads back without a reader error and with the values that were saved.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "foundation/tsc/tsc_file.h"
 #include "platform/textfile.h"

@@ -404,8 +404,8 @@ int TTSCFile::SetStringKey(const std::string& path, const std::string& name,
   return 0;
 }
 
-int TTSCFile::SetNumberKey(const std::string& path, const std::string& name, float value,
-                           int index, int lookUp) {
+int TTSCFile::SetNumberKey(const std::string& path, const std::string& name, float value, int index,
+                           int lookUp) {
   setValue(path, name, plat::toText(value), tsc::kTypeNumber, index, lookUp);
   return 0;
 }

@@ -25,17 +25,28 @@ int asciiChar(std::string_view s) {
 
 std::string TokenIDToMnemonic(int kind) {
   switch (kind) {
-    case tsc::kOpenBrace: return "{";
-    case tsc::kCloseBrace: return "}";
-    case tsc::kHash: return "#";
-    case tsc::kSemicolon: return ";";
-    case tsc::kComma: return ",";
-    case tsc::kEquals: return "=";
-    case tsc::kString: return "String";
-    case tsc::kNumber: return "Number";
-    case tsc::kIdent: return "Ident";
-    case tsc::kDefine: return "Define";
-    default: return "Unknown";
+    case tsc::kOpenBrace:
+      return "{";
+    case tsc::kCloseBrace:
+      return "}";
+    case tsc::kHash:
+      return "#";
+    case tsc::kSemicolon:
+      return ";";
+    case tsc::kComma:
+      return ",";
+    case tsc::kEquals:
+      return "=";
+    case tsc::kString:
+      return "String";
+    case tsc::kNumber:
+      return "Number";
+    case tsc::kIdent:
+      return "Ident";
+    case tsc::kDefine:
+      return "Define";
+    default:
+      return "Unknown";
   }
 }
 
@@ -57,8 +68,10 @@ int IsStringNumber(std::string_view text) {
   if (text.empty()) return 0;
   int dots = 0;
   for (char ch : text) {
-    if (ch == '.') ++dots;
-    else if (!isDigit(ch) && ch != '-') return 0;
+    if (ch == '.')
+      ++dots;
+    else if (!isDigit(ch) && ch != '-')
+      return 0;
   }
   return dots <= 1 ? 1 : 0;
 }
@@ -173,9 +186,9 @@ void TTSCLexer::beginText(std::string text) {
 }
 
 void TTSCLexer::lexSome(std::size_t maxTokens) {
-  const std::size_t stopAt =
-      maxTokens > static_cast<std::size_t>(-1) - TokenList.size() ? static_cast<std::size_t>(-1)
-                                                                  : TokenList.size() + maxTokens;
+  const std::size_t stopAt = maxTokens > static_cast<std::size_t>(-1) - TokenList.size()
+                                 ? static_cast<std::size_t>(-1)
+                                 : TokenList.size() + maxTokens;
   while (!koniecS() && TokenList.size() < stopAt) {
     const int c = FirstTokenChar;
     switch (c) {
@@ -266,14 +279,30 @@ std::string TTSCLexer::LexString(int quote) {
       } else {
         int mapped = -1;
         switch (e) {
-          case 'a': mapped = 0x07; break;
-          case 'b': mapped = 0x08; break;
-          case 'f': mapped = 0x0C; break;
-          case 'n': mapped = 0x0A; break;
-          case 'r': mapped = 0x0D; break;
-          case 't': mapped = 0x09; break;
-          case 'v': mapped = 0x0B; break;
-          case '0': mapped = 0x00; break;
+          case 'a':
+            mapped = 0x07;
+            break;
+          case 'b':
+            mapped = 0x08;
+            break;
+          case 'f':
+            mapped = 0x0C;
+            break;
+          case 'n':
+            mapped = 0x0A;
+            break;
+          case 'r':
+            mapped = 0x0D;
+            break;
+          case 't':
+            mapped = 0x09;
+            break;
+          case 'v':
+            mapped = 0x0B;
+            break;
+          case '0':
+            mapped = 0x00;
+            break;
         }
         if (mapped >= 0) {
           content += static_cast<char>(mapped);

@@ -3,28 +3,6 @@
 #include "platform/app.h"
 #include "platform/text.h"
 
-const std::string& TTSCKey::value(int index) const {
-  static const std::string empty;
-  return index >= 0 && index < ValueCount ? Values[index] : empty;
-}
-
-int TTSCKey::valueType(int index) const {
-  return index >= 0 && index < ValueCount ? ValuesType[index] : tsc::kTypeOther;
-}
-
-void TTSCKey::setValue(int index, std::string text, int type) {
-  if (index < 0 || index >= tsc::kMaxValues) return;
-  if (index >= ValueCount) {
-    ValueCount = index + 1;
-    Values.resize(ValueCount);
-    ValuesType.resize(ValueCount, tsc::kTypeOther);
-  }
-  Values[index] = std::move(text);
-  ValuesType[index] = type;
-}
-
-// --- TTSCParser ---
-
 const TTSCToken* TTSCParser::CurrentToken() const {
   if (!TokenArray || CurrentTokenIndex < 0 ||
       static_cast<std::size_t>(CurrentTokenIndex) >= TokenArray->size())
@@ -86,7 +64,7 @@ const TTSCToken* TTSCParser::ReadToken(int kind) {
   }
   if (t->ID != kind)
     say("ERROR: Expecting token \"" + TokenIDToMnemonic(kind) + "\" at line " +
-                std::to_string(t->Line) + ", position " + std::to_string(t->Char));
+        std::to_string(t->Line) + ", position " + std::to_string(t->Char));
   return t;
 }
 
@@ -109,8 +87,8 @@ int TTSCParser::PopPath() {
 
 int TTSCParser::ErrorAtPos(const std::string& message) {
   const TTSCToken* t = CurrentToken();
-  say("ERROR: " + message + " at line " + std::to_string(t ? t->Line : 0) +
-              ", character " + std::to_string(t ? t->Char : 0));
+  say("ERROR: " + message + " at line " + std::to_string(t ? t->Line : 0) + ", character " +
+      std::to_string(t ? t->Char : 0));
   return 0;
 }
 
@@ -217,8 +195,10 @@ void TTSCParser::skipGroup() {
       reportEnd();
       return;
     }
-    if (t->ID == tsc::kOpenBrace) ++depth;
-    else if (t->ID == tsc::kCloseBrace) --depth;
+    if (t->ID == tsc::kOpenBrace)
+      ++depth;
+    else if (t->ID == tsc::kCloseBrace)
+      --depth;
   }
 }
 

@@ -28,10 +28,8 @@ TEST(TscFile, LookUpFoldsOnlyAtoZ) {
     const char* want;
   };
   const Case cases[] = {
-      {"Farma::Trawa", "ilosc", "3"},
-      {"fARMA::tRAWA", "ILOSC", "3"},
-      {"farma::trawa", "IlOsC", "3"},
-      {"Farma", "ilosc", ""},
+      {"Farma::Trawa", "ilosc", "3"}, {"fARMA::tRAWA", "ILOSC", "3"},
+      {"farma::trawa", "IlOsC", "3"}, {"Farma", "ilosc", ""},
       {"Farma::Trawa", "ilos", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(f.GetStringKey(c.path, c.name, 0), c.want) << c.path;
@@ -69,8 +67,8 @@ TEST(TscFile, SortIsStableByteOrderAndIndexFindsEveryCase) {
 
 TEST(TscFile, LongNamesSortByEveryByteAndStayStable) {
   TTSCFile f;
-  const char* set[] = {"abcdefghZ", "abcdefgh", "abcdefghA", "abcdefg", "abcdefgh", "abcdefgh\xc5\x82",
-                       "abcdefghZ"};
+  const char* set[] = {"abcdefghZ", "abcdefgh",         "abcdefghA", "abcdefg",
+                       "abcdefgh",  "abcdefgh\xc5\x82", "abcdefghZ"};
   for (int i = 0; i < 7; ++i) f.SetNumberKey("g", set[i], static_cast<float>(i), 0, 0);
   f.optimizeKeys();
   std::vector<std::string> got;
@@ -168,10 +166,10 @@ TEST(TscFile, NumberFormatsAndConversion) {
     float value;
     const char* text;
   };
-  const Case cases[] = {{5.0f, "5.00000000"},    {0.5f, "0.500000000"}, {100.0f, "100.000000"},
-                        {60.0f, "60.0000000"},   {0.1f, "0.100000001"}, {-2.0f, "-2.00000000"},
-                        {123456792.0f, "123456792."}, {1e10f, "1.00000000e+10"},
-                        {1e-5f, "9.99999975e-06"}};
+  const Case cases[] = {
+      {5.0f, "5.00000000"},         {0.5f, "0.500000000"},     {100.0f, "100.000000"},
+      {60.0f, "60.0000000"},        {0.1f, "0.100000001"},     {-2.0f, "-2.00000000"},
+      {123456792.0f, "123456792."}, {1e10f, "1.00000000e+10"}, {1e-5f, "9.99999975e-06"}};
   TTSCFile f;
   for (const Case& c : cases) {
     f.SetNumberKey("g", "n", c.value, 0, 1);
@@ -188,14 +186,28 @@ TEST(TscFile, NumberFormatsAndConversion) {
 TEST(TscFile, EmptyAndWideInitialsGetSlots) {
   TTSCFile f;
   f.SetStringKey("g", "", "empty", 0, 0);
-  f.SetStringKey("g", "\xc4\x85" "a", "1", 0, 0);  // ąa
+  f.SetStringKey("g",
+                 "\xc4\x85"
+                 "a",
+                 "1", 0, 0);  // ąa
   f.SetStringKey("g", "zz", "2", 0, 0);
-  f.SetStringKey("g", "\xc4\x85" "b", "3", 0, 0);  // ąb
-  f.SetStringKey("g", "\xc4\x99x", "4", 0, 0);     // ęx
-  f.SetStringKey("g", "\xc3\xa9t", "5", 0, 0);     // ét, initial below 256
+  f.SetStringKey("g",
+                 "\xc4\x85"
+                 "b",
+                 "3", 0, 0);                    // ąb
+  f.SetStringKey("g", "\xc4\x99x", "4", 0, 0);  // ęx
+  f.SetStringKey("g", "\xc3\xa9t", "5", 0, 0);  // ét, initial below 256
   EXPECT_EQ(f.GetStringKey("g", "", 0), "empty");
-  EXPECT_EQ(f.GetStringKey("G", "\xc4\x85" "A", 0), "1");
-  EXPECT_EQ(f.GetStringKey("g", "\xc4\x85" "b", 0), "3");
+  EXPECT_EQ(f.GetStringKey("G",
+                           "\xc4\x85"
+                           "A",
+                           0),
+            "1");
+  EXPECT_EQ(f.GetStringKey("g",
+                           "\xc4\x85"
+                           "b",
+                           0),
+            "3");
   EXPECT_EQ(f.GetStringKey("g", "\xc4\x99X", 0), "4");
   EXPECT_EQ(f.GetStringKey("g", "\xc3\xa9T", 0), "5");
   EXPECT_EQ(f.GetStringKey("g", "zz", 0), "2");
@@ -225,7 +237,8 @@ TEST(TscFile, LinesCountOnAcrossLoads) {
   TTSCFile f;
   f.loadFromText("a { }\n\n");
   auto printed = printedBy([&] { f.loadFromText("$"); });
-  EXPECT_EQ(printed, (std::vector<std::string>{"ERROR: Unknown character ('$') at line 3, character 2"}));
+  EXPECT_EQ(printed,
+            (std::vector<std::string>{"ERROR: Unknown character ('$') at line 3, character 2"}));
 }
 
 TEST(TscFile, ListsByFoldedPath) {

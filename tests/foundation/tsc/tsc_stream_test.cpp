@@ -88,8 +88,9 @@ TEST(TscStreaming, SameAsWholeAcrossManyRefills) {
 
 TEST(TscStreaming, SameAsWholeOnRandomTokenSoup) {
   const std::vector<std::string> pieces = {
-      "a", "B", "define", "#", "{", "}", "=", ",", ";", "'s'", "\"t\\\"u\"", "12", "1.2.3",
-      "-", "12345e+7", "$", "/", "//c\n", "/*c*/", " ", "\n", "\r", "'open", "x_1", "\xc3\xa9"};
+      "a",     "B",          "define", "#",     "{",     "}",        "=",       ",", ";",
+      "'s'",   "\"t\\\"u\"", "12",     "1.2.3", "-",     "12345e+7", "$",       "/", "//c\n",
+      "/*c*/", " ",          "\n",     "\r",    "'open", "x_1",      "\xc3\xa9"};
   std::mt19937 rng(1234);
   for (int round = 0; round < 300; ++round) {
     std::vector<std::string> texts;
@@ -108,8 +109,18 @@ TEST(TscStreaming, SameAsWholeOnRandomTokenSoup) {
 
 // The hash table must answer exactly what a walk of the key list answers.
 TEST(TscLookUp, AgreesWithAWalkOfTheList) {
-  const std::vector<std::string> names = {"ilosc", "Ilosc", "ILOSC", "imie", "x", "X1",
-                                          "x1", "_u", "\xc4\x85" "a", "", "zz"};
+  const std::vector<std::string> names = {"ilosc",
+                                          "Ilosc",
+                                          "ILOSC",
+                                          "imie",
+                                          "x",
+                                          "X1",
+                                          "x1",
+                                          "_u",
+                                          "\xc4\x85"
+                                          "a",
+                                          "",
+                                          "zz"};
   const std::vector<std::string> paths = {"", "g", "G", "g::h", "G::H"};
   std::mt19937 rng(99);
   auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
@@ -126,8 +137,8 @@ TEST(TscLookUp, AgreesWithAWalkOfTheList) {
         f.CreateKey(pick(paths), pick(names));
         break;
       default:
-        f.SetStringKey(pick(paths), pick(names), std::to_string(step),
-                       static_cast<int>(rng() % 3), static_cast<int>(rng() % 2));
+        f.SetStringKey(pick(paths), pick(names), std::to_string(step), static_cast<int>(rng() % 3),
+                       static_cast<int>(rng() % 2));
         break;
     }
     for (int q = 0; q < 4; ++q) {

@@ -55,77 +55,77 @@ TEST_P(WriteTable, WrittenText) {
 
 INSTANTIATE_TEST_SUITE_P(
     TscWriter, WriteTable,
-    testing::Values(
-        WriteCase{"KeysWithoutGroupsWriteNothing",
-                  [](const TSCFilePtr& f) { SetTSCStringKey(f, "g", "k", "v", 0, 0); },
-                  ""},
-        WriteCase{"TopLevelKeyNeverWritten",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "g");
-                    SetTSCStringKey(f, "", "top", "v", 0, 0);
-                    SetTSCStringKey(f, "G", "k", "v", 0, 0);
-                  },
-                  "g{\n\tk=\"v\"\n}\n"},
-        WriteCase{"GroupRecordTwiceWrittenOnce",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "g");
-                    CreateTSCGroup(f, "", "h");
-                    CreateTSCGroup(f, "", "G");
-                    SetTSCNumberKey(f, "g", "k", 1, 0, 0);
-                  },
-                  "g{\n\tk=1.00000000\n}\nh{\n}\n"},
-        WriteCase{"GroupWithoutParentRecordNotWritten",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "a");
-                    CreateTSCGroup(f, "missing", "b");
-                    SetTSCStringKey(f, "missing::b", "k", "v", 0, 0);
-                  },
-                  "a{\n}\n"},
-        WriteCase{"MixedValuesNoSpaces",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "g");
-                    SetTSCNumberKey(f, "g", "k", 1, 0, 0);
-                    SetTSCStringKey(f, "g", "k", "a", 1, 0);
-                    SetTSCNumberKey(f, "g", "k", 0.5, 2, 0);
-                    SetTSCStringKey(f, "g", "e", "", 0, 0);
-                  },
-                  "g{\n\tk=1.00000000,\"a\",0.500000000\n\te=\"\"\n}\n"},
-        WriteCase{"SubgroupAfterKeysOneTabDeeper",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "Profile");
-                    CreateTSCGroup(f, "profile", "chmury");
-                    CreateTSCGroup(f, "PROFILE::chmury", "c1");
-                    SetTSCNumberKey(f, "profile::chmury::c1", "x", 2, 0, 0);
-                    SetTSCNumberKey(f, "profile::chmury", "ilosc", 1, 0, 0);
-                    SetTSCStringKey(f, "Profile", "imie", "Ann", 0, 0);
-                  },
-                  "Profile{\n\timie=\"Ann\"\n\tchmury{\n\t\tilosc=1.00000000\n"
-                  "\t\tc1{\n\t\t\tx=2.00000000\n\t\t}\n\t}\n}\n"},
-        // Values that would not read back bare are quoted.
-        WriteCase{"QuotesAndBackslashesEscaped",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "g");
-                    SetTSCStringKey(f, "g", "n", "say \"hi\" \\o/", 0, 0);
-                  },
-                  "g{\n\tn=\"say \\\"hi\\\" \\\\o/\"\n}\n"},
-        WriteCase{"KeyWithoutValues",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "g");
-                    CreateTSCKey(f, "g", "k");
-                  },
-                  "g{\n\tk=\"\"\n}\n"},
-        WriteCase{"SkippedIndex",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "g");
-                    SetTSCNumberKey(f, "g", "k", 3, 1, 0);
-                  },
-                  "g{\n\tk=\"\",3.00000000\n}\n"},
-        WriteCase{"NonFiniteNumber",
-                  [](const TSCFilePtr& f) {
-                    CreateTSCGroup(f, "", "g");
-                    SetTSCNumberKey(f, "g", "k", std::numeric_limits<float>::infinity(), 0, 0);
-                  },
-                  "g{\n\tk=\"inf\"\n}\n"}),
+    testing::Values(WriteCase{"KeysWithoutGroupsWriteNothing",
+                              [](const TSCFilePtr& f) { SetTSCStringKey(f, "g", "k", "v", 0, 0); },
+                              ""},
+                    WriteCase{"TopLevelKeyNeverWritten",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "g");
+                                SetTSCStringKey(f, "", "top", "v", 0, 0);
+                                SetTSCStringKey(f, "G", "k", "v", 0, 0);
+                              },
+                              "g{\n\tk=\"v\"\n}\n"},
+                    WriteCase{"GroupRecordTwiceWrittenOnce",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "g");
+                                CreateTSCGroup(f, "", "h");
+                                CreateTSCGroup(f, "", "G");
+                                SetTSCNumberKey(f, "g", "k", 1, 0, 0);
+                              },
+                              "g{\n\tk=1.00000000\n}\nh{\n}\n"},
+                    WriteCase{"GroupWithoutParentRecordNotWritten",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "a");
+                                CreateTSCGroup(f, "missing", "b");
+                                SetTSCStringKey(f, "missing::b", "k", "v", 0, 0);
+                              },
+                              "a{\n}\n"},
+                    WriteCase{"MixedValuesNoSpaces",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "g");
+                                SetTSCNumberKey(f, "g", "k", 1, 0, 0);
+                                SetTSCStringKey(f, "g", "k", "a", 1, 0);
+                                SetTSCNumberKey(f, "g", "k", 0.5, 2, 0);
+                                SetTSCStringKey(f, "g", "e", "", 0, 0);
+                              },
+                              "g{\n\tk=1.00000000,\"a\",0.500000000\n\te=\"\"\n}\n"},
+                    WriteCase{"SubgroupAfterKeysOneTabDeeper",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "Profile");
+                                CreateTSCGroup(f, "profile", "chmury");
+                                CreateTSCGroup(f, "PROFILE::chmury", "c1");
+                                SetTSCNumberKey(f, "profile::chmury::c1", "x", 2, 0, 0);
+                                SetTSCNumberKey(f, "profile::chmury", "ilosc", 1, 0, 0);
+                                SetTSCStringKey(f, "Profile", "imie", "Ann", 0, 0);
+                              },
+                              "Profile{\n\timie=\"Ann\"\n\tchmury{\n\t\tilosc=1.00000000\n"
+                              "\t\tc1{\n\t\t\tx=2.00000000\n\t\t}\n\t}\n}\n"},
+                    // Values that would not read back bare are quoted.
+                    WriteCase{"QuotesAndBackslashesEscaped",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "g");
+                                SetTSCStringKey(f, "g", "n", "say \"hi\" \\o/", 0, 0);
+                              },
+                              "g{\n\tn=\"say \\\"hi\\\" \\\\o/\"\n}\n"},
+                    WriteCase{"KeyWithoutValues",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "g");
+                                CreateTSCKey(f, "g", "k");
+                              },
+                              "g{\n\tk=\"\"\n}\n"},
+                    WriteCase{"SkippedIndex",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "g");
+                                SetTSCNumberKey(f, "g", "k", 3, 1, 0);
+                              },
+                              "g{\n\tk=\"\",3.00000000\n}\n"},
+                    WriteCase{"NonFiniteNumber",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "g");
+                                SetTSCNumberKey(f, "g", "k", std::numeric_limits<float>::infinity(),
+                                                0, 0);
+                              },
+                              "g{\n\tk=\"inf\"\n}\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 // Every key's values as (text, type), in file order of a fresh read.
@@ -148,7 +148,8 @@ TEST(TscWriter, RepeatedGroupsInATextAreWrittenOnce) {
   // Forty levels, each opened twice: the text stays as small as the keys.
   std::string text;
   for (int round = 0; round < 2; ++round) {
-    for (int d = 0; d < 40; ++d) text += "e{ k" + std::to_string(round) + " = " + std::to_string(d) + " ";
+    for (int d = 0; d < 40; ++d)
+      text += "e{ k" + std::to_string(round) + " = " + std::to_string(d) + " ";
     text += std::string(40, '}') + " ";
   }
   auto deep = CreateTSCFile();
@@ -166,9 +167,16 @@ TEST(TscWriter, RoundTripOfAWrittenFile) {
   auto f = CreateTSCFile();
   CreateTSCGroup(f, "", "Profile");
   CreateTSCGroup(f, "Profile", "kucyk");
-  const std::vector<std::string> nasty = {
-      "Ann \"the\" Pony", "back\\slash", "\\", "\"", "\\\"", "ends with \\", "",
-      "line\nbreak\ttab", "comma, brace } // not a comment", "Z\xc3\xb3\xc5\x82w"};
+  const std::vector<std::string> nasty = {"Ann \"the\" Pony",
+                                          "back\\slash",
+                                          "\\",
+                                          "\"",
+                                          "\\\"",
+                                          "ends with \\",
+                                          "",
+                                          "line\nbreak\ttab",
+                                          "comma, brace } // not a comment",
+                                          "Z\xc3\xb3\xc5\x82w"};
   for (std::size_t i = 0; i < nasty.size(); ++i)
     SetTSCStringKey(f, "Profile::kucyk", "imie", nasty[i], static_cast<int>(i), 0);
   const float numbers[] = {0, -1.5f, 1e10f, 3e-7f, 123456789.0f};
@@ -189,8 +197,7 @@ TEST(TscWriter, RoundTripOfAWrittenFile) {
   auto k = g->ResolveKey("Profile", "liczby");
   ASSERT_TRUE(k);
   EXPECT_EQ(k->ValuesType, std::vector<int>(std::size(numbers), 1));
-  EXPECT_EQ(g->ResolveKey("Profile::kucyk", "imie")->ValuesType,
-            std::vector<int>(nasty.size(), 2));
+  EXPECT_EQ(g->ResolveKey("Profile::kucyk", "imie")->ValuesType, std::vector<int>(nasty.size(), 2));
   ASSERT_EQ(g->GroupList.size(), 2u);
   EXPECT_EQ(g->GroupList[1]->Path, "Profile");
 
