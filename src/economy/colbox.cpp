@@ -1,0 +1,3 @@
+#include "economy/colbox.h"
+
+std::list<std::shared_ptr<TColbox>> listaColboxow;

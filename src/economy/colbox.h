@@ -1,0 +1,14 @@
+// Collision boxes that routes go around. So far: the box and the global list.
+#pragma once
+#include <list>
+#include <memory>
+
+class TColbox {
+ public:
+  virtual ~TColbox() = default;
+  // Top-left and bottom-right corners, in map pixels.
+  int x1 = 0, y1 = 0;
+  int x2 = 0, y2 = 0;
+};
+
+extern std::list<std::shared_ptr<TColbox>> listaColboxow;
