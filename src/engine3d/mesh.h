@@ -40,6 +40,16 @@ class TMesh : public TEntity {
   static std::shared_ptr<TMesh> CreateCone(int segments = 8, int solid = 1,
                                            const TEntityPtr& parent = nullptr);
 
+  // A model file as a hierarchy under parent (a ".3ds" name gives a cube, no parent).
+  static std::shared_ptr<TMesh> LoadAnimMesh(const std::string& file,
+                                             const TEntityPtr& parent = nullptr);
+  // A model file collapsed into one static mesh under parent.
+  static std::shared_ptr<TMesh> LoadMesh(const std::string& file, const TEntityPtr& parent = nullptr);
+  // The rest-pose geometry of this mesh and its descendant meshes, each moved by its
+  // world matrix, added to dest (a new bare mesh when null).
+  std::shared_ptr<TMesh> CollapseAnimMesh(std::shared_ptr<TMesh> dest = nullptr);
+  static std::shared_ptr<TMesh> CollapseChildren(const TEntity& entity, std::shared_ptr<TMesh> dest);
+
   // Independent static mesh with this mesh's geometry.
   std::shared_ptr<TMesh> CopyMesh(const TEntityPtr& parent = nullptr);
   // Appends this mesh's geometry to dest, merging into surfaces of equal brush.

@@ -1,0 +1,612 @@
+#include "engine3d/b3d_loader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+#include "engine3d/bone.h"
+#include "engine3d/brush.h"
+#include "engine3d/keys.h"
+#include "engine3d/mesh.h"
+#include "engine3d/quaternion.h"
+#include "engine3d/surface.h"
+#include "engine3d/texture.h"
+#include "platform/app.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "platform/stream.h"
+
+namespace {
+
+constexpr const char* kTags[] = {"TEXS", "BRUS", "NODE", "ANIM", "MESH",
+                                 "VRTS", "TRIS", "BONE", "KEYS"};
+constexpr int kMaxLevels = 100;
+// Floats a load may allocate for tracks, surface copies and normal passes: far above
+// any real model, low enough that a hostile file cannot exhaust memory or time.
+constexpr std::int64_t kWorkLimit = std::int64_t(1) << 26;
+
+[[noreturn]] void invalid() { throw plat::RuntimeError("Invalid b3d file"); }
+
+std::string absolutePath(const std::string& name) {
+  if (!name.empty() && name[0] == '/') return name;
+  return plat::currentDir() + "/" + name;
+}
+
+// Finds a model's texture beside the model (or by its bare name there) and hands it
+// to the texture code with its resolved path, so that equal names in two model
+// folders stay two textures.
+std::shared_ptr<TTexture> loadModelTexture(const std::string& name, int flags) {
+  std::string found = name;
+  std::replace(found.begin(), found.end(), '\\', '/');
+  if (plat::fileType(found) != plat::kFile) {
+    const std::size_t cut = name.find_last_of("\\/");
+    found = cut == std::string::npos ? name : name.substr(cut + 1);
+    if (found.empty() || plat::fileType(found) != plat::kFile) {
+      plat::debugLog("ERROR: Cannot find texture: " + name);
+      return nullptr;
+    }
+  }
+  // TODO: hand the resolved path to TTexture::LoadTexture once the texture loader is
+  // in; until then the record carries the settings without an image.
+  auto t = std::make_shared<TTexture>();
+  t->file = absolutePath(found);
+  t->file_abs = t->file;
+  t->flags = flags;
+  return t;
+}
+
+class Loader {
+ public:
+  Loader(plat::ReadStream& in, TEntityPtr parent) : in_(in), caller_parent_(std::move(parent)) {}
+
+  std::shared_ptr<TMesh> run() {
+    try {
+      header();
+      do step();
+      while (!in_.eof());
+      finish();
+    } catch (...) {
+      // Nothing of a refused model stays in the scene.
+      for (auto it = placed_.rbegin(); it != placed_.rend(); ++it)
+        if ((*it)->linked || (*it)->GetParent()) (*it)->FreeEntity();
+      throw;
+    }
+    return std::dynamic_pointer_cast<TMesh>(root_ent_);
+  }
+
+ private:
+  plat::ReadStream& in_;
+  TEntityPtr caller_parent_;
+
+  std::string chunk_tag_ = "BB3D", prev_tag_, new_tag_;
+  int node_level_ = -1;
+  std::array<std::int64_t, kMaxLevels> node_end_{};
+  TEntityPtr parent_ent_, root_ent_, last_ent_;
+  std::vector<TEntityPtr> placed_;  // entities in the scene, for clean-up
+
+  std::vector<std::shared_ptr<TTexture>> textures_ = std::vector<std::shared_ptr<TTexture>>(1);
+  std::vector<std::shared_ptr<TBrush>> brushes_ = std::vector<std::shared_ptr<TBrush>>(1);
+
+  std::string node_name_;
+  float node_px_ = 0, node_py_ = 0, node_pz_ = 0;
+  float node_sx_ = 0, node_sy_ = 0, node_sz_ = 0;
+  float node_rx_ = 0, node_ry_ = 0, node_rz_ = 0;
+  float node_qw_ = 0, node_qx_ = 0, node_qy_ = 0, node_qz_ = 0;
+
+  std::shared_ptr<TMesh> mesh_;
+  int mesh_brush_id_ = 0;
+  std::vector<std::shared_ptr<TMesh>> animated_;
+
+  std::shared_ptr<TSurface> vrts_surf_;
+  int vrts_flags_ = 0;
+  float vrts_nx_ = 0, vrts_ny_ = 0, vrts_nz_ = 0;
+  float vrts_r_ = 0, vrts_g_ = 0, vrts_b_ = 0, vrts_a_ = 0;
+  float vrts_u_ = 0, vrts_v_ = 0, vrts_w_ = 0;
+
+  std::shared_ptr<TSurface> tris_surf_;
+  int tris_brush_id_ = 0;
+
+  int anim_frames_ = 0;
+  std::shared_ptr<TBone> bone_;
+  bool bone_pending_ = false;  // read, waiting for its KEYS chunks
+
+  std::int64_t work_ = 0;
+
+  void spend(std::int64_t amount) {
+    work_ += std::max<std::int64_t>(amount, 0);
+    if (work_ > kWorkLimit) invalid();
+  }
+
+  bool listGoesOn() {
+    new_tag_ = ReadTag(in_);
+    return !NewTag(new_tag_) && !in_.eof();
+  }
+
+  void header() {
+    const std::string magic = ReadTag(in_);
+    in_.readLong();
+    const std::int32_t version = in_.readInt();
+    if (magic != "BB3D") throw plat::RuntimeError("Invalid b3d file");
+    if (version / 100 > 0) throw plat::RuntimeError("Invalid b3d file version");
+  }
+
+  void step() {
+    new_tag_ = ReadTag(in_);
+    if (!NewTag(new_tag_)) {
+      chunk_tag_.clear();
+      in_.readByte();
+      return;
+    }
+    prev_tag_ = chunk_tag_;
+    chunk_tag_ = new_tag_;
+    in_.readInt();
+    const std::int32_t length = in_.readInt();
+    if (chunk_tag_ == "NODE") nest(length);
+    trace();
+    if (chunk_tag_ == "TEXS")
+      texs();
+    else if (chunk_tag_ == "BRUS")
+      brus();
+    else if (chunk_tag_ == "NODE")
+      node();
+    else if (chunk_tag_ == "MESH")
+      meshChunk();
+    else if (chunk_tag_ == "VRTS")
+      vrts();
+    else if (chunk_tag_ == "TRIS")
+      tris();
+    else if (chunk_tag_ == "ANIM")
+      animChunk();
+    else if (chunk_tag_ == "BONE")
+      boneChunk();
+    else if (chunk_tag_ == "KEYS")
+      keysChunk();
+  }
+
+  // Node level from the chunk's place against the ends of the open nodes, and the
+  // parent that the level gives.
+  void nest(std::int32_t length) {
+    const int old_level = node_level_;
+    ++node_level_;
+    while (node_level_ > 0 && in_.pos() - node_end_[std::size_t(node_level_ - 1)] >= 8)
+      --node_level_;
+    if (node_level_ >= kMaxLevels) invalid();
+    node_end_[std::size_t(node_level_)] = in_.pos() + length;
+    if (node_level_ > old_level) {
+      parent_ent_ = node_level_ > 0 ? last_ent_ : nullptr;
+    } else if (node_level_ < old_level) {
+      if (node_level_ <= 0) {
+        parent_ent_ = nullptr;
+      } else {
+        TEntityPtr e = root_ent_;
+        for (int i = 1; i < node_level_ && e; ++i) e = e->GetChild(e->CountChildren());
+        parent_ent_ = e;
+      }
+    }
+  }
+
+  void trace() const {
+    std::string line(std::size_t(std::max(node_level_, 0)), '-');
+    line += chunk_tag_;
+    if (chunk_tag_ == "NODE" && parent_ent_) line += " (parent= " + parent_ent_->name + ")";
+    plat::debugLog(line);
+  }
+
+  // Brush table entry for an id, or null (with a log line) when it names no brush.
+  std::shared_ptr<TBrush> brushAt(int id, const char* what) const {
+    if (id >= 0 && std::size_t(id) < brushes_.size() && brushes_[std::size_t(id)])
+      return brushes_[std::size_t(id)];
+    plat::debugLog(std::string("b3d: ") + what + " brush id " + std::to_string(id) +
+                   " names no brush");
+    return nullptr;
+  }
+
+  void texs() {
+    std::size_t i = 0;
+    while (listGoesOn()) {
+      const std::string file = b3dReadString(in_);
+      int flags = in_.readInt();
+      const int blend = in_.readInt();
+      float v[5];
+      for (float& f : v) f = in_.readFloat();
+      int coords = 0;
+      if (flags & 65536) {
+        flags -= 65536;
+        coords = 1;
+      }
+      auto tex = loadModelTexture(file, flags);
+      if (tex) {
+        tex->file = file;
+        tex->blend = blend;
+        tex->coords = coords;
+        tex->u_pos = v[0];
+        tex->v_pos = v[1];
+        tex->u_scale = v[2];
+        tex->v_scale = v[3];
+        tex->angle = v[4];
+      }
+      textures_[i] = std::move(tex);
+      textures_.resize(++i + 1);
+    }
+  }
+
+  void brus() {
+    const int n = in_.readInt();
+    if (n < 0 || n > TBrush::kSlots)
+      plat::debugLog("b3d: brush texture count " + std::to_string(n) + " kept to 0..8");
+    std::size_t i = 0;
+    while (listGoesOn()) {
+      b3dReadString(in_);
+      auto b = TBrush::CreateBrush(255, 255, 255);
+      b->red = in_.readFloat();
+      b->green = in_.readFloat();
+      b->blue = in_.readFloat();
+      b->alpha = in_.readFloat();
+      b->shine = in_.readFloat();
+      b->blend = in_.readInt();
+      b->fx = in_.readInt();
+      b->no_texs = std::clamp(n, 0, TBrush::kSlots);
+      for (int k = 0; k < n; ++k) {
+        const int id = in_.readInt();
+        if (k >= TBrush::kSlots || id < 0) continue;
+        if (std::size_t(id) < textures_.size())
+          b->tex[std::size_t(k)] = textures_[std::size_t(id)];
+        else
+          plat::debugLog("b3d: brush texture id " + std::to_string(id) + " names no texture");
+      }
+      brushes_[i] = std::move(b);
+      brushes_.resize(++i + 1);
+    }
+  }
+
+  void node() {
+    node_name_ = b3dReadString(in_);
+    node_px_ = in_.readFloat();
+    node_py_ = in_.readFloat();
+    node_pz_ = -in_.readFloat();
+    node_sx_ = in_.readFloat();
+    node_sy_ = in_.readFloat();
+    node_sz_ = in_.readFloat();
+    node_qw_ = in_.readFloat();
+    node_qx_ = in_.readFloat();
+    node_qy_ = in_.readFloat();
+    node_qz_ = in_.readFloat();
+    float pitch, yaw, roll;
+    QuatToEuler(-node_qw_, node_qx_, node_qy_, -node_qz_, pitch, yaw, roll);
+    node_rx_ = -pitch;
+    node_ry_ = yaw;
+    node_rz_ = roll;
+    new_tag_ = ReadTag(in_);
+    if (new_tag_ == "NODE" || new_tag_ == "ANIM") placeMesh();
+  }
+
+  void copyNodeValues(TEntity& e) const {
+    e.name = node_name_;
+    e.px = node_px_;
+    e.py = node_py_;
+    e.pz = node_pz_;
+    e.sx = node_sx_;
+    e.sy = node_sy_;
+    e.sz = node_sz_;
+    e.rx = node_rx_;
+    e.ry = node_ry_;
+    e.rz = node_rz_;
+    e.qw = node_qw_;
+    e.qx = node_qx_;
+    e.qy = node_qy_;
+    e.qz = node_qz_;
+  }
+
+  std::shared_ptr<TMesh> placeMesh() {
+    auto m = std::make_shared<TMesh>();
+    m->class_name = "MESH";
+    copyNodeValues(*m);
+    m->EntityListAdd();
+    placed_.push_back(m);
+    last_ent_ = m;
+    // The first entity goes under the caller's parent and stays there.
+    if (!root_ent_) {
+      root_ent_ = m;
+      m->AddParent(caller_parent_);
+    } else if (node_level_ > 0) {
+      m->AddParent(parent_ent_);
+    }
+    QuatToMat(-node_qw_, node_qx_, node_qy_, -node_qz_, m->mat);
+    m->mat.grid[3][0] = node_px_;
+    m->mat.grid[3][1] = node_py_;
+    m->mat.grid[3][2] = node_pz_;
+    if (auto p = m->GetParent()) {
+      TMatrix world = p->mat;
+      world.Multiply(m->mat);
+      m->mat = world;
+    }
+    return m;
+  }
+
+  void meshChunk() {
+    mesh_brush_id_ = in_.readInt();
+    mesh_ = placeMesh();
+  }
+
+  void vrts() {
+    vrts_flags_ = in_.readInt();
+    const int sets = in_.readInt();
+    const int size = in_.readInt();
+    vrts_surf_ = std::make_shared<TSurface>();
+    bool full = false;
+    while (listGoesOn()) {
+      const float x = in_.readFloat(), y = in_.readFloat(), z = in_.readFloat();
+      if (vrts_flags_ & 1) {
+        vrts_nx_ = in_.readFloat();
+        vrts_ny_ = in_.readFloat();
+        vrts_nz_ = in_.readFloat();
+      }
+      if (vrts_flags_ & 2) {
+        vrts_r_ = in_.readFloat() * 255.0f;
+        vrts_g_ = in_.readFloat() * 255.0f;
+        vrts_b_ = in_.readFloat() * 255.0f;
+        vrts_a_ = in_.readFloat();
+      }
+      const int i = vrts_surf_->AddVertex(x, y, z, 0, 0, 0);
+      if (i < 0 && !full) {
+        full = true;
+        plat::debugLog("b3d: vertices past 65536 dropped");
+      }
+      if (i >= 0) {
+        vrts_surf_->VertexColor(i, vrts_r_, vrts_g_, vrts_b_, vrts_a_);
+        vrts_surf_->VertexNormal(i, vrts_nx_, vrts_ny_, vrts_nz_);
+      }
+      if (sets <= 0) continue;
+      if (size <= 0) {  // nothing to read: sets 0 and 1 take the values as they stand
+        for (int s = 0; s < std::min(sets, 2) && i >= 0; ++s)
+          vrts_surf_->VertexTexCoords(i, vrts_u_, vrts_v_, vrts_w_, s);
+        continue;
+      }
+      for (int s = 0; s < sets; ++s) {
+        for (int c = 1; c <= size; ++c) {
+          const float f = in_.readFloat();
+          if (c == 1)
+            vrts_u_ = f;
+          else if (c == 2)
+            vrts_v_ = f;
+          else if (c == 3)
+            vrts_w_ = f;
+        }
+        if (s < 2 && i >= 0) vrts_surf_->VertexTexCoords(i, vrts_u_, vrts_v_, vrts_w_, s);
+      }
+    }
+  }
+
+  void tris() {
+    if (!mesh_ || !vrts_surf_) invalid();  // nothing to put the triangles on
+    const int previous = tris_brush_id_;
+    tris_brush_id_ = in_.readInt();
+    if (prev_tag_ != "TRIS" || tris_brush_id_ != previous || !tris_surf_) {
+      const TSurface& v = *vrts_surf_;
+      spend(std::int64_t(v.no_verts) * 14 + 16);
+      tris_surf_ = mesh_->CreateSurface(nullptr);
+      tris_surf_->vert_coords = v.vert_coords;
+      tris_surf_->vert_col = v.vert_col;
+      tris_surf_->vert_norm = v.vert_norm;
+      tris_surf_->vert_tex_coords0 = v.vert_tex_coords0;
+      tris_surf_->vert_tex_coords1 = v.vert_tex_coords1;
+      tris_surf_->no_verts = v.no_verts;
+      tris_surf_->vert_array_size = v.vert_array_size;
+    }
+    TSurface& s = *tris_surf_;
+    while (listGoesOn()) {
+      int c[3];
+      for (int& k : c) k = in_.readInt();
+      bool ok = true;
+      for (int k : c) ok = ok && k >= 0 && k < s.no_verts;
+      if (!ok) {
+        plat::debugLog("b3d: triangle (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) +
+                       ", " + std::to_string(c[2]) + ") names a vertex that is not there");
+        continue;
+      }
+      for (int k : c) {
+        s.vmin = std::min(s.vmin, k);
+        s.vmax = std::max(s.vmax, k);
+      }
+      s.AddTriangle(c[0], c[1], c[2]);
+    }
+    if (mesh_brush_id_ != -1)
+      if (auto b = brushAt(mesh_brush_id_, "mesh")) mesh_->PaintEntity(*b);
+    if (tris_brush_id_ != -1)
+      if (auto b = brushAt(tris_brush_id_, "triangle")) s.PaintSurface(b);
+    if (!(vrts_flags_ & 1) && new_tag_ != "TRIS") {
+      for (const auto& surf : *mesh_->surf_list)
+        spend(std::int64_t(surf->no_verts) + std::int64_t(surf->no_tris) * 3);
+      mesh_->UpdateNormals();
+    }
+  }
+
+  void animChunk() {
+    in_.readInt();
+    anim_frames_ = in_.readInt();
+    in_.readFloat();
+    if (anim_frames_ < 0) plat::debugLog("b3d: negative frame count");
+    if (!mesh_) return;
+    mesh_->anim = 1;
+    mesh_->anim_seqs_first[0] = 0;
+    mesh_->anim_seqs_last[0] = anim_frames_;
+    if (std::find(animated_.begin(), animated_.end(), mesh_) == animated_.end())
+      animated_.push_back(mesh_);
+  }
+
+  // Vertices a bone of the current mesh may name.
+  int meshVertexCount() const {
+    if (auto s = mesh_->GetSurface(1)) return s->no_verts;
+    return vrts_surf_ ? vrts_surf_->no_verts : 0;
+  }
+
+  void boneChunk() {
+    if (!mesh_) invalid();  // a bone needs the mesh it deforms
+    if (bone_pending_) registerBone();
+    const int count = meshVertexCount();
+    std::vector<int> ids;
+    std::vector<float> weights;
+    while (listGoesOn()) {
+      const int id = in_.readInt();
+      const float w = in_.readFloat();
+      if (id < 0 || id >= count) {
+        plat::debugLog("b3d: bone " + node_name_ + " names vertex " + std::to_string(id) +
+                       " that is not there");
+        continue;
+      }
+      if (!std::isfinite(w)) {
+        plat::debugLog("b3d: bone " + node_name_ + " has a weight that is not a number");
+        continue;
+      }
+      ids.push_back(id);
+      weights.push_back(w);
+    }
+    spend((std::int64_t(std::max(anim_frames_, -1)) + 1) * 11 + 64);
+
+    auto b = std::make_shared<TBone>();
+    b->no_verts = int(ids.size());
+    ids.push_back(0);
+    weights.push_back(0);
+    b->verts_id = std::move(ids);
+    b->verts_w = std::move(weights);
+    b->class_name = "BONE";
+    copyNodeValues(*b);
+    b->n_px = node_px_;
+    b->n_py = node_py_;
+    b->n_pz = node_pz_;
+    b->n_sx = node_sx_;
+    b->n_sy = node_sy_;
+    b->n_sz = node_sz_;
+    b->n_rx = node_rx_;
+    b->n_ry = node_ry_;
+    b->n_rz = node_rz_;
+    b->n_qw = node_qw_;
+    b->n_qx = node_qx_;
+    b->n_qy = node_qy_;
+    b->n_qz = node_qz_;
+    b->keys = std::make_shared<TKeys>();
+    b->keys->Resize(anim_frames_);
+    if (!root_ent_) root_ent_ = b;
+    if (node_level_ > 0) b->AddParent(parent_ent_);
+    // Bind pose in the mesh's space, as posing builds it: only parent bones chain in.
+    QuatToMat(b->n_qw, b->n_qx, b->n_qy, b->n_qz, b->mat);
+    b->mat.grid[3][0] = b->n_px;
+    b->mat.grid[3][1] = b->n_py;
+    b->mat.grid[3][2] = -b->n_pz;
+    if (auto p = std::dynamic_pointer_cast<TBone>(b->GetParent())) {
+      TMatrix world = p->mat;
+      world.Multiply(b->mat);
+      b->mat = world;
+    }
+    b->inv_mat = std::make_shared<TMatrix>(MatInverse(b->mat));
+    bone_ = b;
+    bone_pending_ = true;
+    if (new_tag_ != "KEYS") registerBone();
+  }
+
+  void keysChunk() {
+    // Keys belong to the bone right before them; anywhere else they have no bone.
+    if (!bone_pending_ || !bone_) invalid();
+    const int flags = in_.readInt();
+    TKeys& keys = *bone_->keys;
+    while (listGoesOn()) {
+      const int frame = in_.readInt();
+      TKeyValues v;
+      bool finite = true;
+      auto read = [&](float& f) {
+        f = in_.readFloat();
+        finite = finite && std::isfinite(f);
+      };
+      if (flags & 1)
+        for (float* f : {&v.px, &v.py, &v.pz}) read(*f);
+      if (flags & 2)
+        for (float* f : {&v.sx, &v.sy, &v.sz}) read(*f);
+      if (flags & 4)
+        for (float* f : {&v.qw, &v.qx, &v.qy, &v.qz}) read(*f);
+      if (!finite) {
+        plat::debugLog("b3d: bone " + bone_->name + " key at frame " + std::to_string(frame) +
+                       " is not a number");
+        continue;
+      }
+      if (!keys.AddKey(frame, flags & 7, v))
+        plat::debugLog("b3d: bone " + bone_->name + " key at frame " + std::to_string(frame) +
+                       " is outside frames 0.." + std::to_string(keys.frames));
+    }
+    if (new_tag_ != "KEYS") registerBone();
+  }
+
+  void registerBone() {
+    bone_pending_ = false;
+    bone_->EntityListAdd();
+    placed_.push_back(bone_);
+    mesh_->bone_list.push_back(bone_);
+    last_ent_ = bone_;
+  }
+
+  void finish() {
+    if (bone_pending_) registerBone();
+    in_.close();
+    // Exactly one animated copy per surface, whatever the order of the chunks.
+    for (const auto& m : animated_) {
+      m->anim_surf_list.clear();
+      for (const auto& s : *m->surf_list) {
+        spend(std::int64_t(s->vert_coords.size()));
+        auto copy = std::make_shared<TSurface>();
+        copy->vert_coords = s->vert_coords;
+        m->anim_surf_list.push_back(std::move(copy));
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::string ReadTag(plat::ReadStream& in) {
+  const std::int64_t at = in.pos();
+  std::string tag;
+  if (at < in.size()) {
+    try {
+      for (int i = 0; i < 4; ++i) tag += char(in.readByte());
+    } catch (...) {
+      in.seek(at);
+      throw;
+    }
+  }
+  in.seek(at);
+  return tag;
+}
+
+int NewTag(const std::string& tag) {
+  for (const char* t : kTags)
+    if (tag == t) return 1;
+  return 0;
+}
+
+std::string b3dReadString(plat::ReadStream& in) {
+  std::string s;
+  for (std::uint8_t c; (c = in.readByte()) != 0;) s += char(c);
+  return s;
+}
+
+std::shared_ptr<TMesh> LoadAnimB3D(plat::ReadStream& in, const TEntityPtr& parent) {
+  return Loader(in, parent).run();
+}
+
+std::shared_ptr<TMesh> LoadAnimB3D(const std::string& file, const TEntityPtr& parent) {
+  auto in = plat::ReadStream::open("littleendian::" + file);
+  if (!in) throw plat::RuntimeError("File not found");
+  struct Restore {
+    std::string dir = plat::currentDir();
+    ~Restore() { plat::changeDir(dir); }
+  } restore;
+  // The folder part ends at the last separator of either kind.
+  const std::size_t cut = file.find_last_of("\\/");
+  if (cut != std::string::npos && cut > 0) {
+    std::string folder = file.substr(0, cut);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    plat::changeDir(folder);
+  }
+  return LoadAnimB3D(*in, parent);
+}

@@ -1,0 +1,622 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "engine3d/b3d_fixtures.h"
+#include "engine3d/keys.h"
+#include "engine3d/scene_fixture.h"
+#include "engine3d/texture.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "support/temp_dir.h"
+
+using namespace b3dtest;
+
+namespace {
+
+class B3DLoad : public SceneTest {};
+
+std::string errorOf(const b3d::Bytes& bytes) {
+  try {
+    load(bytes);
+  } catch (const plat::RuntimeError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+b3d::Model triangleModel() {
+  b3d::Model m;
+  m.roots.push_back(meshNode("root", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)})));
+  return m;
+}
+
+TEST_F(B3DLoad, HeaderChecks) {
+  auto withVersion = [](int v) {
+    b3d::RawWriter w;
+    w.header(v);
+    return w.finish();
+  };
+  b3d::RawWriter badMagic;
+  badMagic.header(1, "XB3D").begin("NODE").str("n");
+  struct Case {
+    const char* what;
+    b3d::Bytes bytes;
+    std::string error;
+  } cases[] = {
+      {"empty", {}, plat::kReadError},
+      {"short header", b3d::Bytes{'B', 'B', '3', 'D', 0, 0, 0, 0, 1, 0, 0}, plat::kReadError},
+      {"bad magic", badMagic.finish(), "Invalid b3d file"},
+      {"version 100", withVersion(100), "Invalid b3d file version"},
+      {"version 99, nothing after the header", withVersion(99), plat::kReadError},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.bytes), c.error) << c.what;
+
+  for (int version : {99, 0, -1}) {
+    b3d::Model m = triangleModel();
+    m.version = version;
+    b3d::Bytes bytes = b3d::write(m);
+    EXPECT_TRUE(load(bytes)) << version;
+  }
+  EXPECT_TRUE(TEntity::entity_list.size() == 3);
+}
+
+TEST_F(B3DLoad, MissingFileAndFolderRestored) {
+  testutil::TempDir dir;
+  testutil::writeFile(dir.file("models/m.b3d"), "");
+  const std::string before = plat::currentDir();
+  try {
+    LoadAnimB3D(dir.file("nothing.b3d"));
+    FAIL();
+  } catch (const plat::RuntimeError& e) {
+    EXPECT_STREQ(e.what(), "File not found");
+  }
+  EXPECT_THROW(LoadAnimB3D(dir.file("models/m.b3d")), plat::StreamError);
+  EXPECT_EQ(plat::currentDir(), before);
+}
+
+TEST_F(B3DLoad, TraceLinesFollowTheNesting) {
+  b3d::KeyChunk keys{1, {posKey(0, 0, 0, 0)}};
+  b3d::Node root = meshNode("root", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)}));
+  root.anim = b3d::Anim{0, 4, 30};
+  b3d::Node b1 = boneNode("b1", {{0, 1}}, {keys});
+  b1.children.push_back(boneNode("b2", {{1, 1}}));
+  root.children.push_back(b1);
+  b3d::Model m;
+  m.roots.push_back(root);
+
+  LogCapture log;
+  ASSERT_TRUE(load(m));
+  const std::vector<std::string> expect = {"NODE",  "MESH",  "VRTS",
+                                           "TRIS",  "ANIM",  "-NODE (parent= root)",
+                                           "-BONE", "-KEYS", "--NODE (parent= b1)",
+                                           "--BONE"};
+  EXPECT_EQ(log.lines, expect);
+}
+
+TEST_F(B3DLoad, UnknownBytesAreSteppedOverWithoutATrace) {
+  b3d::RawWriter w;
+  w.header();
+  w.begin("JUNK").i32(7).str("abc").end();
+  w.begin("NODE").str("n").f32(0).f32(0).f32(0).f32(1).f32(1).f32(1).f32(1).f32(0).f32(0).f32(0);
+  w.begin("MESH").i32(-1).end().end();
+  LogCapture log;
+  auto mesh = load(w.finish());
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"NODE", "MESH"}));
+  EXPECT_EQ(mesh->name, "n");
+}
+
+TEST_F(B3DLoad, SurfacesSplitByBrushIdAndShareBrushes) {
+  b3d::Model m;
+  m.brushes.resize(2);
+  m.brushes[0].red = 0.5f;
+  m.brushes[1].blue = 0.25f;
+  b3d::MeshData mesh = fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0), vertex(1, 1, 0)});
+  mesh.brush = 1;
+  mesh.surfaces = {{0, {{0, 1, 2}}}, {0, {{1, 2, 3}}}, {1, {{0, 2, 3}}}, {0, {{0, 1, 3}}}};
+  m.roots.push_back(meshNode("root", mesh));
+  auto root = load(m);
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->CountSurfaces(), 3);
+  auto s1 = root->GetSurface(1), s2 = root->GetSurface(2), s3 = root->GetSurface(3);
+  EXPECT_EQ(s1->CountTriangles(), 2);
+  EXPECT_EQ(s2->CountTriangles(), 1);
+  EXPECT_EQ(s3->CountTriangles(), 1);
+  for (auto s : {s1, s2, s3}) EXPECT_EQ(s->CountVertices(), 4);
+  EXPECT_EQ(s1->brush, s3->brush);  // the brush table's object, shared
+  EXPECT_FLOAT_EQ(s1->brush->red, 0.5f);
+  EXPECT_FLOAT_EQ(s2->brush->blue, 0.25f);
+  EXPECT_EQ(s1->vmin, 0);
+  EXPECT_EQ(s1->vmax, 3);
+  EXPECT_EQ(s2->vmin, 0);
+  EXPECT_EQ(s2->vmax, 3);
+  // The mesh's own brush takes a copy of brush 1.
+  EXPECT_NE(root->brush, s2->brush);
+  EXPECT_FLOAT_EQ(root->brush->blue, 0.25f);
+}
+
+TEST_F(B3DLoad, TrianglesReversedAndZMirrored) {
+  b3d::Model m;
+  b3d::MeshData mesh = fan({vertex(1, 2, 3), vertex(4, 5, 6), vertex(7, 8, 9)});
+  mesh.vertices.flags = 1;
+  mesh.vertices.verts[0].normal = {0, 0, 1};
+  b3d::Node n = meshNode("root", mesh);
+  n.pos = {1, 2, 3};
+  n.scale = {2, 2, 2};
+  m.roots.push_back(n);
+  auto root = load(m);
+  ASSERT_TRUE(root);
+  auto s = root->GetSurface(1);
+  EXPECT_EQ((std::vector<int>{s->tris[0], s->tris[1], s->tris[2]}), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(s->TriangleVertex(0, 0), 0);
+  EXPECT_EQ(s->TriangleVertex(0, 2), 2);
+  EXPECT_FLOAT_EQ(s->vert_coords[2], -3);
+  EXPECT_FLOAT_EQ(s->VertexZ(0), 3);
+  EXPECT_FLOAT_EQ(s->vert_norm[2], -1);
+  EXPECT_FLOAT_EQ(root->pz, -3);
+  EXPECT_FLOAT_EQ(root->sx, 2);
+  const float row3[] = {1, 2, -3, 1};
+  for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(root->mat.grid[3][j], row3[j]);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(root->mat.grid[i][j], i == j ? 1.f : 0.f);
+}
+
+TEST_F(B3DLoad, ColoursAndTextureCoordinates) {
+  // First chunk: no colours (they start at 0, not white); sets 3 x 2 keep sets 0, 1.
+  b3d::Model m;
+  b3d::MeshData a = fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)});
+  a.vertices.set_count = 3;
+  a.vertices.set_size = 2;
+  for (int i = 0; i < 3; ++i) a.vertices.verts[i].tex = {1.f * i, 2, 3, 4, 5, 6};
+  // Second mesh: colours, then a set of four components (u, v, w and one dropped).
+  b3d::MeshData b = fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)});
+  b.vertices.flags = 2;
+  b.vertices.set_count = 1;
+  b.vertices.set_size = 4;
+  for (auto& v : b.vertices.verts) {
+    v.color = {1, 0.5f, 0, 0.25f};
+    v.tex = {7, 8, 9, 10};
+  }
+  // Third: one component per set; v stays the last read.
+  b3d::MeshData c = fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)});
+  c.vertices.set_count = 1;
+  c.vertices.set_size = 1;
+  for (auto& v : c.vertices.verts) v.tex = {11};
+  b3d::Node root = meshNode("a", a);
+  root.children = {meshNode("b", b), meshNode("c", c)};
+  m.roots.push_back(root);
+  auto mesh = load(m);
+  ASSERT_TRUE(mesh);
+  auto sa = mesh->GetSurface(1);
+  EXPECT_FLOAT_EQ(sa->VertexAlpha(1), 0);
+  EXPECT_FLOAT_EQ(sa->VertexRed(1), 0);
+  EXPECT_FLOAT_EQ(sa->VertexU(2, 0), 2);
+  EXPECT_FLOAT_EQ(sa->VertexV(2, 0), 2);
+  EXPECT_FLOAT_EQ(sa->VertexU(2, 1), 3);
+  EXPECT_FLOAT_EQ(sa->VertexV(2, 1), 4);
+  auto sb = std::dynamic_pointer_cast<TMesh>(mesh->GetChild(1))->GetSurface(1);
+  EXPECT_FLOAT_EQ(sb->vert_col[0], 1);
+  EXPECT_FLOAT_EQ(sb->vert_col[1], 0.5f);
+  EXPECT_FLOAT_EQ(sb->vert_col[3], 0.25f);
+  EXPECT_FLOAT_EQ(sb->VertexU(0, 0), 7);
+  EXPECT_FLOAT_EQ(sb->VertexV(0, 0), 8);
+  auto sc = std::dynamic_pointer_cast<TMesh>(mesh->GetChild(2))->GetSurface(1);
+  EXPECT_FLOAT_EQ(sc->VertexU(1, 0), 11);
+  EXPECT_FLOAT_EQ(sc->VertexV(1, 0), 8);
+  EXPECT_FLOAT_EQ(sc->vert_col[1], 0.5f);  // colour carried over from the chunk before
+}
+
+TEST_F(B3DLoad, NodeQuaternionsGiveAnglesAndMatrices) {
+  const float h = 0.7071068f;
+  struct Case {
+    std::array<float, 4> q;
+    float rx, ry, rz;
+    int i, j;    // an element of the matrix that is +1
+    int ni, nj;  // one that is -1
+  } cases[] = {
+      {{h, 0, h, 0}, 0, 90, 0, 2, 0, 0, 2},
+      {{h, h, 0, 0}, 90, 0, 0, 1, 2, 2, 1},
+      {{h, 0, 0, h}, 0, 0, -90, 1, 0, 0, 1},
+      {{0.5f, 0.5f, 0.5f, 0.5f}, 90, 0, 0, 1, 0, 0, 2},
+  };
+  for (const auto& c : cases) {
+    b3d::Model m = triangleModel();
+    m.roots[0].rot = c.q;
+    auto mesh = load(m);
+    ASSERT_TRUE(mesh);
+    EXPECT_NEAR(mesh->rx, c.rx, 1e-3) << c.q[1];
+    EXPECT_NEAR(mesh->ry, c.ry, 1e-3) << c.q[2];
+    EXPECT_NEAR(mesh->rz, c.rz, 1e-3) << c.q[3];
+    EXPECT_NEAR(mesh->mat.grid[c.i][c.j], 1, 1e-5);
+    EXPECT_NEAR(mesh->mat.grid[c.ni][c.nj], -1, 1e-5);
+    EXPECT_FLOAT_EQ(mesh->qw, c.q[0]);
+    mesh->FreeEntity();
+  }
+}
+
+TEST_F(B3DLoad, ParentEntityAndNesting) {
+  auto parent = TMesh::CreateMesh();
+  parent->PositionEntity(10, 0, 0);
+  b3d::Model m = triangleModel();
+  b3d::Node child = meshNode("child", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)}));
+  child.pos = {0, 5, 0};
+  m.roots[0].pos = {1, 0, 0};
+  m.roots[0].children.push_back(child);
+  b3d::Node second = meshNode("second", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)}));
+  m.roots.push_back(second);
+  auto root = load(m, parent);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->GetParent(), parent);
+  EXPECT_FLOAT_EQ(root->mat.grid[3][0], 11);
+  auto c = root->GetChild(1);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->name, "child");
+  EXPECT_FLOAT_EQ(c->mat.grid[3][0], 11);
+  EXPECT_FLOAT_EQ(c->mat.grid[3][1], 5);
+  // A second top-level node: in the scene, under nothing.
+  int seconds = 0;
+  for (const auto& e : TEntity::entity_list)
+    if (e->name == "second") {
+      ++seconds;
+      EXPECT_FALSE(e->GetParent());
+    }
+  EXPECT_EQ(seconds, 1);
+}
+
+TEST_F(B3DLoad, BonesWeightsAndKeys) {
+  b3d::Node root = meshNode("root", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)}));
+  root.anim = b3d::Anim{0, 30, 25};
+  b3d::KeyChunk pos{1, {posKey(5, 1, 2, 3), posKey(30, 4, 5, 6)}};
+  b3d::KeyChunk rot{4, {rotKey(5, 0, 1, 0, 0)}};
+  b3d::KeyChunk all{7, {posKey(9, 1, 1, 1)}};
+  b3d::Node b1 = boneNode("b1", {{2, 0.5f}, {1, 1}, {0, 0.25f}}, {pos, rot});
+  b1.pos = {1, 2, 3};
+  b1.children.push_back(boneNode("b2", {}, {all}));
+  b1.children.push_back(boneNode("b3", {}));
+  root.children.push_back(b1);
+  b3d::Model m;
+  m.roots.push_back(root);
+  auto mesh = load(m);
+  ASSERT_TRUE(mesh);
+  ASSERT_EQ(mesh->bone_list.size(), 3u);
+  auto b = mesh->bone_list[0];
+  EXPECT_EQ(b->name, "b1");
+  EXPECT_EQ(b->class_name, "BONE");
+  EXPECT_EQ(b->no_verts, 3);
+  EXPECT_EQ(b->verts_id, (std::vector<int>{2, 1, 0, 0}));
+  EXPECT_EQ(b->verts_w, (std::vector<float>{0.5f, 1, 0.25f, 0}));
+  EXPECT_FLOAT_EQ(b->n_pz, -3);
+  EXPECT_FLOAT_EQ(b->mat.grid[3][2], 3);  // bone matrices keep the file's z
+  EXPECT_FLOAT_EQ(b->inv_mat->grid[3][2], -3);
+  ASSERT_EQ(b->keys->Length(), 31);
+  EXPECT_EQ(b->keys->flags[5], 5);
+  EXPECT_EQ(b->keys->flags[30], 1);
+  EXPECT_FLOAT_EQ(b->keys->pz[5], 3);  // keys as read
+  EXPECT_FLOAT_EQ(b->keys->qx[5], 1);
+  EXPECT_EQ(mesh->bone_list[1]->keys->flags[9], 7);
+  EXPECT_EQ(mesh->bone_list[2]->keys->flags[9], 0);
+  // Each bone once in the scene; the second bone hangs under the first.
+  int inList = 0;
+  for (const auto& e : TEntity::entity_list) inList += e->class_name == "BONE";
+  EXPECT_EQ(inList, 3);
+  EXPECT_EQ(mesh->bone_list[1]->GetParent(), b);
+  EXPECT_EQ(b->GetParent(), mesh);
+}
+
+TEST_F(B3DLoad, BadIdsAreDroppedOneByOne) {
+  // Built raw: the checked writer refuses every one of these.
+  auto model = [](auto&& body) {
+    b3d::RawWriter w;
+    w.header();
+    body(w);
+    return w.finish();
+  };
+  auto node = [](b3d::RawWriter& w, const char* name) {
+    w.begin("NODE").str(name);
+    for (float v : {0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) w.f32(v);
+  };
+  auto meshWithTris = [&](b3d::RawWriter& w, int meshBrush, int trisBrush, std::vector<int> tri) {
+    node(w, "root");
+    w.begin("MESH").i32(meshBrush);
+    w.begin("VRTS").i32(0).i32(0).i32(0);
+    for (int i = 0; i < 3; ++i) w.f32(float(i)).f32(0).f32(0);
+    w.end();
+    w.begin("TRIS").i32(trisBrush).i32(0).i32(1).i32(2);
+    for (int v : tri) w.i32(v);
+    w.end().end();
+  };
+  auto brushes = [](b3d::RawWriter& w, int count, std::vector<int> ids) {
+    w.begin("BRUS").i32(count).str("b");
+    for (float v : {1.f, 1.f, 1.f, 1.f, 0.f}) w.f32(v);
+    w.i32(1).i32(0);
+    for (int id : ids) w.i32(id);
+    w.end();
+  };
+  auto bone = [&](b3d::RawWriter& w, std::vector<std::pair<int, float>> weights, int keyFrame) {
+    meshWithTris(w, -1, -1, {});
+    w.begin("ANIM").i32(0).i32(10).f32(30).end();
+    node(w, "bone");
+    w.begin("BONE");
+    for (auto [id, wt] : weights) w.i32(id).f32(wt);
+    w.end();
+    w.begin("KEYS").i32(1).i32(keyFrame).f32(1).f32(2).f32(3).i32(2).f32(0).f32(0).f32(0).end();
+    w.end().end();
+  };
+  struct Case {
+    const char* what;
+    b3d::Bytes bytes;
+    const char* logged;
+  } cases[] = {
+      {"triangle vertex past the count", model([&](auto& w) {
+         meshWithTris(w, -1, -1, {0, 1, 3});
+       }),
+       "names a vertex"},
+      {"negative triangle vertex", model([&](auto& w) {
+         meshWithTris(w, -1, -1, {-1, 1, 2});
+       }),
+       "names a vertex"},
+      {"mesh brush past the table", model([&](auto& w) { meshWithTris(w, 4, -1, {}); }),
+       "mesh brush id 4"},
+      {"triangle brush past the table", model([&](auto& w) {
+         brushes(w, 0, {});
+         meshWithTris(w, -1, 1, {});
+       }),
+       "triangle brush id 1"},
+      {"texture id past the table", model([&](auto& w) {
+         brushes(w, 1, {5});
+         meshWithTris(w, 0, 0, {});
+       }),
+       "brush texture id 5"},
+      {"nine textures in a brush", model([&](auto& w) {
+         brushes(w, 9, {-1, -1, -1, -1, -1, -1, -1, -1, -1});
+         meshWithTris(w, 0, 0, {});
+       }),
+       "kept to 0..8"},
+      {"bone vertex past the count", model([&](auto& w) {
+         bone(w, {{1, 1}, {3, 1}}, 4);
+       }),
+       "names vertex 3"},
+      {"weight not a number", model([&](auto& w) {
+         bone(w, {{1, NAN}}, 4);
+       }),
+       "not a number"},
+      {"key past the last frame", model([&](auto& w) {
+         bone(w, {{1, 1}}, 11);
+       }),
+       "frame 11"},
+      {"key before frame 0", model([&](auto& w) {
+         bone(w, {{1, 1}}, -1);
+       }),
+       "frame -1"},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    std::shared_ptr<TMesh> mesh;
+    ASSERT_NO_THROW(mesh = load(c.bytes)) << c.what;
+    ASSERT_TRUE(mesh) << c.what;
+    EXPECT_EQ(log.count(c.logged), 1) << c.what;
+    auto s = mesh->GetSurface(1);
+    EXPECT_LE(s->CountTriangles(), 2) << c.what;
+    for (int t = 0; t < s->CountTriangles(); ++t)
+      for (int k = 0; k < 3; ++k) EXPECT_LT(s->TriangleVertex(t, k), s->CountVertices());
+    for (const auto& b : mesh->bone_list) {
+      for (int i = 0; i < b->no_verts; ++i) EXPECT_LT(b->verts_id[i], 3) << c.what;
+      mesh->SetAnimTime(3);
+    }
+    EXPECT_LE(mesh->brush->no_texs, 8);
+    mesh->FreeEntity();
+  }
+}
+
+// Chunks out of order, nesting too deep, data cut short: each refused with its error,
+// nothing left in the scene and the current folder back.
+TEST_F(B3DLoad, InvalidFilesAreRefused) {
+  auto node = [](b3d::RawWriter& w, const char* name) {
+    w.begin("NODE").str(name);
+    for (float v : {0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) w.f32(v);
+  };
+  auto mesh = [](b3d::RawWriter& w) {
+    w.begin("MESH").i32(-1);
+    w.begin("VRTS").i32(0).i32(0).i32(0).f32(0).f32(0).f32(0).end();
+    w.begin("TRIS").i32(-1).i32(0).i32(0).i32(0).end().end();
+  };
+  std::vector<std::pair<std::string, b3d::Bytes>> cases;
+  auto add = [&](const std::string& what, auto&& body) {
+    b3d::RawWriter w;
+    w.header();
+    body(w);
+    cases.push_back({what, w.finish()});
+  };
+  add("TRIS before MESH", [&](auto& w) {
+    node(w, "n");
+    w.begin("VRTS").i32(0).i32(0).i32(0).f32(0).f32(0).f32(0).end();
+    w.begin("TRIS").i32(-1).i32(0).i32(0).i32(0).end();
+  });
+  add("TRIS before VRTS", [&](auto& w) {
+    node(w, "n");
+    w.begin("MESH").i32(-1).begin("TRIS").i32(-1).i32(0).i32(0).i32(0).end().end();
+  });
+  add("BONE before MESH", [&](auto& w) {
+    node(w, "n");
+    w.begin("BONE").i32(0).f32(1).end();
+  });
+  add("KEYS before BONE", [&](auto& w) {
+    node(w, "n");
+    mesh(w);
+    w.begin("KEYS").i32(1).i32(0).f32(0).f32(0).f32(0).end();
+  });
+  add("KEYS after a node", [&](auto& w) {
+    node(w, "n");
+    mesh(w);
+    node(w, "b");
+    w.begin("BONE").i32(0).f32(1).end();
+    w.begin("ANIM").i32(0).i32(0).f32(0).end();
+    w.begin("KEYS").i32(1).i32(0).f32(0).f32(0).f32(0).end();
+  });
+  add("101 nested nodes", [&](auto& w) {
+    node(w, "n");
+    mesh(w);
+    for (int i = 0; i < 100; ++i) node(w, "deep");
+  });
+  cases.push_back({"two stray bytes", [&] {
+                     b3d::Bytes b = b3d::write(triangleModel());
+                     b.push_back('N');
+                     b.push_back('O');
+                     return b;
+                   }()});
+
+  const std::map<std::string, std::string> expect = {
+      {"TRIS before MESH", "Invalid b3d file"},  {"TRIS before VRTS", "Invalid b3d file"},
+      {"BONE before MESH", "Invalid b3d file"},  {"KEYS before BONE", "Invalid b3d file"},
+      {"KEYS after a node", "Invalid b3d file"}, {"101 nested nodes", "Invalid b3d file"},
+      {"two stray bytes", plat::kReadError}};
+  testutil::TempDir dir;
+  const std::string before = plat::currentDir();
+  for (const auto& [what, bytes] : cases) {
+    testutil::writeFile(dir.file("m/x.b3d"), std::string(bytes.begin(), bytes.end()));
+    std::string error;
+    try {
+      LoadAnimB3D(dir.file("m/x.b3d"));
+    } catch (const plat::RuntimeError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, expect.at(what)) << what;
+    EXPECT_TRUE(TEntity::entity_list.empty()) << what;
+    EXPECT_EQ(plat::currentDir(), before) << what;
+  }
+}
+
+// Every cut of a valid rigged file loads or is refused; none leaves anything behind.
+TEST_F(B3DLoad, EveryTruncationIsHandled) {
+  b3d::Node root = meshNode("root", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)}));
+  root.anim = b3d::Anim{0, 10, 30};
+  root.children.push_back(
+      boneNode("b", {{0, 1}, {1, 1}}, {{5, {rotKey(0, 1, 0, 0, 0), rotKey(10, 0, 1, 0, 0)}}}));
+  b3d::Model m;
+  m.roots.push_back(root);
+  const b3d::Bytes full = b3d::write(m);
+  auto parent = TMesh::CreateMesh();
+  for (std::size_t n = 0; n < full.size(); ++n) {
+    const b3d::Bytes cut(full.begin(), full.begin() + std::ptrdiff_t(n));
+    try {
+      if (auto mesh = load(cut, parent)) {
+        mesh->SetAnimTime(7);
+        mesh->FreeEntity();
+      }
+    } catch (const plat::RuntimeError&) {
+    }
+    EXPECT_EQ(TEntity::entity_list.size(), 1u) << n;
+    EXPECT_TRUE(parent->child_list.empty()) << n;
+  }
+}
+
+TEST_F(B3DLoad, TexturesResolveBesideTheModel) {
+  testutil::TempDir dir;
+  for (const char* folder : {"a", "b"}) {
+    testutil::writeFile(dir.file(std::string(folder) + "/skin.png"), "png");
+  }
+  b3d::Model m = triangleModel();
+  m.textures = {{"skin.png", 65536 + 8, 3, 0.5f, 0.25f, 2, 4, 45},
+                {"c:\\art\\skin.png", 1},
+                {"missing.png", 1}};
+  m.brush_texture_count = 3;
+  m.brushes.push_back({});
+  m.brushes[0].textures = {0, 2, 1};
+  m.roots[0].mesh->surfaces[0].brush = 0;
+  const b3d::Bytes bytes = b3d::write(m);
+  testutil::writeFile(dir.file("a/m.b3d"), std::string(bytes.begin(), bytes.end()));
+  testutil::writeFile(dir.file("b/m.b3d"), std::string(bytes.begin(), bytes.end()));
+
+  LogCapture log;
+  const std::string before = plat::currentDir();
+  auto ma = LoadAnimB3D(dir.file("a/m.b3d"));
+  auto mb = LoadAnimB3D(dir.file("b/m.b3d"));
+  EXPECT_EQ(plat::currentDir(), before);
+  ASSERT_TRUE(ma && mb);
+  auto ba = ma->GetSurface(1)->brush, bb = mb->GetSurface(1)->brush;
+  ASSERT_TRUE(ba->tex[0] && bb->tex[0]);
+  EXPECT_EQ(ba->no_texs, 3);
+  EXPECT_FALSE(ba->tex[1]);  // the missing texture leaves its slot empty
+  EXPECT_EQ(log.count("ERROR: Cannot find texture: missing.png"), 2);
+  // The bare name of a Windows path is found beside the model.
+  ASSERT_TRUE(ba->tex[2]);
+  EXPECT_EQ(ba->tex[2]->file_abs.find(dir.path() + "/a/"), 0u);
+  // One name, two folders: two textures.
+  EXPECT_NE(ba->tex[0]->file_abs, bb->tex[0]->file_abs);
+  EXPECT_EQ(ba->tex[0]->file, "skin.png");
+  EXPECT_EQ(ba->tex[0]->flags & 65536, 0);
+  EXPECT_EQ(ba->tex[0]->flags & 8, 8);
+  EXPECT_EQ(ba->tex[0]->coords, 1);
+  EXPECT_EQ(ba->tex[0]->blend, 3);
+  EXPECT_FLOAT_EQ(ba->tex[0]->u_pos, 0.5f);
+  EXPECT_FLOAT_EQ(ba->tex[0]->v_scale, 4);
+  EXPECT_FLOAT_EQ(ba->tex[0]->angle, 45);
+}
+
+TEST_F(B3DLoad, OneAnimatedCopyPerSurface) {
+  // ANIM after the first surface, a second ANIM, and a surface after both.
+  b3d::RawWriter w;
+  w.header();
+  w.begin("NODE").str("n");
+  for (float v : {0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) w.f32(v);
+  w.begin("MESH").i32(-1);
+  w.begin("VRTS").i32(0).i32(0).i32(0);
+  for (int i = 0; i < 3; ++i) w.f32(float(i)).f32(1).f32(0);
+  w.end();
+  w.begin("TRIS").i32(-1).i32(0).i32(1).i32(2).end();
+  w.begin("ANIM").i32(0).i32(5).f32(30).end();
+  w.begin("ANIM").i32(0).i32(8).f32(30).end();
+  w.begin("TRIS").i32(-1).i32(2).i32(1).i32(0).end();
+  auto mesh = load(w.finish());
+  ASSERT_TRUE(mesh);
+  ASSERT_EQ(mesh->CountSurfaces(), 2);
+  ASSERT_EQ(mesh->anim_surf_list.size(), 2u);
+  EXPECT_EQ(mesh->anim, 1);
+  EXPECT_EQ(mesh->anim_seqs_last[0], 8);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(mesh->anim_surf_list[i]->vert_coords, mesh->GetSurface(i + 1)->vert_coords);
+  EXPECT_NE(mesh->anim_surf_list[0]->vert_coords.data(), mesh->GetSurface(1)->vert_coords.data());
+}
+
+TEST_F(B3DLoad, NormalsComputedWhenTheFileHasNone) {
+  b3d::Model m;
+  b3d::MeshData mesh = fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)});
+  m.roots.push_back(meshNode("root", mesh));
+  auto root = load(m);
+  ASSERT_TRUE(root);
+  auto s = root->GetSurface(1);
+  // (Q - P) x (R - Q) of the stored (reversed, mirrored) triangle, unit length.
+  for (int v = 0; v < 3; ++v) {
+    const float n[] = {s->VertexNX(v), s->VertexNY(v), s->VertexNZ(v)};
+    EXPECT_NEAR(std::fabs(n[2]), 1, 1e-5) << v;
+  }
+}
+
+TEST_F(B3DLoad, LoadMeshCollapsesTheHierarchy) {
+  testutil::TempDir dir;
+  b3d::Model m = triangleModel();
+  b3d::Node child = meshNode("child", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)}));
+  child.pos = {0, 0, 10};
+  m.roots[0].children.push_back(child);
+  const b3d::Bytes bytes = b3d::write(m);
+  testutil::writeFile(dir.file("m.b3d"), std::string(bytes.begin(), bytes.end()));
+  auto mesh = TMesh::LoadMesh(dir.file("m.b3d"));
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(TEntity::entity_list.size(), 1u);  // the loaded hierarchy is gone
+  ASSERT_EQ(mesh->CountSurfaces(), 1);
+  auto s = mesh->GetSurface(1);
+  EXPECT_EQ(s->CountVertices(), 6);
+  EXPECT_EQ(s->CountTriangles(), 2);
+  EXPECT_FLOAT_EQ(s->VertexZ(3), 10);
+  EXPECT_EQ(mesh->bone_list.size(), 0u);
+  EXPECT_EQ(mesh->anim, 0);
+
+  auto cube = TMesh::LoadAnimMesh("whatever.3ds", mesh);
+  ASSERT_TRUE(cube);
+  EXPECT_FALSE(cube->GetParent());
+  EXPECT_THROW(TMesh::LoadAnimMesh(dir.file("whatever.3DS")), plat::RuntimeError);
+}
+
+}  // namespace
