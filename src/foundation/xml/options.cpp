@@ -1,12 +1,26 @@
 #include "foundation/xml/options.h"
 
+#include "platform/app.h"
 #include "platform/convert.h"
+#include "platform/errors.h"
 
 std::shared_ptr<TOptions> options;
 
 namespace {
 constexpr const char* kOptionsFile = "dane/options.dat";
+
+// A loaded file may hold the attributes in another order or lack some.
+void setAttribute(TXMLNode& node, const std::string& name, const std::string& value) {
+  for (const auto& a : node.attributes) {
+    if (a && a->name == name) {
+      a->value = value;
+      return;
+    }
+  }
+  node.appendAttribute(TAttribute::Create(name, value));
 }
+
+}  // namespace
 
 TOptions::TOptions() {
   settings = TXMLNode::Create("<item></item>");
@@ -18,18 +32,25 @@ TOptions::TOptions() {
 }
 
 int TOptions::save() {
-  // The attributes are addressed by position, as the constructor made them.
-  auto& a = settings->attributes;
-  if (a.size() > 0) a[0]->value = plat::toText(screenMode);
-  if (a.size() > 1) a[1]->value = plat::toText(musicVol);
-  if (a.size() > 2) a[2]->value = plat::toText(soundVol);
-  if (a.size() > 3) a[3]->value = plat::toText(startingSeq);
-  settings->Save(kOptionsFile);
+  setAttribute(*settings, "screenMode", plat::toText(screenMode));
+  setAttribute(*settings, "musicVol", plat::toText(musicVol));
+  setAttribute(*settings, "soundVol", plat::toText(soundVol));
+  setAttribute(*settings, "startingLevel", plat::toText(startingSeq));
+  try {
+    settings->Save(kOptionsFile);
+  } catch (const plat::RuntimeError& e) {
+    plat::print(e.what());
+  }
   return 0;
 }
 
 int TOptions::Load() {
-  settings->Load(kOptionsFile);
+  try {
+    settings->Load(kOptionsFile);
+  } catch (const plat::RuntimeError& e) {
+    plat::print(e.what());
+    return 0;
+  }
   screenMode = plat::textToInt(settings->getAttribute("screenMode"));
   musicVol = static_cast<float>(plat::textToFloat(settings->getAttribute("musicVol")));
   soundVol = static_cast<float>(plat::textToFloat(settings->getAttribute("soundVol")));

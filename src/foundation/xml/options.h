@@ -1,5 +1,6 @@
 // The settings record: audio volumes (0 to 1), screen mode and starting level, kept in
-// an XML-like node that can be written to and read from "dane/options.dat".
+// an XML-like node that can be written to and read from "dane/options.dat". A file that
+// cannot be read or written is reported on one line; the values in memory stay.
 #pragma once
 #include <memory>
 
@@ -16,7 +17,9 @@ class TOptions {
   TOptions();
   virtual ~TOptions() = default;
 
+  // Writes the four values into the attributes of their names (added when missing).
   int save();
+  // Missing attributes read as 0.
   int Load();
 };
 
