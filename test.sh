@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite (installing what it needs). Window and picture
-# tests run under Xvfb with Mesa's software OpenGL; sound uses OpenAL's null output.
+# tests run on private Xvfb servers (tests/xvfb-wrap.sh) with Mesa's software OpenGL;
+# sound uses OpenAL's null output.
 #   ./test.sh             normal build in build/
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-san/
 #   extra arguments go to ctest (e.g. -R Convert)
@@ -20,5 +21,4 @@ fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}"
 cmake --build "$dir"
 export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
