@@ -29,32 +29,14 @@ constexpr std::int64_t kWorkLimit = std::int64_t(1) << 26;
 
 [[noreturn]] void invalid() { throw plat::RuntimeError("Invalid b3d file"); }
 
-std::string absolutePath(const std::string& name) {
-  if (!name.empty() && name[0] == '/') return name;
-  return plat::currentDir() + "/" + name;
-}
-
-// Finds a model's texture beside the model (or by its bare name there) and hands it
-// to the texture code with its resolved path, so that equal names in two model
-// folders stay two textures.
+// A model's texture, looked up beside the model (the current folder while it loads);
+// the texture cache keys it by that resolved path, so equal names in two model
+// folders stay two textures. Names written with Windows separators are found too.
 std::shared_ptr<TTexture> loadModelTexture(const std::string& name, int flags) {
-  std::string found = name;
-  std::replace(found.begin(), found.end(), '\\', '/');
-  if (plat::fileType(found) != plat::kFile) {
-    const std::size_t cut = name.find_last_of("\\/");
-    found = cut == std::string::npos ? name : name.substr(cut + 1);
-    if (found.empty() || plat::fileType(found) != plat::kFile) {
-      plat::debugLog("ERROR: Cannot find texture: " + name);
-      return nullptr;
-    }
-  }
-  // TODO: hand the resolved path to TTexture::LoadTexture once the texture loader is
-  // in; until then the record carries the settings without an image.
-  auto t = std::make_shared<TTexture>();
-  t->file = absolutePath(found);
-  t->file_abs = t->file;
-  t->flags = flags;
-  return t;
+  std::string file = name;
+  std::replace(file.begin(), file.end(), '\\', '/');
+  if (plat::fileType(file) != plat::kFile) file = name;  // LoadTexture falls back to the bare name
+  return TTexture::LoadTexture(file, flags);
 }
 
 class Loader {

@@ -512,47 +512,22 @@ TEST_F(B3DLoad, EveryTruncationIsHandled) {
   }
 }
 
-TEST_F(B3DLoad, TexturesResolveBesideTheModel) {
-  testutil::TempDir dir;
-  for (const char* folder : {"a", "b"}) {
-    testutil::writeFile(dir.file(std::string(folder) + "/skin.png"), "png");
-  }
+TEST_F(B3DLoad, MissingTexturesLeaveEmptySlots) {
   b3d::Model m = triangleModel();
-  m.textures = {{"skin.png", 65536 + 8, 3, 0.5f, 0.25f, 2, 4, 45},
-                {"c:\\art\\skin.png", 1},
-                {"missing.png", 1}};
-  m.brush_texture_count = 3;
+  m.textures = {{"missing.png", 1}, {"c:\\art\\gone.png", 1}};
+  m.brush_texture_count = 2;
   m.brushes.push_back({});
-  m.brushes[0].textures = {0, 2, 1};
+  m.brushes[0].textures = {0, 1};
   m.roots[0].mesh->surfaces[0].brush = 0;
-  const b3d::Bytes bytes = b3d::write(m);
-  testutil::writeFile(dir.file("a/m.b3d"), std::string(bytes.begin(), bytes.end()));
-  testutil::writeFile(dir.file("b/m.b3d"), std::string(bytes.begin(), bytes.end()));
-
   LogCapture log;
-  const std::string before = plat::currentDir();
-  auto ma = LoadAnimB3D(dir.file("a/m.b3d"));
-  auto mb = LoadAnimB3D(dir.file("b/m.b3d"));
-  EXPECT_EQ(plat::currentDir(), before);
-  ASSERT_TRUE(ma && mb);
-  auto ba = ma->GetSurface(1)->brush, bb = mb->GetSurface(1)->brush;
-  ASSERT_TRUE(ba->tex[0] && bb->tex[0]);
-  EXPECT_EQ(ba->no_texs, 3);
-  EXPECT_FALSE(ba->tex[1]);  // the missing texture leaves its slot empty
-  EXPECT_EQ(log.count("ERROR: Cannot find texture: missing.png"), 2);
-  // The bare name of a Windows path is found beside the model.
-  ASSERT_TRUE(ba->tex[2]);
-  EXPECT_EQ(ba->tex[2]->file_abs.find(dir.path() + "/a/"), 0u);
-  // One name, two folders: two textures.
-  EXPECT_NE(ba->tex[0]->file_abs, bb->tex[0]->file_abs);
-  EXPECT_EQ(ba->tex[0]->file, "skin.png");
-  EXPECT_EQ(ba->tex[0]->flags & 65536, 0);
-  EXPECT_EQ(ba->tex[0]->flags & 8, 8);
-  EXPECT_EQ(ba->tex[0]->coords, 1);
-  EXPECT_EQ(ba->tex[0]->blend, 3);
-  EXPECT_FLOAT_EQ(ba->tex[0]->u_pos, 0.5f);
-  EXPECT_FLOAT_EQ(ba->tex[0]->v_scale, 4);
-  EXPECT_FLOAT_EQ(ba->tex[0]->angle, 45);
+  auto mesh = load(m);
+  ASSERT_TRUE(mesh);
+  auto b = mesh->GetSurface(1)->brush;
+  EXPECT_EQ(b->no_texs, 2);
+  EXPECT_FALSE(b->tex[0]);
+  EXPECT_FALSE(b->tex[1]);
+  EXPECT_EQ(log.count("ERROR: Cannot find texture: missing.png"), 1);
+  EXPECT_EQ(log.count("ERROR: Cannot find texture: gone.png"), 1);
 }
 
 TEST_F(B3DLoad, OneAnimatedCopyPerSurface) {

@@ -1,0 +1,95 @@
+// Model loading and posing: load time of the pony body (about 3,000 vertices, 30
+// bones, 556 frames), time per SetAnimTime of one pony's four parts, and heap
+// allocations per pose (counted by replacing the global allocator in this program).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "b3d/pony_model.h"
+#include "engine3d/b3d_loader.h"
+#include "engine3d/mesh.h"
+#include "engine3d/surface.h"
+#include "platform/stream.h"
+
+namespace {
+
+std::atomic<long> g_allocs{0};
+
+}  // namespace
+
+// The allocator pair below is malloc/free throughout; g++ cannot see that through the
+// sized delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+  ++g_allocs;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const b3d::Bytes& partBytes(b3d::PonyPart part) {
+  static const b3d::Bytes bytes[] = {
+      b3d::write(b3d::ponyModel(b3d::PonyPart::Body)),
+      b3d::write(b3d::ponyModel(b3d::PonyPart::Mane)),
+      b3d::write(b3d::ponyModel(b3d::PonyPart::Tail)),
+      b3d::write(b3d::ponyModel(b3d::PonyPart::Glasses)),
+  };
+  return bytes[int(part)];
+}
+
+std::shared_ptr<TMesh> loadPart(b3d::PonyPart part) {
+  auto in = plat::ReadStream::fromBytes(partBytes(part));
+  return LoadAnimB3D(*in);
+}
+
+void freeScene() {
+  while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
+}
+
+void BM_LoadPonyBody(benchmark::State& state) {
+  const b3d::Bytes& bytes = partBytes(b3d::PonyPart::Body);
+  for (auto _ : state) {
+    auto in = plat::ReadStream::fromBytes(bytes);
+    auto mesh = LoadAnimB3D(*in);
+    benchmark::DoNotOptimize(mesh.get());
+    state.PauseTiming();
+    freeScene();
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_LoadPonyBody)->Unit(benchmark::kMillisecond);
+
+// The game loads templates once and poses copies of them every frame.
+void BM_SetAnimTimeOnePony(benchmark::State& state) {
+  std::vector<std::shared_ptr<TMesh>> templates, pony;
+  for (auto part :
+       {b3d::PonyPart::Body, b3d::PonyPart::Mane, b3d::PonyPart::Tail, b3d::PonyPart::Glasses})
+    templates.push_back(loadPart(part));
+  for (const auto& t : templates)
+    pony.push_back(std::dynamic_pointer_cast<TMesh>(t->CopyEntity(nullptr)));
+  float frame = 0;
+  for (auto& p : pony) p->SetAnimTime(frame);  // warm the scratch arrays
+  const long before = g_allocs.load();
+  for (auto _ : state) {
+    frame += 0.37f;
+    if (frame > b3d::kPonyLastFrame) frame -= b3d::kPonyLastFrame;
+    for (auto& p : pony) p->SetAnimTime(frame);
+    benchmark::DoNotOptimize(pony[0]->anim_surf_list[0]->vert_coords.data());
+  }
+  state.counters["allocs_per_pose"] =
+      double(g_allocs.load() - before) / double(std::max<long>(1, long(state.iterations())));
+  state.counters["vertices"] = double(pony[0]->GetSurface(1)->no_verts);
+  pony.clear();
+  templates.clear();
+  freeScene();
+}
+BENCHMARK(BM_SetAnimTimeOnePony)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+// B3D models from arbitrary bytes: load under a parent, pose, blend, rebalance weights
+// and free. Checks: only the loader's own errors escape; a refused load leaves the
+// scene empty and the parent childless; an animated mesh has exactly one animated copy
+// per surface; posing reads and writes only inside the arrays (the sanitizers watch).
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "engine3d/animate.h"
+#include "engine3d/b3d_loader.h"
+#include "engine3d/bone.h"
+#include "engine3d/mesh.h"
+#include "engine3d/pivot.h"
+#include "engine3d/surface.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "platform/stream.h"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+void exercise(TMesh& mesh) {
+  std::vector<TMesh*> meshes = {&mesh};
+  for (const auto& e : TEntity::entity_list)
+    if (auto* m = dynamic_cast<TMesh*>(e.get())) meshes.push_back(m);
+  for (TMesh* m : meshes) {
+    if (m->anim) check(m->anim_surf_list.size() == m->surf_list->size());
+    for (const auto& s : *m->surf_list)
+      for (int t = 0; t < s->no_tris; ++t)
+        for (int k = 0; k < 3; ++k) check(s->TriangleVertex(t, k) < s->no_verts);
+    const int last = m->anim_seqs_last[0];
+    for (float t : {0.0f, 0.5f, float(last) / 2, float(last), float(last) + 3.7f, -2.0f})
+      m->SetAnimTime(t);
+    AnimateMesh2(*m, 0.5f, 0, last);
+    AnimateMesh(*m, 1.25f, -5, last + 5);  // a range wider than the tracks
+    UpdateWeights(*m);
+    m->SetAnimTime(1);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Texture names resolve in an empty folder: there is no window to upload images to.
+  char dir[] = "/tmp/b3d_fuzz_XXXXXX";
+  if (mkdtemp(dir)) plat::changeDir(dir);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  auto parent = TPivot::CreatePivot();
+  auto in = plat::ReadStream::fromBytes(std::vector<std::uint8_t>(data, data + size));
+  bool refused = false;
+  try {
+    if (auto mesh = LoadAnimB3D(*in, parent)) exercise(*mesh);
+  } catch (const plat::RuntimeError&) {
+    refused = true;
+  }
+  if (refused) {
+    check(TEntity::entity_list.size() == 1);
+    check(parent->child_list.empty());
+  }
+  while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
+  return 0;
+}
