@@ -330,10 +330,17 @@ std::shared_ptr<TButton> CreateAnimButton(int id, const GuiObject& image,
   return b;
 }
 
-std::shared_ptr<TButton> CreateAnimButton(int id, const GuiObject& image, std::vector<int> frames,
+std::shared_ptr<TButton> CreateAnimButton(int id, const GuiObject& image,
+                                          const std::vector<int>& frames, std::shared_ptr<TDim> dim,
+                                          int horizontal) {
+  return CreateAnimButton(id, image, std::make_shared<std::vector<int>>(frames), std::move(dim),
+                          horizontal);
+}
+
+std::shared_ptr<TButton> CreateAnimButton(int id, const GuiObject& image,
+                                          std::initializer_list<int> frames,
                                           std::shared_ptr<TDim> dim, int horizontal) {
-  return CreateAnimButton(id, image, std::make_shared<std::vector<int>>(std::move(frames)),
-                          std::move(dim), horizontal);
+  return CreateAnimButton(id, image, std::vector<int>(frames), std::move(dim), horizontal);
 }
 
 std::shared_ptr<TButton> CreateSimpleTextButton(int id, const GuiObject& text,

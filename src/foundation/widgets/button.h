@@ -1,6 +1,7 @@
 // Buttons: a rectangle with up to three layers (highlighter, image, text), polled once a
 // frame against the game's mouse snapshot and drawn for their state with a hover zoom.
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +83,11 @@ std::shared_ptr<TButton> CreateSimpleButton(int id, const GuiObject& image,
 std::shared_ptr<TButton> CreateAnimButton(int id, const GuiObject& image,
                                           std::shared_ptr<std::vector<int>> frames,
                                           std::shared_ptr<TDim> dim, int horizontal);
-std::shared_ptr<TButton> CreateAnimButton(int id, const GuiObject& image, std::vector<int> frames,
+std::shared_ptr<TButton> CreateAnimButton(int id, const GuiObject& image,
+                                          const std::vector<int>& frames, std::shared_ptr<TDim> dim,
+                                          int horizontal);
+std::shared_ptr<TButton> CreateAnimButton(int id, const GuiObject& image,
+                                          std::initializer_list<int> frames,
                                           std::shared_ptr<TDim> dim, int horizontal);
 // text: a string (the label shares the button's rectangle) or a TText; the rectangle
 // takes the size of the text.

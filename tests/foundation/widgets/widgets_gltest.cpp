@@ -46,8 +46,7 @@ TEST_F(WidgetPictureTest, AnimButtonShowsItsCellPerStateAndZoomsOnHover) {
   auto strip = plat::createPixmap(80, 20);
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 80; ++x) strip->writePixel(x, y, x < 40 ? 0xFFFF0000 : 0xFF00FF00);
-  auto b =
-      CreateAnimButton(1, strip, std::vector<int>{0, 1}, CreateDim(100, 100, 0, 0, 0, 1, 1, 0), 1);
+  auto b = CreateAnimButton(1, strip, {0, 1}, CreateDim(100, 100, 0, 0, 0, 1, 1, 0), 1);
   ASSERT_NE(b->image, nullptr);
   EXPECT_EQ(b->enlarge, 0);  // the maker leaves the zoom off
   b->enlarge = 1;
