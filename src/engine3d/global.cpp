@@ -4,6 +4,12 @@
 
 #include <fstream>
 
+#include "engine3d/animate.h"
+#include "engine3d/camera.h"
+#include "engine3d/entity.h"
+#include "engine3d/light.h"
+#include "engine3d/mesh.h"
+#include "engine3d/sprite.h"
 #include "engine3d/texture.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
@@ -84,10 +90,16 @@ int TGlobal::GraphicsInit() {
       {GL_COLOR, GL_COLOR_MATRIX_STACK_DEPTH, GL_MAX_COLOR_MATRIX_STACK_DEPTH},
   };
   for (const Stack& s : stacks) {
-    // The colour matrix exists only with the imaging subset.
-    if (s.mode == GL_COLOR && !GLEW_ARB_imaging) continue;
-    glMatrixMode(s.mode);
     GLint cur = 0, max = 0;
+    if (s.mode == GL_COLOR) {
+      // Drivers without the colour matrix refuse its queries (some still name the
+      // imaging extension); leave it out there.
+      while (glGetError() != GL_NO_ERROR) {
+      }
+      glGetIntegerv(s.max, &max);
+      if (glGetError() != GL_NO_ERROR) continue;
+    }
+    glMatrixMode(s.mode);
     glGetIntegerv(s.depth, &cur);
     glGetIntegerv(s.max, &max);
     if (cur < max) glPushMatrix();
@@ -128,6 +140,126 @@ int TGlobal::AmbientLight(float red, float green, float blue) {
   return 0;
 }
 
+// ---- render pass ----
+
+int TGlobal::UpdateWorld(float speed) {
+  // Copied: posing never changes the list, but the handles keep entities alive.
+  const TEntity::EntityList entities = TEntity::entity_list;
+  for (const auto& e : entities) UpdateEntityAnimation(*e, speed);
+  return 0;
+}
+
+int TGlobal::RenderWorld() {
+  const TCamera::CameraList cameras = TCamera::cam_list;
+  for (const auto& cam : cameras)
+    if (cam->EntityHidden() != 1) RenderCamera(*cam);
+  return 0;
+}
+
+int TGlobal::RenderCamera(TCamera& camera) { return RenderPass(camera, true, true); }
+
+int TGlobal::RenderCamAndLite(TCamera& camera, int perspective, int draw) {
+  if (camera.hidden == 1) return 0;
+  return RenderPass(camera, perspective != 0, draw != 0);
+}
+
+int TGlobal::RenderPass(TCamera& camera, bool perspective, bool draw) {
+  if (perspective)
+    camera.Update();
+  else
+    camera.UpdateISO();
+
+  const TLight::LightList lights = TLight::light_list;
+  for (const auto& light : lights) light->Update();
+
+  RenderList list;
+  for (const auto& e : TEntity::entity_list) {
+    auto mesh = std::dynamic_pointer_cast<TMesh>(e);
+    if (!mesh || mesh->EntityHidden() == 1) continue;
+    if (mesh->cull_radius != 0 && int(camera.EntityInFrustum(*mesh)) == 0) continue;
+    mesh->alpha_order = mesh->Alpha(nullptr) == 1 ? camera.EntityDistanceSquared(*mesh) : 0.0f;
+    RenderListAdd(mesh, list);
+  }
+  UpdateSprites(camera, list);
+  if (draw)
+    for (const auto& mesh : list) mesh->Update();
+  return 0;
+}
+
+int TGlobal::RenderListAdd(const std::shared_ptr<TMesh>& mesh, RenderList& list) {
+  const int o = mesh->order;
+  const float a = mesh->alpha_order;
+  if (o > 0 || (o == 0 && a <= 0)) {
+    // Higher orders first, newest first among equals; unblended order-0 meshes go in
+    // front of the order-0 and negative entries.
+    const int stop_at = o;
+    auto it = list.begin();
+    while (it != list.end() && (*it)->order > stop_at) ++it;
+    list.insert(it, mesh);
+    return 0;
+  }
+  auto it = list.end();
+  while (it != list.begin()) {
+    const auto& prev = *std::prev(it);
+    if (o < 0) {
+      if (prev->order >= o) break;
+    } else if (prev->order >= 0 && (prev->alpha_order >= a || prev->alpha_order == 0)) {
+      // Blended order-0 meshes: after the unblended ones, farthest first.
+      break;
+    }
+    --it;
+  }
+  list.insert(it, mesh);
+  return 0;
+}
+
+int TGlobal::UpdateSprites(TCamera& camera, RenderList& list) {
+  float pitch = 0, yaw = 0, roll = 0;
+  for (const auto& mesh : list) {
+    auto* sprite = dynamic_cast<TSprite*>(mesh.get());
+    if (!sprite) continue;
+    if (sprite->view_mode == 2) {
+      sprite->mat_sp.Overwrite(sprite->mat);
+      continue;
+    }
+    switch (sprite->view_mode) {
+      case 1:
+        pitch = camera.EntityPitch(1);
+        yaw = camera.EntityYaw(1);
+        roll = 0;
+        break;
+      case 3:
+        pitch = camera.EntityPitch(1);
+        yaw = camera.EntityYaw(1);
+        roll = camera.EntityRoll(1);
+        break;
+      case 4:
+        pitch = 0;
+        yaw = camera.EntityYaw(1);
+        roll = camera.EntityRoll(1);
+        break;
+      default:  // keeps the angles of the previous sprite
+        break;
+    }
+    TMatrix& m = sprite->mat_sp;
+    if (auto parent = sprite->GetParent()) {
+      pitch -= parent->EntityPitch(1);
+      yaw -= parent->EntityYaw(1);
+      roll = 0;
+      m.Overwrite(parent->mat);
+    } else {
+      m.LoadIdentity();
+    }
+    m.Translate(sprite->px, sprite->py, sprite->pz);
+    m.RotateYaw(yaw);
+    m.RotatePitch(-pitch);
+    m.RotateRoll(roll + sprite->angle);
+    m.Scale(sprite->x_scale, sprite->y_scale, 1);
+    m.Translate(-sprite->x_handle, -sprite->y_handle, 0);
+  }
+  return 0;
+}
+
 int Graphics3D(int width, int height, int depth, int mode, int rate) {
   return TGlobal::Graphics3D(width, height, depth, mode, rate);
 }
@@ -135,3 +267,6 @@ int Wireframe(int enable) { return TGlobal::Wireframe(enable); }
 int AmbientLight(float red, float green, float blue) {
   return TGlobal::AmbientLight(red, green, blue);
 }
+int UpdateWorld() { return TGlobal::UpdateWorld(1.0f); }
+int RenderWorld() { return TGlobal::RenderWorld(); }
+int RenderCamera(const std::shared_ptr<TCamera>& camera) { return TGlobal::RenderCamera(*camera); }

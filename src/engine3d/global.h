@@ -56,4 +56,4 @@ int Wireframe(int enable);
 int AmbientLight(float red, float green, float blue);
 int UpdateWorld();
 int RenderWorld();
-int RenderCamera(TCamera& camera);
+int RenderCamera(const std::shared_ptr<TCamera>& camera);

@@ -1,0 +1,439 @@
+// Pictures of meshes rendered through a camera, alone and between 2D drawing.
+#include <GL/glew.h>
+
+#include <functional>
+#include <string>
+
+#include "engine3d/brush.h"
+#include "engine3d/mesh.h"
+#include "engine3d/pivot.h"
+#include "engine3d/sprite.h"
+#include "engine3d/surface.h"
+#include "foundation/gfx/switch2d.h"
+#include "gl_scene_fixture.h"
+#include "platform/draw2d.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class MeshRender : public Scene3DTest {
+ protected:
+  // A w x h texture file whose colour comes from fn(x, y) as 0xAARRGGBB.
+  std::shared_ptr<TTexture> texture(const std::string& name, int flags,
+                                    const std::function<std::uint32_t(int, int)>& fn,
+                                    int size = 64) {
+    auto pm = plat::createPixmap(size, size, plat::PixFormat::RGBA8888);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) pm->writePixel(x, y, fn(x, y));
+    EXPECT_TRUE(plat::savePixmapPNG(*pm, dir_.file(name)));
+    return TTexture::LoadTexture(dir_.file(name), flags);
+  }
+  std::shared_ptr<TTexture> solid(const std::string& name, std::uint32_t argb, int flags = 1) {
+    return texture(
+        name, flags, [argb](int, int) { return argb; }, 8);
+  }
+
+  // A square of half-size h at depth z facing the camera (clockwise as the camera sees
+  // it), with its own surface brush; back = wound the other way.
+  static std::shared_ptr<TSurface> square(TMesh& mesh, float cx, float cy, float z, float h,
+                                          std::shared_ptr<TBrush> b = nullptr, bool back = false) {
+    auto s = mesh.CreateSurface(std::move(b));
+    const float xy[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+      s->AddVertex(cx + xy[i][0] * h, cy + xy[i][1] * h, z, uv[i][0], uv[i][1]);
+      s->VertexTexCoords(i, uv[i][0], uv[i][1], 0, 1);
+      s->VertexNormal(i, 0, 0, -1);
+    }
+    if (back) {
+      s->AddTriangle(0, 2, 1);
+      s->AddTriangle(0, 3, 2);
+    } else {
+      s->AddTriangle(0, 1, 2);
+      s->AddTriangle(0, 2, 3);
+    }
+    return s;
+  }
+
+  // Camera at the origin looking along +z, set up for this frame without drawing.
+  std::shared_ptr<TCamera> frame(int cls_color = 1) {
+    auto cam = camera();
+    cam->CameraClsColor(0, 0, 64);
+    cam->CameraClsMode(cls_color, 1);
+    TGlobal::RenderCamAndLite(*cam, 1, 0);
+    return cam;
+  }
+
+  static void fill2D(int r, int g, int b) {
+    Use2D();
+    plat::setBlend(plat::kBlendSolid);
+    plat::setColor(r, g, b);
+    plat::drawRect(0, 0, kWidth, kHeight);
+    plat::setColor(255, 255, 255);
+    EnableStates();
+  }
+
+  testutil::TempDir dir_;
+};
+
+TEST_F(MeshRender, LitCubeTakesItsLightAndAmbient) {
+  struct Case {
+    const char* what;
+    bool light_on;
+    float ambient;
+    int fx;
+    std::uint32_t centre;
+  };
+  const Case cases[] = {{"lit", true, 0, 0, 0xFF0000},
+                        {"dark", false, 0, 0, 0x000000},
+                        {"ambient", false, 255, 0, 0xFF0000},
+                        {"half ambient", false, 127.5f, 0, 0x800000},
+                        {"full-bright", false, 0, 1, 0xFF0000}};
+  for (const Case& c : cases) {
+    auto light = TLight::CreateLight(1);  // from behind the camera
+    if (!c.light_on) light->HideEntity();
+    TGlobal::AmbientLight(c.ambient, c.ambient, c.ambient);
+    auto cube = TMesh::CreateCube();
+    cube->PositionEntity(0, 0, 5);
+    cube->EntityColor(255, 0, 0);
+    cube->EntityFX(c.fx);
+    frame();
+    cube->Update();
+    EXPECT_TRUE(near(pixel(400, 300), c.centre, 3)) << c.what << " " << std::hex << pixel(400, 300);
+    EXPECT_EQ(pixel(250, 300), 0x000040u) << c.what;  // beside the cube: the clear colour
+    cube->FreeEntity();
+    light->FreeEntity();
+  }
+}
+
+TEST_F(MeshRender, TexturedQuadShowsItsImageUpright) {
+  auto tex = texture("quarters.png", 1, [](int x, int y) -> std::uint32_t {
+    if (y < 32) return x < 32 ? 0xFFFF0000 : 0xFF00FF00;
+    return x < 32 ? 0xFF0000FF : 0xFFFFFFFF;
+  });
+  ASSERT_NE(tex, nullptr);
+  auto cube = TMesh::CreateCube();
+  cube->PositionEntity(0, 0, 5);
+  cube->EntityTexture(tex);
+  cube->EntityFX(1);
+  frame();
+  cube->Update();
+  EXPECT_EQ(pixel(350, 250), 0xFF0000u);
+  EXPECT_EQ(pixel(450, 250), 0x00FF00u);
+  EXPECT_EQ(pixel(350, 350), 0x0000FFu);
+  EXPECT_EQ(pixel(450, 350), 0xFFFFFFu);
+
+  // Texture settings take effect when it is bound: scaled by a half, the image repeats.
+  tex->ScaleTexture(0.5f, 0.5f);
+  frame();
+  cube->Update();
+  EXPECT_EQ(pixel(320, 220), 0xFF0000u);
+  EXPECT_EQ(pixel(380, 220), 0x00FF00u);
+  EXPECT_EQ(pixel(420, 220), 0xFF0000u);
+}
+
+TEST_F(MeshRender, AlphaBlendsOverTheBackgroundWithoutWritingDepth) {
+  struct Case {
+    float entity_alpha, surface_alpha;
+    std::uint32_t expected;
+    bool blending;
+  };
+  const Case cases[] = {
+      {0.5f, 1, 0x7F0080, true}, {0.5f, 0.5f, 0x4000BF, true}, {1, 1, 0xFF0000, false}};
+  for (const Case& c : cases) {
+    auto mesh = TMesh::CreateMesh();
+    auto b = std::make_shared<TBrush>();
+    b->alpha = c.surface_alpha;
+    square(*mesh, 0, 0, 5, 1, b);
+    mesh->EntityColor(255, 0, 0);
+    mesh->EntityAlpha(c.entity_alpha);
+    mesh->EntityFX(1);
+    frame(0);  // keep the 2D picture
+    fill2D(0, 0, 255);
+    mesh->Update();
+    EXPECT_TRUE(near(pixel(400, 300), c.expected, 3))
+        << c.entity_alpha << " " << c.surface_alpha << " " << std::hex << pixel(400, 300);
+    EXPECT_EQ(bool(glIsEnabled(GL_BLEND)), c.blending);
+    GLboolean depth_mask = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depth_mask);
+    EXPECT_EQ(depth_mask == GL_FALSE, c.blending);
+    mesh->FreeEntity();
+  }
+}
+
+TEST_F(MeshRender, BackFacesAreCulledUnlessTwoSided) {
+  struct Case {
+    bool back;
+    int fx;
+    bool drawn;
+  };
+  for (Case c : {Case{false, 1, true}, Case{true, 1, false}, Case{true, 1 | 16, true}}) {
+    auto mesh = TMesh::CreateMesh();
+    square(*mesh, 0, 0, 5, 1, nullptr, c.back);
+    mesh->EntityColor(0, 255, 0);
+    mesh->EntityFX(c.fx);
+    frame();
+    mesh->Update();
+    EXPECT_EQ(pixel(400, 300) == 0x00FF00u, c.drawn) << c.back << " " << c.fx;
+    EXPECT_EQ(bool(glIsEnabled(GL_CULL_FACE)), !(c.fx & 16));
+    mesh->FreeEntity();
+  }
+}
+
+TEST_F(MeshRender, OrderDrawsWithoutTheDepthTest) {
+  struct Case {
+    int far_order;
+    std::uint32_t centre;
+  };
+  for (Case c : {Case{0, 0x00FF00}, Case{1, 0xFF0000}, Case{-1, 0xFF0000}}) {
+    auto near_mesh = TMesh::CreateMesh();
+    square(*near_mesh, 0, 0, 4, 1);
+    near_mesh->EntityColor(0, 255, 0);
+    near_mesh->EntityFX(1);
+    auto far_mesh = TMesh::CreateMesh();
+    square(*far_mesh, 0, 0, 6, 1);
+    far_mesh->EntityColor(255, 0, 0);
+    far_mesh->EntityFX(1);
+    far_mesh->EntityOrder(c.far_order);
+    frame();
+    near_mesh->Update();
+    far_mesh->Update();
+    EXPECT_EQ(pixel(400, 300), c.centre) << c.far_order;
+    EXPECT_EQ(bool(glIsEnabled(GL_DEPTH_TEST)), c.far_order == 0);
+    near_mesh->FreeEntity();
+    far_mesh->FreeEntity();
+  }
+}
+
+TEST_F(MeshRender, FogIsOffWhileDrawingAndBackAfterwards) {
+  auto cube = TMesh::CreateCube();
+  cube->PositionEntity(0, 0, 5);
+  cube->EntityColor(255, 0, 0);
+  cube->EntityFX(1);
+  for (int fog = 0; fog < 2; ++fog) {
+    auto cam = camera();
+    cam->CameraFogMode(fog);
+    cam->CameraFogRange(0, 0.5f);  // everything past half a unit would be fog-white
+    cam->CameraFogColor(255, 255, 255);
+    TGlobal::RenderCamAndLite(*cam, 1, 0);
+    cube->Update();
+    EXPECT_EQ(pixel(400, 300), 0xFF0000u) << fog;
+    EXPECT_EQ(bool(glIsEnabled(GL_FOG)), fog == 1);
+    cam->FreeEntity();
+  }
+}
+
+TEST_F(MeshRender, EntityTextureWinsItsSlotAndSurfaceLayersStillDraw) {
+  auto green = solid("green.png", 0xFF00FF00);
+  auto blue = solid("blue.png", 0xFF0000FF);
+  auto red = solid("red.png", 0xFFFF0000);
+  blue->TextureBlend(3);  // added over the layer below
+  auto b = std::make_shared<TBrush>();
+  b->BrushTexture(green, 0);
+  b->BrushTexture(blue, 1);
+  auto mesh = TMesh::CreateMesh();
+  square(*mesh, 0, 0, 5, 1, b);
+  mesh->EntityFX(1);
+  frame();
+  mesh->Update();
+  EXPECT_EQ(pixel(400, 300), 0x00FFFFu);  // green + blue
+  mesh->EntityTexture(red, 0, 0);
+  frame();
+  mesh->Update();
+  EXPECT_EQ(pixel(400, 300), 0xFF00FFu);  // red + blue
+
+  // Coordinate arrays are off on every unit the draw used.
+  for (int unit = 0; unit < 2; ++unit) {
+    glClientActiveTextureARB(GL_TEXTURE0_ARB + unit);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY)) << unit;
+    glActiveTextureARB(GL_TEXTURE0_ARB + unit);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << unit;
+  }
+  glClientActiveTextureARB(GL_TEXTURE0_ARB);
+  glActiveTextureARB(GL_TEXTURE0_ARB);
+
+  // A later single-layer mesh draws after the two-layer one is gone.
+  mesh->FreeEntity();
+  mesh.reset();
+  b.reset();
+  auto plain = TMesh::CreateMesh();
+  square(*plain, 0, 0, 5, 1);
+  plain->EntityTexture(green);
+  plain->EntityFX(1);
+  frame();
+  plain->Update();
+  EXPECT_EQ(pixel(400, 300), 0x00FF00u);
+}
+
+TEST_F(MeshRender, LayerOptionsOfTheTexture) {
+  // Masked: texels below half alpha are cut away, the rest replace the surface colour.
+  auto masked = texture("masked.png", 1 | 4, [](int x, int) -> std::uint32_t {
+    return x < 32 ? 0x00FFFFFF : 0xFFFFFF00;
+  });
+  masked->TextureBlend(1);
+  auto mesh = TMesh::CreateMesh();
+  square(*mesh, 0, 0, 5, 1);
+  mesh->EntityColor(255, 0, 0);
+  mesh->EntityTexture(masked);
+  mesh->EntityFX(1);
+  frame();
+  mesh->Update();
+  EXPECT_EQ(pixel(350, 300), 0x000040u);
+  EXPECT_EQ(pixel(450, 300), 0xFFFF00u);
+  EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
+
+  // The second coordinate set: the surface maps it like the first here.
+  auto solid_green = solid("g.png", 0xFF00FF00);
+  solid_green->TextureCoords(1);
+  auto second = TMesh::CreateMesh();
+  square(*second, 0, 0, 5, 1);
+  second->EntityTexture(solid_green);
+  second->EntityFX(1);
+  frame();
+  second->Update();
+  EXPECT_EQ(pixel(400, 300), 0x00FF00u);
+}
+
+TEST_F(MeshRender, PosedPositionsComeFromTheAnimatedCopiesInStep) {
+  auto mesh = TMesh::CreateMesh();
+  auto red = std::make_shared<TBrush>();
+  red->BrushColor(255, 0, 0);
+  auto green = std::make_shared<TBrush>();
+  green->BrushColor(0, 255, 0);
+  auto left = square(*mesh, -1.5f, 0, 5, 0.5f, red);
+  square(*mesh, 1.5f, 0, 5, 0.5f, green);
+  mesh->EntityFX(1);
+  mesh->anim = 1;
+  mesh->anim_render = 1;
+  // One copy only: the left square posed one unit up; the right one has none.
+  auto posed = std::make_shared<TSurface>();
+  posed->vert_coords = left->vert_coords;
+  for (int v = 0; v < 4; ++v) posed->vert_coords[v * 3 + 1] += 1;
+  mesh->anim_surf_list.push_back(posed);
+
+  frame();
+  mesh->Update();
+  // Left square: rest at screen y 300, posed at 300 - 80.
+  EXPECT_EQ(pixel(400 - 120, 300 - 80), 0xFF0000u);
+  EXPECT_EQ(pixel(400 - 120, 300), 0x000040u);
+  EXPECT_EQ(pixel(400 + 120, 300), 0x00FF00u);
+
+  // A copy that lacks vertices is not read: the surface's own positions are drawn.
+  posed->vert_coords.resize(6);
+  frame();
+  mesh->Update();
+  EXPECT_EQ(pixel(400 - 120, 300), 0xFF0000u);
+
+  // Not posed: the shared positions.
+  posed->vert_coords = left->vert_coords;
+  mesh->anim_render = 0;
+  for (int v = 0; v < 4; ++v) posed->vert_coords[v * 3 + 1] += 1;
+  frame();
+  mesh->Update();
+  EXPECT_EQ(pixel(400 - 120, 300), 0xFF0000u);
+}
+
+TEST_F(MeshRender, RenderPassDrawsTheListOnlyWhenAsked) {
+  auto cube = TMesh::CreateCube();
+  cube->PositionEntity(0, 0, 5);
+  cube->EntityColor(0, 255, 0);
+  cube->EntityFX(1);
+  auto cam = camera();
+  cam->CameraClsColor(0, 0, 64);
+
+  TGlobal::RenderCamAndLite(*cam, 1, 0);
+  EXPECT_EQ(pixel(400, 300), 0x000040u);
+  TGlobal::RenderCamAndLite(*cam, 1, 1);
+  EXPECT_EQ(pixel(400, 300), 0x00FF00u);
+
+  // A hidden camera changes nothing; one hidden through its parent is skipped by the
+  // world render.
+  cam->CameraClsColor(255, 255, 255);
+  cam->HideEntity();
+  TGlobal::RenderCamAndLite(*cam, 1, 1);
+  EXPECT_EQ(pixel(400, 300), 0x00FF00u);
+  auto parent = TPivot::CreatePivot();
+  cam->ShowEntity();
+  cam->EntityParent(parent);
+  parent->HideEntity();
+  RenderWorld();
+  EXPECT_EQ(pixel(400, 300), 0x00FF00u);
+  parent->ShowEntity();
+  RenderWorld();
+  EXPECT_EQ(pixel(10, 10), 0xFFFFFFu);
+  EXPECT_EQ(pixel(400, 300), 0x00FF00u);
+
+  // Culled: a mesh with a cull radius out of view is not drawn.
+  cube->MeshCullRadius(2);
+  cube->PositionEntity(0, 0, -5);
+  RenderWorld();
+  EXPECT_EQ(pixel(400, 300), 0xFFFFFFu);
+}
+
+TEST_F(MeshRender, OrthographicPassPlacesMeshesInTheFixedBox) {
+  auto cube = TMesh::CreateCube();
+  cube->ScaleEntity(100, 100, 100);
+  cube->PositionEntity(500, 250, 300);
+  cube->EntityColor(255, 255, 0);
+  cube->EntityFX(1);
+  auto cam = camera();
+  TGlobal::RenderCamAndLite(*cam, 0, 1);
+  // 2000 units over 800 x 600 pixels: x 500 lands at 600, y 250 at 300 - 75.
+  EXPECT_EQ(pixel(600, 225), 0xFFFF00u);
+  EXPECT_EQ(pixel(600 + 45, 225), 0x000000u);
+  EXPECT_EQ(pixel(400, 300), 0x000000u);
+}
+
+TEST_F(MeshRender, SpriteFacesTheCameraWithItsTextureAdded) {
+  auto tex = solid("spark.png", 0xFF804000);
+  (void)tex;
+  auto sprite = TSprite::LoadSprite(dir_.file("spark.png"), 1);
+  sprite->PositionEntity(0, 0, 5);
+  auto cam = camera();
+  cam->CameraClsColor(0, 0, 64);
+  cam->TurnEntity(0, 0, 30);  // roll: a facing sprite keeps its own
+  TGlobal::RenderCamera(*cam);
+  EXPECT_TRUE(near(pixel(400, 300), 0x804040, 3)) << std::hex << pixel(400, 300);
+}
+
+// One frame as a map screen builds it: the camera set-up, 2D ground, a lit textured
+// mesh in its place, then 2D drawn over it.
+TEST_F(MeshRender, MeshAndTwoDimensionalImagesShareOneFrame) {
+  auto grass = plat::createPixmap(200, 100, plat::PixFormat::RGBA8888);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) grass->writePixel(x, y, 0xFF20A020);
+  auto grass_image = plat::loadImage(*grass);
+
+  auto skin = texture("skin.png", 1,
+                      [](int x, int) -> std::uint32_t { return x < 32 ? 0xFFFFFFFF : 0xFFFF8000; });
+  auto light = TLight::CreateLight(1);
+  TGlobal::AmbientLight(0, 0, 0);
+  auto pony = TMesh::CreateCube();
+  pony->PositionEntity(0, 0, 5);
+  pony->EntityTexture(skin);
+
+  auto cam = camera();
+  TGlobal::RenderCamAndLite(*cam, 1, 0);
+  Use2D();
+  for (int y = 0; y < kHeight; y += 100)
+    for (int x = 0; x < kWidth; x += 200) plat::drawImage(grass_image, x, y);
+  EnableStates();
+  pony->Update();
+  Use2D();
+  plat::setBlend(plat::kBlendSolid);
+  plat::setColor(255, 255, 0);
+  plat::drawRect(380, 200, 40, 20);  // a bar over the pony's head
+  plat::setColor(255, 255, 255);
+
+  EXPECT_EQ(pixel(100, 100), 0x20A020u);  // ground
+  EXPECT_EQ(pixel(350, 300), 0xFFFFFFu);  // lit texture, left half
+  EXPECT_EQ(pixel(450, 300), 0xFF8000u);  // lit texture, right half
+  EXPECT_EQ(pixel(385, 210), 0xFFFF00u);  // 2D over the mesh
+  EXPECT_EQ(pixel(385, 250), 0xFFFFFFu);  // mesh below the bar
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+}  // namespace
