@@ -25,7 +25,7 @@ constexpr const char* kTags[] = {"TEXS", "BRUS", "NODE", "ANIM", "MESH",
 constexpr int kMaxLevels = 100;
 // Floats a load may allocate for tracks, surface copies and normal passes: far above
 // any real model, low enough that a hostile file cannot exhaust memory or time.
-constexpr std::int64_t kWorkLimit = std::int64_t(1) << 26;
+constexpr std::int64_t kWorkLimit = std::int64_t(1) << 24;
 
 [[noreturn]] void invalid() { throw plat::RuntimeError("Invalid b3d file"); }
 
@@ -568,7 +568,14 @@ int NewTag(const std::string& tag) {
 
 std::string b3dReadString(plat::ReadStream& in) {
   std::string s;
-  for (std::uint8_t c; (c = in.readByte()) != 0;) s += char(c);
+  for (std::uint8_t c; (c = in.readByte()) != 0;) {
+    if (c < 0x80) {
+      s += char(c);
+    } else {  // ISO 8859-1 in the file, UTF-8 in the game
+      s += char(0xC0 | (c >> 6));
+      s += char(0x80 | (c & 0x3F));
+    }
+  }
   return s;
 }
 

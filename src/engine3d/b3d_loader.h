@@ -22,7 +22,8 @@ class TMesh;
 std::string ReadTag(plat::ReadStream& in);
 // 1 for one of the nine chunk tags, else 0.
 int NewTag(const std::string& tag);
-// Bytes up to a zero byte, one character each; the zero is consumed.
+// Bytes up to a zero byte, one ISO 8859-1 character each (UTF-8 in the result); the
+// zero is consumed.
 std::string b3dReadString(plat::ReadStream& in);
 
 // Loads a model file under parent (may be null). The current folder is the model's

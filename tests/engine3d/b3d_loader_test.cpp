@@ -32,6 +32,28 @@ b3d::Model triangleModel() {
   return m;
 }
 
+TEST(B3DChunks, TagsAndStrings) {
+  auto in = plat::ReadStream::fromBytes({'N', 'O', 'D', 'E', 'x', 0x41, 0xE9, 0, 0, 'K', 'E', 'Y'});
+  EXPECT_EQ(ReadTag(*in), "NODE");
+  EXPECT_EQ(ReadTag(*in), "NODE");  // nothing consumed
+  EXPECT_EQ(in->pos(), 0);
+  in->seek(5);
+  EXPECT_EQ(b3dReadString(*in), "A\xC3\xA9");  // 'A', e acute
+  EXPECT_EQ(in->pos(), 8);
+  EXPECT_EQ(b3dReadString(*in), "");
+  EXPECT_EQ(in->pos(), 9);
+  EXPECT_THROW(ReadTag(*in), plat::StreamError);  // three bytes left
+  EXPECT_EQ(in->pos(), 9);
+  in->seek(12);
+  EXPECT_EQ(ReadTag(*in), "");
+  struct Case {
+    const char* tag;
+    int known;
+  } cases[] = {{"TEXS", 1}, {"BRUS", 1}, {"NODE", 1}, {"ANIM", 1}, {"MESH", 1}, {"VRTS", 1},
+               {"TRIS", 1}, {"BONE", 1}, {"KEYS", 1}, {"node", 0}, {"BB3D", 0}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(NewTag(c.tag), c.known) << c.tag;
+}
+
 TEST_F(B3DLoad, HeaderChecks) {
   auto withVersion = [](int v) {
     b3d::RawWriter w;
