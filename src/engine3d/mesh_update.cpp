@@ -60,9 +60,10 @@ void setTexEnv(int blend) {
 // coordinate array and texture matrix.
 void setUpLayer(int unit, const TTexture& tex, const TSurface& surf) {
   selectUnit(unit);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, tex.gltex);
   const int flags = tex.flags;
+  glEnable(GL_TEXTURE_2D);
+  // A cube map's name cannot be bound as a 2D texture; its cube target takes over below.
+  if (!(flags & 128)) glBindTexture(GL_TEXTURE_2D, tex.gltex);
 
   if (flags & 4)
     glEnable(GL_ALPHA_TEST);

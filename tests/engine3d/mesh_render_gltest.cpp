@@ -23,11 +23,11 @@ class MeshRender : public Scene3DTest {
  protected:
   // A w x h texture file whose colour comes from fn(x, y) as 0xAARRGGBB.
   std::shared_ptr<TTexture> texture(const std::string& name, int flags,
-                                    const std::function<std::uint32_t(int, int)>& fn,
-                                    int size = 64) {
-    auto pm = plat::createPixmap(size, size, plat::PixFormat::RGBA8888);
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) pm->writePixel(x, y, fn(x, y));
+                                    const std::function<std::uint32_t(int, int)>& fn, int w = 64,
+                                    int h = 64) {
+    auto pm = plat::createPixmap(w, h, plat::PixFormat::RGBA8888);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) pm->writePixel(x, y, fn(x, y));
     EXPECT_TRUE(plat::savePixmapPNG(*pm, dir_.file(name)));
     return TTexture::LoadTexture(dir_.file(name), flags);
   }
@@ -297,6 +297,34 @@ TEST_F(MeshRender, LayerOptionsOfTheTexture) {
   EXPECT_EQ(pixel(400, 300), 0x00FF00u);
 }
 
+TEST_F(MeshRender, EnvironmentMapsDrawAndLeaveTheirUnitsOff) {
+  auto sphere_map = solid("env.png", 0xFF00FF00, 1 | 64);
+  auto cube_map = texture(
+      "sky.png", 1 | 128, [](int, int) { return 0xFFFF0000u; }, 96, 16);
+  ASSERT_NE(cube_map, nullptr);
+  struct Case {
+    std::shared_ptr<TTexture> tex;
+    int mode;
+    std::uint32_t colour;
+  };
+  for (const Case& c : {Case{sphere_map, 1, 0x00FF00}, Case{cube_map, 1, 0xFF0000},
+                        Case{cube_map, 2, 0xFF0000}, Case{cube_map, 0, 0xFF0000}}) {
+    c.tex->SetCubeMode(c.mode);
+    auto cube = TMesh::CreateCube();
+    cube->PositionEntity(0, 0, 5);
+    cube->EntityFX(1);
+    cube->EntityTexture(c.tex);
+    frame();
+    cube->Update();
+    EXPECT_EQ(pixel(400, 300), c.colour) << c.tex->flags << " " << c.mode;
+    for (GLenum cap :
+         {GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R})
+      EXPECT_FALSE(glIsEnabled(cap)) << std::hex << cap;
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    cube->FreeEntity();
+  }
+}
+
 TEST_F(MeshRender, PosedPositionsComeFromTheAnimatedCopiesInStep) {
   auto mesh = TMesh::CreateMesh();
   auto red = std::make_shared<TBrush>();
@@ -344,8 +372,17 @@ TEST_F(MeshRender, RenderPassDrawsTheListOnlyWhenAsked) {
   auto cam = camera();
   cam->CameraClsColor(0, 0, 64);
 
+  auto glass = TMesh::CreateCube();
+  glass->PositionEntity(3, 0, 4);
+  glass->EntityAlpha(0.5f);
+  glass->alpha_order = 7;
+  cube->alpha_order = 7;
+
   TGlobal::RenderCamAndLite(*cam, 1, 0);
   EXPECT_EQ(pixel(400, 300), 0x000040u);
+  EXPECT_FLOAT_EQ(glass->alpha_order, 25.0f);  // squared distance when blended
+  EXPECT_EQ(cube->alpha_order, 0.0f);
+  glass->FreeEntity();
   TGlobal::RenderCamAndLite(*cam, 1, 1);
   EXPECT_EQ(pixel(400, 300), 0x00FF00u);
 

@@ -174,4 +174,52 @@ TEST_F(RenderList, SpriteWithAMissingTextureStillComes) {
   EXPECT_EQ(s->brush->tex[0], nullptr);
 }
 
+TEST_F(RenderList, WorldUpdateStepsEveryAnimatedEntityByItsMode) {
+  struct Case {
+    int mode;
+    float time, speed, world_speed;
+    float after;
+    int dir_after, mode_after;
+  };
+  const Case cases[] = {
+      {1, 9.8f, 0.5f, 1, 0.3f, 1, 1},   // loop wraps past the last frame
+      {1, 2, 0.5f, 2, 3, 1, 1},         // the world speed scales the step
+      {2, 9.8f, 0.5f, 1, 9.3f, -1, 2},  // ping-pong turns back
+      {3, 9.8f, 0.5f, 1, 10, 1, 0},     // one-shot stops on the last frame
+  };
+  std::vector<std::shared_ptr<TPivot>> pivots;
+  for (const Case& c : cases) {
+    auto p = TPivot::CreatePivot();
+    p->anim = 1;
+    p->anim_update = 1;
+    p->anim_mode = c.mode;
+    p->anim_time = c.time;
+    p->anim_speed = c.speed;
+    p->anim_seqs_first = {0};
+    p->anim_seqs_last = {10};
+    p->no_seqs = 1;
+    pivots.push_back(p);
+  }
+  auto still = TPivot::CreatePivot();  // not animated
+  still->anim_time = 4;
+  still->anim_speed = 1;
+  still->anim_mode = 1;
+  still->anim_update = 1;
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    for (auto& p : pivots) p->anim_update = (&p == &pivots[i]) ? 1 : 0;
+    TGlobal::UpdateWorld(cases[i].world_speed);
+    EXPECT_NEAR(pivots[i]->anim_time, cases[i].after, 1e-5) << i;
+    EXPECT_EQ(pivots[i]->anim_dir, cases[i].dir_after) << i;
+    EXPECT_EQ(pivots[i]->anim_mode, cases[i].mode_after) << i;
+  }
+  EXPECT_EQ(still->anim_time, 4.0f);
+
+  // The stopped one-shot poses once more and is then left alone.
+  pivots[3]->anim_update = 1;
+  UpdateWorld();
+  EXPECT_EQ(pivots[3]->anim_update, 0);
+  EXPECT_EQ(pivots[3]->anim_time, 10.0f);
+}
+
 }  // namespace
