@@ -194,6 +194,20 @@ TEST_F(B3DPose, CopiesPoseOnTheirOwn) {
   EXPECT_EQ(copy->surf_list, tmpl->surf_list);
 }
 
+TEST_F(B3DPose, RigidDeformIgnoresWeights) {
+  auto mesh = load(rig({boneNode("a", {{0, 1}, {2, 0.5f}}), boneNode("b", {{2, 0.25f}})}));
+  ASSERT_TRUE(mesh);
+  auto a = boneNamed(*mesh, "a"), b = boneNamed(*mesh, "b");
+  a->mat.grid[3][0] = 3;  // moved 3 along x from its bind pose
+  b->mat.grid[3][1] = 5;
+  VertexDeform1(*mesh, *a);
+  EXPECT_POINT(posed(*mesh, 0), 4, 0, 0);
+  EXPECT_POINT(posed(*mesh, 2), 3, 1, 0);
+  VertexDeform1(*mesh, *b);  // the last bone decides
+  EXPECT_POINT(posed(*mesh, 2), 0, 6, 0);
+  EXPECT_POINT(posed(*mesh, 1), 0, 0, 0);
+}
+
 TEST_F(B3DPose, BlendTowardTheFirstKeys) {
   b3d::KeyChunk keys{1, {posKey(2, 10, 0, 0), posKey(5, 20, 0, 0)}};
   auto mesh = load(rig({boneNode("b", {{0, 1}}, {keys})}));

@@ -577,6 +577,42 @@ TEST_F(B3DLoad, OneAnimatedCopyPerSurface) {
   EXPECT_NE(mesh->anim_surf_list[0]->vert_coords.data(), mesh->GetSurface(1)->vert_coords.data());
 }
 
+TEST_F(B3DLoad, NodesWithoutGeometryBecomeEmptyMeshes) {
+  // A node holding only a child node, then a mesh node whose bone comes before any ANIM.
+  b3d::Node outer;
+  outer.name = "outer";
+  outer.pos = {0, 0, 2};
+  b3d::Node inner = meshNode("inner", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)}));
+  inner.children.push_back(boneNode("b", {{0, 1}}, {{0, {b3d::Key{}}}}));
+  outer.children.push_back(inner);
+  b3d::Model m;
+  m.roots.push_back(outer);
+  LogCapture log;
+  auto root = load(m);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->name, "outer");
+  EXPECT_EQ(root->class_name, "MESH");
+  EXPECT_EQ(root->CountSurfaces(), 0);
+  EXPECT_EQ(root->anim, 0);
+  auto in = std::dynamic_pointer_cast<TMesh>(root->GetChild(1));
+  ASSERT_TRUE(in);
+  EXPECT_FLOAT_EQ(in->mat.grid[3][2], -2);
+  ASSERT_EQ(in->bone_list.size(), 1u);
+  EXPECT_EQ(in->bone_list[0]->keys->Length(), 1);  // no ANIM before the bone: frame 0 only
+  EXPECT_EQ(in->bone_list[0]->keys->flags[0], 0);  // a key of no kind changes nothing
+
+  // A MESH chunk before any NODE: the loader's zero node values, identity rotation.
+  b3d::RawWriter w;
+  w.header();
+  w.begin("MESH").i32(-1).end();
+  auto bare = load(w.finish());
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->name, "");
+  EXPECT_FLOAT_EQ(bare->sx, 0);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(bare->mat.grid[i][j], i == j ? 1.f : 0.f);
+}
+
 TEST_F(B3DLoad, NormalsComputedWhenTheFileHasNone) {
   b3d::Model m;
   b3d::MeshData mesh = fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)});
