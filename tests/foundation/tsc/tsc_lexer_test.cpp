@@ -34,6 +34,9 @@ struct LexCase {
   std::vector<std::string> printed;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LexCase& c, std::ostream* os) { *os << c.name; }
+
 class LexTable : public testing::TestWithParam<LexCase> {};
 
 TEST_P(LexTable, TokensPositionsAndReports) {

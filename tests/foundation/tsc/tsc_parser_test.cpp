@@ -68,6 +68,9 @@ struct ParseCase {
   std::vector<std::string> keys;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseTable : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTable, ReportsAndGoesOn) {
@@ -137,6 +140,9 @@ struct CutCase {
   std::vector<std::string> groups;
   std::size_t defines;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class CutTable : public testing::TestWithParam<CutCase> {};
 

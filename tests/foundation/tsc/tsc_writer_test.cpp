@@ -45,6 +45,9 @@ struct WriteCase {
   std::string text;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
 class WriteTable : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(WriteTable, WrittenText) {
