@@ -13,6 +13,12 @@
 #include "engine3d/surface.h"
 #include "platform/stream.h"
 
+#ifdef B3D_BENCH_ASSIMP
+#include <assimp/scene.h>
+
+#include <assimp/Importer.hpp>
+#endif
+
 namespace {
 
 std::atomic<long> g_allocs{0};
@@ -91,5 +97,22 @@ void BM_SetAnimTimeOnePony(benchmark::State& state) {
   freeScene();
 }
 BENCHMARK(BM_SetAnimTimeOnePony)->Unit(benchmark::kMicrosecond);
+
+#ifdef B3D_BENCH_ASSIMP
+// The same file through another importer, for scale; nothing of it reaches the game.
+void BM_AssimpLoadPonyBody(benchmark::State& state) {
+  const b3d::Bytes& bytes = partBytes(b3d::PonyPart::Body);
+  for (auto _ : state) {
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), 0, "b3d");
+    if (!scene) {
+      state.SkipWithError(importer.GetErrorString());
+      break;
+    }
+    benchmark::DoNotOptimize(scene);
+  }
+}
+BENCHMARK(BM_AssimpLoadPonyBody)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and free. Checks: only the loader's own errors escape; a refused load leaves the
 // scene empty and the parent childless; an animated mesh has exactly one animated copy
 // per surface; posing reads and writes only inside the arrays (the sanitizers watch).
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -35,7 +36,8 @@ void exercise(TMesh& mesh) {
     for (float t : {0.0f, 0.5f, float(last) / 2, float(last), float(last) + 3.7f, -2.0f})
       m->SetAnimTime(t);
     AnimateMesh2(*m, 0.5f, 0, last);
-    AnimateMesh(*m, 1.25f, -5, last + 5);  // a range wider than the tracks
+    const int wider = last < INT_MAX - 5 ? last + 5 : last;
+    AnimateMesh(*m, 1.25f, -5, wider);  // a range wider than the tracks
     UpdateWeights(*m);
     m->SetAnimTime(1);
   }

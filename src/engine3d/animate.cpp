@@ -56,7 +56,7 @@ bool previousKey(const TKeys& k, Range r, int f, int bit, int& found) {
 
 // Lowest key frame above f, else the lowest of the range.
 bool nextKey(const TKeys& k, Range r, int f, int bit, int& found) {
-  for (int i = std::max(f + 1, r.lo); i <= r.hi; ++i)
+  for (int i = f < r.lo ? r.lo : f < r.hi ? f + 1 : r.hi + 1; i <= r.hi; ++i)
     if (hasKey(k, i, bit)) return found = i, true;
   for (int i = r.lo; i <= r.hi; ++i)
     if (hasKey(k, i, bit)) return found = i, true;
@@ -171,7 +171,8 @@ void AnimateMesh(TEntity& entity, float time, int first, int last) {
   if (!std::isfinite(time)) time = float(first);
   if (time > float(last)) time = float(last);
   if (time < float(first)) time = float(first);
-  const int f = int(time);
+  // Whole frame; float(last) may round past the int range, so the ends are taken as is.
+  const int f = time <= float(first) ? first : time >= float(last) ? last : int(time);
   for (const auto& bp : mesh->bone_list) {
     TBone* bone = bp.get();
     if (!bone) continue;

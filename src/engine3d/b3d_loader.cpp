@@ -547,15 +547,9 @@ class Loader {
 
 std::string ReadTag(plat::ReadStream& in) {
   const std::int64_t at = in.pos();
-  std::string tag;
-  if (at < in.size()) {
-    try {
-      for (int i = 0; i < 4; ++i) tag += char(in.readByte());
-    } catch (...) {
-      in.seek(at);
-      throw;
-    }
-  }
+  if (at >= in.size()) return {};
+  // With one to three bytes left this is the stream's read error, as byte reads give.
+  std::string tag = in.readBytes(4);
   in.seek(at);
   return tag;
 }

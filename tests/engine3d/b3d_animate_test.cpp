@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "b3d/pony_model.h"
 #include "engine3d/animate.h"
@@ -192,6 +193,30 @@ TEST_F(B3DPose, CopiesPoseOnTheirOwn) {
   EXPECT_POINT(posed(*copy, 0), 6, 0, 0);
   EXPECT_POINT(posed(*tmpl, 0), 11, 0, 0);
   EXPECT_EQ(copy->surf_list, tmpl->surf_list);
+}
+
+TEST_F(B3DPose, ExtremeFrameRangesStayInsideTheTracks) {
+  auto mesh =
+      load(rig({boneNode("b", {{0, 1}}, {{1, {posKey(4, 1, 0, 0), posKey(8, 3, 0, 0)}}})}, 10));
+  ASSERT_TRUE(mesh);
+  const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    float time;
+    int first, last;
+    float x;  // NAN: any finite value (far past the keys they extrapolate)
+  } cases[] = {{3e9f, 0, kMax, NAN},
+               {-3e9f, kMin, 10, NAN},
+               {NAN, 0, 10, 0},  // frame 0, before the first key: 3 + 2 * (1 - 3)
+               {5, 20, 10, 1}};  // reversed range: frame 20 alone, no key, rest
+  for (const auto& c : cases) {
+    AnimateMesh(*mesh, c.time, c.first, c.last);
+    const P p = posed(*mesh, 0);
+    EXPECT_TRUE(std::isfinite(p.x)) << c.time;
+    if (!std::isnan(c.x)) {
+      EXPECT_NEAR(p.x, c.x, 1e-4) << c.time;
+    }
+    AnimateMesh2(*mesh, 0.5f, c.first, c.last);
+  }
 }
 
 TEST_F(B3DPose, RigidDeformIgnoresWeights) {
