@@ -58,7 +58,11 @@ TEST(B3DWriter, RefusesWhatTheLoaderWouldMisread) {
       {"coordinates of the wrong count",
        [](b3d::Model& m) { m.roots[0].mesh->vertices.set_count = 1; }},
       {"bone before any mesh",
-       [](b3d::Model& m) { std::swap(m.roots[0], m.roots[0].children[0]); }},
+       [](b3d::Model& m) {
+         b3d::Node bone = m.roots[0].children[0];
+         m.roots[0].children.clear();
+         m.roots.insert(m.roots.begin(), bone);
+       }},
       {"both mesh and bone", [](b3d::Model& m) { m.roots[0].bone = m.roots[0].children[0].bone; }},
       {"negative frame count", [](b3d::Model& m) { m.roots[0].anim->frames = -1; }},
       {"deeper than 100 levels",
