@@ -23,7 +23,17 @@ add_custom_command(
   DEPENDS datagen ${STARTER_MANIFEST}
   COMMENT "Generating the starter pictures, sounds and fonts")
 
-add_custom_target(starter_data ALL DEPENDS ${STARTER_STAMP} ${STARTER_GENERATED_STAMP})
+# Pony meshes from the B3D writer.
+set(STARTER_MESHES_STAMP ${GAME_DIR}/.meshes.stamp)
+add_custom_command(
+  OUTPUT ${STARTER_MESHES_STAMP}
+  COMMAND b3dgen ${GAME_DIR}/gfx/3d
+  COMMAND ${CMAKE_COMMAND} -E touch ${STARTER_MESHES_STAMP}
+  DEPENDS b3dgen
+  COMMENT "Generating the starter meshes")
+
+add_custom_target(starter_data ALL
+  DEPENDS ${STARTER_STAMP} ${STARTER_GENERATED_STAMP} ${STARTER_MESHES_STAMP})
 add_dependencies(saddlebrook starter_data)
 
 # The data checks among the tests read build/game, so the data comes first. The test

@@ -352,4 +352,27 @@ TEST_F(B3DPose, PonyPartsPoseEveryFrameWithoutNaN) {
   EXPECT_GT(b3d::ponyModel(b3d::PonyPart::Body).roots[0].mesh->vertices.verts.size(), 2900u);
 }
 
+// The meshes the game ships: each loads with the whole skeleton and timeline, every
+// drawn vertex's weights add up to 1, and the poses stay finite.
+TEST_F(B3DPose, StarterMeshesLoadWithWholeWeights) {
+  for (const auto& [name, model] : b3d::starterMeshes()) {
+    auto mesh = load(model);
+    ASSERT_TRUE(mesh) << name;
+    EXPECT_EQ(mesh->bone_list.size(), std::size_t(b3d::kPonyBones)) << name;
+    EXPECT_EQ(mesh->anim_seqs_last[0], b3d::kPonyLastFrame) << name;
+    auto surf = mesh->GetSurface(1);
+    std::vector<float> sum(std::size_t(surf->no_verts), 0);
+    for (const auto& b : mesh->bone_list)
+      for (int i = 0; i < b->no_verts; ++i) sum[std::size_t(b->verts_id[i])] += b->verts_w[i];
+    for (int t = 0; t < surf->no_tris; ++t)
+      for (int k = 0; k < 3; ++k)
+        ASSERT_NEAR(sum[std::size_t(surf->TriangleVertex(t, k))], 1, 1e-5) << name;
+    for (float f : {0.f, 10.f, 237.5f, 555.f}) {
+      mesh->SetAnimTime(f);
+      for (float c : mesh->anim_surf_list[0]->vert_coords) ASSERT_TRUE(std::isfinite(c)) << name;
+    }
+    mesh->FreeEntity();
+  }
+}
+
 }  // namespace

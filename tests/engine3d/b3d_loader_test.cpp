@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "b3d/pony_model.h"
 #include "engine3d/b3d_fixtures.h"
 #include "engine3d/keys.h"
 #include "engine3d/scene_fixture.h"
@@ -650,6 +651,19 @@ TEST_F(B3DLoad, LoadMeshCollapsesTheHierarchy) {
   ASSERT_TRUE(cube);
   EXPECT_FALSE(cube->GetParent());
   EXPECT_THROW(TMesh::LoadAnimMesh(dir.file("whatever.3DS")), plat::RuntimeError);
+}
+
+// The meshes beside the built game load from their files, the folder coming back.
+TEST_F(B3DLoad, ShippedMeshesLoadFromTheGameFolder) {
+  const std::string before = plat::currentDir();
+  for (const auto& [name, model] : b3d::starterMeshes()) {
+    auto mesh = LoadAnimB3D(std::string(GAME_BUILD_DIR) + "/gfx/3d/" + name);
+    ASSERT_TRUE(mesh) << name;
+    EXPECT_EQ(mesh->bone_list.size(), std::size_t(b3d::kPonyBones)) << name;
+    EXPECT_EQ(mesh->GetSurface(1)->no_verts, int(model.roots[0].mesh->vertices.verts.size()));
+    EXPECT_EQ(plat::currentDir(), before);
+    mesh->FreeEntity();
+  }
 }
 
 }  // namespace

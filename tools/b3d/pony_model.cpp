@@ -162,7 +162,8 @@ Node boneNode(int b, const Builder& built) {
 
 }  // namespace
 
-Model ponyModel(PonyPart part) {
+Model ponyModel(PonyPart part, int variant) {
+  const float v = 1.0f + 0.15f * float(variant);  // variants differ in size
   Builder built;
   built.mesh.vertices.flags = 1;
   built.mesh.vertices.set_count = 1;
@@ -185,22 +186,22 @@ Model ponyModel(PonyPart part) {
       brush.red = 0.8f;
       brush.green = 0.3f;
       brush.blue = 0.6f;
-      for (int b : {3, 4, 5, 9}) built.tube(b, 6, 10, 1.2f, {0, 0.05f, -0.03f});
+      for (int b : {3, 4, 5, 9}) built.tube(b, 6, 10, 1.2f * v, {0, 0.05f, -0.03f});
       break;
     case PonyPart::Tail:
       name = "ogon";
       brush.red = 0.8f;
       brush.green = 0.3f;
       brush.blue = 0.6f;
-      for (int b = 10; b <= 13; ++b) built.tube(b, 6, 10, 1.5f);
+      for (int b = 10; b <= 13; ++b) built.tube(b, 6, 10, 1.5f * v);
       break;
     case PonyPart::Glasses:
       name = "okulary";
       brush.red = 0.1f;
       brush.green = 0.1f;
       brush.blue = 0.1f;
-      built.tube(5, 2, 12, 0.5f, {0.08f, 0.05f, 0.25f});
-      built.tube(5, 2, 12, 0.5f, {-0.08f, 0.05f, 0.25f});
+      built.tube(5, 2, 12, 0.5f * v, {0.08f, 0.05f, 0.25f});
+      built.tube(5, 2, 12, 0.5f * v, {-0.08f, 0.05f, 0.25f});
       break;
   }
   model.brushes.push_back(brush);
@@ -212,6 +213,22 @@ Model ponyModel(PonyPart part) {
   root.children.push_back(boneNode(0, built));
   model.roots.push_back(std::move(root));
   return model;
+}
+
+std::vector<std::pair<std::string, Model>> starterMeshes() {
+  std::vector<std::pair<std::string, Model>> out;
+  out.push_back({"kucyk.b3d", ponyModel(PonyPart::Body)});
+  Model dj = ponyModel(PonyPart::Body);  // a stand-in for the disc jockey
+  dj.roots[0].name = "dj";
+  out.push_back({"dj.b3d", dj});
+  for (int i = 1; i <= 3; ++i)
+    out.push_back(
+        {"okulary/okulary0" + std::to_string(i) + ".b3d", ponyModel(PonyPart::Glasses, i - 1)});
+  for (int i = 1; i <= 5; ++i) {
+    out.push_back({"wlosy/wlosy0" + std::to_string(i) + ".b3d", ponyModel(PonyPart::Mane, i - 1)});
+    out.push_back({"ogony/ogon0" + std::to_string(i) + ".b3d", ponyModel(PonyPart::Tail, i - 1)});
+  }
+  return out;
 }
 
 }  // namespace b3d

@@ -3,6 +3,10 @@
 // skeleton, so the four pose alike at any frame.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "b3d/b3d_writer.h"
 
 namespace b3d {
@@ -12,7 +16,12 @@ enum class PonyPart { Body, Mane, Tail, Glasses };
 inline constexpr int kPonyLastFrame = 555;
 inline constexpr int kPonyBones = 30;
 
-// The body has about 3,000 vertices; the other parts fewer.
-Model ponyModel(PonyPart part);
+// The body has about 3,000 vertices; the other parts fewer. Variants of a part
+// differ in size.
+Model ponyModel(PonyPart part, int variant = 0);
+
+// The game's mesh files, by path below gfx/3d: body, disc jockey, three glasses,
+// five manes and five tails.
+std::vector<std::pair<std::string, Model>> starterMeshes();
 
 }  // namespace b3d
