@@ -48,18 +48,30 @@ bool hasKey(const TKeys& k, int f, int bit) { return (k.flags[std::size_t(f)] & 
 // Highest key frame at or below f, else the highest of the range.
 bool previousKey(const TKeys& k, Range r, int f, int bit, int& found) {
   for (int i = std::min(f, r.hi); i >= r.lo; --i)
-    if (hasKey(k, i, bit)) return found = i, true;
+    if (hasKey(k, i, bit)) {
+      found = i;
+      return true;
+    }
   for (int i = r.hi; i >= r.lo; --i)
-    if (hasKey(k, i, bit)) return found = i, true;
+    if (hasKey(k, i, bit)) {
+      found = i;
+      return true;
+    }
   return false;
 }
 
 // Lowest key frame above f, else the lowest of the range.
 bool nextKey(const TKeys& k, Range r, int f, int bit, int& found) {
   for (int i = f < r.lo ? r.lo : f < r.hi ? f + 1 : r.hi + 1; i <= r.hi; ++i)
-    if (hasKey(k, i, bit)) return found = i, true;
+    if (hasKey(k, i, bit)) {
+      found = i;
+      return true;
+    }
   for (int i = r.lo; i <= r.hi; ++i)
-    if (hasKey(k, i, bit)) return found = i, true;
+    if (hasKey(k, i, bit)) {
+      found = i;
+      return true;
+    }
   return false;
 }
 
@@ -67,7 +79,10 @@ bool nextKey(const TKeys& k, Range r, int f, int bit, int& found) {
 bool firstKey(const TKeys& k, int first, int last, int bit, int& found) {
   const Range r = trackRange(k, first, std::max(first, last));
   for (int i = r.lo; i <= r.hi; ++i)
-    if (hasKey(k, i, bit)) return found = i, true;
+    if (hasKey(k, i, bit)) {
+      found = i;
+      return true;
+    }
   return false;
 }
 
