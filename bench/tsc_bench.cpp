@@ -1,9 +1,11 @@
 // Text-configuration reading speed on a large generated file shaped like the game's
 // catalogues and saved games: groups of numbered records with number and string keys.
 //
-// Each load allocates tens of MB that glibc hands back to the system when the file is
-// released, so every iteration starts on fresh pages; where page faults are dear this
-// dominates. To time the code alone, keep freed memory in the process:
+// A load touches about 3.5 times the text's size in memory (the file's own copy of the
+// text, the key records and their values); glibc hands it back to the system when the
+// file is released, so every iteration starts on fresh pages, and where page faults are
+// dear (tens of microseconds per 4 KB page on some virtual machines) they dominate. To
+// time the code alone, keep freed memory in the process:
 //   MALLOC_TRIM_THRESHOLD_=4000000000 MALLOC_MMAP_THRESHOLD_=4000000000 ./tsc_bench
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -1,8 +1,10 @@
 // Text-configuration files: load arbitrary bytes, save, load again.
-// Checks: reading while lexing matches lexing whole; look-ups match a list walk; the
-// saved text reads back without a reader error and with the values that were saved.
+// Checks: reading while lexing matches lexing whole; a file holds what the parser makes,
+// sorted by name; look-ups match a list walk; the saved text reads back without a reader
+// error and with the values that were saved.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,16 +33,26 @@ bool readerComplained() {
   return printed.find("ERROR") != std::string::npos;
 }
 
+std::string describe(const TTSCKey& k) {
+  std::string s = "K" + k.Path + "|" + k.Name + "=";
+  for (int i = 0; i < k.ValueCount; ++i)
+    s += k.Values[i] + "/" + std::to_string(k.ValuesType[i]) + ",";
+  return s + "\n";
+}
+
 std::string describe(const TTSCParser& p) {
   std::string s;
   for (const auto& g : p.GroupList) s += "G" + g->Path + "|" + g->Name + "\n";
-  for (const auto& k : p.KeyList) {
-    s += "K" + k->Path + "|" + k->Name + "=";
-    for (int i = 0; i < k->ValueCount; ++i)
-      s += k->Values[i] + "/" + std::to_string(k->ValuesType[i]) + ",";
-    s += "\n";
-  }
+  for (const auto& k : p.KeyList) s += describe(*k);
   for (const auto& d : p.DefineList) s += "D" + d.Ident + "=" + d.Value + "\n";
+  return s;
+}
+
+// Groups and keys of a file, in list order.
+std::string describe(const TTSCFile& f) {
+  std::string s;
+  for (const auto& g : f.GroupList) s += "G" + g->Path + "|" + g->Name + "\n";
+  for (const auto& k : f.KeyList) s += describe(*k);
   return s;
 }
 
@@ -100,6 +112,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TTSCFile f;
   f.loadFromText(text);
+  {
+    TTSCLexer lx;
+    TTSCParser p;
+    lx.LexText(text);
+    p.Parse(lx.TokenList);
+    std::stable_sort(p.KeyList.begin(), p.KeyList.end(),
+                     [](const auto& a, const auto& b) { return a->Name < b->Name; });
+    p.DefineList.clear();
+    if (describe(p) != describe(f)) std::abort();
+  }
   for (const auto& k : f.KeyList) {
     if (f.ResolveKey(k->Path, k->Name) != f._ResolveKey(k->Path, k->Name)) std::abort();
     f.GetStringKey(k->Path, k->Name, 0);

@@ -1,11 +1,12 @@
 #include "foundation/tsc/tsc_file.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <iterator>
+#include <numeric>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
+#include "foundation/tsc/tsc_reader.h"
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
@@ -15,38 +16,13 @@ int TTSCFile::_Testing = 0;
 
 namespace {
 
-inline char foldByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-// Equal once A to Z are folded to a to z; folding keeps the length in bytes.
-bool equalsFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && foldByte(a[i]) != foldByte(b[i])) return false;
-  return true;
-}
+using tsc::kNone;
 
 std::string folded(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = foldByte(c);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   return out;
-}
-
-// First character of the folded name (0 for an empty name), decoded from UTF-8;
-// a byte that begins no well-formed sequence stands for itself.
-char32_t foldedInitial(std::string_view name) {
-  if (name.empty()) return 0;
-  unsigned char b = static_cast<unsigned char>(name[0]);
-  if (b < 0x80) return static_cast<unsigned char>(foldByte(static_cast<char>(b)));
-  if (b < 0xC0 || b >= 0xF8) return b;
-  std::size_t need = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-  if (name.size() < need) return b;
-  char32_t cp = b & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
-  for (std::size_t k = 1; k < need; ++k) {
-    unsigned char cb = static_cast<unsigned char>(name[k]);
-    if ((cb & 0xC0) != 0x80) return b;
-    cp = (cp << 6) | (cb & 0x3F);
-  }
-  return cp;
 }
 
 // Whether the text, written bare, lexes back as one number token with no report.
@@ -82,48 +58,11 @@ void appendQuoted(std::string& out, std::string_view text) {
 // Strings are quoted with their quotes and backslashes escaped; numbers stand bare.
 // Anything that would not read back bare (an empty value, "inf", a defined word)
 // is quoted too, so that its text survives.
-void appendValue(std::string& out, const std::string& text, int type) {
+void appendValue(std::string& out, std::string_view text, int type) {
   if (type != tsc::kTypeString && readsBackAsNumber(text))
     out += text;
   else
     appendQuoted(out, text);
-}
-
-// A stable sort by name. std::string compares bytes unsigned, which for UTF-8 is the
-// order of the characters; the first eight bytes, packed big-endian, settle most
-// comparisons without reaching the keys.
-void sortByName(std::vector<TSCKeyPtr>& keys) {
-  struct Entry {
-    std::uint64_t head;
-    std::uint32_t size;
-    std::uint32_t index;
-  };
-  std::vector<Entry> order;
-  order.reserve(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::string& n = keys[i]->Name;
-    std::uint64_t head = 0;
-    for (std::size_t b = 0; b < 8; ++b)
-      head = (head << 8) | (b < n.size() ? static_cast<unsigned char>(n[b]) : 0u);
-    order.push_back({head, static_cast<std::uint32_t>(std::min<std::size_t>(n.size(), 0xFFFFFFFFu)),
-                     static_cast<std::uint32_t>(i)});
-  }
-  // Ties fall back to the text order, which makes the sort stable.
-  std::sort(order.begin(), order.end(), [&keys](const Entry& a, const Entry& b) {
-    if (a.head != b.head) return a.head < b.head;
-    if (a.size > 8 || b.size > 8) {
-      // Equal heads: only longer names need the rest of their bytes compared.
-      int c = keys[a.index]->Name.compare(keys[b.index]->Name);
-      if (c != 0) return c < 0;
-    } else if (a.size != b.size) {
-      return a.size < b.size;
-    }
-    return a.index < b.index;
-  });
-  std::vector<TSCKeyPtr> sorted;
-  sorted.reserve(keys.size());
-  for (const Entry& e : order) sorted.push_back(std::move(keys[e.index]));
-  keys.swap(sorted);
 }
 
 void reportIndex(const std::string& path, const std::string& name, int index) {
@@ -131,13 +70,71 @@ void reportIndex(const std::string& path, const std::string& name, int index) {
               std::to_string(tsc::kMaxValues - 1) + " for the key " + path + "::" + name);
 }
 
+// Files what a text makes into a store. Values point into the store's text where they
+// can; escaped strings and definitions are kept in its arena.
+struct StoreSink {
+  tsc::KeyStore& store;
+  std::vector<TSCGroupPtr>& groups;
+  const std::shared_ptr<tsc::KeyStore>& owner;
+  // Paths of the open groups; the empty path at the bottom.
+  std::vector<std::uint32_t> paths;
+  // Each definition's value, kept once per text.
+  std::vector<std::optional<std::string_view>> defines;
+
+  void group(std::string_view enclosing, std::string_view name, std::string_view full) {
+    TTSCGroup& g = store.groups.emplace_back(std::string(enclosing), std::string(name));
+    groups.emplace_back(owner, &g);
+    paths.push_back(store.pathId(full));
+  }
+
+  void endGroup() { paths.pop_back(); }
+
+  void beginKey(std::string_view name) {
+    const auto at = static_cast<std::uint32_t>(store.keys.size());
+    tsc::KeyRecord& k = store.keys.emplace_back();
+    k.name = store.nameId(name);
+    k.first = store.values.size();
+    if (store.tail == kNone)
+      store.head = at;
+    else
+      store.keys[store.tail].next = at;
+    store.tail = at;
+  }
+
+  void value(std::string_view text, int type, std::ptrdiff_t define) {
+    std::string_view kept;
+    if (define >= 0) {
+      const auto i = static_cast<std::size_t>(define);
+      if (defines.size() <= i) defines.resize(i + 1);
+      if (!defines[i]) defines[i] = store.keep(text);
+      kept = *defines[i];
+    } else {
+      kept = store.keep(text);
+    }
+    tsc::StoredValue& v = store.values.emplace_back();
+    v.data = kept.data();
+    v.size = kept.size();
+    v.type = static_cast<std::size_t>(type);
+    ++store.keys.back().count;
+  }
+
+  void endKey(std::string_view) { store.keys.back().path = paths.back(); }
+};
+
 // Keys and subgroups of every folded path, in list order, for writing.
-struct TSCSaveIndex {
-  std::unordered_map<std::string, std::vector<const TTSCKey*>> keys;
+struct SaveIndex {
+  const tsc::KeyStore& store;
+  std::unordered_map<std::string, std::vector<std::uint32_t>> keys;
   std::unordered_map<std::string, std::vector<const TTSCGroup*>> groups;
 
-  TSCSaveIndex(const std::list<TSCKeyPtr>& keyList, const std::vector<TSCGroupPtr>& groupList) {
-    for (const auto& k : keyList) keys[folded(k->Path)].push_back(k.get());
+  SaveIndex(const tsc::KeyStore& s, const std::vector<TSCGroupPtr>& groupList) : store(s) {
+    // Keys share few paths: each path is folded once.
+    std::vector<std::vector<std::uint32_t>*> byPath(s.paths.size(), nullptr);
+    for (std::uint32_t r = s.head; r != kNone; r = s.keys[r].next) {
+      auto& list = byPath[s.keys[r].path];
+      if (!list) list = &keys[folded(s.paths.text(s.keys[r].path))];
+      list->push_back(r);
+    }
     // A group opened or created more than once is written once, where it first stands:
     // written once per record, nested repeats would multiply (2^depth blocks) and every
     // read-back would double the keys.
@@ -155,15 +152,17 @@ struct TSCSaveIndex {
     out += group.Name;
     out += "{\n";
     if (auto it = keys.find(full); it != keys.end()) {
-      for (const TTSCKey* k : it->second) {
+      for (std::uint32_t r : it->second) {
+        const tsc::KeyRecord& k = store.keys[r];
         out += indent;
         out += '\t';
-        out += k->Name;
+        out += store.names.text(k.name);
         out += '=';
-        if (k->ValueCount == 0) out += "\"\"";
-        for (int i = 0; i < k->ValueCount; ++i) {
+        const int count = store.valueCount(k);
+        if (count == 0) out += "\"\"";
+        for (int i = 0; i < count; ++i) {
           if (i > 0) out += ',';
-          appendValue(out, k->Values[i], k->ValuesType[i]);
+          appendValue(out, store.value(k, i), store.valueType(k, i));
         }
         out += '\n';
       }
@@ -182,26 +181,27 @@ struct TSCSaveIndex {
 
 }  // namespace
 
-TTSCFile::TTSCFile() { clearIndex(); }
+TTSCFile::TTSCFile() : store_(std::make_shared<tsc::KeyStore>()) { clearIndex(); }
 
 void TTSCFile::clearIndex() {
-  index_.fill(KeyList.cend());
+  index_.fill(kNone);
   wideIndex_.clear();
   firstKeys_.clear();
+  firstKeyCount_ = 0;
   firstKeysStale_ = true;
 }
 
-TTSCFile::KeyIter TTSCFile::slot(char32_t initial) const {
+std::uint32_t TTSCFile::slot(char32_t initial) const {
   if (initial < 256) return index_[initial];
   auto it = wideIndex_.find(initial);
-  return it == wideIndex_.end() ? KeyList.cend() : it->second;
+  return it == wideIndex_.end() ? kNone : it->second;
 }
 
-void TTSCFile::setSlot(char32_t initial, KeyIter it) {
+void TTSCFile::setSlot(char32_t initial, std::uint32_t key) {
   if (initial < 256)
-    index_[initial] = it;
+    index_[initial] = key;
   else
-    wideIndex_[initial] = it;
+    wideIndex_[initial] = key;
 }
 
 int TTSCFile::_sortFunc(const TTSCKey& first, const TTSCKey& second) {
@@ -209,67 +209,135 @@ int TTSCFile::_sortFunc(const TTSCKey& first, const TTSCKey& second) {
 }
 
 int TTSCFile::optimizeKeys() {
-  std::vector<TSCKeyPtr> keys;
-  keys.reserve(KeyList.size());
-  for (auto& k : KeyList) keys.push_back(std::move(k));
-  KeyList.clear();
-  sortByName(keys);
-  for (auto& k : keys) KeyList.push_back(std::move(k));
-  rebuildIndex();
+  sortKeys();
   return 0;
 }
 
-void TTSCFile::rebuildIndex() {
+void TTSCFile::sortKeys() {
+  tsc::KeyStore& s = *store_;
+  // Keys share few names: the names are sorted (bytes compare unsigned, which for UTF-8
+  // is the order of the characters), then the keys are dealt into one chain per name,
+  // each in list order, and the chains joined in name order.
+  const std::size_t count = s.names.size();
+  std::vector<std::uint32_t> order(count);
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(),
+            [&s](std::uint32_t a, std::uint32_t b) { return s.names.text(a) < s.names.text(b); });
+  std::vector<std::uint32_t> rank(count);
+  for (std::size_t i = 0; i < count; ++i) rank[order[i]] = static_cast<std::uint32_t>(i);
+  std::vector<std::uint32_t> heads(count, kNone), tails(count, kNone);
+  for (std::uint32_t r = s.head; r != kNone;) {
+    const std::uint32_t next = s.keys[r].next;
+    const std::uint32_t at = rank[s.keys[r].name];
+    if (heads[at] == kNone)
+      heads[at] = r;
+    else
+      s.keys[tails[at]].next = r;
+    tails[at] = r;
+    r = next;
+  }
   clearIndex();
-  for (auto it = KeyList.cbegin(); it != KeyList.cend(); ++it) {
-    char32_t c = foldedInitial((*it)->Name);
-    if (slot(c) == KeyList.cend()) setSlot(c, it);
+  s.head = s.tail = kNone;
+  for (std::size_t at = 0; at < count; ++at) {
+    if (heads[at] == kNone) continue;
+    if (s.tail == kNone)
+      s.head = heads[at];
+    else
+      s.keys[s.tail].next = heads[at];
+    s.tail = tails[at];
+    const char32_t initial = s.nameInitial[order[at]];
+    if (slot(initial) == kNone) setSlot(initial, heads[at]);
+  }
+  if (s.tail != kNone) s.keys[s.tail].next = kNone;
+}
+
+std::uint64_t TTSCFile::keyHash(std::uint32_t key) const {
+  const tsc::KeyRecord& k = store_->keys[key];
+  return tsc::KeyStore::mix(store_->pathFoldHash[k.path], store_->nameFoldHash[k.name]);
+}
+
+bool TTSCFile::sameKey(std::uint32_t a, std::uint32_t b) const {
+  const tsc::KeyStore& s = *store_;
+  const tsc::KeyRecord& ka = s.keys[a];
+  const tsc::KeyRecord& kb = s.keys[b];
+  return (ka.name == kb.name || tsc::equalsFolded(s.names.text(ka.name), s.names.text(kb.name))) &&
+         (ka.path == kb.path || tsc::equalsFolded(s.paths.text(ka.path), s.paths.text(kb.path)));
+}
+
+void TTSCFile::buildFirstKeys() const {
+  std::size_t size = 16;
+  while (size < store_->keys.size() * 2) size *= 2;
+  firstKeys_.assign(size, Entry{});
+  firstKeyCount_ = 0;
+  firstKeysStale_ = false;
+  // The first key in list order is entered; later ones of the same path and name are not.
+  for (std::uint32_t r = store_->head; r != kNone; r = store_->keys[r].next)
+    enterFirstKey(r, false);
+}
+
+void TTSCFile::enterFirstKey(std::uint32_t key, bool replace) const {
+  if ((firstKeyCount_ + 1) * 2 > firstKeys_.size()) {
+    std::vector<Entry> old(firstKeys_.size() * 2);
+    old.swap(firstKeys_);
+    const std::size_t mask = firstKeys_.size() - 1;
+    for (const Entry& e : old) {
+      if (e.key == kNone) continue;
+      std::size_t i = e.hash & mask;
+      while (firstKeys_[i].key != kNone) i = (i + 1) & mask;
+      firstKeys_[i] = e;
+    }
+  }
+  const std::uint64_t hash = keyHash(key);
+  const std::size_t mask = firstKeys_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Entry& e = firstKeys_[i];
+    if (e.key == kNone) {
+      e = Entry{hash, key};
+      ++firstKeyCount_;
+      return;
+    }
+    if (e.hash == hash && sameKey(e.key, key)) {
+      if (replace) e.key = key;
+      return;
+    }
   }
 }
 
-std::size_t TTSCFile::FoldHash::operator()(const Probe& p) const {
-  // FNV-1a over the folded name, a separator and the folded path.
-  std::size_t h = 1469598103934665603ull;
-  for (char c : p.name) h = (h ^ static_cast<unsigned char>(foldByte(c))) * 1099511628211ull;
-  h = (h ^ 0x100u) * 1099511628211ull;
-  for (char c : p.path) h = (h ^ static_cast<unsigned char>(foldByte(c))) * 1099511628211ull;
-  return h;
-}
-
-std::size_t TTSCFile::FoldHash::operator()(KeyIter it) const {
-  return (*this)(Probe{(*it)->Path, (*it)->Name});
-}
-
-bool TTSCFile::FoldEqual::operator()(const Probe& a, KeyIter b) const {
-  return equalsFolded(a.name, (*b)->Name) && equalsFolded(a.path, (*b)->Path);
-}
-
-bool TTSCFile::FoldEqual::operator()(KeyIter a, const Probe& b) const { return (*this)(b, a); }
-
-bool TTSCFile::FoldEqual::operator()(KeyIter a, KeyIter b) const {
-  return (*this)(Probe{(*a)->Path, (*a)->Name}, b);
-}
-
-TTSCFile::KeyIter TTSCFile::find(const std::string& path, const std::string& name) const {
-  if (firstKeysStale_) {
-    firstKeys_.clear();
-    firstKeys_.reserve(KeyList.size());
-    // insert keeps the entry already there, so the first key in list order wins.
-    for (auto it = KeyList.cbegin(); it != KeyList.cend(); ++it) firstKeys_.insert(it);
-    firstKeysStale_ = false;
+std::uint32_t TTSCFile::find(std::string_view path, std::string_view name) const {
+  if (firstKeysStale_) buildFirstKeys();
+  const tsc::KeyStore& s = *store_;
+  const std::uint64_t hash =
+      tsc::KeyStore::mix(tsc::KeyStore::foldHash(path), tsc::KeyStore::foldHash(name));
+  const std::size_t mask = firstKeys_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Entry& e = firstKeys_[i];
+    if (e.key == kNone) return kNone;
+    if (e.hash != hash) continue;
+    const tsc::KeyRecord& k = s.keys[e.key];
+    if (tsc::equalsFolded(s.names.text(k.name), name) &&
+        tsc::equalsFolded(s.paths.text(k.path), path))
+      return e.key;
   }
-  auto hit = firstKeys_.find(Probe{path, name});
-  return hit == firstKeys_.end() ? KeyList.cend() : *hit;
+}
+
+TSCKeyPtr TTSCFile::pointer(std::uint32_t key) const {
+  if (key == kNone) return nullptr;
+  // Shares the ownership of the whole store: no allocation per key.
+  return TSCKeyPtr(store_, store_->object(key));
 }
 
 TSCKeyPtr TTSCFile::ResolveKey(const std::string& path, const std::string& name) const {
-  KeyIter it = find(path, name);
-  return it == KeyList.cend() ? nullptr : *it;
+  return pointer(find(path, name));
 }
 
 TSCKeyPtr TTSCFile::_ResolveKey(const std::string& path, const std::string& name) const {
-  for (const auto& k : KeyList)
-    if (equalsFolded(k->Name, name) && equalsFolded(k->Path, path)) return k;
+  const tsc::KeyStore& s = *store_;
+  for (std::uint32_t r = s.head; r != kNone; r = s.keys[r].next) {
+    const tsc::KeyRecord& k = s.keys[r];
+    if (tsc::equalsFolded(s.names.text(k.name), name) &&
+        tsc::equalsFolded(s.paths.text(k.path), path))
+      return pointer(r);
+  }
   return nullptr;
 }
 
@@ -288,33 +356,30 @@ int TTSCFile::Load(const std::string& url) {
 
 int TTSCFile::loadFromText(std::string text) {
   GroupList.clear();
-  KeyList.clear();
+  store_ = std::make_shared<tsc::KeyStore>();
   clearIndex();
-  // The parser takes the tokens as the lexer makes them, so a big text never has all
-  // its tokens in memory at once.
-  Lexer.beginText(std::move(text));
-  Parser.ParseStreaming(Lexer);
-  // Nothing reads the tokens or the text again; a file kept for the whole run holds
-  // only its keys.
+  tsc::KeyStore& s = *store_;
+  s.text = std::move(text);
+  // Room for more keys, values and groups than texts usually hold, so that the arrays
+  // hardly ever move: room never written to costs address space only.
+  s.keys.reserve(s.text.size() / 8 + 16);
+  s.values.reserve(s.text.size() / 4 + 16);
+  GroupList.reserve(s.text.size() / 32 + 16);
+  // The text is read once, token by token, into the store.
+  Lexer.beginView(s.text);
+  StoreSink sink{s, GroupList, store_, {s.pathId("")}, {}};
+  tsc::TextReader<StoreSink>(Lexer, Parser, sink).run();
+  Lexer.beginText({});
   std::vector<TTSCToken>().swap(Lexer.TokenList);
-  std::string().swap(Lexer.Stream);
-  Lexer.size = 0;
-  Lexer.poz = 1;
   Parser.TokenArray = nullptr;
   Parser.TokenPosition = 0;
   Parser.CurrentTokenIndex = -1;
-
-  sortByName(Parser.KeyList);
-  for (auto& k : Parser.KeyList) KeyList.push_back(std::move(k));
-  Parser.KeyList.clear();
-  GroupList = std::move(Parser.GroupList);
-  Parser.GroupList.clear();
-  rebuildIndex();
+  sortKeys();
   return 0;
 }
 
 std::string TTSCFile::saveToText() const {
-  TSCSaveIndex idx(KeyList, GroupList);
+  SaveIndex idx(*store_, GroupList);
   std::string out;
   if (auto it = idx.groups.find(""); it != idx.groups.end())
     for (const TTSCGroup* g : it->second) idx.append(out, *g, "");
@@ -322,7 +387,7 @@ std::string TTSCFile::saveToText() const {
 }
 
 std::string TTSCFile::SaveGroup(const TTSCGroup& group, const std::string& indent) const {
-  TSCSaveIndex idx(KeyList, GroupList);
+  SaveIndex idx(*store_, GroupList);
   std::string out;
   idx.append(out, group, indent);
   return out;
@@ -344,58 +409,62 @@ bool TTSCFile::checkIndex(const std::string& path, const std::string& name, int 
 
 std::string TTSCFile::GetStringKey(const std::string& path, const std::string& name,
                                    int index) const {
-  KeyIter k = find(path, name);
-  if (k == KeyList.cend()) {
+  const std::uint32_t k = find(path, name);
+  if (k == kNone) {
     plat::print("The key " + path + "::" + name + " does not exist");
     return {};
   }
   if (!checkIndex(path, name, index)) return {};
-  return (*k)->value(index);
+  return std::string(store_->value(store_->keys[k], index));
 }
 
 float TTSCFile::GetNumberKey(const std::string& path, const std::string& name, int index) const {
-  KeyIter k = find(path, name);
-  if (k == KeyList.cend()) {
+  const std::uint32_t k = find(path, name);
+  if (k == kNone) {
     plat::print("The key " + path + "::" + name + " does not exist");
     return 0.0f;
   }
   if (!checkIndex(path, name, index)) return 0.0f;
-  return static_cast<float>(plat::textToFloat((*k)->value(index)));
+  return static_cast<float>(plat::textToFloat(store_->value(store_->keys[k], index)));
 }
 
-void TTSCFile::place(const TSCKeyPtr& key) {
-  const char32_t c = foldedInitial(key->Name);
-  const KeyIter first = slot(c);
-  KeyIter placed;
-  if (first != KeyList.cend()) {
-    placed = KeyList.insert(std::next(first), key);
+std::uint32_t TTSCFile::place(const std::string& path, const std::string& name) {
+  tsc::KeyStore& s = *store_;
+  const auto at = static_cast<std::uint32_t>(s.keys.size());
+  tsc::KeyRecord record;
+  record.name = s.nameId(name);
+  record.path = s.pathId(path);
+  s.objects.emplace_back(path, name);
+  record.object = static_cast<std::uint32_t>(s.objects.size() - 1);
+  s.keys.push_back(record);
+  const char32_t initial = s.nameInitial[record.name];
+  const std::uint32_t first = slot(initial);
+  if (first != kNone) {
+    s.keys[at].next = s.keys[first].next;
+    s.keys[first].next = at;
+    if (s.tail == first) s.tail = at;
   } else {
-    placed = KeyList.insert(KeyList.cend(), key);
-    setSlot(c, placed);
+    if (s.tail == kNone)
+      s.head = at;
+    else
+      s.keys[s.tail].next = at;
+    s.tail = at;
+    setSlot(initial, at);
   }
-  if (firstKeysStale_) return;
   // Every other key of this initial stands after the slot's key, so the new key is now
   // the first of its path and name unless the slot's key is one of them.
-  if (first != KeyList.cend() && FoldEqual()(first, placed)) return;
-  firstKeys_.erase(placed);
-  firstKeys_.insert(placed);
+  if (!firstKeysStale_ && !(first != kNone && sameKey(first, at))) enterFirstKey(at, true);
+  return at;
 }
 
 void TTSCFile::setValue(const std::string& path, const std::string& name, std::string text,
                         int type, int index, int lookUp) {
   if (!checkIndex(path, name, index)) return;
-  TTSCKey* key = nullptr;
+  std::uint32_t key = kNone;
   // Writers filling a fresh file skip the look-up for index 0.
-  if (lookUp != 0 || _Testing != 0 || index != 0) {
-    KeyIter found = find(path, name);
-    if (found != KeyList.cend()) key = found->get();
-  }
-  if (!key) {
-    auto created = std::make_shared<TTSCKey>(path, name);
-    place(created);
-    key = created.get();
-  }
-  key->setValue(index, std::move(text), type);
+  if (lookUp != 0 || _Testing != 0 || index != 0) key = find(path, name);
+  if (key == kNone) key = place(path, name);
+  store_->object(key)->setValue(index, std::move(text), type);
 }
 
 int TTSCFile::SetStringKey(const std::string& path, const std::string& name,
@@ -411,27 +480,31 @@ int TTSCFile::SetNumberKey(const std::string& path, const std::string& name, flo
 }
 
 std::vector<TSCKeyPtr> TTSCFile::GetKeyList(const std::string& path) const {
+  const tsc::KeyStore& s = *store_;
+  // Keys share few paths: each is compared once.
+  std::vector<signed char> matches(s.paths.size(), -1);
   std::vector<TSCKeyPtr> out;
-  for (const auto& k : KeyList)
-    if (equalsFolded(k->Path, path)) out.push_back(k);
+  for (std::uint32_t r = s.head; r != kNone; r = s.keys[r].next) {
+    signed char& m = matches[s.keys[r].path];
+    if (m < 0) m = tsc::equalsFolded(s.paths.text(s.keys[r].path), path) ? 1 : 0;
+    if (m) out.push_back(pointer(r));
+  }
   return out;
 }
 
 std::vector<TSCGroupPtr> TTSCFile::GetGroupList(const std::string& path) const {
   std::vector<TSCGroupPtr> out;
   for (const auto& g : GroupList)
-    if (equalsFolded(g->Path, path)) out.push_back(g);
+    if (tsc::equalsFolded(g->Path, path)) out.push_back(g);
   return out;
 }
 
 TSCKeyPtr TTSCFile::CreateKey(const std::string& path, const std::string& name) {
-  auto key = std::make_shared<TTSCKey>(path, name);
-  place(key);
-  return key;
+  return pointer(place(path, name));
 }
 
 TSCGroupPtr TTSCFile::CreateGroup(const std::string& path, const std::string& name) {
-  auto group = std::make_shared<TTSCGroup>(path, name);
-  GroupList.push_back(group);
-  return group;
+  TTSCGroup& g = store_->groups.emplace_back(path, name);
+  GroupList.emplace_back(store_, &g);
+  return GroupList.back();
 }

@@ -1,31 +1,81 @@
 // A text-configuration (.tsc) file: groups and keys with keyed look-up, load and save.
 #pragma once
 #include <array>
-#include <list>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "foundation/tsc/tsc_key.h"
 #include "foundation/tsc/tsc_lexer.h"
 #include "foundation/tsc/tsc_parser.h"
+#include "foundation/tsc/tsc_store.h"
 
 using TSCKeyPtr = std::shared_ptr<TTSCKey>;
 using TSCGroupPtr = std::shared_ptr<TTSCGroup>;
 
+// The keys of a file in list order. Each is handed out as its TTSCKey object, made on
+// first use for keys read from a text.
+class TTSCKeyList {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = TTSCKey*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = TTSCKey* const*;
+    using reference = TTSCKey*;
+
+    iterator() = default;
+    iterator(tsc::KeyStore* store, std::uint32_t at) : store_(store), at_(at) {}
+    TTSCKey* operator*() const { return store_->object(at_); }
+    iterator& operator++() {
+      at_ = store_->keys[at_].next;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator old = *this;
+      ++*this;
+      return old;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+   private:
+    tsc::KeyStore* store_ = nullptr;
+    std::uint32_t at_ = tsc::kNone;
+  };
+
+  explicit TTSCKeyList(const std::shared_ptr<tsc::KeyStore>& store) : store_(store) {}
+  TTSCKeyList(const TTSCKeyList&) = delete;
+  TTSCKeyList& operator=(const TTSCKeyList&) = delete;
+
+  iterator begin() const { return {store_.get(), store_->head}; }
+  iterator end() const { return {store_.get(), tsc::kNone}; }
+  std::size_t size() const { return store_->keys.size(); }
+  bool empty() const { return store_->keys.empty(); }
+
+ private:
+  const std::shared_ptr<tsc::KeyStore>& store_;
+};
+
 // Keys are found by group path and name, ignoring the case of A to Z only. Each
 // load replaces the keys and groups; the lexer and parser (and so the definitions)
-// stay for the object's whole life.
+// stay for the object's whole life. Keys and groups handed out stay valid after a
+// load; they then belong to no file. A key is filed under the path and name it was
+// read or created with: its object's Path and Name are copies.
 class TTSCFile {
- public:
-  using KeyIter = std::list<TSCKeyPtr>::const_iterator;
+ private:
+  // Declared first: KeyList refers to it.
+  std::shared_ptr<tsc::KeyStore> store_;
 
+ public:
   TTSCLexer Lexer;
   TTSCParser Parser;
-  std::list<TSCKeyPtr> KeyList;
+  TTSCKeyList KeyList{store_};
   std::vector<TSCGroupPtr> GroupList;
 
   // While non-zero, every set looks for an existing key first.
@@ -46,6 +96,7 @@ class TTSCFile {
   // Prints url, then reads it. A file that cannot be opened ends the program.
   int Load(const std::string& url);
   // Replaces the content with that of a text already in memory (UTF-8); prints nothing.
+  // The file keeps the text: values read from it point into it.
   int loadFromText(std::string text);
   // Writes the text atomically: the old file stays whole when the write fails.
   // 0 on success; on failure prints one line naming url and returns -1.
@@ -68,38 +119,37 @@ class TTSCFile {
  private:
   // First-letter index: the first key (in list order) of each folded initial.
   // Initials 0 to 255 use the array; larger ones get a slot each in the map.
-  std::array<KeyIter, 256> index_;
-  std::unordered_map<char32_t, KeyIter> wideIndex_;
+  std::array<std::uint32_t, 256> index_;
+  std::unordered_map<char32_t, std::uint32_t> wideIndex_;
 
   // Hash table of the first key (in list order) of every folded path and name: it gives
-  // what a walk from the name's index slot gives, without the walk. Rebuilt on the first
+  // what a walk from the name's index slot gives, without the walk. Built on the first
   // look-up after a load or sort, kept up to date as keys are placed.
-  struct Probe {
-    std::string_view path;
-    std::string_view name;
+  struct Entry {
+    std::uint64_t hash = 0;
+    std::uint32_t key = tsc::kNone;
   };
-  struct FoldHash {
-    using is_transparent = void;
-    std::size_t operator()(const Probe& p) const;
-    std::size_t operator()(KeyIter it) const;
-  };
-  struct FoldEqual {
-    using is_transparent = void;
-    bool operator()(const Probe& a, KeyIter b) const;
-    bool operator()(KeyIter a, const Probe& b) const;
-    bool operator()(KeyIter a, KeyIter b) const;
-  };
-  mutable std::unordered_set<KeyIter, FoldHash, FoldEqual> firstKeys_;
+  mutable std::vector<Entry> firstKeys_;
+  mutable std::size_t firstKeyCount_ = 0;
   mutable bool firstKeysStale_ = true;
 
-  KeyIter find(const std::string& path, const std::string& name) const;
-  // Index slot of an initial, or KeyList.cend() when it holds no key.
-  KeyIter slot(char32_t initial) const;
-  void setSlot(char32_t initial, KeyIter it);
+  void buildFirstKeys() const;
+  // Enters the key as the first of its path and name; with `replace`, over a key
+  // entered already.
+  void enterFirstKey(std::uint32_t key, bool replace) const;
+  bool sameKey(std::uint32_t a, std::uint32_t b) const;
+  std::uint64_t keyHash(std::uint32_t key) const;
+  // The key with that path and name, or tsc::kNone.
+  std::uint32_t find(std::string_view path, std::string_view name) const;
+  TSCKeyPtr pointer(std::uint32_t key) const;
+  std::uint32_t slot(char32_t initial) const;
+  void setSlot(char32_t initial, std::uint32_t key);
   void clearIndex();
-  void rebuildIndex();
-  // Files a new key after its initial's first key, or at the end as that initial's first.
-  void place(const TSCKeyPtr& key);
+  // Stable sort of the list by name; rebuilds the index.
+  void sortKeys();
+  // Adds a key with an object and no values, filed after its initial's first key, or at
+  // the end as that initial's first.
+  std::uint32_t place(const std::string& path, const std::string& name);
   // Stores a value, creating the key where needed.
   void setValue(const std::string& path, const std::string& name, std::string text, int type,
                 int index, int lookUp);

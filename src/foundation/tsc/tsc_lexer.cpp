@@ -1,17 +1,52 @@
 #include "foundation/tsc/tsc_lexer.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/app.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 
 namespace {
 
-inline bool isDigit(int c) { return c >= '0' && c <= '9'; }
-inline bool isAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool isIdentChar(int c) { return isDigit(c) || isAlpha(c) || c == '_'; }
+constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool isAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isIdentChar(int c) { return isDigit(c) || isAlpha(c) || c == '_'; }
 // "+" and "e" join a number only after its first four characters.
-inline bool isNumberChar(int c, std::size_t lenSoFar) {
+constexpr bool isNumberChar(int c, std::size_t lenSoFar) {
   return isDigit(c) || c == '.' || c == '-' || (lenSoFar > 3 && (c == '+' || c == 'e'));
+}
+
+// Classes of the bytes below 0x80, for the loops that run over every byte.
+enum : unsigned char {
+  kClsIdent = 1,  // digit, letter or "_"
+  kClsSpace = 2,  // blank, tab, carriage return or line feed
+};
+
+constexpr std::array<unsigned char, 128> kCharClass = [] {
+  std::array<unsigned char, 128> t{};
+  for (int c = 0; c < 128; ++c) {
+    if (isIdentChar(c)) t[c] |= kClsIdent;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') t[c] |= kClsSpace;
+  }
+  return t;
+}();
+
+inline bool hasClass(unsigned char b, unsigned char cls) {
+  return b < 0x80 && (kCharClass[b] & cls);
+}
+
+// Non-zero when one of the eight bytes of w is zero.
+inline std::uint64_t zeroByte(std::uint64_t w) {
+  return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+}
+
+// Whether the eight bytes of w hold a byte that ends a plain run inside a string: a
+// byte of a longer character, a line feed, a backslash or the quote.
+inline bool endsStringRun(std::uint64_t w, std::uint64_t quotes) {
+  return ((w & 0x8080808080808080ull) | zeroByte(w ^ 0x0A0A0A0A0A0A0A0Aull) |
+          zeroByte(w ^ 0x5C5C5C5C5C5C5C5Cull) | zeroByte(w ^ quotes)) != 0;
 }
 
 // The one ASCII character of `s`, or -1 when `s` is not exactly one ASCII character.
@@ -87,8 +122,23 @@ int IsStringIdent(std::string_view text) {
 
 inline void TTSCLexer::advanceChar() {
   if (poz < size) {
+    const unsigned char b = static_cast<unsigned char>(src_[poz]);
+    if (b < 0x80 && b != '\n') {
+      curStart_ = poz;
+      FirstTokenChar = b;
+      curLen_ = 1;
+      ++poz;
+      ++TokenChar;
+      return;
+    }
+  }
+  advanceOther();
+}
+
+void TTSCLexer::advanceOther() {
+  if (poz < size) {
     curStart_ = poz;
-    unsigned char b = static_cast<unsigned char>(Stream[poz]);
+    unsigned char b = static_cast<unsigned char>(src_[poz]);
     int c = b;
     std::size_t len = 1;
     if (b >= 0xC0 && b < 0xF8) {
@@ -98,7 +148,7 @@ inline void TTSCLexer::advanceChar() {
         int cp = b & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
         std::size_t k = 1;
         for (; k < need; ++k) {
-          unsigned char cb = static_cast<unsigned char>(Stream[poz + k]);
+          unsigned char cb = static_cast<unsigned char>(src_[poz + k]);
           if ((cb & 0xC0) != 0x80) break;
           cp = (cp << 6) | (cb & 0x3F);
         }
@@ -139,6 +189,7 @@ std::string TTSCLexer::currentCharText() const {
 }
 
 int TTSCLexer::NextChar() {
+  if (!viewing_) src_ = Stream.data();
   advanceChar();
   return 0;
 }
@@ -180,8 +231,19 @@ int TTSCLexer::LexText(std::string text) {
 
 void TTSCLexer::beginText(std::string text) {
   Stream = std::move(text);
+  viewing_ = false;
+  src_ = Stream.data();
   poz = 0;
   size = Stream.size();
+  advanceChar();
+}
+
+void TTSCLexer::beginView(std::string_view text) {
+  Stream.clear();
+  viewing_ = true;
+  src_ = text.data();
+  poz = 0;
+  size = text.size();
   advanceChar();
 }
 
@@ -189,92 +251,175 @@ void TTSCLexer::lexSome(std::size_t maxTokens) {
   const std::size_t stopAt = maxTokens > static_cast<std::size_t>(-1) - TokenList.size()
                                  ? static_cast<std::size_t>(-1)
                                  : TokenList.size() + maxTokens;
-  while (!koniecS() && TokenList.size() < stopAt) {
+  tsc::Token t;
+  while (TokenList.size() < stopAt && nextToken(t)) {
+    TTSCToken& made = TokenList.emplace_back();
+    made.ID = t.ID;
+    made.Value.assign(t.Text);
+    made.Line = t.Line;
+    made.Char = t.Char;
+  }
+}
+
+bool TTSCLexer::nextToken(tsc::Token& out) {
+  for (;;) {
+    if (koniecS()) return false;
     const int c = FirstTokenChar;
+    int kind = tsc::kUnknown;
+    std::string_view text;
     switch (c) {
       case ' ':
       case '\t':
       case '\r':
       case '\n':
-        advanceChar();
-        break;
+        skipWhitespace();
+        continue;
+      case '/':
+        skipComment();
+        continue;
       case '#':
       case '{':
       case '}':
       case ';':
       case ',':
-      case '=': {
-        int kind = c == '#'   ? tsc::kHash
-                   : c == '{' ? tsc::kOpenBrace
-                   : c == '}' ? tsc::kCloseBrace
-                   : c == ';' ? tsc::kSemicolon
-                   : c == ',' ? tsc::kComma
-                              : tsc::kEquals;
-        NewToken(kind, std::string(1, static_cast<char>(c)));
-        advanceChar();
+      case '=':
+        kind = c == '#'   ? tsc::kHash
+               : c == '{' ? tsc::kOpenBrace
+               : c == '}' ? tsc::kCloseBrace
+               : c == ';' ? tsc::kSemicolon
+               : c == ',' ? tsc::kComma
+                          : tsc::kEquals;
+        text = std::string_view(src_ + curStart_, 1);
         break;
-      }
       case '\'':
       case '"':
-        NewToken(tsc::kString, LexString(c));
-        advanceChar();
-        break;
-      case '/':
-        advanceChar();
-        if (FirstTokenChar == '*') {
-          advanceChar();
-          for (;;) {
-            if (koniecS()) {
-              ErrorAtPos("Unfinished block comment");
-              break;
-            }
-            if (FirstTokenChar == '*') {
-              advanceChar();
-              if (FirstTokenChar == '/') {
-                advanceChar();
-                break;
-              }
-            } else {
-              advanceChar();
-            }
-          }
-        } else if (FirstTokenChar == '/') {
-          while (!koniecS() && FirstTokenChar != '\n') advanceChar();
-        } else {
-          // The character after the slash is not consumed: it is lexed next.
-          ErrorChar();
-        }
+        kind = tsc::kString;
+        text = lexStringView(c, out.Buffer);
         break;
       default:
         if (isDigit(c) || c == '.' || c == '-') {
-          NewToken(tsc::kNumber, LexNumber());
+          kind = tsc::kNumber;
+          text = lexNumberView();
         } else if (isIdentChar(c)) {
-          NewToken(tsc::kIdent, LexIdent());
+          text = lexIdentView();
+          kind = text.size() == 6 && plat::equalsNoCaseAscii(text, "define") ? tsc::kDefine
+                                                                             : tsc::kIdent;
         } else {
           ErrorChar();
           advanceChar();
+          continue;
         }
         break;
     }
+    if (OverwriteTokenID != 0) {
+      kind = OverwriteTokenID;
+      OverwriteTokenID = 0;
+    }
+    out.ID = kind;
+    out.Text = text;
+    out.Line = TokenLine;
+    out.Char = TokenChar;
+    // Punctuation and strings end on their own last character, which is passed now.
+    if (kind != tsc::kNumber && kind != tsc::kIdent && kind != tsc::kDefine) advanceChar();
+    return true;
+  }
+}
+
+void TTSCLexer::skipWhitespace() {
+  // The current character is counted already; the run after it is counted here.
+  std::size_t p = poz;
+  int line = TokenLine;
+  int ch = TokenChar;
+  while (p < size) {
+    const unsigned char b = static_cast<unsigned char>(src_[p]);
+    if (!hasClass(b, kClsSpace)) break;
+    if (b == '\n') {
+      ++line;
+      ch = 1;
+    } else {
+      ++ch;
+    }
+    ++p;
+  }
+  TokenLine = line;
+  TokenChar = ch;
+  poz = p;
+  advanceChar();
+}
+
+void TTSCLexer::skipComment() {
+  advanceChar();
+  if (FirstTokenChar == '*') {
+    advanceChar();
+    for (;;) {
+      if (koniecS()) {
+        ErrorAtPos("Unfinished block comment");
+        break;
+      }
+      const int c = FirstTokenChar;
+      if (c == '*') {
+        advanceChar();
+        if (FirstTokenChar == '/') {
+          advanceChar();
+          break;
+        }
+      } else if (c < 0x80 && c != '\n') {
+        std::size_t end = poz;
+        while (end < size) {
+          const unsigned char b = static_cast<unsigned char>(src_[end]);
+          if (b >= 0x80 || b == '*' || b == '\n') break;
+          ++end;
+        }
+        skipAsciiRunTo(end);
+      } else {
+        advanceChar();
+      }
+    }
+  } else if (FirstTokenChar == '/') {
+    // Up to the line feed, which stays the current character; reading it restarts the
+    // character count, so the characters passed need no counting.
+    const void* lf = std::memchr(src_ + poz, '\n', size - poz);
+    if (lf) {
+      poz = static_cast<std::size_t>(static_cast<const char*>(lf) - src_);
+      advanceChar();
+    } else {
+      while (!koniecS()) advanceChar();
+    }
+  } else {
+    // The character after the slash is not consumed: it is lexed next.
+    ErrorChar();
   }
 }
 
 std::string TTSCLexer::LexString(int quote) {
-  std::string content;
+  std::string buffer;
+  return std::string(lexStringView(quote, buffer));
+}
+
+std::string_view TTSCLexer::lexStringView(int quote, std::string& buffer) {
   advanceChar();
+  // The content is a piece of the text until an escape makes it differ; from then on
+  // it is built in `buffer`.
+  const std::size_t begin = curStart_;
+  bool built = false;
   for (;;) {
     if (koniecS()) {
       ErrorAtPos("Unfinished string");
-      return content;
+      return built ? std::string_view(buffer) : std::string_view(src_ + begin, size - begin);
     }
     const int c = FirstTokenChar;
-    if (c == quote) return content;
+    if (c == quote)
+      return built ? std::string_view(buffer) : std::string_view(src_ + begin, curStart_ - begin);
     if (c == '\\') {
+      if (!built) {
+        buffer.assign(src_ + begin, curStart_ - begin);
+        built = true;
+      }
       advanceChar();
       if (koniecS()) continue;
       const int e = FirstTokenChar;
       if (e == '\\' || e == quote) {
-        content += static_cast<char>(e);
+        buffer += static_cast<char>(e);
         advanceChar();
       } else {
         int mapped = -1;
@@ -305,7 +450,7 @@ std::string TTSCLexer::LexString(int quote) {
             break;
         }
         if (mapped >= 0) {
-          content += static_cast<char>(mapped);
+          buffer += static_cast<char>(mapped);
           advanceChar();
         } else {
           // Only the backslash is lost: the character is taken as an ordinary one next.
@@ -315,52 +460,87 @@ std::string TTSCLexer::LexString(int quote) {
       continue;
     }
     if (c < 0x80 && c != '\n') {
-      // A run of plain ASCII characters is copied in one go.
+      // A run of plain ASCII characters is passed in one go.
       std::size_t end = poz;
+      const std::uint64_t quotes = 0x0101010101010101ull * static_cast<unsigned char>(quote);
+      for (std::uint64_t w; end + 8 <= size; end += 8) {
+        std::memcpy(&w, src_ + end, 8);
+        if (endsStringRun(w, quotes)) break;
+      }
       while (end < size) {
-        unsigned char b = static_cast<unsigned char>(Stream[end]);
+        const unsigned char b = static_cast<unsigned char>(src_[end]);
         if (b >= 0x80 || b == '\n' || b == '\\' || b == quote) break;
         ++end;
       }
-      content.append(Stream, curStart_, end - curStart_);
+      if (built) buffer.append(src_ + curStart_, end - curStart_);
       skipAsciiRunTo(end);
       continue;
     }
-    content.append(Stream, curStart_, curLen_);
+    if (built) buffer.append(src_ + curStart_, curLen_);
     advanceChar();
   }
 }
 
-std::string TTSCLexer::LexNumber() {
+std::string TTSCLexer::LexNumber() { return std::string(lexNumberView()); }
+
+std::string_view TTSCLexer::lexNumberView() {
+  if (koniecS()) {
+    ErrorAtPos("Unexpected end of file");
+    return {};
+  }
+  if (!isNumberChar(FirstTokenChar, 0)) return {};
+  // Number characters are all ASCII: the number is read byte by byte, and the
+  // counters are set from the byte offsets.
   const std::size_t start = curStart_;
-  std::size_t len = 0;
+  const int startChar = TokenChar;
+  std::size_t p = start;
   bool radixSeen = false;
-  int last = 0;
   for (;;) {
-    if (koniecS()) ErrorAtPos("Unexpected end of file");
-    const int c = FirstTokenChar;
-    if (c == tsc::kNoChar || !isNumberChar(c, len)) break;
+    if (p >= size) {
+      TokenChar = startChar + static_cast<int>(p - start) - 1;
+      poz = size;
+      advanceChar();
+      ErrorAtPos("Unexpected end of file");
+      break;
+    }
+    const char c = src_[p];
+    if (isDigit(c)) {
+      ++p;
+      continue;
+    }
+    if (!isNumberChar(static_cast<unsigned char>(c), p - start)) {
+      TokenChar = startChar + static_cast<int>(p - start) - 1;
+      poz = p;
+      advanceChar();
+      break;
+    }
     if (c == '.') {
-      if (radixSeen) ErrorAtPos("Multiple radix points found in floating point value");
+      if (radixSeen) {
+        TokenChar = startChar + static_cast<int>(p - start);
+        ErrorAtPos("Multiple radix points found in floating point value");
+      }
       radixSeen = true;
     }
-    if (c == '-' && len >= 1 && last != 'e')
+    if (c == '-' && p > start && src_[p - 1] != 'e') {
+      TokenChar = startChar + static_cast<int>(p - start);
       ErrorAtPos("Unary minus must come at the start of a number");
-    last = c;
-    ++len;
-    advanceChar();
+    }
+    ++p;
   }
-  // Number characters are all ASCII, so the text is one contiguous run of bytes.
-  return Stream.substr(start, len);
+  return std::string_view(src_ + start, p - start);
 }
 
 std::string TTSCLexer::LexIdent() {
-  const std::size_t start = curStart_;
-  std::size_t end = start;
-  while (end < size && isIdentChar(static_cast<unsigned char>(Stream[end]))) ++end;
-  if (end > start && start == curStart_ && !koniecS()) skipAsciiRunTo(end);
-  if (koniecS()) ErrorAtPos("Unexpected end of file");
-  std::string text = Stream.substr(start, end - start);
+  std::string text(lexIdentView());
   if (text.size() == 6 && plat::lowerAscii(text) == "define") OverwriteTokenID = tsc::kDefine;
   return text;
+}
+
+std::string_view TTSCLexer::lexIdentView() {
+  const std::size_t start = curStart_;
+  std::size_t end = start;
+  while (end < size && hasClass(static_cast<unsigned char>(src_[end]), kClsIdent)) ++end;
+  if (end > start && !koniecS()) skipAsciiRunTo(end);
+  if (koniecS()) ErrorAtPos("Unexpected end of file");
+  return std::string_view(src_ + start, end - start);
 }

@@ -24,6 +24,16 @@ enum TokenKind : int {
 // The current character once the text is used up.
 inline constexpr int kNoChar = -1;
 
+// A token as the readers take it, without a string of its own: Text points into the
+// text being read, or into Buffer when escapes made a string differ from its source.
+struct Token {
+  int ID = 0;
+  std::string_view Text;
+  int Line = 0;
+  int Char = 0;
+  std::string Buffer;
+};
+
 }  // namespace tsc
 
 class TTSCToken {
@@ -55,6 +65,7 @@ class TTSCLexer {
   // Code point of the character read last; tsc::kNoChar before the first read and at the end.
   int FirstTokenChar = tsc::kNoChar;
   int OverwriteTokenID = 0;
+  // The text being read, unless it was given as a view (beginView).
   std::string Stream;
   // Byte index of the next character to read; size + 1 once the text is used up.
   std::size_t poz = 0;
@@ -72,8 +83,15 @@ class TTSCLexer {
   // lexSome appends at least one token (unless the text is used up) and at most
   // maxTokens. Together they do exactly what LexText does.
   void beginText(std::string text);
+  // As beginText, reading a text that the caller keeps unchanged until it is read.
+  void beginView(std::string_view text);
   void lexSome(std::size_t maxTokens);
+  // Lexes the next token of the text begun into `out`, reporting as lexing does; false
+  // once the text is used up. Appends nothing to TokenList. `out` must not move while
+  // its Text is in use (Text may point into its Buffer).
+  bool nextToken(tsc::Token& out);
   int koniecS() const { return poz > size ? 1 : 0; }
+  // Reads the next character of Stream.
   int NextChar();
   std::string LexString(int quote);
   std::string LexIdent();
@@ -81,13 +99,23 @@ class TTSCLexer {
   TTSCToken& NewToken(int kind, std::string value);
 
  private:
-  // Byte offset and length of the current character within Stream.
+  // The text being read: Stream, or the view given to beginView.
+  const char* src_ = nullptr;
+  bool viewing_ = false;
+  // Byte offset and length of the current character within the text.
   std::size_t curStart_ = 0;
   std::size_t curLen_ = 0;
 
   void advanceChar();
+  // advanceChar for a line feed, a longer character or the end of the text.
+  void advanceOther();
   // Moves to the character at byte `end`, over a run of plain ASCII characters
   // (no line feed) that starts at the current one.
   void skipAsciiRunTo(std::size_t end);
   std::string currentCharText() const;
+  void skipWhitespace();
+  void skipComment();
+  std::string_view lexStringView(int quote, std::string& buffer);
+  std::string_view lexNumberView();
+  std::string_view lexIdentView();
 };

@@ -1,5 +1,6 @@
 #include "foundation/tsc/tsc_parser.h"
 
+#include "foundation/tsc/tsc_reader.h"
 #include "platform/app.h"
 #include "platform/text.h"
 
@@ -10,41 +11,9 @@ const TTSCToken* TTSCParser::CurrentToken() const {
   return &(*TokenArray)[CurrentTokenIndex];
 }
 
-bool TTSCParser::refill() {
-  if (TokenArray && TokenPosition < TokenArray->size()) return true;
-  if (!source_) return false;
-  std::vector<TTSCToken>& list = source_->TokenList;
-  while (TokenPosition >= list.size() && !source_->koniecS()) {
-    // Every token is consumed: keep only the current one, which messages still name.
-    if (CurrentTokenIndex >= 0 && !list.empty()) {
-      if (list.size() > 1) std::swap(list.front(), list[CurrentTokenIndex]);
-      list.resize(1);
-      CurrentTokenIndex = 0;
-    } else {
-      list.clear();
-      CurrentTokenIndex = -1;
-    }
-    TokenPosition = list.size();
-    source_->lexSome(512);
-  }
-  if (source_->koniecS()) flushDeferred();
-  return TokenPosition < list.size();
-}
+int TTSCParser::EOTS() { return TokenArray && TokenPosition < TokenArray->size() ? 0 : 1; }
 
-int TTSCParser::EOTS() { return refill() ? 0 : 1; }
-
-void TTSCParser::say(std::string line) {
-  if (deferring_)
-    deferred_.push_back(std::move(line));
-  else
-    plat::print(line);
-}
-
-void TTSCParser::flushDeferred() {
-  deferring_ = false;
-  for (const std::string& line : deferred_) plat::print(line);
-  deferred_.clear();
-}
+void TTSCParser::say(const std::string& line) { plat::print(line); }
 
 const TTSCToken* TTSCParser::NextToken() {
   if (EOTS()) return nullptr;
@@ -100,7 +69,6 @@ void TTSCParser::reportEnd() {
 
 int TTSCParser::Parse(const std::vector<TTSCToken>& tokens) {
   TokenArray = &tokens;
-  source_ = nullptr;
   endReported_ = false;
   while (!EOTS()) ParseStatement();
   // Groups left open by a cut-off text are closed so that the next text starts at the top.
@@ -108,26 +76,43 @@ int TTSCParser::Parse(const std::vector<TTSCToken>& tokens) {
   return 0;
 }
 
-int TTSCParser::ParseStreaming(TTSCLexer& lexer) {
-  source_ = &lexer;
-  TokenArray = &lexer.TokenList;
-  // Tokens of earlier texts are parsed already.
-  lexer.TokenList.clear();
-  TokenPosition = 0;
-  CurrentTokenIndex = -1;
-  endReported_ = false;
-  deferring_ = true;
-  while (!EOTS()) ParseStatement();
-  flushDeferred();
-  PathTop = 0;
-  std::vector<TTSCToken>& list = lexer.TokenList;
-  if (list.size() > 1) {
-    std::swap(list.front(), list.back());
-    list.resize(1);
+namespace {
+
+// Makes the parser's own groups and keys, as Parse does.
+struct ParserSink {
+  TTSCParser& parser;
+  TTSCKey* key = nullptr;
+
+  void group(std::string_view enclosing, std::string_view name, std::string_view) {
+    parser.GroupList.push_back(
+        std::make_shared<TTSCGroup>(std::string(enclosing), std::string(name)));
   }
-  TokenPosition = list.size();
-  CurrentTokenIndex = list.empty() ? -1 : 0;
-  source_ = nullptr;
+  void endGroup() {}
+  void beginKey(std::string_view name) {
+    auto made = std::make_shared<TTSCKey>();
+    made->Name.assign(name);
+    key = made.get();
+    parser.KeyList.push_back(std::move(made));
+  }
+  void value(std::string_view text, int type, std::ptrdiff_t) {
+    key->Values.emplace_back(text);
+    key->ValuesType.push_back(type);
+  }
+  void endKey(std::string_view path) {
+    key->ValueCount = static_cast<int>(key->Values.size());
+    key->Path.assign(path);
+  }
+};
+
+}  // namespace
+
+int TTSCParser::ParseStreaming(TTSCLexer& lexer) {
+  ParserSink sink{*this};
+  tsc::TextReader<ParserSink>(lexer, *this, sink).run();
+  // A later Parse of the lexer's list starts after the tokens it holds now.
+  TokenArray = &lexer.TokenList;
+  TokenPosition = lexer.TokenList.size();
+  CurrentTokenIndex = -1;
   return 0;
 }
 
@@ -248,9 +233,6 @@ int TTSCParser::ParseKey() {
       }
       if (!text)
         scratchValues_[count].clear();
-      else if (source_ && text == &t->Value)
-        // A streamed token is not read again: its text can move.
-        scratchValues_[count].swap(const_cast<std::string&>(t->Value));
       else
         scratchValues_[count].assign(*text);
       scratchTypes_[count] = type;

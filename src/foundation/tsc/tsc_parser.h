@@ -36,10 +36,10 @@ class TTSCParser {
   int PathTop = 0;
 
   int Parse(const std::vector<TTSCToken>& tokens);
-  // Parses the lexer's current text while it is being lexed, keeping only a few tokens
-  // at a time; the lexer must have begun the text (beginText). Keys, groups,
-  // definitions and printed lines are those of LexText followed by Parse; the lexer's
-  // TokenList then holds only the last token.
+  // Parses the lexer's current text while it is being lexed, one token at a time; the
+  // lexer must have begun the text (beginText or beginView). Keys, groups, definitions
+  // and printed lines are those of LexText followed by Parse; no token is added to the
+  // lexer's TokenList.
   int ParseStreaming(TTSCLexer& lexer);
   int ParseStatement();
   int ParseDirective();
@@ -61,20 +61,11 @@ class TTSCParser {
 
  private:
   bool endReported_ = false;
-  // While streaming, the lexer that supplies more tokens.
-  TTSCLexer* source_ = nullptr;
-  // Parser lines wait until the lexer has finished the text, so that every lexer line
-  // comes first, as when the whole text is lexed before parsing.
-  bool deferring_ = false;
-  std::vector<std::string> deferred_;
   // Reused between keys so that each key's arrays are allocated once, at their size.
   std::vector<std::string> scratchValues_;
   std::vector<int> scratchTypes_;
 
-  void say(std::string line);
-  void flushDeferred();
-  // Makes sure a token stands at TokenPosition if the text has any left.
-  bool refill();
+  void say(const std::string& line);
   // Reports once per Parse that the tokens ended inside a construct.
   void reportEnd();
   // Drops a group nested too deep, with everything inside it.

@@ -1,0 +1,260 @@
+// Reads a text straight into groups and keys: the lexer's tokens are taken one at a
+// time, with one token of look-ahead and no token list, and what the parser would
+// make is handed to a sink. Keys, groups, definitions and printed lines are those of
+// lexing the whole text and then parsing it (TTSCLexer::LexText, TTSCParser::Parse).
+//
+// A sink has:
+//   void group(std::string_view enclosingPath, std::string_view name,
+//              std::string_view fullPath);  // a group opens
+//   void endGroup();                        // and closes (or the text ends inside it)
+//   void beginKey(std::string_view name);  // the key exists from here on
+//   void value(std::string_view text, int type, std::ptrdiff_t define);
+//   void endKey(std::string_view path);
+// `define` is the index in the parser's DefineList that gave the value, or -1. Views
+// that do not point into the text being read last only for the call.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/tsc/tsc_lexer.h"
+#include "foundation/tsc/tsc_parser.h"
+#include "platform/app.h"
+#include "platform/text.h"
+
+namespace tsc {
+
+template <class Sink>
+class TextReader {
+ public:
+  TextReader(TTSCLexer& lexer, TTSCParser& parser, Sink& sink)
+      : lexer_(lexer), parser_(parser), sink_(sink) {}
+
+  // Reads the text that the lexer has begun, to its end.
+  void run() {
+    while (peek()) statement();
+    // Parser lines follow the lexer's, as when the whole text is lexed first.
+    for (const std::string& line : lines_) plat::print(line);
+    lines_.clear();
+    parser_.PathTop = 0;
+  }
+
+ private:
+  TTSCLexer& lexer_;
+  TTSCParser& parser_;
+  Sink& sink_;
+  // The token taken last and the one looked at; the two slots take turns and never move.
+  Token slots_[2];
+  int current_ = -1;
+  int ahead_ = -1;
+  bool usedUp_ = false;
+  bool endReported_ = false;
+  // Group path of the innermost open group, and its length before each open group.
+  std::string path_;
+  std::vector<std::size_t> pathStack_;
+  std::vector<std::string> lines_;
+
+  const Token* peek() {
+    if (ahead_ < 0) {
+      if (usedUp_) return nullptr;
+      const int slot = current_ == 0 ? 1 : 0;
+      if (!lexer_.nextToken(slots_[slot])) {
+        usedUp_ = true;
+        return nullptr;
+      }
+      ahead_ = slot;
+    }
+    return &slots_[ahead_];
+  }
+
+  const Token* take() {
+    const Token* t = peek();
+    if (!t) return nullptr;
+    current_ = ahead_;
+    ahead_ = -1;
+    return t;
+  }
+
+  void errorAt(const std::string& message) {
+    const Token* t = current_ >= 0 ? &slots_[current_] : nullptr;
+    lines_.push_back("ERROR: " + message + " at line " + std::to_string(t ? t->Line : 0) +
+                     ", character " + std::to_string(t ? t->Char : 0));
+  }
+
+  void reportEnd() {
+    if (endReported_) return;
+    endReported_ = true;
+    errorAt("Unexpected end of file");
+  }
+
+  void statement() {
+    const Token* t = take();
+    if (!t) {
+      reportEnd();
+      return;
+    }
+    if (t->ID == kIdent)
+      ident();
+    else if (t->ID == kHash)
+      directive();
+    else
+      errorAt("Unexpected " + TokenIDToMnemonic(t->ID));
+  }
+
+  void ident() {
+    const Token* next = peek();
+    if (!next) {
+      reportEnd();
+      return;
+    }
+    if (next->ID == kOpenBrace)
+      group();
+    else if (next->ID == kEquals)
+      key();
+    else
+      errorAt("Unexpected " + TokenIDToMnemonic(next->ID));
+  }
+
+  void group() {
+    // An identifier's text lies in the text being read, so it outlasts its token.
+    const std::string_view name = slots_[current_].Text;
+    take();
+    if (pathStack_.size() >= static_cast<std::size_t>(kMaxDepth)) {
+      errorAt("Groups nested too deeply");
+      skipGroup();
+      return;
+    }
+    const std::size_t enclosing = path_.size();
+    pathStack_.push_back(enclosing);
+    if (!path_.empty()) path_ += "::";
+    path_ += name;
+    sink_.group(std::string_view(path_).substr(0, enclosing), name, path_);
+    for (;;) {
+      const Token* next = peek();
+      if (!next) {
+        reportEnd();
+        break;
+      }
+      if (next->ID == kCloseBrace) break;
+      statement();
+    }
+    path_.resize(pathStack_.back());
+    pathStack_.pop_back();
+    sink_.endGroup();
+    take();
+  }
+
+  void skipGroup() {
+    int depth = 1;
+    while (depth > 0) {
+      const Token* t = take();
+      if (!t) {
+        reportEnd();
+        return;
+      }
+      if (t->ID == kOpenBrace)
+        ++depth;
+      else if (t->ID == kCloseBrace)
+        --depth;
+    }
+  }
+
+  void key() {
+    sink_.beginKey(slots_[current_].Text);
+    take();
+    int count = 0;
+    bool overflowReported = false;
+    for (;;) {
+      const Token* t = take();
+      if (!t) {
+        // Cut off after "=" or ",": only the values read count.
+        reportEnd();
+        break;
+      }
+      std::string_view text;
+      int type = kTypeOther;
+      std::ptrdiff_t define = -1;
+      switch (t->ID) {
+        case kNumber:
+          text = t->Text;
+          type = kTypeNumber;
+          break;
+        case kString:
+          text = t->Text;
+          type = kTypeString;
+          break;
+        case kIdent:
+          define = findDefine(t->Text);
+          if (define >= 0)
+            text = parser_.DefineList[static_cast<std::size_t>(define)].Value;
+          else
+            errorAt("Unexpected token " + TokenIDToMnemonic(t->ID));
+          break;
+        default:
+          errorAt("Unexpected token " + TokenIDToMnemonic(t->ID));
+          break;
+      }
+      if (count < kMaxValues) {
+        sink_.value(text, type, define);
+        ++count;
+      } else if (!overflowReported) {
+        overflowReported = true;
+        errorAt("Too many values");
+      }
+      const Token* next = peek();
+      if (next && next->ID == kComma) {
+        take();
+        continue;
+      }
+      break;
+    }
+    sink_.endKey(path_);
+  }
+
+  // The last definition of the name, or -1.
+  std::ptrdiff_t findDefine(std::string_view name) const {
+    const auto& defines = parser_.DefineList;
+    for (std::size_t i = defines.size(); i-- > 0;)
+      if (plat::equalsNoCaseAscii(defines[i].Ident, name)) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+  }
+
+  void directive() {
+    const Token* t = take();
+    if (!t) {
+      reportEnd();
+      return;
+    }
+    if (t->ID == kDefine)
+      define();
+    else
+      errorAt("Unknown directive \"" + TokenIDToMnemonic(t->ID) + "\"");
+  }
+
+  void define() {
+    auto& defines = parser_.DefineList;
+    defines.emplace_back();
+    const std::size_t at = defines.size() - 1;
+    const Token* name = take();
+    if (!name) {
+      reportEnd();
+      return;
+    }
+    if (name->ID != kIdent)
+      lines_.push_back("ERROR: Expecting token \"" + TokenIDToMnemonic(kIdent) + "\" at line " +
+                       std::to_string(name->Line) + ", position " + std::to_string(name->Char));
+    defines[at].Ident.assign(name->Text);
+    const Token* t = take();
+    if (!t) {
+      reportEnd();
+      return;
+    }
+    if (t->ID == kNumber || t->ID == kString || t->ID == kIdent)
+      defines[at].Value.assign(t->Text);
+    else
+      errorAt("Unexpected token " + TokenIDToMnemonic(t->ID));
+  }
+};
+
+}  // namespace tsc
