@@ -21,3 +21,5 @@ int TBeautyContest::stopMusic() {
   muzykaGra = 0;
   return 0;
 }
+
+int TBeautyContest::draw() { return 0; }

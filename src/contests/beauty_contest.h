@@ -1,4 +1,4 @@
-// The beauty contest screen. So far: its music.
+// The beauty contest screen. So far: its music and its drawing hook, which draws nothing yet.
 #pragma once
 #include <memory>
 
@@ -13,6 +13,7 @@ class TBeautyContest {
 
   int playMusic();
   int stopMusic();
+  virtual int draw();
 };
 
 extern std::shared_ptr<TBeautyContest> konkursPieknosci;

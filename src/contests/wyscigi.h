@@ -17,9 +17,9 @@ class TWyscigi {
 
   int playMusic();
   int stopMusic();
-  int draw();
+  virtual int draw();
   // flag 0 moves no runner, only queues them for drawing.
-  int UpdateWorld(int flag);
+  virtual int UpdateWorld(int flag);
 };
 
 extern std::shared_ptr<TWyscigi> wyscigi;

@@ -23,7 +23,7 @@ class TFarma {
   int playMusic();
   int stopMusic();
   // One whole farm frame; flag 1 lets the wish icons react to the mouse.
-  int rysuj(int flag);
+  virtual int rysuj(int flag);
 };
 
 extern std::shared_ptr<TFarma> farma;

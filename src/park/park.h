@@ -29,7 +29,7 @@ class TPark {
   int playMusic();
   int stopMusic();
   // One whole park frame; windows pass 1.
-  int rysuj(int flag);
+  virtual int rysuj(int flag);
   // Once per frame: starts the music when it is not playing, else follows the settings.
   int updateMusic();
 };

@@ -19,3 +19,7 @@ int TGarderoba::stopMusic() {
   muzykaGra = 0;
   return 0;
 }
+
+int TGarderoba::updateWorld() { return 0; }
+
+int TGarderoba::rysuj() { return 0; }

@@ -1,4 +1,4 @@
-// The wardrobe screen. So far: its music.
+// The wardrobe screen. So far: its music and its drawing hooks, which draw nothing yet.
 #pragma once
 #include <memory>
 
@@ -13,6 +13,9 @@ class TGarderoba {
 
   int playMusic();
   int stopMusic();
+  // Poses the 3D pony preview.
+  virtual int updateWorld();
+  virtual int rysuj();
 };
 
 extern std::shared_ptr<TGarderoba> garderoba;

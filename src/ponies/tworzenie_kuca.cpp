@@ -10,3 +10,5 @@ int TTworzenieKuca::playMusic() {
   muzykaGra = 1;
   return 0;
 }
+
+int TTworzenieKuca::rysuj() { return 0; }

@@ -1,4 +1,5 @@
-// The pony creator. So far: its music, which shares the wardrobe's song and location.
+// The pony creator. So far: its music, which shares the wardrobe's song and location, and
+// its drawing hook, which draws nothing yet.
 #pragma once
 #include <memory>
 
@@ -12,6 +13,7 @@ class TTworzenieKuca {
   int muzykaGra = 0;
 
   int playMusic();
+  virtual int rysuj();
 };
 
 extern std::shared_ptr<TTworzenieKuca> tworzenie;

@@ -1,0 +1,11 @@
+// The ball-throwing game. So far: its drawing hook, which draws nothing yet.
+#pragma once
+#include <memory>
+
+class TRzucanie {
+ public:
+  virtual ~TRzucanie() = default;
+  virtual int draw();
+};
+
+extern std::shared_ptr<TRzucanie> rzucanie;

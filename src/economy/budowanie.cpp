@@ -1,0 +1,3 @@
+#include "economy/budowanie.h"
+
+std::shared_ptr<TBudowanie> budowanie;

@@ -1,0 +1,3 @@
+#include "farm/swiatelko.h"
+
+int TSwiatelko::destroyAll() { return 0; }

@@ -1,0 +1,3 @@
+#include "shell/ekran_snu.h"
+
+std::shared_ptr<TEkranSnu> ekranSnu;

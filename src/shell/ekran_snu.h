@@ -1,0 +1,15 @@
+// The sleep screen. So far: its full-screen picture, drawn behind windows opened in it.
+#pragma once
+#include <memory>
+
+namespace plat {
+class Image;
+}
+
+class TEkranSnu {
+ public:
+  virtual ~TEkranSnu() = default;
+  std::shared_ptr<plat::Image> img;
+};
+
+extern std::shared_ptr<TEkranSnu> ekranSnu;

@@ -1,0 +1,5 @@
+#include "shell/teksty.h"
+
+#include "foundation/tsc/tsc_file.h"
+
+std::shared_ptr<TTSCFile> Teksty;

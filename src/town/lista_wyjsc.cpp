@@ -1,0 +1,5 @@
+#include "town/lista_wyjsc.h"
+
+std::shared_ptr<TListaWyjsc> Wyjscie;
+
+int TListaWyjsc::draw(int) { return 0; }

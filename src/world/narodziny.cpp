@@ -1,0 +1,5 @@
+#include "world/narodziny.h"
+
+std::shared_ptr<TNarodziny> narodzinyKucyka;
+
+int TNarodziny::rysuj() { return 0; }
