@@ -7,6 +7,8 @@
 // dear (tens of microseconds per 4 KB page on some virtual machines) they dominate. To
 // time the code alone, keep freed memory in the process:
 //   MALLOC_TRIM_THRESHOLD_=4000000000 MALLOC_MMAP_THRESHOLD_=4000000000 ./tsc_bench
+// Fresh pages are much cheaper as transparent huge pages where the system offers them:
+//   GLIBC_TUNABLES=glibc.malloc.hugetlb=1 ./tsc_bench
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -29,8 +29,7 @@ class CharArena {
 // copied and must outlive the table.
 class TextTable {
  public:
-  // The number of s, or kNone.
-  std::uint32_t find(std::string_view s) const { return find(s, hashOf(s)); }
+  // The number of s, whose hashOf is `hash`, or kNone.
   std::uint32_t find(std::string_view s, std::uint64_t hash) const;
   // Adds s, which is not in the table yet, under the hash that hashOf gives.
   std::uint32_t add(std::string_view s, std::uint64_t hash);
@@ -57,6 +56,7 @@ struct StoredValue {
   std::string_view text() const { return {data, size}; }
 };
 
+// One key: its name and path by number, its place in the list and its values.
 struct KeyRecord {
   std::uint32_t name = kNone;
   std::uint32_t path = kNone;
@@ -70,8 +70,10 @@ struct KeyRecord {
   static_assert(kMaxValues < 1024);
 };
 
-// Names and paths carry, beside their text, the hash of their folded text (A to Z as
-// a to z) and, for names, the folded first character.
+// The keys and groups of one loaded text and of everything added to it since, with the
+// texts they point into. Names and paths are numbered once each (nameId, pathId) and
+// carry the hash of their folded text (A to Z as a to z); names also their folded
+// first character.
 class KeyStore {
  public:
   // The text that keys were read from; it never changes once reading starts.
