@@ -151,6 +151,46 @@ INSTANTIATE_TEST_SUITE_P(
                 {}}),
     [](const testing::TestParamInfo<LexCase>& info) { return std::string(info.param.name); });
 
+// Strings are scanned several bytes at a time: a character that ends a plain run must
+// be found wherever it falls, before, on and after the edges of those steps.
+TEST(Lexer, StringsWithAStopAtEveryOffset) {
+  struct Stop {
+    const char* name;
+    std::string text;   // as written inside the string
+    std::string value;  // what it gives
+    int lines;          // line feeds in it
+    int chars;          // characters it counts on its (last) line
+  };
+  for (char quote : {'\'', '"'}) {
+    const char other = quote == '\'' ? '"' : '\'';
+    const Stop stops[] = {
+        {"escaped quote", std::string("\\") + quote, std::string(1, quote), 0, 2},
+        {"other quote", std::string(1, other), std::string(1, other), 0, 1},
+        {"escaped backslash", "\\\\", "\\", 0, 2},
+        {"line feed", "\n", "\n", 1, 1},
+        {"two-byte letter", "\xc3\xa9", "\xc3\xa9", 0, 1},
+        {"three-byte letter", "\xe2\x82\xac", "\xe2\x82\xac", 0, 1},
+    };
+    for (const Stop& stop : stops) {
+      for (int before = 0; before < 18; ++before) {
+        const int after = 3;
+        const std::string text = std::string(1, quote) + std::string(before, 'a') + stop.text +
+                                 std::string(after, 'b') + quote + " x ";
+        TTSCLexer lx;
+        auto printed = tsctest::printedBy([&] { lx.LexText(text); });
+        // The closing quote: after the opening quote and the run, or on the new line.
+        const int closing = stop.lines ? stop.chars + after + 1 : before + stop.chars + after + 2;
+        const std::vector<Tok> want = {
+            {7, std::string(before, 'a') + stop.value + std::string(after, 'b'), 1 + stop.lines,
+             closing},
+            {9, "x", 1 + stop.lines, closing + 3}};
+        EXPECT_EQ(toks(lx), want) << stop.name << " after " << before << " in " << quote;
+        EXPECT_TRUE(printed.empty()) << stop.name;
+      }
+    }
+  }
+}
+
 TEST(Lexer, SecondTextAppendsAndCountsOn) {
   TTSCLexer lx;
   lx.LexText("a\nb\n");
