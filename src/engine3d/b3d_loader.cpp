@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
+#include <cstring>
 
 #include "engine3d/bone.h"
 #include "engine3d/brush.h"
@@ -28,6 +29,35 @@ constexpr int kMaxLevels = 100;
 constexpr std::int64_t kWorkLimit = std::int64_t(1) << 24;
 
 [[noreturn]] void invalid() { throw plat::RuntimeError("Invalid b3d file"); }
+
+// Records are read in place: take() checks a record's whole length once and moves the
+// stream past it, then the values come straight from the bytes.
+const std::uint8_t* take(plat::ReadStream& in, std::int64_t n) {
+  const std::int64_t at = in.pos();
+  if (in.size() - at < n) throw plat::StreamError(plat::kReadError);
+  in.seek(at + n);
+  return in.data() + at;
+}
+
+std::int32_t getInt(const std::uint8_t*& p) {
+  std::uint32_t v;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, p, 4);
+  } else {
+    v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+        std::uint32_t(p[3]) << 24;
+  }
+  p += 4;
+  return static_cast<std::int32_t>(v);
+}
+
+float getFloat(const std::uint8_t*& p) { return std::bit_cast<float>(getInt(p)); }
+
+bool isChunkTag(const void* p) {
+  for (const char* t : kTags)
+    if (std::memcmp(p, t, 4) == 0) return true;
+  return false;
+}
 
 // A model's texture, looked up beside the model (the current folder while it loads);
 // the texture cache keys it by that resolved path, so equal names in two model
@@ -101,9 +131,19 @@ class Loader {
     if (work_ > kWorkLimit) invalid();
   }
 
+  // True while the next four bytes are not a chunk tag; else new_tag_ holds that tag
+  // (empty at the end of the stream).
   bool listGoesOn() {
-    new_tag_ = ReadTag(in_);
-    return !NewTag(new_tag_) && !in_.eof();
+    const std::int64_t left = in_.size() - in_.pos();
+    if (left <= 0) {
+      new_tag_.clear();
+      return false;
+    }
+    if (left < 4) throw plat::StreamError(plat::kReadError);
+    const std::uint8_t* p = in_.data() + in_.pos();
+    if (!isChunkTag(p)) return true;
+    new_tag_.assign(reinterpret_cast<const char*>(p), 4);
+    return false;
   }
 
   void header() {
@@ -317,19 +357,25 @@ class Loader {
     const int sets = in_.readInt();
     const int size = in_.readInt();
     vrts_surf_ = std::make_shared<TSurface>();
+    // Bytes per vertex; texture values past the file's size only mean a read error.
+    const std::int64_t tex_floats =
+        sets > 0 && size > 0 ? std::min(std::int64_t(sets) * size, in_.size()) : 0;
+    const std::int64_t record =
+        12 + (vrts_flags_ & 1 ? 12 : 0) + (vrts_flags_ & 2 ? 16 : 0) + tex_floats * 4;
     bool full = false;
     while (listGoesOn()) {
-      const float x = in_.readFloat(), y = in_.readFloat(), z = in_.readFloat();
+      const std::uint8_t* p = take(in_, record);
+      const float x = getFloat(p), y = getFloat(p), z = getFloat(p);
       if (vrts_flags_ & 1) {
-        vrts_nx_ = in_.readFloat();
-        vrts_ny_ = in_.readFloat();
-        vrts_nz_ = in_.readFloat();
+        vrts_nx_ = getFloat(p);
+        vrts_ny_ = getFloat(p);
+        vrts_nz_ = getFloat(p);
       }
       if (vrts_flags_ & 2) {
-        vrts_r_ = in_.readFloat() * 255.0f;
-        vrts_g_ = in_.readFloat() * 255.0f;
-        vrts_b_ = in_.readFloat() * 255.0f;
-        vrts_a_ = in_.readFloat();
+        vrts_r_ = getFloat(p) * 255.0f;
+        vrts_g_ = getFloat(p) * 255.0f;
+        vrts_b_ = getFloat(p) * 255.0f;
+        vrts_a_ = getFloat(p);
       }
       const int i = vrts_surf_->AddVertex(x, y, z, 0, 0, 0);
       if (i < 0 && !full) {
@@ -348,7 +394,7 @@ class Loader {
       }
       for (int s = 0; s < sets; ++s) {
         for (int c = 1; c <= size; ++c) {
-          const float f = in_.readFloat();
+          const float f = getFloat(p);
           if (c == 1)
             vrts_u_ = f;
           else if (c == 2)
@@ -379,8 +425,9 @@ class Loader {
     }
     TSurface& s = *tris_surf_;
     while (listGoesOn()) {
+      const std::uint8_t* p = take(in_, 12);
       int c[3];
-      for (int& k : c) k = in_.readInt();
+      for (int& k : c) k = getInt(p);
       bool ok = true;
       for (int k : c) ok = ok && k >= 0 && k < s.no_verts;
       if (!ok) {
@@ -431,8 +478,9 @@ class Loader {
     std::vector<int> ids;
     std::vector<float> weights;
     while (listGoesOn()) {
-      const int id = in_.readInt();
-      const float w = in_.readFloat();
+      const std::uint8_t* p = take(in_, 8);
+      const int id = getInt(p);
+      const float w = getFloat(p);
       if (id < 0 || id >= count) {
         plat::debugLog("b3d: bone " + node_name_ + " names vertex " + std::to_string(id) +
                        " that is not there");
@@ -493,20 +541,33 @@ class Loader {
     if (!bone_pending_ || !bone_) invalid();
     const int flags = in_.readInt();
     TKeys& keys = *bone_->keys;
+    const std::int64_t record =
+        4 + (flags & 1 ? 12 : 0) + (flags & 2 ? 12 : 0) + (flags & 4 ? 16 : 0);
     while (listGoesOn()) {
-      const int frame = in_.readInt();
+      const std::uint8_t* p = take(in_, record);
+      const int frame = getInt(p);
       TKeyValues v;
       bool finite = true;
       auto read = [&](float& f) {
-        f = in_.readFloat();
+        f = getFloat(p);
         finite = finite && std::isfinite(f);
       };
-      if (flags & 1)
-        for (float* f : {&v.px, &v.py, &v.pz}) read(*f);
-      if (flags & 2)
-        for (float* f : {&v.sx, &v.sy, &v.sz}) read(*f);
-      if (flags & 4)
-        for (float* f : {&v.qw, &v.qx, &v.qy, &v.qz}) read(*f);
+      if (flags & 1) {
+        read(v.px);
+        read(v.py);
+        read(v.pz);
+      }
+      if (flags & 2) {
+        read(v.sx);
+        read(v.sy);
+        read(v.sz);
+      }
+      if (flags & 4) {
+        read(v.qw);
+        read(v.qx);
+        read(v.qy);
+        read(v.qz);
+      }
       if (!finite) {
         plat::debugLog("b3d: bone " + bone_->name + " key at frame " + std::to_string(frame) +
                        " is not a number");
@@ -549,20 +610,28 @@ std::string ReadTag(plat::ReadStream& in) {
   const std::int64_t at = in.pos();
   if (at >= in.size()) return {};
   // With one to three bytes left this is the stream's read error, as byte reads give.
-  std::string tag = in.readBytes(4);
-  in.seek(at);
-  return tag;
+  if (in.size() - at < 4) throw plat::StreamError(plat::kReadError);
+  return std::string(reinterpret_cast<const char*>(in.data() + at), 4);
 }
 
-int NewTag(const std::string& tag) {
-  for (const char* t : kTags)
-    if (tag == t) return 1;
-  return 0;
-}
+int NewTag(const std::string& tag) { return tag.size() == 4 && isChunkTag(tag.data()) ? 1 : 0; }
 
 std::string b3dReadString(plat::ReadStream& in) {
+  const std::int64_t at = in.pos();
+  const std::uint8_t* begin = in.data() + at;
+  const auto* zero =
+      at < in.size()
+          ? static_cast<const std::uint8_t*>(std::memchr(begin, 0, std::size_t(in.size() - at)))
+          : nullptr;
+  if (!zero) {  // no end before the stream's end: the read past it fails
+    in.seek(in.size());
+    throw plat::StreamError(plat::kReadError);
+  }
+  in.seek(at + (zero - begin) + 1);
   std::string s;
-  for (std::uint8_t c; (c = in.readByte()) != 0;) {
+  s.reserve(std::size_t(zero - begin));
+  for (const std::uint8_t* q = begin; q != zero; ++q) {
+    const std::uint8_t c = *q;
     if (c < 0x80) {
       s += char(c);
     } else {  // ISO 8859-1 in the file, UTF-8 in the game

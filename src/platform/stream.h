@@ -26,6 +26,9 @@ class ReadStream {
   // Clamped to 0..size.
   void seek(std::int64_t pos);
   bool eof() const { return pos_ >= size(); }
+  // The stream's bytes, read-only, for parsing in place: pos() indexes into them and
+  // size() bounds them.
+  const std::uint8_t* data() const { return data_.data(); }
   void close();
 
  private:
