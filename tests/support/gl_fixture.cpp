@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 
+#include "platform/app.h"
+#include "platform/clock.h"
 #include "platform/draw2d.h"
+#include "platform/input.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
@@ -13,6 +16,14 @@ void GLTest::SetUp() {
   if (!plat::graphicsOpen() || plat::fullScreen() || plat::graphicsWidth() != kWidth ||
       plat::graphicsHeight() != kHeight) {
     ASSERT_TRUE(plat::openGraphics(kWidth, kHeight, 0, 60)) << "no display for picture tests";
+    // A new window gets focus, enter and motion events from the X server over the next
+    // moments; take them all now so they cannot move a pointer a test has injected.
+    for (int i = 0; i < 20; ++i) {
+      plat::pumpEvents();
+      plat::sleepMs(5);
+    }
+    plat::flushMouse();
+    plat::flushKeys();
   }
   plat::setFramePacing(false);
   plat::setClsColor(0, 0, 0);
