@@ -58,6 +58,8 @@ inline void setUpGlobals() {
   loadImages();
   mouse = std::make_shared<TKucykiMouse>();
   delta = 1;
+  // The platform pointer too: a drag reads it directly.
+  plat::test::mouseMove(0, 0);
   plat::flushMouse();
 }
 
