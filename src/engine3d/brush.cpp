@@ -16,6 +16,13 @@ std::shared_ptr<TBrush> TBrush::CreateBrush(float r, float g, float b) {
   return brush;
 }
 
+std::shared_ptr<TBrush> TBrush::LoadBrush(const std::string& file, int flags, float, float) {
+  auto brush = std::make_shared<TBrush>();
+  brush->tex[0] = TTexture::LoadTexture(file, flags);
+  brush->no_texs = 1;
+  return brush;
+}
+
 void TBrush::BrushColor(float r, float g, float b) {
   red = r / 255.0f;
   green = g / 255.0f;

@@ -27,6 +27,10 @@ class TBrush {
   void FreeBrush() {}
   // Colour on the 0-to-255 scale.
   static std::shared_ptr<TBrush> CreateBrush(float red, float green, float blue);
+  // A brush whose slot 0 holds the texture loaded with these flags (empty when the file
+  // cannot be loaded) and no_texs 1; the two floats have no effect.
+  static std::shared_ptr<TBrush> LoadBrush(const std::string& file, int flags = 1, float u = 1.0f,
+                                           float v = 1.0f);
   void BrushColor(float red, float green, float blue);
   void BrushAlpha(float a) { alpha = a; }
   void BrushShininess(float s) { shine = s; }

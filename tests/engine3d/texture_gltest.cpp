@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine3d/brush.h"
 #include "engine3d/global.h"
 #include "engine3d/texture.h"
 #include "platform/app.h"
@@ -275,6 +276,26 @@ TEST_F(TextureGLTest, BackBufferCopyTakesTheTopLeftCorner) {
   EXPECT_EQ(at(5, 5)[2], 0);
   EXPECT_EQ(at(40, 20)[0], 0);
   EXPECT_EQ(at(40, 20)[2], 255);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextureGLTest, LoadBrushPutsTheCachedTextureInSlotZero) {
+  writePng("skin.png", 4, 4);
+  auto a = TBrush::LoadBrush("skin.png", 1, 0.5f, 7.0f);
+  auto b = TBrush::LoadBrush("skin.png", 1);
+  ASSERT_NE(a->tex[0], nullptr);
+  EXPECT_EQ(a->no_texs, 1);
+  EXPECT_EQ(TBrush::CompareBrushes(a, b), 1);
+
+  log_.clear();
+  auto missing = TBrush::LoadBrush("nowhere.png", 1);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->no_texs, 1);
+  EXPECT_EQ(missing->tex[0], nullptr);
+  EXPECT_EQ(log_.size(), 1u);
 }
 
 }  // namespace
