@@ -17,21 +17,6 @@ namespace {
 
 class Draw2DTest : public GLTest {
  protected:
-  void SetUp() override {
-    GLTest::SetUp();
-    reset();
-  }
-  void TearDown() override { reset(); }
-
-  static void reset() {
-    plat::setBlend(plat::kBlendMask);
-    plat::setColor(255, 255, 255);
-    plat::setAlpha(1);
-    plat::setScale(1, 1);
-    plat::setRotation(0);
-    plat::setViewport(0, 0, kWidth, kHeight);
-  }
-
   // A solid rectangle of colour 0xRRGGBB through the layer itself.
   static void fillRect(float x, float y, float w, float h, std::uint32_t rgb) {
     int r, g, b;

@@ -20,21 +20,6 @@ namespace {
 
 class ImageGLTest : public GLTest {
  protected:
-  void SetUp() override {
-    GLTest::SetUp();
-    reset();
-  }
-  void TearDown() override { reset(); }
-
-  static void reset() {
-    plat::setBlend(plat::kBlendMask);
-    plat::setColor(255, 255, 255);
-    plat::setAlpha(1);
-    plat::setScale(1, 1);
-    plat::setRotation(0);
-    plat::setViewport(0, 0, kWidth, kHeight);
-  }
-
   static void background(int x, int y, int w, int h, std::uint32_t rgb) {
     plat::setBlend(plat::kBlendSolid);
     plat::setColor(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));

@@ -34,6 +34,11 @@ void GLTest::SetUp() {
   const GLenum off[] = {GL_LIGHTING,     GL_DEPTH_TEST, GL_FOG,        GL_CULL_FACE,
                         GL_SCISSOR_TEST, GL_BLEND,      GL_ALPHA_TEST, GL_TEXTURE_2D};
   for (GLenum cap : off) glDisable(cap);
+  reset2D();
+  plat::cls();
+}
+
+void GLTest::reset2D() {
   plat::setBlend(plat::kBlendMask);
   plat::setColor(255, 255, 255);
   plat::setAlpha(1.0f);
@@ -41,7 +46,6 @@ void GLTest::SetUp() {
   plat::setRotation(0.0f);
   plat::setViewport(0, 0, kWidth, kHeight);
   plat::setImageFont(nullptr);
-  plat::cls();
 }
 
 std::uint32_t GLTest::pixel(int x, int y) {

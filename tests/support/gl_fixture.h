@@ -11,6 +11,10 @@ class GLTest : public ::testing::Test {
   static constexpr int kHeight = 600;
 
   void SetUp() override;
+  void TearDown() override { reset2D(); }
+
+  // The 2D layer's start state: mask blend, white, opaque, unscaled, unrotated, full view.
+  static void reset2D();
 
   // 0xRRGGBB of the picture being built (top-left origin).
   static std::uint32_t pixel(int x, int y);
