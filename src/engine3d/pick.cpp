@@ -3,6 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include <GL/glew.h>
+#include <GL/glu.h>
+
+#include "engine3d/camera.h"
+#include "engine3d/global.h"
 #include "engine3d/mesh.h"
 #include "engine3d/surface.h"
 
@@ -222,6 +227,17 @@ TEntityPtr TPick::LinePick(float x0, float y0, float z0, float x1, float y1, flo
     });
   }
   return picked_ent;
+}
+
+TEntityPtr TPick::CameraPick(const TCamera& cam, float x, float y) {
+  double wy = double(float(TGlobal::height) - y);
+  // A failed unprojection (no view stored yet) leaves the origin.
+  double nx = 0, ny = 0, nz = 0, fx = 0, fy = 0, fz = 0;
+  gluUnProject(x, wy, 0, cam.mod_mat.data(), cam.proj_mat.data(), cam.viewport.data(), &nx, &ny,
+               &nz);
+  gluUnProject(x, wy, 1, cam.mod_mat.data(), cam.proj_mat.data(), cam.viewport.data(), &fx, &fy,
+               &fz);
+  return LinePick(float(nx), float(ny), float(-nz), float(fx), float(fy), float(-fz), 0);
 }
 
 TEntityPtr TPick::EntityPick(const TEntity& entity, float range) {

@@ -8,6 +8,7 @@
 #include "engine3d/entity.h"
 #include "engine3d/vector.h"
 
+class TCamera;
 class TSurface;
 
 class TPick {
@@ -39,6 +40,9 @@ class TPick {
   // is ignored. Null when nothing is hit.
   static TEntityPtr LinePick(float x0, float y0, float z0, float x1, float y1, float z1,
                              float radius = 0);
+  // Through the pixel (x, y from the top left) of the camera's last perspective
+  // view, from its near plane to its far plane.
+  static TEntityPtr CameraPick(const TCamera& cam, float x, float y);
   // Along the entity's own +z axis for range units.
   static TEntityPtr EntityPick(const TEntity& entity, float range);
   // 1 when no obscurer lies between the two entities' positions.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "engine3d/camera.h"
+#include "engine3d/global.h"
 #include "engine3d/mesh.h"
 #include "engine3d/pivot.h"
 #include "engine3d/surface.h"
@@ -313,6 +316,30 @@ TEST_F(Picking, EntityVisibleCountsObscurersOnly) {
   EXPECT_EQ(TPick::PickedTime(), 0.25f) << "results are left alone";
   wall->PositionEntity(5, 0, 5);
   EXPECT_EQ(TPick::EntityVisible(*a, *b), 1);
+}
+
+TEST_F(Picking, CameraPickRunsFromNearToFarThroughThePixel) {
+  // Identity view and projection over a 100x100 viewport: the near plane is
+  // world z = 1, the far plane z = -1, x and y span -1..1.
+  auto cam = TCamera::CreateCamera();
+  const std::array<double, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  cam->mod_mat = identity;
+  cam->proj_mat = identity;
+  cam->viewport = {0, 0, 100, 100};
+  const int saved_height = TGlobal::height;
+  TGlobal::height = 100;
+  auto box = TPivot::CreatePivot();
+  box->box_x = -1, box->box_y = -1, box->box_z = -0.5f;
+  box->box_w = 2, box->box_h = 2, box->box_d = 1;
+  box->pick_mode = 3;
+  // Pixel (75, 25) from the top left is (0.5, 0.5) in the view.
+  EXPECT_EQ(TPick::CameraPick(*cam, 75, 25), box);
+  TGlobal::height = saved_height;
+  EXPECT_NEAR(TPick::PickedX(), 0.5f, 1e-5f);
+  EXPECT_NEAR(TPick::PickedY(), 0.5f, 1e-5f);
+  EXPECT_NEAR(TPick::PickedZ(), 0.5f, 1e-5f);
+  EXPECT_NEAR(TPick::PickedTime(), 0.25f, 1e-5f);
+  EXPECT_EQ(TPick::PickedNZ(), 1);
 }
 
 }  // namespace
