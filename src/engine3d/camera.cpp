@@ -269,6 +269,6 @@ int CameraProject(const TCameraPtr& cam, float x, float y, float z) {
 float ProjectedX() { return TCamera::ProjectedX(); }
 float ProjectedY() { return TCamera::ProjectedY(); }
 float ProjectedZ() { return TCamera::ProjectedZ(); }
-float EntityInView(const TEntityPtr& entity, const TCameraPtr& cam) {
-  return cam->EntityInView(*entity);
+int EntityInView(const TEntityPtr& entity, const TCameraPtr& cam) {
+  return static_cast<int>(cam->EntityInView(*entity));
 }

@@ -91,4 +91,5 @@ int CameraProject(const TCameraPtr& cam, float x, float y, float z);
 float ProjectedX();
 float ProjectedY();
 float ProjectedZ();
-float EntityInView(const TEntityPtr& entity, const TCameraPtr& cam);
+// The camera's answer truncated toward zero: 0 outside the view, and below 1.
+int EntityInView(const TEntityPtr& entity, const TCameraPtr& cam);
