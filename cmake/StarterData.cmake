@@ -14,11 +14,18 @@ add_custom_command(
 
 # Pictures, sounds and fonts from the generator; re-run when the manifest or the
 # generator changes.
-set(STARTER_MANIFEST ${CMAKE_SOURCE_DIR}/tools/manifest.tsv)
+# tools/manifest.tsv plus one manifest per area in tools/manifest.d/.
+file(GLOB STARTER_MORE_MANIFESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/manifest.d/*.tsv)
+list(SORT STARTER_MORE_MANIFESTS)
+set(STARTER_MANIFEST ${CMAKE_SOURCE_DIR}/tools/manifest.tsv ${STARTER_MORE_MANIFESTS})
+set(STARTER_MANIFEST_ARGS)
+foreach(m ${STARTER_MANIFEST})
+  list(APPEND STARTER_MANIFEST_ARGS --manifest ${m})
+endforeach()
 set(STARTER_GENERATED_STAMP ${GAME_DIR}/.generated-data.stamp)
 add_custom_command(
   OUTPUT ${STARTER_GENERATED_STAMP}
-  COMMAND datagen --manifest ${STARTER_MANIFEST} --out ${GAME_DIR}
+  COMMAND datagen ${STARTER_MANIFEST_ARGS} --out ${GAME_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${STARTER_GENERATED_STAMP}
   DEPENDS datagen ${STARTER_MANIFEST}
   COMMENT "Generating the starter pictures, sounds and fonts")

@@ -48,17 +48,37 @@ std::vector<std::string> split(const std::string& s, char sep) {
 }
 
 struct Row {
-  int line;
+  std::string where;  // manifest file and line
   std::vector<std::string> col;  // path kind size frames hot colour label
 };
 
+// tools/manifest.tsv and every area manifest in tools/manifest.d/, as the build reads them.
+std::vector<std::string> manifests() {
+  std::vector<std::string> files = {kManifest};
+  std::vector<std::string> more;
+  if (fs::is_directory(kRoot + "/tools/manifest.d"))
+    for (const auto& e : fs::directory_iterator(kRoot + "/tools/manifest.d"))
+      if (e.path().extension() == ".tsv") more.push_back(e.path().string());
+  std::sort(more.begin(), more.end());
+  files.insert(files.end(), more.begin(), more.end());
+  return files;
+}
+
+std::string manifestArgs() {
+  std::string args;
+  for (const auto& m : manifests()) args += " --manifest " + m;
+  return args;
+}
+
 std::vector<Row> manifestRows() {
   std::vector<Row> rows;
-  std::istringstream in(slurp(kManifest));
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (line.empty() || line[0] == '#') continue;
-    rows.push_back({n, split(line, '\t')});
+  for (const auto& m : manifests()) {
+    std::istringstream in(slurp(m));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (line.empty() || line[0] == '#') continue;
+      rows.push_back({m + ":" + std::to_string(n), split(line, '\t')});
+    }
   }
   return rows;
 }
@@ -190,7 +210,7 @@ TEST(StarterData, BuildTreeHoldsEveryManifestFileAsDescribed) {
   auto rows = manifestRows();
   ASSERT_GT(rows.size(), 100u);
   for (const Row& r : rows) {
-    ASSERT_EQ(r.col.size(), 7u) << "manifest line " << r.line;
+    ASSERT_EQ(r.col.size(), 7u) << r.where;
     const std::string path = kGame + "/" + r.col[0];
     const std::string& kind = r.col[1];
     SCOPED_TRACE(r.col[0]);
@@ -248,8 +268,8 @@ TEST(StarterData, TextFilesAreCopiedBesideTheGame) {
 
 TEST(StarterData, GeneratorMakesTheSameBytesTwice) {
   testutil::TempDir a, b;
-  ASSERT_EQ(run(kGenerator + " --manifest " + kManifest + " --out " + a.path()), 0);
-  ASSERT_EQ(run(kGenerator + " --manifest " + kManifest + " --out " + b.path()), 0);
+  ASSERT_EQ(run(kGenerator + manifestArgs() + " --out " + a.path()), 0);
+  ASSERT_EQ(run(kGenerator + manifestArgs() + " --out " + b.path()), 0);
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(a.path())) {
     if (!entry.is_regular_file()) continue;
@@ -278,4 +298,16 @@ TEST(StarterData, GeneratorRefusesABadManifestAndWritesNothing) {
         << what;
     EXPECT_FALSE(fs::exists(dir.file("out/gfx/a.png"))) << what;
   }
+}
+
+TEST(StarterData, GeneratorRefusesAPathListedInTwoManifests) {
+  testutil::TempDir dir;
+  const std::string row = "gfx/a.png\tpanel\t10x10\t1\t-\t#ffffff\t-\n";
+  testutil::writeFile(dir.file("one.tsv"), row);
+  testutil::writeFile(dir.file("two.tsv"), "gfx/b.png\tpanel\t10x10\t1\t-\t#ffffff\t-\n" + row);
+  EXPECT_NE(run(kGenerator + " --manifest " + dir.file("one.tsv") + " --manifest " +
+                dir.file("two.tsv") + " --out " + dir.file("out")),
+            0);
+  EXPECT_FALSE(fs::exists(dir.file("out/gfx/a.png")));
+  EXPECT_FALSE(fs::exists(dir.file("out/gfx/b.png")));
 }

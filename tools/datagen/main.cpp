@@ -1,13 +1,15 @@
 // Starter-data generator: writes the pictures, sounds and fonts that the manifest lists
 // into an output folder (the build tree's game folder). Same manifest, same bytes.
 //
-//   datagen --manifest tools/manifest.tsv --out build/game
+//   datagen --manifest tools/manifest.tsv [--manifest more.tsv ...] --out build/game
 //           [--font-regular DejaVuSans.ttf] [--font-bold DejaVuSans-Bold.ttf]
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "images.h"
@@ -69,10 +71,11 @@ bool make(const datagen::Entry& e, const fs::path& target, std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string manifest, outDir, regular = kDefaultRegular, bold = kDefaultBold;
+  std::vector<std::string> manifests;
+  std::string outDir, regular = kDefaultRegular, bold = kDefaultBold;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
-    if (a == "--manifest") manifest = argv[i + 1];
+    if (a == "--manifest") manifests.push_back(argv[i + 1]);
     else if (a == "--out") outDir = argv[i + 1];
     else if (a == "--font-regular") regular = argv[i + 1];
     else if (a == "--font-bold") bold = argv[i + 1];
@@ -81,26 +84,43 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (manifest.empty() || outDir.empty()) {
-    std::cerr << "usage: datagen --manifest FILE --out DIR [--font-regular TTF] [--font-bold TTF]\n";
+  if (manifests.empty() || outDir.empty()) {
+    std::cerr << "usage: datagen --manifest FILE [--manifest FILE...] --out DIR [--font-regular TTF] [--font-bold TTF]\n";
     return 2;
   }
-  std::string text;
-  if (!readFile(manifest, text)) {
-    std::cerr << "datagen: cannot read " << manifest << "\n";
-    return 1;
+  // Every manifest is read and checked before anything is written.
+  struct Source {
+    std::string manifest;
+    datagen::Entry entry;
+  };
+  std::vector<Source> entries;
+  std::set<std::string> paths;
+  bool bad = false;
+  for (const auto& manifest : manifests) {
+    std::string text;
+    if (!readFile(manifest, text)) {
+      std::cerr << "datagen: cannot read " << manifest << "\n";
+      return 1;
+    }
+    std::vector<std::string> errors;
+    for (auto& e : datagen::parseManifest(text, errors)) {
+      if (!paths.insert(e.path).second) {
+        std::cerr << "datagen: " << manifest << ":" << e.line << ": " << e.path << " is listed twice\n";
+        bad = true;
+      }
+      entries.push_back({manifest, std::move(e)});
+    }
+    for (const auto& e : errors) std::cerr << "datagen: " << manifest << ": " << e << "\n";
+    if (!errors.empty()) bad = true;
   }
-  std::vector<std::string> errors;
-  auto entries = datagen::parseManifest(text, errors);
-  for (const auto& e : errors) std::cerr << "datagen: " << e << "\n";
-  if (!errors.empty()) return 1;
+  if (bad) return 1;
   if (!fs::exists(regular) || !fs::exists(bold)) {
     std::cerr << "datagen: fonts not found (" << regular << ", " << bold << ")\n";
     return 1;
   }
   datagen::setFontFiles(regular, bold);
   int failed = 0;
-  for (const auto& e : entries) {
+  for (const auto& [manifest, e] : entries) {
     std::string why;
     if (!make(e, fs::path(outDir) / e.path, why)) {
       std::cerr << "datagen: " << manifest << ":" << e.line << ": " << e.path << ": " << why << "\n";
