@@ -4,6 +4,8 @@
 
 std::shared_ptr<TBeautyContest> konkursPieknosci;
 
+int TBeautyContest::setup() { return 0; }
+
 int TBeautyContest::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {
     muzyka = playMusicStream("sfx/ponys-song1.ogg", 1, 1.0f);

@@ -1,4 +1,4 @@
-// The beauty contest screen. So far: its music and its drawing hook, which draws nothing yet.
+// The beauty contest screen. So far: an empty set-up, its music and its drawing hook, which draws nothing yet.
 #pragma once
 #include <memory>
 
@@ -11,6 +11,7 @@ class TBeautyContest {
   std::shared_ptr<TAudioStream> muzyka;
   int muzykaGra = 0;
 
+  virtual int setup();
   int playMusic();
   int stopMusic();
   virtual int draw();

@@ -1,10 +1,30 @@
-// The memory-card game. So far: its drawing hook, which draws nothing yet.
+// The memory-card game and its cards. So far: the cards' shared picture tables, an empty
+// set-up and the drawing hook, which draws nothing yet.
 #pragma once
+#include <array>
 #include <memory>
+
+namespace plat {
+class Image;
+}
+
+class TKarta {
+ public:
+  virtual ~TKarta() = default;
+  // Picture number 0 to 14; two cards share each.
+  int id = 0;
+  // 0 face down, 1 face up.
+  int nrGfx = 0;
+
+  static std::array<std::shared_ptr<plat::Image>, 15> img;
+  static std::array<std::shared_ptr<plat::Image>, 2> kartaGfx;
+  static std::shared_ptr<plat::Image> cien;
+};
 
 class TMemoryGame {
  public:
   virtual ~TMemoryGame() = default;
+  virtual int setup();
   virtual int draw();
 };
 

@@ -1,10 +1,11 @@
-// The ball-throwing game. So far: its drawing hook, which draws nothing yet.
+// The ball-throwing game. So far: an empty set-up and its drawing hook, which draws nothing yet.
 #pragma once
 #include <memory>
 
 class TRzucanie {
  public:
   virtual ~TRzucanie() = default;
+  virtual int setup();
   virtual int draw();
 };
 

@@ -3,7 +3,10 @@
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
 
+std::list<std::shared_ptr<TPlotekZbelka>> listaBelek;
 std::shared_ptr<TWyscigi> wyscigi;
+
+int TWyscigi::setup() { return 0; }
 
 int TWyscigi::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {

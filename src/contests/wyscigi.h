@@ -1,8 +1,16 @@
-// The race screen. So far: its music, its view and its frame hooks.
+// The race screen and its hurdle kinds. So far: the hurdle list, an empty set-up, its
+// music, its view and its frame hooks.
 #pragma once
+#include <list>
 #include <memory>
 
 class TAudioStream;
+
+class TPlotekZbelka {
+ public:
+  virtual ~TPlotekZbelka() = default;
+  int id = 0;
+};
 
 class TWyscigi {
  public:
@@ -15,6 +23,7 @@ class TWyscigi {
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
 
+  virtual int setup();
   int playMusic();
   int stopMusic();
   virtual int draw();
@@ -22,4 +31,5 @@ class TWyscigi {
   virtual int UpdateWorld(int flag);
 };
 
+extern std::list<std::shared_ptr<TPlotekZbelka>> listaBelek;
 extern std::shared_ptr<TWyscigi> wyscigi;

@@ -1,10 +1,43 @@
 #include "farm/farma.h"
 
+#include "farm/chmura.h"
+#include "farm/efekty.h"
+#include "farm/obiekt.h"
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "platform/random.h"
 #include "ponies/kucyk.h"
 
 std::shared_ptr<TFarma> farma;
+
+TFarma::TFarma()
+    : trawa(kTrawaSize, std::vector<int>(kTrawaSize, 0)),
+      VA(kVASize, std::vector<int>(kVASize, 0)) {
+  oczysc();
+  for (int i = 0; i < 10; ++i) {
+    nurtKropli[i] = static_cast<float>(plat::randInt(-3, 3));
+    adNK[i] = plat::randInt(1, 2) == 1 ? 1.0f : -1.0f;
+  }
+}
+
+int TFarma::oczysc() {
+  for (ObjList* l : {&listaChodowlanych, &plamy, &podlogi, &rosliny, &dekory, &konstrukcje,
+                     &inne, &pilki, &plotki, &specjale, &listaKupionejZywnosci, &listaKolektorow,
+                     &stajnie, &chodniki, &polaKlasy, &poletka, &trofeaFarmy})
+    l->clear();
+  listaChmur.clear();
+  wyrzutnie.clear();
+  kucyk.reset();
+  fade = 0;
+  dFade = 0;
+  return 0;
+}
+
+int TFarma::loadElements() { return 0; }
+
+int TFarma::setup3d() { return 0; }
+
+int TFarma::start() { return 0; }
 
 int TFarma::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {

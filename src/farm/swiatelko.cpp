@@ -1,3 +1,8 @@
 #include "farm/swiatelko.h"
 
-int TSwiatelko::destroyAll() { return 0; }
+std::list<std::shared_ptr<TSwiatelko>> listaSwiatelek;
+
+int TSwiatelko::destroyAll() {
+  listaSwiatelek.clear();
+  return 0;
+}

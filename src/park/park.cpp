@@ -5,6 +5,8 @@
 
 std::shared_ptr<TPark> park;
 
+int TPark::setup3d() { return 0; }
+
 int TPark::playMusic() {
   if (muzykaGra == 0) {
     muzyka = playMusicStream(nextRotationSong(), 1, 1.0f);

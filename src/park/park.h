@@ -1,4 +1,5 @@
-// The park screen. So far: its music, its maps' views and its frame drawing.
+// The park screen. So far: its music, its maps' views, an empty 3D set-up and its frame
+// drawing.
 #pragma once
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@ class TPark {
   // The map being shown.
   int numer = 0;
 
+  virtual int setup3d();
   int playMusic();
   int stopMusic();
   // One whole park frame; windows pass 1.

@@ -4,6 +4,8 @@
 
 std::shared_ptr<TWesele> wesele;
 
+int TWesele::setup() { return 0; }
+
 int TWesele::playMusic() {
   if (muzykaGra == 0) {
     muzyka = playMusicStream(nextRotationSong(), 1, 1.0f);

@@ -1,4 +1,4 @@
-// The wedding-party screen. So far: its music and its view.
+// The wedding-party screen. So far: its music, its view and an empty set-up.
 #pragma once
 #include <memory>
 
@@ -15,6 +15,7 @@ class TWesele {
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
 
+  virtual int setup();
   int playMusic();
   int stopMusic();
 };

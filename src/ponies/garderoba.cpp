@@ -3,6 +3,10 @@
 #include "foundation/sound/music.h"
 
 std::shared_ptr<TGarderoba> garderoba;
+int clickedButton = 0;
+int holdedButton = 0;
+
+int TGarderoba::setup() { return 0; }
 
 int TGarderoba::playMusic() {
   music = playMusicStream("sfx/ponys-song3.ogg", 1, 1.0f);

@@ -1,5 +1,6 @@
 // A pony. Only what the mouse pointer and the foundation windows read so far.
 #pragma once
+#include <array>
 #include <list>
 #include <memory>
 #include <string>
@@ -16,6 +17,11 @@ class TKucyk {
   // Screen position relative to the current view of the pony's place.
   int screenx = 0;
   int screeny = 0;
+
+  // Developer timing stamps, in ms.
+  static std::array<int, 10> czas;
+  // Clock value after which the next pony may set off for the park.
+  static int nastepnyKucDoParku;
 };
 
 // Every pony of the game, the player's and the strangers'.

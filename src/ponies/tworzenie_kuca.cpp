@@ -4,6 +4,8 @@
 
 std::shared_ptr<TTworzenieKuca> tworzenie;
 
+int TTworzenieKuca::setup() { return 0; }
+
 int TTworzenieKuca::playMusic() {
   music = playMusicStream("sfx/ponys-song3.ogg", 1, 1.0f);
   muzykaLokalizacja = "GARDEROBA";

@@ -1,4 +1,4 @@
-// The pony creator. So far: its music, which shares the wardrobe's song and location, and
+// The pony creator. So far: an empty set-up, its music, which shares the wardrobe's song and location, and
 // its drawing hook, which draws nothing yet.
 #pragma once
 #include <memory>
@@ -12,6 +12,7 @@ class TTworzenieKuca {
   std::shared_ptr<TAudioStream> music;
   int muzykaGra = 0;
 
+  virtual int setup();
   int playMusic();
   virtual int rysuj();
 };

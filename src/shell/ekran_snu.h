@@ -10,6 +10,8 @@ class TEkranSnu {
  public:
   virtual ~TEkranSnu() = default;
   std::shared_ptr<plat::Image> img;
+
+  virtual int setup();
 };
 
 extern std::shared_ptr<TEkranSnu> ekranSnu;

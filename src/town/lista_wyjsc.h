@@ -1,11 +1,23 @@
-// The town map. So far: its drawing hook, which draws nothing yet.
+// The town map. So far: its origin, the neighbours' farm buttons, an empty set-up and its
+// drawing hook, which draws nothing yet.
 #pragma once
+#include <list>
 #include <memory>
+
+class TButton;
 
 class TListaWyjsc {
  public:
   virtual ~TListaWyjsc() = default;
+  int xp = 100;
+  int yp = 100;
+  // Place chosen on the map; -1 none.
+  int wybr = 0;
+
+  virtual int setup();
   virtual int draw(int flag);
 };
 
+// Buttons of the neighbours' farms on the town map.
+extern std::list<std::shared_ptr<TButton>> listaFarm;
 extern std::shared_ptr<TListaWyjsc> Wyjscie;

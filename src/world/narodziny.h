@@ -1,10 +1,12 @@
-// The birth scene. So far: its drawing hook, which draws nothing yet.
+// The birth scene. So far: empty set-up steps and its drawing hook, which draws nothing yet.
 #pragma once
 #include <memory>
 
 class TNarodziny {
  public:
   virtual ~TNarodziny() = default;
+  virtual int setup();
+  virtual int pobierzObiekty3d();
   virtual int rysuj();
 };
 

@@ -1,0 +1,28 @@
+// Trophies, the trophy room and the award window. So far: the trophy list and empty
+// set-ups.
+#pragma once
+#include <list>
+#include <memory>
+
+class TTrofeum {
+ public:
+  virtual ~TTrofeum() = default;
+  int id = 0;
+  static int setup();
+};
+
+class TTrofea {
+ public:
+  virtual ~TTrofea() = default;
+  virtual int setup();
+};
+
+class TDajTrofeum {
+ public:
+  virtual ~TDajTrofeum() = default;
+  virtual int setup();
+};
+
+extern std::list<std::shared_ptr<TTrofeum>> listaTrofeow;
+extern std::shared_ptr<TTrofea> trofea;
+extern std::shared_ptr<TDajTrofeum> dajTrofeum;

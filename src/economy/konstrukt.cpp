@@ -1,0 +1,3 @@
+#include "economy/konstrukt.h"
+
+std::shared_ptr<TKonstrukt> konstrukt;

@@ -1,0 +1,3 @@
+#include "economy/kupowanie.h"
+
+std::list<std::shared_ptr<Tkupowanie>> listaLecacychZakupow;

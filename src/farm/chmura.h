@@ -1,0 +1,26 @@
+// Clouds drifting over the farm and the park. So far: their shared pictures, their
+// state numbers and the class set-up that loads the pictures.
+#pragma once
+#include <array>
+#include <memory>
+
+namespace plat {
+class Image;
+}
+
+class TChmura {
+ public:
+  static constexpr int st_czeka = 0;
+  static constexpr int st_pojawiaSie = 1;
+  static constexpr int st_leci = 2;
+  static constexpr int st_zanika = 3;
+  static constexpr int st_usun = 4;
+
+  virtual ~TChmura() = default;
+  int nrImg = 0;
+  int stan = st_czeka;
+
+  static std::array<std::shared_ptr<plat::Image>, 5> img;
+  // Loads "gfx/chmury/chmura1.png" to "chmura5.png" into img.
+  static int setup();
+};

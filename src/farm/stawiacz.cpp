@@ -1,0 +1,3 @@
+#include "farm/stawiacz.h"
+
+std::shared_ptr<TStawiacz> stawiacz;

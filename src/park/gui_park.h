@@ -1,0 +1,11 @@
+// The park's bottom bar. So far: an empty set-up.
+#pragma once
+#include <memory>
+
+class TGuiPark {
+ public:
+  virtual ~TGuiPark() = default;
+  virtual int Setup();
+};
+
+extern std::shared_ptr<TGuiPark> parkGui;

@@ -1,0 +1,3 @@
+#include "ponies/mucha.h"
+
+int TMucha::setup() { return 0; }

@@ -1,0 +1,5 @@
+#include "ponies/pasek.h"
+
+std::shared_ptr<TPasek> pasek;
+
+int TPasek::loadGfx() { return 0; }

@@ -1,0 +1,3 @@
+#include "ponies/pilka.h"
+
+std::shared_ptr<plat::Image> TPilka::cien;

@@ -1,0 +1,3 @@
+#include "ponies/trasa.h"
+
+std::list<std::shared_ptr<TPFNode>> listaWezlow;

@@ -1,0 +1,5 @@
+#include "shell/game_menu.h"
+
+std::shared_ptr<TGameMenu> gameMenu;
+
+int TGameMenu::setup() { return 0; }

@@ -1,0 +1,15 @@
+#include "shell/main_gui.h"
+
+#include "foundation/widgets/menu.h"
+#include "shell/zachcianka.h"
+
+std::shared_ptr<TMainGui> maingui;
+
+TMainGui::TMainGui() : belkaDolna(std::make_shared<TMenu>()) {}
+
+int TMainGui::Setup() {
+  x = 0;
+  y = maxy - 129;
+  TZachcianka::loadGfx();
+  return 0;
+}

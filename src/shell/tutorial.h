@@ -1,0 +1,26 @@
+// The tutorial tip window, its tips and the task hints. So far: the lists, the tips'
+// text file and an empty set-up.
+#pragma once
+#include <list>
+#include <memory>
+#include <string>
+
+class TTSCFile;
+
+class TTutorialTip {
+ public:
+  virtual ~TTutorialTip() = default;
+  int id = 0;
+};
+
+class TTutorial {
+ public:
+  virtual ~TTutorial() = default;
+  virtual int setup();
+};
+
+extern std::list<std::shared_ptr<TTutorialTip>> listaPorad;
+extern std::list<std::string> listaHintow;
+// The tutorial's text file; null until the tutorial is set up.
+extern std::shared_ptr<TTSCFile> plikTekstow;
+extern std::shared_ptr<TTutorial> tutorial;

@@ -1,0 +1,13 @@
+// The contacts window. So far: its visibility flag and an empty set-up.
+#pragma once
+#include <memory>
+
+class TListaKontaktow {
+ public:
+  virtual ~TListaKontaktow() = default;
+  // 1 while the window's loop runs.
+  int visible = 0;
+  virtual int setup();
+};
+
+extern std::shared_ptr<TListaKontaktow> listaKontaktow;

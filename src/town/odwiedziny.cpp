@@ -1,0 +1,7 @@
+#include "town/odwiedziny.h"
+
+std::shared_ptr<TTSCFile> TOdwiedziny::file;
+std::list<std::shared_ptr<TOdwiedziny>> listaOdwiedzin;
+std::shared_ptr<TOdwiedziny> odwiedziny;
+
+int TOdwiedziny::wczytaj() { return 0; }

@@ -1,0 +1,14 @@
+#include "world/gazeta.h"
+
+std::list<std::shared_ptr<TNews>> listaNewsow;
+std::list<std::shared_ptr<TNews>> listaDzisiajKonkurs;
+std::list<std::shared_ptr<TNews>> listaDzisiajWyscigi;
+std::list<std::shared_ptr<TNews>> listaDzisiajKarty;
+std::list<std::shared_ptr<TNews>> listaWynikowKonkurs;
+std::list<std::shared_ptr<TNews>> listaWynikowWyscigi;
+std::list<std::shared_ptr<TNews>> listaTekstowWeselnych;
+std::list<std::shared_ptr<TOferta>> listaZakladow;
+std::list<std::string> listaImion;
+std::shared_ptr<TGazeta> gazeta;
+
+int TGazeta::setup() { return 0; }

@@ -1,0 +1,3 @@
+#include "world/slub.h"
+
+std::list<std::shared_ptr<TSlub>> listaSlubow;

@@ -1,0 +1,19 @@
+// Random events: their scheduler and window. So far: the event list and an empty set-up.
+#pragma once
+#include <list>
+#include <memory>
+
+class TZdazenie {
+ public:
+  virtual ~TZdazenie() = default;
+  int id = 0;
+};
+
+class TZdazeniaLosowe {
+ public:
+  virtual ~TZdazeniaLosowe() = default;
+  virtual int setup();
+};
+
+extern std::list<std::shared_ptr<TZdazenie>> listaZdazen;
+extern std::shared_ptr<TZdazeniaLosowe> zdazenia;
