@@ -1,10 +1,283 @@
 #include "shell/main_menu.h"
 
+#include <string_view>
+
+#include "farm/farma.h"
+#include "farm/swiatelko.h"
+#include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/dim.h"
+#include "foundation/gfx/switch2d.h"
 #include "foundation/sound/music.h"
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
+#include "foundation/windows/modal_loop.h"
+#include "park/park.h"
+#include "platform/app.h"
+#include "platform/draw2d.h"
+#include "platform/font.h"
+#include "platform/fs.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/textfile.h"
+#include "ponies/kucyk.h"
+#include "ponies/kucyki_mouse.h"
+#include "profiles/profile_manager.h"
+#include "shell/fonts.h"
+#include "shell/save_question.h"
+#include "shell/teksty.h"
+#include "shell/user_folders.h"
+#include "shell/ustawienia.h"
 
 std::shared_ptr<TMainMenu> mainMenu;
 
+const char* const kNoFadeMarker = "VJMIMEQXWBZFPWFAT";
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kParkMaps = 3;
+
+std::string menuDir() { return "gfx/gui/mainmenu/lang/" + lang; }
+
+void clearMouse() {
+  if (mouse) mouse->clearMouse();
+}
+
+// The game in memory has at least one pony.
+bool grywalny() { return !listaKucykow.empty(); }
+
+}  // namespace
+
+std::string tutorialMarkerPath() { return myDocsFolder + "/tutorial-played.txt"; }
+
+bool tutorialPlayed() {
+  return haveUserFolder() && plat::fileType(tutorialMarkerPath()) != plat::kNoFile;
+}
+
+bool writeTutorialMarker() {
+  if (haveUserFolder() && plat::saveTextAtomic(tutorialMarkerPath(), "tutorial played!"))
+    return true;
+  plat::print("Cannot write the tutorial marker " + tutorialMarkerPath());
+  return false;
+}
+
+int parkNumberOf(const std::string& place) {
+  if (place.empty()) return 0;
+  const char last = place.back();
+  if (last < '0' || last > '9') return 0;
+  const int n = last - '0';
+  return n < kParkMaps ? n : 0;
+}
+
+bool profileChosen() { return false; }
+std::string profileName() { return {}; }
+std::string profilePlace() { return {}; }
+void setProfilePlace(const std::string&) {}
+void saveProfileGame() {}
+
+int TMainMenu::setup() {
+  img = plat::loadImage(menuDir() + (lang == "eng" ? "/main.jpg" : "/main.png"));
+  butt = std::make_shared<TMenu>();
+  struct Entry {
+    int id;
+    const char* image;
+    int y;
+  };
+  static constexpr Entry kButtons[] = {{kNewGame, "/main_03.png", 165},
+                                       {kPlay, "/main_04.png", 219},
+                                       {kSettings, "/main_06.png", 272},
+                                       {kQuit, "/main_12.png", 379},
+                                       {kProfiles, "/main_10.png", 325}};
+  bool reported = false;
+  for (const auto& e : kButtons) {
+    butt->AddItem(CreateAnimButton(e.id, menuDir() + e.image, {0, 1},
+                                   CreateDim(277, static_cast<float>(e.y), 0, 0, 0, 1, 1, 0), 1));
+    if (!reported) {
+      reported = true;
+      const char* checked[] = {"/main_03.png", "/main_04.png", "/main_06.png",
+                               "/main_12.png", "/main_10.png", "/main.png"};
+      for (int i = 0; i < 6; ++i)
+        if (!plat::loadImage(menuDir() + checked[i])) plat::print("NULL " + std::to_string(i + 1));
+    }
+  }
+  fade = 0;
+  dFade = 0;
+  return 0;
+}
+
+int TMainMenu::startNewGame(const std::string& fileName, const std::shared_ptr<TKucyk>&) {
+  std::string file = fileName;
+  if (file.empty()) {
+    cel = 0;
+    return 0;
+  }
+  // A new game starts on the farm, wherever the last one was left.
+  setProfilePlace("");
+  cel = 1;
+  dFade = 1;
+  if (farma) farma->fade = 1;
+  return 0;
+}
+
+int TMainMenu::jedziem(int flag) {
+  EnableStates();
+  const std::string place = profilePlace();
+  const std::string head = place.substr(0, 4);
+  plat::print("ProfileManager : " + head);
+  if (head == "PARK") {
+    if (farma) farma->fade = 1;
+    plat::print("PARK");
+    if (park) park->numer = parkNumberOf(place);
+  }
+  (void)flag;
+  return 0;
+}
+
+int TMainMenu::update() {
+  const float step = 0.05f * delta;
+  if (fade < dFade) {
+    fade += step;
+    if (fade > dFade) fade = dFade;
+  } else if (fade > dFade) {
+    fade -= step;
+    if (fade < dFade) fade = dFade;
+  }
+  return 0;
+}
+
+int TMainMenu::draw() {
+  if (img) plat::drawImage(img, 0, 0);
+  if (butt) butt->Draw(1);
+  plat::setImageFont(fontTytul);
+  if (profileChosen()) {
+    const std::string hello =
+        (Teksty ? GetTSCStringKey(Teksty, "teksty", "powitanie", 0) : std::string()) +
+        profileName();
+    plat::drawText(hello, static_cast<float>(405 - plat::textWidth(hello) / 2), 550);
+  }
+  if (fade > 0) {
+    plat::setBlend(plat::kBlendAlpha);
+    plat::setColor(0, 0, 0);
+    plat::setAlpha(fade);
+    plat::drawRect(0, 0, 800, 600);
+  }
+  plat::setAlpha(1);
+  plat::setColor(255, 255, 255);
+  return 0;
+}
+
+int TMainMenu::start(const std::string& marker) {
+  fade = 1;
+  dFade = 0;
+  if (marker == kNoFadeMarker) {
+    fade = 0;
+    miejsce.clear();
+  } else {
+    miejsce = marker;
+  }
+  cel = 0;
+  bool done = false;
+  TSwiatelko::destroyAll();
+  Use2D();
+  plat::setBlend(plat::kBlendAlpha);
+  playMusic();
+  if (deltatime) {
+    deltatime->Update();
+    delta = deltatime->CurrDelta();
+  }
+  // Clicks made before the menu showed do not count.
+  if (butt) butt->State();
+  if (mouse) {
+    mouse->update();
+    mouse->fetchState();
+    mouse->Clear();
+  }
+  if (butt) butt->State();
+
+  while (!done) {
+    modal::frameStart();
+    if (mouse) mouse->normalMouse();
+    plat::cls();
+    if (deltatime) {
+      deltatime->Update();
+      delta = deltatime->CurrDelta();
+    }
+    update();
+    if (mouse) mouse->update();
+    const int id = butt ? butt->State() : 0;
+    draw();
+    if (mouse) mouse->Draw();
+    plat::flip(-1);
+    if (id != 0) modal::clickSound();
+
+    switch (id) {
+      case kPlay:
+        // Without a chosen profile there is no game to enter.
+        if (profileChosen()) {
+          cel = 1;
+          if (grywalny())
+            dFade = 1;
+          else
+            startNewGame("", nullptr);
+        }
+        clearMouse();
+        break;
+      case kSettings:
+        if (ustawienia) ustawienia->start("");
+        clearMouse();
+        break;
+      case kNewGame:
+        if (profileChosen())
+          startNewGame(tutorialPlayed() ? "" : "tutorialscenario.tsc", nullptr);
+        clearMouse();
+        break;
+      case kProfiles:
+        playMusic();
+        clearMouse();
+        break;
+      default:
+        break;
+    }
+
+    if (plat::keyHit(kEscape) > 0 || id == kQuit) {
+      if (profileChosen()) {
+        auto question = std::make_shared<TPytanie>();
+        question->start();
+      }
+      dFade = 1;
+      cel = 0;
+      clearMouse();
+    }
+
+    if (dFade == 1 && fade == 1 && cel == 0) done = true;
+    if (dFade == 1 && fade == 1 && cel == 1) {
+      dFade = 0;
+      auto first = listaKucykow.empty() ? nullptr : listaKucykow.front();
+      jedziem(0);
+      (void)first;
+      Use2D();
+      cel = 0;
+      playMusic();
+      clearMouse();
+    }
+  }
+  globalMusicStop();
+  return 0;
+}
+
+int TMainMenu::updateMusic() {
+  if (noMusic != 0) return 0;
+  if (muzykaGra == 0)
+    playMusic();
+  else
+    globalMusicUpdate2();
+  return 0;
+}
+
 int TMainMenu::playMusic() {
+  plat::print(std::string(39, '%'));
   if (muzykaGra == 0 && noMusic == 0) {
     muzyka = playMusicStream("sfx/ponys-song4.ogg", 1, 1.0f);
     muzykaGra = 1;

@@ -1,19 +1,68 @@
-// The main menu. So far: its title music.
+// The main menu: the outermost loop of the game. New game, play, settings, profiles and
+// quit over a full-screen picture, with the title song and a black veil that fades.
 #pragma once
 #include <memory>
+#include <string>
 
+namespace plat {
+class Image;
+}
 class TAudioStream;
+class TKucyk;
+class TMenu;
+
+// Given to start when the profile chooser already showed the menu: no fade-in.
+extern const char* const kNoFadeMarker;
 
 class TMainMenu {
  public:
-  virtual ~TMainMenu() = default;
+  // Button ids.
+  enum { kPlay = 1, kSettings = 2, kNewGame = 3, kQuit = 4, kProfiles = 5 };
 
+  std::shared_ptr<plat::Image> img;
+  std::shared_ptr<TMenu> butt;
+  // Black veil: 0 none, 1 black.
+  float fade = 0;
+  float dFade = 0;
+  std::string miejsce;
   // Empty until the title music first starts.
   std::shared_ptr<TAudioStream> muzyka;
   int muzykaGra = 0;
+  // Once the veil is black: 0 the loop ends, 1 the game is entered.
+  int cel = 0;
 
-  int playMusic();
-  int stopMusic();
+  virtual ~TMainMenu() = default;
+
+  virtual int setup();
+  // A new game from the scenario file (or, for "", the one picked on the scenario screen);
+  // a given pony lends its looks to the first own pony.
+  virtual int startNewGame(const std::string& fileName, const std::shared_ptr<TKucyk>& pony);
+  // Runs until the player quits and the veil has closed.
+  virtual int start(const std::string& marker);
+  // Runs the game in memory from where it was left; a non-zero flag shows the follow-up tip.
+  virtual int jedziem(int flag);
+  virtual int draw();
+  virtual int update();
+  virtual int updateMusic();
+  virtual int playMusic();
+  virtual int stopMusic();
 };
 
 extern std::shared_ptr<TMainMenu> mainMenu;
+
+// myDocsFolder + "/tutorial-played.txt"; it only counts by its existence.
+std::string tutorialMarkerPath();
+bool tutorialPlayed();
+// Writes the marker; false (after one line) when it cannot.
+bool writeTutorialMarker();
+// The park map a place string such as "PARK2" names; 0 for "PARK" or a number out of range.
+int parkNumberOf(const std::string& place);
+
+// The current profile as the menu and its windows use it; nothing while none is chosen.
+bool profileChosen();
+std::string profileName();
+// Where the game in memory was left ("FARMA", "PARK<n>", "WESELE" or "").
+std::string profilePlace();
+void setProfilePlace(const std::string& place);
+// Full save of the current profile's game.
+void saveProfileGame();

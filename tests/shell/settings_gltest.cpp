@@ -1,0 +1,98 @@
+// The settings screen driven with injected clicks.
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
+#include "platform/app.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using SettingsTest = shelltest::ShellTest;
+
+// Centres of the screen's buttons.
+int square(int i) { return 271 + 21 * i + 9; }
+constexpr int kMusicRow = 187, kSoundRow = 267;
+
+TEST_F(SettingsTest, SquaresAndStepsSetTheVolumesAndCloseSaves) {
+  float musicAfterSquare = -1;
+  clickAt(2, square(7), kMusicRow);  // music 7
+  script[4] = [&] { musicAfterSquare = options->musicVol; };
+  clickAt(5, 250, 248);              // sound minus: 4
+  clickAt(8, 510, 168);              // music plus: 8
+  clickAt(11, square(2), kSoundRow); // sound square 2 (lit): 2
+  clickAt(14, 470, 455);             // back
+  ASSERT_NO_THROW(ustawienia->start(""));
+  EXPECT_FLOAT_EQ(musicAfterSquare, 0.7f);
+  EXPECT_EQ(ustawienia->glosnoscMuzyki, 8);
+  EXPECT_EQ(ustawienia->glosnoscDzwieku, 2);
+  EXPECT_FLOAT_EQ(options->musicVol, 0.8f);
+  EXPECT_FLOAT_EQ(options->soundVol, 0.2f);
+  EXPECT_FLOAT_EQ(ustawienia->fade, 0);
+  // Fade-out after the back click: the loop ended once the window was fully gone.
+  EXPECT_GT(frames, 20);
+  EXPECT_LT(frames, 40);
+  EXPECT_EQ(settingsFile(),
+            "opcje{\n\thints=0.00000000\n\tdzwiek=2.00000000\n\tmuzyka=8.00000000\n"
+            "\twindowed=0.00000000\n\tlang=\"eng\"\n}\n");
+  // No click sound on this screen.
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SettingsTest, SquaresShowTheVolumeAndStepsStopAtTheEnds) {
+  ustawienia->glosnoscMuzyki = 10;
+  ustawienia->glosnoscDzwieku = 0;
+  std::vector<int> litMusic, litSound;
+  script[3] = [&] {
+    for (int i = 1; i <= 10; ++i) {
+      if (ustawienia->butt->GetItem(100 + i)->visible) litMusic.push_back(i);
+      if (ustawienia->butt->GetItem(200 + i)->visible) litSound.push_back(i);
+      // Exactly one of each pair shows.
+      EXPECT_NE(ustawienia->butt->GetItem(100 + i)->visible,
+                ustawienia->butt->GetItem(110 + i)->visible);
+    }
+  };
+  clickAt(4, 510, 168);  // music plus at 10
+  clickAt(7, 250, 248);  // sound minus at 0
+  clickAt(10, 470, 455);
+  ASSERT_NO_THROW(ustawienia->start(""));
+  EXPECT_EQ(litMusic, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_TRUE(litSound.empty());
+  EXPECT_EQ(ustawienia->glosnoscMuzyki, 10);
+  EXPECT_EQ(ustawienia->glosnoscDzwieku, 0);
+}
+
+TEST_F(SettingsTest, MusicVolumeReachesTheSongThatPlays) {
+  titleSong();
+  mainMenu = std::make_shared<TMainMenu>();
+  mainMenu->playMusic();
+  ASSERT_TRUE(mainMenu->muzyka && mainMenu->muzyka->mf && mainMenu->muzyka->mf->c);
+  auto channel = mainMenu->muzyka->mf->c;
+  EXPECT_FLOAT_EQ(channel->volume(), 0.5f);
+  clickAt(2, 510, 168);  // music 6
+  clickAt(5, 470, 455);
+  ASSERT_NO_THROW(ustawienia->start(""));
+  EXPECT_FLOAT_EQ(channel->volume(), 0.6f);
+  EXPECT_TRUE(channel->playing());
+}
+
+TEST_F(SettingsTest, EscapeDoesNothingButClosingTheWindowLeaves) {
+  keyAt(3, 27);
+  script[30] = [] { plat::test::quitEvent(); };
+  ASSERT_NO_THROW(ustawienia->start(""));
+  EXPECT_GT(frames, 30);
+  EXPECT_NE(settingsFile().find("muzyka=5.00000000"), std::string::npos);
+}
+
+TEST_F(SettingsTest, ToggleFlipsTheScreenMode) {
+  ustawienia->okno = 1;
+  std::vector<int> shown;
+  script[3] = [&] { shown.push_back(ustawienia->butt->GetItem(10)->visible); };
+  script[8] = [&] { shown.push_back(ustawienia->butt->GetItem(10)->visible); };
+  clickAt(5, 490, 340);  // the toggle, showing no.png in full screen
+  clickAt(10, 470, 455);
+  ASSERT_NO_THROW(ustawienia->start(""));
+  EXPECT_EQ(shown, (std::vector<int>{0, 1}));
+  EXPECT_EQ(ustawienia->okno, 0);
+  EXPECT_NE(settingsFile().find("windowed=0.00000000"), std::string::npos);
+}
+
+}  // namespace
