@@ -1,5 +1,14 @@
 #include "profiles/profile_manager.h"
 
+#include "shell/splash.h"
+
 std::shared_ptr<TProfileManager> profileManager;
+
+int TProfileManager::setup() { return 0; }
+
+int TProfileManager::check() {
+  playLogo();
+  return kChooserRan;
+}
 
 int TProfileManager::draw() { return 0; }
