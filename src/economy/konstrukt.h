@@ -37,6 +37,9 @@ class TKonstrukt {
   int plotek = 0;
   int SPECJALNY = 0;
   int stajniaDoUsuniecia = 0;
+
+  // Empties the tool; nothing to restore yet.
+  virtual int clear();
 };
 
 extern std::shared_ptr<TKonstrukt> konstrukt;

@@ -39,6 +39,8 @@ int TFarma::setup3d() { return 0; }
 
 int TFarma::start() { return 0; }
 
+int TFarma::loadScenario(const std::string&, const std::shared_ptr<TKucyk>&) { return 0; }
+
 int TFarma::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {
     muzyka = playMusicStream(nextRotationSong(), 1, 1.0f);

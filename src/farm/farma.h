@@ -70,6 +70,8 @@ class TFarma {
   virtual int oczysc();
   virtual int loadElements();
   virtual int setup3d();
+  // A new game from "dane/scenario/lang/<lang>/<fileName>"; no scenario is read yet.
+  virtual int loadScenario(const std::string& fileName, const std::shared_ptr<TKucyk>& pony);
   // The farm loop.
   virtual int start();
   // One whole farm frame; flag 1 lets the wish icons react to the mouse.

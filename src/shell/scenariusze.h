@@ -16,6 +16,9 @@ class TScenariusze {
  public:
   virtual ~TScenariusze() = default;
   virtual int setup();
+  // The file name of the scenario picked, "" when none: no scenario screen yet.
+  virtual std::string start();
+  virtual int draw();
 };
 
 extern std::list<std::shared_ptr<TScenario>> listaScenariuszy;

@@ -6,3 +6,4 @@ std::shared_ptr<TTSCFile> plikTekstow;
 std::shared_ptr<TTutorial> tutorial;
 
 int TTutorial::setup() { return 0; }
+int TTutorialTip::setAll() { return 0; }

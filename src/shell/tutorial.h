@@ -11,6 +11,8 @@ class TTutorialTip {
  public:
   virtual ~TTutorialTip() = default;
   int id = 0;
+  // Every tip unshown and scheduled anew (a new game); no tips exist yet.
+  static int setAll();
 };
 
 class TTutorial {

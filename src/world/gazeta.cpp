@@ -12,3 +12,4 @@ std::list<std::string> listaImion;
 std::shared_ptr<TGazeta> gazeta;
 
 int TGazeta::setup() { return 0; }
+int TGazeta::wygeneruj(int) { return 0; }

@@ -23,6 +23,8 @@ class TGazeta {
  public:
   virtual ~TGazeta() = default;
   virtual int setup();
+  // The day's newspaper (flag 1: a new game's first); nothing is generated yet.
+  virtual int wygeneruj(int flag);
 };
 
 extern std::list<std::shared_ptr<TNews>> listaNewsow;

@@ -13,6 +13,8 @@ class TWyswietlaczQuestowD {
  public:
   virtual ~TWyswietlaczQuestowD() = default;
   virtual int setup();
+  // Shuffles and schedules the decision quests of a new game; none exist yet.
+  virtual int setupEvents();
 };
 
 extern std::list<std::shared_ptr<TQuestDecyzyjny>> listaQuestowD;

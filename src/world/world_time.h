@@ -36,6 +36,13 @@ class TWorldTime {
   std::array<std::shared_ptr<TDzien>, 30> dzien;
   std::array<std::string, 7> dni;
   virtual int setup();
+  // File name of the running scenario.
+  std::string scenariuszFileName;
+  // A new game's clock, calendar and tutorial; nothing to reset yet.
+  virtual int startNewTime();
+  virtual int oczyscDni();
+  virtual int wylosujDni();
+  virtual int setupTutorial();
 };
 
 extern std::shared_ptr<TWorldTime> WorldTime;

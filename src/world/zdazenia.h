@@ -13,6 +13,8 @@ class TZdazeniaLosowe {
  public:
   virtual ~TZdazeniaLosowe() = default;
   virtual int setup();
+  // Schedules the next random event; none exist yet.
+  virtual int wylosuj();
 };
 
 extern std::list<std::shared_ptr<TZdazenie>> listaZdazen;
