@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "economy/konstrukt.h"
 #include "farm/farma.h"
 #include "farm/swiatelko.h"
 #include "foundation/gfx/deltatime.h"
@@ -26,9 +27,16 @@
 #include "profiles/profile_manager.h"
 #include "shell/fonts.h"
 #include "shell/save_question.h"
+#include "shell/scenariusze.h"
+#include "shell/strzalka.h"
 #include "shell/teksty.h"
+#include "shell/tutorial.h"
 #include "shell/user_folders.h"
 #include "shell/ustawienia.h"
+#include "world/gazeta.h"
+#include "world/questy.h"
+#include "world/world_time.h"
+#include "world/zdazenia.h"
 
 std::shared_ptr<TMainMenu> mainMenu;
 
@@ -107,31 +115,91 @@ int TMainMenu::setup() {
   return 0;
 }
 
-int TMainMenu::startNewGame(const std::string& fileName, const std::shared_ptr<TKucyk>&) {
+int TMainMenu::startNewGame(const std::string& fileName, const std::shared_ptr<TKucyk>& pony) {
   std::string file = fileName;
+  if (file.empty() && scenariusze) file = scenariusze->start();
   if (file.empty()) {
     cel = 0;
     return 0;
   }
+  if (WorldTime) {
+    WorldTime->scenariuszFileName = file;
+    WorldTime->startNewTime();
+    WorldTime->oczyscDni();
+    WorldTime->wylosujDni();
+    WorldTime->day = 1;
+    WorldTime->month = 1;
+    WorldTime->year = 1;
+  }
+  if (farma) {
+    farma->oczysc();
+    farma->loadScenario(file, pony);
+  }
+  if (WorldTime && WorldTime->warunek == 4) WorldTime->setupTutorial();
+  TTutorialTip::setAll();
+  listaStrzalek.clear();
   // A new game starts on the farm, wherever the last one was left.
   setProfilePlace("");
   cel = 1;
   dFade = 1;
-  if (farma) farma->fade = 1;
+  if (farma) {
+    farma->fade = 1;
+    farma->dFade = 0;
+    farma->celPoFade = -1;
+  }
+  konstrukt = std::make_shared<TKonstrukt>();
+  konstrukt->clear();
+  if (questyD) questyD->setupEvents();
+  if (gazeta) gazeta->wygeneruj(1);
   return 0;
 }
 
-int TMainMenu::jedziem(int flag) {
+int TMainMenu::jedziem(int) {
+  if (zdazenia) zdazenia->wylosuj();
   EnableStates();
   const std::string place = profilePlace();
   const std::string head = place.substr(0, 4);
   plat::print("ProfileManager : " + head);
-  if (head == "PARK") {
-    if (farma) farma->fade = 1;
+  if (farma && head == "PARK") {
+    farma->dFade = 1;
+    farma->fade = 1;
+    farma->celPoFade = 1;
     plat::print("PARK");
     if (park) park->numer = parkNumberOf(place);
   }
-  (void)flag;
+  if (farma && place == "WESELE") {
+    farma->dFade = 1;
+    farma->fade = 1;
+    farma->celPoFade = 500;
+  }
+  // The farm shows the follow-up tip itself once that game has faded in.
+  if (farma) farma->start();
+  // Back to the menu's 2D drawing.
+  Use2D();
+  return 0;
+}
+
+bool TMainMenu::tutorialCompleted() const {
+  return WorldTime && WorldTime->warunek == 4 && WorldTime->lekcja == 3 &&
+         WorldTime->krokTutoriala == 8;
+}
+
+int TMainMenu::wejdzDoGry() {
+  dFade = 0;
+  auto first = listaKucykow.empty() ? nullptr : listaKucykow.front();
+  jedziem(0);
+  if (tutorialCompleted()) {
+    TSwiatelko::destroyAll();
+    if (!tutorialPlayed()) {
+      writeTutorialMarker();
+      startNewGame("singielka.tsc", first);
+      dFade = 0;
+      jedziem(1);
+    }
+  }
+  cel = 0;
+  playMusic();
+  clearMouse();
   return 0;
 }
 
@@ -252,16 +320,7 @@ int TMainMenu::start(const std::string& marker) {
     }
 
     if (dFade == 1 && fade == 1 && cel == 0) done = true;
-    if (dFade == 1 && fade == 1 && cel == 1) {
-      dFade = 0;
-      auto first = listaKucykow.empty() ? nullptr : listaKucykow.front();
-      jedziem(0);
-      (void)first;
-      Use2D();
-      cel = 0;
-      playMusic();
-      clearMouse();
-    }
+    if (dFade == 1 && fade == 1 && cel == 1) wejdzDoGry();
   }
   globalMusicStop();
   return 0;

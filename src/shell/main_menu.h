@@ -46,6 +46,11 @@ class TMainMenu {
   virtual int updateMusic();
   virtual int playMusic();
   virtual int stopMusic();
+
+  // Enters the game once the veil is black, then starts the follow-up game when the
+  // tutorial has just been completed for the first time.
+  int wejdzDoGry();
+  bool tutorialCompleted() const;
 };
 
 extern std::shared_ptr<TMainMenu> mainMenu;

@@ -19,6 +19,7 @@
 #include "ponies/kucyki_mouse.h"
 #include "shell/fonts.h"
 #include "shell/main_menu.h"
+#include "shell/scenariusze.h"
 #include "shell/teksty.h"
 
 namespace {
@@ -143,4 +144,5 @@ int TPotwierdzenie::start() { return TOknoTakNie::start(); }
 
 void TPotwierdzenie::drawBehind() {
   if (mainMenu) mainMenu->draw();
+  if (scenariusze) scenariusze->draw();
 }

@@ -24,6 +24,7 @@
 #include "platform/textfile.h"
 #include "ponies/kucyki_mouse.h"
 #include "shell/fonts.h"
+#include "shell/game_menu.h"
 #include "shell/main_menu.h"
 #include "shell/teksty.h"
 #include "shell/user_folders.h"
@@ -223,6 +224,8 @@ int TUstawienia::update() {
 int TUstawienia::draw() {
   if (miejsce.empty()) {
     if (mainMenu) mainMenu->draw();
+  } else if (miejsce == "FARMA" || miejsce == "PARK" || miejsce == "WESELE") {
+    if (gameMenu) gameMenu->draw();
   }
   plat::setAlpha(fade);
   if (panelix) panelix->draw();

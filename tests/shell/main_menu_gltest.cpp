@@ -1,7 +1,11 @@
 // The main menu's loop driven with injected clicks and keys.
+#include "economy/konstrukt.h"
 #include "foundation/widgets/menu.h"
 #include "platform/app.h"
+#include "shell/scenariusze.h"
+#include "shell/strzalka.h"
 #include "shell_fixture.h"
+#include "world/world_time.h"
 
 namespace {
 
@@ -14,6 +18,7 @@ class RecordingMenu : public TMainMenu {
   }
   int startNewGame(const std::string& file, const std::shared_ptr<TKucyk>& pony) override {
     newGames.push_back(file);
+    ponies.push_back(pony);
     return TMainMenu::startNewGame(file, pony);
   }
   int jedziem(int flag) override {
@@ -22,6 +27,7 @@ class RecordingMenu : public TMainMenu {
   }
   std::vector<float> fades;
   std::vector<std::string> newGames;
+  std::vector<std::shared_ptr<TKucyk>> ponies;
   int games = 0;
 };
 
@@ -32,6 +38,13 @@ class MainMenuTest : public shelltest::ShellTest {
     menu = std::make_shared<RecordingMenu>();
     mainMenu = menu;
     menu->setup();
+    WorldTime = std::make_shared<TWorldTime>();
+  }
+  void TearDown() override {
+    WorldTime.reset();
+    konstrukt.reset();
+    listaStrzalek.clear();
+    ShellTest::TearDown();
   }
   std::shared_ptr<RecordingMenu> menu;
 };
@@ -118,6 +131,80 @@ TEST_F(MainMenuTest, SettingsOpenOverTheMenuAndAreSavedOnClose) {
   EXPECT_EQ(ustawienia->glosnoscMuzyki, 6);
   EXPECT_NE(settingsFile().find("muzyka=6.00000000"), std::string::npos);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MainMenuTest, NewGameSetsUpTheScenarioAndArmsTheVeil) {
+  listaStrzalek.push_back(std::make_shared<TStrzalka>());
+  auto oldTool = std::make_shared<TKonstrukt>();
+  konstrukt = oldTool;
+  farm->fade = 0;
+  farm->celPoFade = 514;
+  menu->startNewGame("tutorialscenario.tsc", nullptr);
+  EXPECT_EQ(WorldTime->scenariuszFileName, "tutorialscenario.tsc");
+  EXPECT_EQ(WorldTime->day, 1);
+  EXPECT_EQ(WorldTime->month, 1);
+  EXPECT_EQ(WorldTime->year, 1);
+  EXPECT_TRUE(listaStrzalek.empty());
+  ASSERT_TRUE(konstrukt);
+  EXPECT_NE(konstrukt, oldTool);
+  EXPECT_FLOAT_EQ(farm->fade, 1);
+  EXPECT_FLOAT_EQ(farm->dFade, 0);
+  EXPECT_EQ(farm->celPoFade, -1);
+  EXPECT_EQ(menu->cel, 1);
+  EXPECT_FLOAT_EQ(menu->dFade, 1);
+}
+
+TEST_F(MainMenuTest, NoScenarioPickedStartsNothing) {
+  scenariusze = std::make_shared<TScenariusze>();
+  menu->cel = 1;
+  menu->startNewGame("", nullptr);
+  scenariusze.reset();
+  EXPECT_EQ(menu->cel, 0);
+  EXPECT_FLOAT_EQ(menu->dFade, 0);
+  EXPECT_EQ(WorldTime->scenariuszFileName, "");
+}
+
+TEST_F(MainMenuTest, CompletedTutorialWritesTheMarkerAndStartsTheFollowUpOnce) {
+  struct Case {
+    const char* name;
+    bool markerBefore;
+    int games;
+    std::vector<std::string> newGames;
+  } cases[] = {
+      {"first completion", false, 2, {"singielka.tsc"}},
+      {"marker already there", true, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::deleteFile(tutorialMarkerPath());
+    if (c.markerBefore) {
+      ASSERT_TRUE(writeTutorialMarker());
+    }
+    menu->games = 0;
+    menu->newGames.clear();
+    menu->ponies.clear();
+    WorldTime->warunek = 4;
+    WorldTime->lekcja = 3;
+    WorldTime->krokTutoriala = 8;
+    auto tutorialPony = pony("FARMA", 0, 0);
+    menu->fade = 1;
+    menu->dFade = 1;
+    menu->cel = 1;
+    menu->wejdzDoGry();
+    listaKucykow.clear();
+    EXPECT_EQ(menu->games, c.games);
+    EXPECT_EQ(menu->newGames, c.newGames);
+    EXPECT_TRUE(tutorialPlayed());
+    if (!c.markerBefore) {
+      ASSERT_EQ(menu->ponies.size(), 1u);
+      EXPECT_EQ(menu->ponies[0], tutorialPony);
+      EXPECT_EQ(WorldTime->scenariuszFileName, "singielka.tsc");
+    }
+    // The menu fades in again over the black veil.
+    EXPECT_EQ(menu->cel, 0);
+    EXPECT_FLOAT_EQ(menu->dFade, 0);
+    EXPECT_FLOAT_EQ(menu->fade, 1);
+  }
 }
 
 }  // namespace
