@@ -4,6 +4,8 @@
 
 std::shared_ptr<TProfileManager> profileManager;
 
+int TProfile::SaveProfile(const std::string&, const std::string&) { return 0; }
+
 int TProfileManager::setup() { return 0; }
 
 int TProfileManager::check() {

@@ -2,6 +2,18 @@
 // splash and reports that the chooser ran.
 #pragma once
 #include <memory>
+#include <string>
+
+// A player's profile. So far: its name and where its game in memory was left.
+class TProfile {
+ public:
+  virtual ~TProfile() = default;
+  std::string name;
+  // "FARMA", "PARK<n>", "WESELE", or "" for a profile without a game.
+  std::string miejsceStartu;
+  // Writes the profile's game; nothing is written yet.
+  virtual int SaveProfile(const std::string& kind, const std::string& place);
+};
 
 class TProfileManager {
  public:
@@ -9,6 +21,9 @@ class TProfileManager {
   static constexpr int kChooserRan = 514;
 
   virtual ~TProfileManager() = default;
+
+  // The chosen profile; null while none is chosen.
+  std::shared_ptr<TProfile> actProfile;
 
   // Reads the profile index; there is none yet.
   virtual int setup();
