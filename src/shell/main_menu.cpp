@@ -79,11 +79,21 @@ int parkNumberOf(const std::string& place) {
   return n < kParkMaps ? n : 0;
 }
 
-bool profileChosen() { return false; }
-std::string profileName() { return {}; }
-std::string profilePlace() { return {}; }
-void setProfilePlace(const std::string&) {}
-void saveProfileGame() {}
+bool profileChosen() { return profileManager && profileManager->actProfile; }
+
+std::string profileName() { return profileChosen() ? profileManager->actProfile->name : ""; }
+
+std::string profilePlace() {
+  return profileChosen() ? profileManager->actProfile->miejsceStartu : "";
+}
+
+void setProfilePlace(const std::string& place) {
+  if (profileChosen()) profileManager->actProfile->miejsceStartu = place;
+}
+
+void saveProfileGame() {
+  if (profileChosen()) profileManager->actProfile->SaveProfile("pelny", "");
+}
 
 int TMainMenu::setup() {
   img = plat::loadImage(menuDir() + (lang == "eng" ? "/main.jpg" : "/main.png"));
@@ -218,7 +228,7 @@ int TMainMenu::update() {
 int TMainMenu::draw() {
   if (img) plat::drawImage(img, 0, 0);
   if (butt) butt->Draw(1);
-  plat::setImageFont(fontTytul);
+  plat::setImageFont(fontTytulDuzy);
   if (profileChosen()) {
     const std::string hello =
         (Teksty ? GetTSCStringKey(Teksty, "teksty", "powitanie", 0) : std::string()) +

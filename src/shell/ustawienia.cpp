@@ -25,11 +25,13 @@
 #include "ponies/kucyki_mouse.h"
 #include "shell/fonts.h"
 #include "shell/game_menu.h"
+#include "shell/graphics_mode.h"
 #include "shell/main_menu.h"
 #include "shell/teksty.h"
 #include "shell/user_folders.h"
 
 std::shared_ptr<TUstawienia> ustawienia;
+std::function<int(int, int)> switchGraphicsMode = grafika;
 
 std::string settingsPath() { return myDocsFolder + "/data/opcje.tsc"; }
 
@@ -230,7 +232,7 @@ int TUstawienia::draw() {
   plat::setAlpha(fade);
   if (panelix) panelix->draw();
   if (listwa) plat::drawImage(listwa, 400, 98);
-  plat::setImageFont(fontTytul);
+  plat::setImageFont(fontTytulDuzy);
   const std::string title = Teksty ? GetTSCStringKey(Teksty, "teksty", "ustawienia", 0) : "";
   plat::drawText(title, static_cast<float>(400 - plat::textWidth(title) / 2), 81);
   drawCentred(muzyka, 140);
@@ -280,7 +282,7 @@ int TUstawienia::start(const std::string& place) {
       update();
     } else if (id == 10 || id == 11) {
       okno = okno == 1 ? 0 : 1;
-      // grafika
+      if (switchGraphicsMode) switchGraphicsMode(okno, 0);
     }
     // Closing the window leaves the way the back button does.
     if (plat::quitRequested()) dFade = 0;

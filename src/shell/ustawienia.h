@@ -1,6 +1,7 @@
 // The player's settings (volumes, screen mode, hints), their file "data/opcje.tsc" in
 // the per-user folder, and the settings screen that changes them.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,9 @@ class TUstawienia {
 };
 
 extern std::shared_ptr<TUstawienia> ustawienia;
+
+// Reopens the graphics mode when the screen-mode toggle is clicked: grafika(mode, 0).
+extern std::function<int(int mode, int first)> switchGraphicsMode;
 
 // myDocsFolder + "/data/opcje.tsc".
 std::string settingsPath();

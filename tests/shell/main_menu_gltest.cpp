@@ -1,7 +1,9 @@
 // The main menu's loop driven with injected clicks and keys.
 #include "economy/konstrukt.h"
 #include "foundation/widgets/menu.h"
+#include "park/park.h"
 #include "platform/app.h"
+#include "profiles/profile_manager.h"
 #include "shell/scenariusze.h"
 #include "shell/strzalka.h"
 #include "shell_fixture.h"
@@ -31,6 +33,15 @@ class RecordingMenu : public TMainMenu {
   int games = 0;
 };
 
+class RecordingProfile : public TProfile {
+ public:
+  int SaveProfile(const std::string& kind, const std::string& place) override {
+    saves.push_back(kind + "|" + place);
+    return 0;
+  }
+  std::vector<std::string> saves;
+};
+
 class MainMenuTest : public shelltest::ShellTest {
  protected:
   void SetUp() override {
@@ -40,7 +51,23 @@ class MainMenuTest : public shelltest::ShellTest {
     menu->setup();
     WorldTime = std::make_shared<TWorldTime>();
   }
+  // A chosen profile whose game was left at `place`.
+  std::shared_ptr<RecordingProfile> chooseProfile(const std::string& place) {
+    profileManager = std::make_shared<TProfileManager>();
+    auto p = std::make_shared<RecordingProfile>();
+    p->name = "Ann";
+    p->miejsceStartu = place;
+    profileManager->actProfile = p;
+    return p;
+  }
+  // Escape in the menu at `frame`, then "no" to the save question two frames later.
+  void quitWithoutSaving(int frame) {
+    keyAt(frame, 27);
+    keyAt(frame + 2, 27);
+  }
   void TearDown() override {
+    profileManager.reset();
+    park.reset();
     WorldTime.reset();
     konstrukt.reset();
     listaStrzalek.clear();
@@ -131,6 +158,83 @@ TEST_F(MainMenuTest, SettingsOpenOverTheMenuAndAreSavedOnClose) {
   EXPECT_EQ(ustawienia->glosnoscMuzyki, 6);
   EXPECT_NE(settingsFile().find("muzyka=6.00000000"), std::string::npos);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MainMenuTest, PlayEntersTheGameInMemoryAtItsPlaceBehindTheVeil) {
+  auto profile = chooseProfile("PARK2");
+  park = std::make_shared<TPark>();
+  pony("FARMA", 0, 0);
+  clickAt(3, kX, kPlayY);
+  int gamesAtVeil = -1;
+  script[23] = [&] { gamesAtVeil = menu->games; };
+  quitWithoutSaving(60);
+  ASSERT_NO_THROW(menu->start(kNoFadeMarker));
+  // The veil closed over 20 frames; the game was entered after the frame that showed it black.
+  EXPECT_EQ(gamesAtVeil, 0);
+  EXPECT_FLOAT_EQ(menu->fades[22], 1.0f);
+  EXPECT_EQ(menu->games, 1);
+  EXPECT_EQ(park->numer, 2);
+  EXPECT_EQ(farm->celPoFade, 1);
+  EXPECT_FLOAT_EQ(farm->fade, 1);
+  EXPECT_EQ(profile->miejsceStartu, "PARK2");
+  EXPECT_TRUE(menu->newGames.empty());
+  EXPECT_TRUE(profile->saves.empty());
+}
+
+TEST_F(MainMenuTest, NewGameStartsOnTheFarmWhereverTheLastGameWasLeft) {
+  struct Case {
+    const char* name;
+    bool marker;
+    std::vector<std::string> newGames;
+    int games;
+    const char* placeAfter;
+  } cases[] = {
+      {"tutorial first", false, {"tutorialscenario.tsc"}, 1, ""},
+      // The scenario screen stand-in picks nothing: no game starts.
+      {"scenario choice once played", true, {""}, 0, "WESELE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frames = 0;
+    script.clear();
+    menu->fades.clear();
+    menu->newGames.clear();
+    menu->games = 0;
+    farm->celPoFade = 0;
+    plat::deleteFile(tutorialMarkerPath());
+    if (c.marker) {
+      ASSERT_TRUE(writeTutorialMarker());
+    }
+    auto profile = chooseProfile("WESELE");
+    clickAt(3, kX, kNewGameY);
+    quitWithoutSaving(60);
+    ASSERT_NO_THROW(menu->start(kNoFadeMarker));
+    EXPECT_EQ(menu->newGames, c.newGames);
+    EXPECT_EQ(menu->games, c.games);
+    EXPECT_EQ(profile->miejsceStartu, c.placeAfter);
+    // Never led on into a wedding party the new game does not have.
+    EXPECT_NE(farm->celPoFade, 500);
+  }
+}
+
+TEST_F(MainMenuTest, QuitWithAProfileAsksTheSaveQuestion) {
+  struct Case {
+    const char* name;
+    int answerX;
+    std::vector<std::string> saves;
+  } cases[] = {{"yes saves the whole game", 550, {"pelny|"}}, {"no saves nothing", 240, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frames = 0;
+    script.clear();
+    auto profile = chooseProfile("FARMA");
+    clickAt(3, kX, kQuitY);
+    clickAt(6, c.answerX, 305);
+    ASSERT_NO_THROW(menu->start(kNoFadeMarker));
+    EXPECT_EQ(profile->saves, c.saves);
+    // 3 menu frames, the question until it faded (answer + 20), then the veil's 20.
+    EXPECT_EQ(frames, 6 + 20 + 20);
+  }
 }
 
 TEST_F(MainMenuTest, NewGameSetsUpTheScenarioAndArmsTheVeil) {

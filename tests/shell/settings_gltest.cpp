@@ -92,6 +92,8 @@ TEST_F(SettingsTest, ToggleFlipsTheScreenMode) {
   ASSERT_NO_THROW(ustawienia->start(""));
   EXPECT_EQ(shown, (std::vector<int>{0, 1}));
   EXPECT_EQ(ustawienia->okno, 0);
+  // The mode was reopened at once as a window, without the start-up's window-first step.
+  EXPECT_EQ(modeSwitches, (std::vector<std::pair<int, int>>{{0, 0}}));
   EXPECT_NE(settingsFile().find("windowed=0.00000000"), std::string::npos);
 }
 

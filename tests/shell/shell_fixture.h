@@ -8,6 +8,7 @@
 #include "foundation/sound/music.h"
 #include "foundation/windows/window_fixture.h"
 #include "platform/audio.h"
+#include "shell/graphics_mode.h"
 #include "shell/main_menu.h"
 #include "shell/user_folders.h"
 #include "shell/ustawienia.h"
@@ -44,9 +45,14 @@ class ShellTest : public windowtest::WindowTest {
     ustawienia->glosnoscDzwieku = 5;
     ustawienia->okno = 0;
     ustawienia->setup();
+    switchGraphicsMode = [this](int mode, int first) {
+      modeSwitches.push_back({mode, first});
+      return 0;
+    };
   }
 
   void TearDown() override {
+    switchGraphicsMode = grafika;
     ustawienia.reset();
     mainMenu.reset();
     songManager.reset();
@@ -83,6 +89,8 @@ class ShellTest : public windowtest::WindowTest {
     };
   }
   std::string settingsFile() { return testutil::readFile(dir.file("user/data/opcje.tsc")); }
+
+  std::vector<std::pair<int, int>> modeSwitches;
 };
 
 }  // namespace shelltest
