@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/font.h"
 #include "platform/fs.h"
+#include "platform/image.h"
 #include "shell/credits.h"
 #include "shell/fonts.h"
 #include "shell/user_folders.h"
@@ -213,6 +214,15 @@ TEST_F(CreditsTest, TheScreenFadesInOverTheSettingsAndItsLinesFollowItOut) {
   for (int i = 0; i < 5; ++i) c.update();
   EXPECT_FLOAT_EQ(c.alpha, 0);
   EXPECT_FLOAT_EQ(line->a, 0);
+}
+
+TEST_F(CreditsTest, TheStarterDataHoldsTheBackground) {
+  ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
+  TCredits c;
+  c.setup();
+  ASSERT_NE(c.img, nullptr);
+  EXPECT_EQ(c.img->width(), 800);
+  EXPECT_EQ(c.img->height(), 600);
 }
 
 // The shipped file: every line well formed and on the screen at its place.

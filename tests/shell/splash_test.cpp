@@ -241,4 +241,20 @@ TEST_F(TitleMusicTest, AMissingTuneIsSilentlyLeftOut) {
   EXPECT_EQ(stopTytulowaMuzyczke(), 0);
 }
 
+// The game folder the build leaves: every picture and the tune of the splash are there.
+TEST_F(SplashTest, TheStarterDataHoldsEverySplashPictureAndTheTune) {
+  ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
+  TLogo logo;
+  EXPECT_NE(logo.bmpBigRect, nullptr);
+  EXPECT_NE(logo.bmpCircle, nullptr);
+  EXPECT_NE(logo.bmpFrame, nullptr);
+  EXPECT_NE(logo.bmpGames, nullptr);
+  for (int i = 0; i < TLogo::kLetters; ++i) EXPECT_NE(logo.korvane[i], nullptr) << i;
+  // No partner marker ships, but its logo does, for a marker placed by hand.
+  EXPECT_EQ(logo.showPartnerLogo, 0);
+  EXPECT_EQ(plat::fileType("gfx/play2.jpg"), plat::kFile);
+  wgrajTytulowaMuzyczke();
+  EXPECT_NE(titleMusic, nullptr);
+}
+
 }  // namespace
