@@ -23,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/textfile.h"
 #include "ponies/kucyki_mouse.h"
+#include "shell/credits.h"
 #include "shell/fonts.h"
 #include "shell/game_menu.h"
 #include "shell/graphics_mode.h"
@@ -265,7 +266,7 @@ int TUstawienia::start(const std::string& place) {
     if (id == 1) {
       dFade = 0;
     } else if (id == 2) {
-      // credits
+      if (credits) credits->start();
     } else if (id == 3) {
       muzykaCiszej();
     } else if (id == 4) {

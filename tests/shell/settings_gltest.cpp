@@ -2,6 +2,7 @@
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "platform/app.h"
+#include "shell/credits.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -80,6 +81,29 @@ TEST_F(SettingsTest, EscapeDoesNothingButClosingTheWindowLeaves) {
   ASSERT_NO_THROW(ustawienia->start(""));
   EXPECT_GT(frames, 30);
   EXPECT_NE(settingsFile().find("muzyka=5.00000000"), std::string::npos);
+}
+
+TEST_F(SettingsTest, CreditsOpenFromTheScreenAndItResumesAfterThem) {
+  testutil::writeFile(dir.file("dane/lang/eng/credits.tsc"),
+                      testutil::readFile(TEST_SOURCE_DIR "/../data/dane/lang/eng/credits.tsc"));
+  still("gfx/gui/tlo-quiz.jpg", 800, 600, 0xFF203040u);
+  credits = std::make_shared<TCredits>();
+  credits->setup();
+  int creditFrames = 0;
+  clickAt(25, 270, 455);  // credits
+  // The credits close on a click; the settings then take the back click.
+  script[40] = [&] {
+    creditFrames = frames;
+    plat::test::mouseMove(10, 10);
+    plat::test::mouseButton(1, true);
+  };
+  script[41] = [] { plat::test::mouseButton(1, false); };
+  clickAt(90, 470, 455);
+  ASSERT_NO_THROW(ustawienia->start(""));
+  credits.reset();
+  EXPECT_EQ(creditFrames, 40);
+  EXPECT_GT(frames, 90);
+  EXPECT_FLOAT_EQ(ustawienia->fade, 0);
 }
 
 TEST_F(SettingsTest, ToggleFlipsTheScreenMode) {
