@@ -1,11 +1,47 @@
 #include "contests/memory_game.h"
 
+#include "platform/image.h"
+
 std::array<std::shared_ptr<plat::Image>, 15> TKarta::img;
 std::array<std::shared_ptr<plat::Image>, 2> TKarta::kartaGfx;
 std::shared_ptr<plat::Image> TKarta::cien;
 
 std::shared_ptr<TMemoryGame> memoryGame;
 
-int TMemoryGame::setup() { return 0; }
+const std::array<const char*, 15>& TKarta::pictureFiles() {
+  static const std::array<const char*, 15> files = {
+      "gfx/sklep/upominki/mis.png",     "gfx/sklep/zywnosc/banan.png",
+      "gfx/sklep/zywnosc/winogron.png", "gfx/sklep/zywnosc/poziomkaB.png",
+      "gfx/konkurs/elementy/5.png",     "gfx/konkurs/elementy/3.png",
+      "gfx/konkurs/elementy/11.png",    "gfx/konkurs/elementy/6.png",
+      "gfx/konkurs/elementy/1.png",     "gfx/konkurs/elementy/7.png",
+      "gfx/konkurs/elementy/2.png",     "gfx/konkurs/elementy/8.png",
+      "gfx/konkurs/elementy/12.png",    "gfx/konkurs/elementy/9.png",
+      "gfx/konkurs/elementy/10.png"};
+  return files;
+}
+
+namespace {
+
+std::shared_ptr<plat::Image> centred(const char* path) {
+  auto img = plat::loadImage(path, plat::kDefaultFlags);
+  if (img) img->midHandle();
+  return img;
+}
+
+}  // namespace
+
+int TKarta::setup() {
+  for (int i = 0; i < 15; ++i) img[i] = centred(pictureFiles()[i]);
+  kartaGfx[0] = centred("gfx/gui/karta.png");
+  kartaGfx[1] = centred("gfx/gui/karta02.png");
+  cien = centred("gfx/gui/cien-karty.png");
+  return 0;
+}
+
+int TMemoryGame::setup() {
+  TKarta::setup();
+  return 0;
+}
 
 int TMemoryGame::draw() { return 0; }

@@ -1,5 +1,5 @@
-// The memory-card game and its cards. So far: the cards' shared picture tables, an empty
-// set-up and the drawing hook, which draws nothing yet.
+// The memory-card game and its cards. So far: the cards' shared pictures, a set-up that
+// loads them, and the drawing hook, which draws nothing yet.
 #pragma once
 #include <array>
 #include <memory>
@@ -19,6 +19,10 @@ class TKarta {
   static std::array<std::shared_ptr<plat::Image>, 15> img;
   static std::array<std::shared_ptr<plat::Image>, 2> kartaGfx;
   static std::shared_ptr<plat::Image> cien;
+
+  // Loads the card pictures, backs and shadow, every handle centred.
+  static int setup();
+  static const std::array<const char*, 15>& pictureFiles();
 };
 
 class TMemoryGame {
