@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/app.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/random.h"
 #include "shell/user_folders.h"
 #include "support/temp_dir.h"
 
@@ -43,6 +46,24 @@ TEST(StartTest, ACallWhileItRunsReturnsAtOnce) {
     return 24;
   });
   EXPECT_EQ(status, 0);
+}
+
+// The seeding row seeds from the millisecond clock: runs at different moments draw
+// different numbers, runs at the same moment the same ones.
+TEST(StartTest, SeedComesFromTheClock) {
+  auto draws = [](int now) {
+    plat::setClockSource([now] { return now; });
+    for (const StartupStep& s : startSteps())
+      if (std::string(s.name) == "seedRandom") s.run();
+    plat::setClockSource(nullptr);
+    std::vector<int> out;
+    for (int i = 0; i < 8; ++i) out.push_back(plat::randInt(0, 1000000));
+    return out;
+  };
+  const std::uint64_t state = plat::randState();
+  EXPECT_EQ(draws(5000), draws(5000));
+  EXPECT_NE(draws(5000), draws(5001));
+  plat::setRandState(state);
 }
 
 TEST(StartTest, DeveloperMarkerIsAFileOrAFolder) {

@@ -1,0 +1,155 @@
+// The whole start-up on the starter data, as a player meets it on a fresh machine: the
+// load screen, the splash, the main menu, and quitting from the menu. Each flow runs in
+// a fresh process of its own (the start routine runs once per process) with input
+// injected frame by frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "foundation/windows/modal_loop.h"
+#include "platform/app.h"
+#include "platform/fs.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+#include "shell/load_screen.h"
+#include "shell/main_menu.h"
+#include "shell/start.h"
+
+namespace {
+
+const std::vector<std::string> kStartOrder = {
+    "createClassLevelState", "createSharedObjects", "setupFoldersSettingsAndLanguage",
+    "createFirstScreenObjects", "createRemainingScreenObjects", "seedRandom", "setAppTitle",
+    "grafika", "loadScreen.start", "InitMaxModStream", "loadScreen.dodaj", "globalSnd.Load",
+    "wgrajTytulowaMuzyczke", "loadFonts", "loadScreen.dodaj", "setupAll", "pasek.loadGfx",
+    "Use2D", "debugMarker", "profileManager.check", "mainMenu.start", "showPointer",
+};
+
+// What the child saw, written to standard error when the process ends.
+struct Seen {
+  std::vector<std::string> steps;
+  std::string phase;
+  int litAfterSetup = -1;
+  int nrAfterSetup = -1;
+  int hiddenAfterSetup = -1;
+  int splashFrames = 0;
+  int menuFrames = 0;
+  float menuFirstFade = -1;
+  int hiddenInMenu = -1;
+  int fullScreenInMenu = -1;
+  int frames = 0;
+};
+Seen seen;
+
+void tap(int key) {
+  plat::test::keyEvent(key, true);
+  plat::test::keyEvent(key, false);
+}
+
+// Segments of the load screen's bar that show the lit image (green) in the frame.
+int litSegmentsOnScreen() {
+  int lit = 0;
+  for (int i = 1; i <= TLoadScreen::kSegments; ++i) {
+    auto pm = plat::grabPixmap(TLoadScreen::segmentX(i) + 10, TLoadScreen::kSegmentY + 10, 1, 1);
+    if (!pm) return -1;
+    const std::uint8_t* p = pm->pixels();
+    if (p[1] - p[0] > 60) ++lit;
+  }
+  return lit;
+}
+
+void onStep(const std::string& name) {
+  seen.steps.push_back(name);
+  seen.phase = name;
+  if (name == "pasek.loadGfx") {
+    // setupAll has just returned: the load screen's last frame is still the picture.
+    seen.litAfterSetup = litSegmentsOnScreen();
+    seen.nrAfterSetup = loadScreen ? loadScreen->nr : -1;
+    seen.hiddenAfterSetup = plat::pointerVisible() ? 0 : 1;
+  }
+}
+
+// Space skips the splash on its third frame; Escape leaves the menu on its fifth.
+void onFrame() {
+  if (++seen.frames > 5000) {
+    std::fprintf(stderr, "flow: stuck in %s\n", seen.phase.c_str());
+    std::_Exit(9);
+  }
+  if (seen.phase == "profileManager.check") {
+    if (++seen.splashFrames == 3) tap(32);
+  } else if (seen.phase == "mainMenu.start") {
+    ++seen.menuFrames;
+    if (seen.menuFrames == 1) {
+      seen.menuFirstFade = mainMenu->fade;
+      seen.hiddenInMenu = plat::pointerVisible() ? 0 : 1;
+      seen.fullScreenInMenu = plat::fullScreen() ? 1 : 0;
+    }
+    if (seen.menuFrames == 5) tap(27);
+  }
+}
+
+// Runs after every other end-of-program callback (the first registered runs last).
+void report() {
+  std::string order = seen.steps == kStartOrder ? "ok" : "";
+  if (order.empty())
+    for (const std::string& s : seen.steps) order += s + ",";
+  std::fprintf(stderr,
+               "flow: order=%s lit=%d nr=%d hiddenAfterSetup=%d splash=%d menu=%d fade=%.2f "
+               "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d\n",
+               order.c_str(), seen.litAfterSetup, seen.nrAfterSetup, seen.hiddenAfterSetup,
+               seen.splashFrames > 0 ? 1 : 0, seen.menuFrames > 0 ? 1 : 0, seen.menuFirstFade,
+               seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0);
+  std::fflush(stderr);
+}
+
+// `prepare` gets the per-user folder before anything of the game runs.
+int runStartUp(void (*prepare)(const std::string& userFolder)) {
+  const std::string user = plat::userDataRoot() + "/Saddlebrook-Lustrine";
+  if (prepare) prepare(user);
+  plat::onEnd(report);
+  setStartStepObserver(onStep);
+  modal::frameHook = onFrame;
+  // The start routine runs in the game's folder, where the executable would stand.
+  return plat::run([] {
+    plat::changeDir(GAME_BUILD_DIR);
+    plat::setFramePacing(false);
+    return start();
+  });
+}
+
+TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* name;
+    void (*prepare)(const std::string& userFolder);
+    const char* expected;
+  } cases[] = {
+      // A fresh machine: no settings (full screen by default), no profile: the splash,
+      // then the menu at once without fading in.
+      {"fresh", nullptr,
+       "flow: order=ok lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
+       "hiddenInMenu=1 full=1 debug=0 shownAtEnd=1\n"},
+      // Window mode chosen, and the developer marker as a folder.
+      {"windowed, developer",
+       [](const std::string& user) {
+         plat::createDirs(user + "/data");
+         plat::createDirs(user + "/grid.txt");
+         std::FILE* f = std::fopen((user + "/data/opcje.tsc").c_str(), "w");
+         std::fputs("opcje{\n\thints=0\n\tdzwiek=5\n\tmuzyka=5\n\twindowed=0\n}\n", f);
+         std::fclose(f);
+       },
+       "flow: order=ok lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
+       "hiddenInMenu=1 full=0 debug=1 shownAtEnd=1\n"},
+  };
+  for (const Case& c : cases) {
+    // Quitting from the menu ends the process with status 0.
+    EXPECT_EXIT(std::exit(runStartUp(c.prepare)), ::testing::ExitedWithCode(0), c.expected)
+        << c.name;
+  }
+}
+
+}  // namespace
