@@ -42,6 +42,8 @@ struct Seen {
   int hiddenInMenu = -1;
   int fullScreenInMenu = -1;
   int frames = 0;
+  int messageBoxes = 0;
+  int loadImages = 0;
 };
 Seen seen;
 
@@ -69,6 +71,7 @@ void onStep(const std::string& name) {
     // setupAll has just returned: the load screen's last frame is still the picture.
     seen.litAfterSetup = litSegmentsOnScreen();
     seen.nrAfterSetup = loadScreen ? loadScreen->nr : -1;
+    seen.loadImages = loadScreen && loadScreen->img && loadScreen->on && loadScreen->off;
     seen.hiddenAfterSetup = plat::pointerVisible() ? 0 : 1;
   }
 }
@@ -98,11 +101,12 @@ void report() {
   if (order.empty())
     for (const std::string& s : seen.steps) order += s + ",";
   std::fprintf(stderr,
-               "flow: order=%s lit=%d nr=%d hiddenAfterSetup=%d splash=%d menu=%d fade=%.2f "
-               "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d\n",
-               order.c_str(), seen.litAfterSetup, seen.nrAfterSetup, seen.hiddenAfterSetup,
+               "flow: order=%s images=%d lit=%d nr=%d hiddenAfterSetup=%d splash=%d menu=%d fade=%.2f "
+               "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d boxes=%d title=%s\n",
+               order.c_str(), seen.loadImages, seen.litAfterSetup, seen.nrAfterSetup, seen.hiddenAfterSetup,
                seen.splashFrames > 0 ? 1 : 0, seen.menuFrames > 0 ? 1 : 0, seen.menuFirstFade,
-               seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0);
+               seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0, seen.messageBoxes,
+               plat::appTitle().c_str());
   std::fflush(stderr);
 }
 
@@ -111,6 +115,10 @@ int runStartUp(void (*prepare)(const std::string& userFolder)) {
   const std::string user = plat::userDataRoot() + "/Saddlebrook-Lustrine";
   if (prepare) prepare(user);
   plat::onEnd(report);
+  plat::setMessageBoxHandler([](const std::string& text, bool) {
+    ++seen.messageBoxes;
+    std::fprintf(stderr, "message box: %s\n", text.c_str());
+  });
   setStartStepObserver(onStep);
   modal::frameHook = onFrame;
   // The start routine runs in the game's folder, where the executable would stand.
@@ -131,8 +139,9 @@ TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
       // A fresh machine: no settings (full screen by default), no profile: the splash,
       // then the menu at once without fading in.
       {"fresh", nullptr,
-       "flow: order=ok lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
-       "hiddenInMenu=1 full=1 debug=0 shownAtEnd=1\n"},
+       "flow: order=ok images=1 lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
+       "hiddenInMenu=1 full=1 debug=0 shownAtEnd=1 boxes=0 "
+       "title=Saddlebrook Lustrine demo\n"},
       // Window mode chosen, and the developer marker as a folder.
       {"windowed, developer",
        [](const std::string& user) {
@@ -142,8 +151,9 @@ TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
          std::fputs("opcje{\n\thints=0\n\tdzwiek=5\n\tmuzyka=5\n\twindowed=0\n}\n", f);
          std::fclose(f);
        },
-       "flow: order=ok lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
-       "hiddenInMenu=1 full=0 debug=1 shownAtEnd=1\n"},
+       "flow: order=ok images=1 lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
+       "hiddenInMenu=1 full=0 debug=1 shownAtEnd=1 boxes=0 "
+       "title=Saddlebrook Lustrine demo\n"},
   };
   for (const Case& c : cases) {
     // Quitting from the menu ends the process with status 0.
