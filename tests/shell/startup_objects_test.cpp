@@ -361,6 +361,18 @@ TEST_F(StartupObjectsTest, MissingChooserButtonsAreReportedAndTitleStripIsNot) {
   EXPECT_EQ(panelKucykow->but->items.size(), 3u);
 }
 
+TEST_F(StartupObjectsTest, ConsoleFontLoadsWhenPresentAndIsEmptySilentlyWhenNot) {
+  createFirstScreenObjects();
+  EXPECT_FALSE(konsola->konsolaFont);
+  const char* dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(dejavu)) GTEST_SKIP() << "no DejaVu font";
+  std::filesystem::create_directories("gfx/fonts");
+  std::filesystem::copy_file(dejavu, "gfx/fonts/bluehigh.ttf");
+  createFirstScreenObjects();
+  EXPECT_TRUE(konsola->konsolaFont);
+  EXPECT_EQ(konsola->pokazuj, 0);
+}
+
 TEST_F(StartupObjectsTest, ConsoleLogKeepsTheNewest18Lines) {
   listaLog.clear();
   for (int i = 1; i <= 19; ++i) TKonsola::dopiszWpis("line " + std::to_string(i));
