@@ -2,6 +2,7 @@
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "platform/app.h"
+#include "platform/graphics.h"
 #include "shell/credits.h"
 #include "shell_fixture.h"
 
@@ -119,6 +120,33 @@ TEST_F(SettingsTest, ToggleFlipsTheScreenMode) {
   // The mode was reopened at once as a window, without the start-up's window-first step.
   EXPECT_EQ(modeSwitches, (std::vector<std::pair<int, int>>{{0, 0}}));
   EXPECT_NE(settingsFile().find("windowed=0.00000000"), std::string::npos);
+}
+
+TEST_F(SettingsTest, PictureShowsTheLitSquaresOverTheSceneOfItsPlace) {
+  mainMenu = std::make_shared<TMainMenu>();
+  mainMenu->setup();
+  struct Case {
+    const char* place;
+    std::uint32_t behind;
+  } cases[] = {{"", 0x305030}, {"SEN", 0x000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    ustawienia->glosnoscMuzyki = 4;
+    ustawienia->glosnoscDzwieku = 10;
+    ustawienia->miejsce = c.place;
+    ustawienia->fade = ustawienia->dFade = 1;
+    plat::cls();
+    ustawienia->update();
+    ustawienia->butt->State();  // buttons take their look from a poll
+    ustawienia->draw();
+    EXPECT_TRUE(near(pixel(5, 5), c.behind, 4)) << std::hex << pixel(5, 5);
+    for (int i = 1; i <= 10; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(near(pixel(square(i), kMusicRow), i <= 4 ? 0x00FF00 : 0x808080, 4))
+          << std::hex << pixel(square(i), kMusicRow);
+      EXPECT_TRUE(near(pixel(square(i), kSoundRow), 0x00FF00, 4));
+    }
+  }
 }
 
 }  // namespace
