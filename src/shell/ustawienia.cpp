@@ -285,8 +285,12 @@ int TUstawienia::start(const std::string& place) {
       okno = okno == 1 ? 0 : 1;
       if (switchGraphicsMode) switchGraphicsMode(okno, 0);
     }
-    // Closing the window leaves the way the back button does.
-    if (plat::quitRequested()) dFade = 0;
+    // Closing the window leaves the way the back button does; its Escape then reaches
+    // the screen below.
+    if (plat::quitRequested()) {
+      plat::clearQuitRequest();
+      dFade = 0;
+    }
     if (dFade == 0 && fade == 0) break;
   }
   zapisz();
