@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/xml/options.h"
 #include "platform/fs.h"
@@ -147,6 +148,11 @@ TEST_F(UserFoldersTest, SettingsRoundTripWithTheLanguageOfTheMoment) {
   EXPECT_EQ(testutil::readFile(folder + "/data/opcje.tsc"),
             "opcje{\n\thints=1.00000000\n\tdzwiek=0.00000000\n\tmuzyka=10.0000000\n"
             "\twindowed=0.00000000\n\tlang=\"eng\"\n}\n");
+  // Written beside and renamed over the old file: nothing else is left in the folder.
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder + "/data"))
+    names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"opcje.tsc"});
   TUstawienia again;
   again.wczytaj();
   EXPECT_EQ(again.glosnoscMuzyki, 10);
