@@ -49,6 +49,14 @@ int wholeKey(const TSCFilePtr& f, const char* key) {
 
 int volumeKey(const TSCFilePtr& f, const char* key) { return std::clamp(wholeKey(f, key), 0, 10); }
 
+// Hints off, both volumes 5, full screen.
+void setDefaults(TUstawienia& s) {
+  s.hints = 0;
+  s.glosnoscDzwieku = 5;
+  s.glosnoscMuzyki = 5;
+  s.okno = 1;
+}
+
 std::string menuImage(const std::string& name) {
   return "gfx/gui/mainmenu/lang/" + lang + "/ustawienia/" + name;
 }
@@ -113,10 +121,7 @@ int TUstawienia::wczytaj() {
   const std::string path = settingsPath();
   if (!haveUserFolder()) {
     // Nowhere to keep them: the defaults for this run.
-    hints = 0;
-    glosnoscDzwieku = 5;
-    glosnoscMuzyki = 5;
-    okno = 1;
+    setDefaults(*this);
   } else {
     if (plat::fileType(path) == plat::kNoFile) zapiszNowy();
     std::string text;
@@ -140,10 +145,7 @@ int TUstawienia::wczytaj() {
       // Could not be written (already reported) or cannot be read: go on with the defaults.
       if (plat::fileType(path) != plat::kNoFile)
         plat::print(std::string(plat::kReadError) + ": " + path);
-      hints = 0;
-      glosnoscDzwieku = 5;
-      glosnoscMuzyki = 5;
-      okno = 1;
+      setDefaults(*this);
     }
   }
   if (options) {
@@ -155,10 +157,7 @@ int TUstawienia::wczytaj() {
 }
 
 int TUstawienia::zapiszNowy() {
-  hints = 0;
-  glosnoscDzwieku = 5;
-  glosnoscMuzyki = 5;
-  okno = 1;
+  setDefaults(*this);
   zapisz();
   return 0;
 }
