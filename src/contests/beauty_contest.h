@@ -1,4 +1,5 @@
-// The beauty contest screen. So far: an empty set-up, its music and its drawing hook, which draws nothing yet.
+// The beauty contest screen. So far: an empty set-up, its music and its drawing hook, which draws
+// nothing yet.
 #pragma once
 #include <memory>
 

@@ -8,7 +8,7 @@ std::array<std::shared_ptr<plat::Image>, 5> TChmura::img;
 
 int TChmura::setup() {
   for (int i = 0; i < 5; ++i)
-    img[i] = plat::loadImage("gfx/chmury/chmura" + std::to_string(i + 1) + ".png",
-                             plat::kDefaultFlags);
+    img[i] =
+        plat::loadImage("gfx/chmury/chmura" + std::to_string(i + 1) + ".png", plat::kDefaultFlags);
   return 0;
 }

@@ -21,9 +21,9 @@ TFarma::TFarma()
 }
 
 int TFarma::oczysc() {
-  for (ObjList* l : {&listaChodowlanych, &plamy, &podlogi, &rosliny, &dekory, &konstrukcje,
-                     &inne, &pilki, &plotki, &specjale, &listaKupionejZywnosci, &listaKolektorow,
-                     &stajnie, &chodniki, &polaKlasy, &poletka, &trofeaFarmy})
+  for (ObjList* l : {&listaChodowlanych, &plamy, &podlogi, &rosliny, &dekory, &konstrukcje, &inne,
+                     &pilki, &plotki, &specjale, &listaKupionejZywnosci, &listaKolektorow, &stajnie,
+                     &chodniki, &polaKlasy, &poletka, &trofeaFarmy})
     l->clear();
   listaChmur.clear();
   wyrzutnie.clear();

@@ -31,7 +31,8 @@ TOrganizujSlub::TOrganizujSlub()
                                  CreateDim(730, 527, 0, 0, 0, 1, 1, 0), 1));
   listwa = load("gfx/gui/panel01.png");
   panelik2 = load("gfx/gui/panel2.png");
-  for (int i = 0; i < 3; ++i) tort[i] = load("gfx/gui/wesele/tort" + std::to_string(i + 1) + ".png");
+  for (int i = 0; i < 3; ++i)
+    tort[i] = load("gfx/gui/wesele/tort" + std::to_string(i + 1) + ".png");
   for (int i = 0; i < 3; ++i)
     miejsceSlubu[i] = load("gfx/gui/wesele/slub-gw" + std::to_string(i + 1) + ".png");
   static const char* const music[3] = {"gfx/gui/wesele/glos1i.png", "gfx/gui/wesele/glos2i.png",

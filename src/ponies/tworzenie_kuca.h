@@ -1,5 +1,5 @@
-// The pony creator. So far: an empty set-up, its music, which shares the wardrobe's song and location, and
-// its drawing hook, which draws nothing yet.
+// The pony creator. So far: an empty set-up, its music, which shares the wardrobe's song and
+// location, and its drawing hook, which draws nothing yet.
 #pragma once
 #include <memory>
 

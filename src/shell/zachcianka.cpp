@@ -26,7 +26,9 @@ ImagePtr load(const std::string& path) { return plat::loadImage(path, plat::kDef
 
 // Handle at half the size, rounded down to whole pixels.
 void halfHandle(const ImagePtr& img, int dy = 0) {
-  if (img) img->setHandle(static_cast<float>(img->width() / 2), static_cast<float>(img->height() / 2 + dy));
+  if (img)
+    img->setHandle(static_cast<float>(img->width() / 2),
+                   static_cast<float>(img->height() / 2 + dy));
 }
 
 void centre(const ImagePtr& img) {
@@ -37,21 +39,36 @@ void centre(const ImagePtr& img) {
 
 const std::array<const char*, TZachcianka::kKinds>& TZachcianka::iconFiles() {
   static const std::array<const char*, kKinds> files = {
-      "gfx/emotiony/motion-angry.png",     "gfx/emotiony/motion-tired.png",
-      "gfx/gui/zzz.png",                   "gfx/emotiony/jablko.png",
-      "gfx/emotiony/motion-happy.png",     "gfx/emotiony/motion-happy.png",
-      "gfx/emotiony/motion-happy.png",     "gfx/emotiony/friends.png",
-      "gfx/emotiony/motion-happy.png",     "gfx/emotiony/fascination.png",
-      "gfx/emotiony/love.png",             "gfx/emotiony/love-break.png",
-      "gfx/emotiony/motion-happy.png",     "gfx/emotiony/motion-happy.png",
-      "gfx/emotiony/motion-happy.png",     "gfx/emotiony/grzebien.png",
-      "gfx/emotiony/do_kosmetyczki_chce.png", "gfx/emotiony/motion-happy.png",
-      "gfx/emotiony/motion-happy.png",     "gfx/emotiony/motion-happy.png",
-      "gfx/emotiony/motion-sad2.png",      "gfx/sklep/upominki/kwiaty.png",
-      "gfx/emotiony/motion-chory.png",     "gfx/emotiony/nowe/kawiarnia.png",
-      "gfx/emotiony/nowe/teatr.png",       "gfx/emotiony/nowe/biblioteka.png",
-      "gfx/emotiony/nowe/dyskoteka.png",   "gfx/emotiony/nowe/quiz.png",
-      "gfx/emotiony/nowe/slodycze.png",    "gfx/emotiony/nowe/koszykowka.png",
+      "gfx/emotiony/motion-angry.png",
+      "gfx/emotiony/motion-tired.png",
+      "gfx/gui/zzz.png",
+      "gfx/emotiony/jablko.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/friends.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/fascination.png",
+      "gfx/emotiony/love.png",
+      "gfx/emotiony/love-break.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/grzebien.png",
+      "gfx/emotiony/do_kosmetyczki_chce.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/motion-happy.png",
+      "gfx/emotiony/motion-sad2.png",
+      "gfx/sklep/upominki/kwiaty.png",
+      "gfx/emotiony/motion-chory.png",
+      "gfx/emotiony/nowe/kawiarnia.png",
+      "gfx/emotiony/nowe/teatr.png",
+      "gfx/emotiony/nowe/biblioteka.png",
+      "gfx/emotiony/nowe/dyskoteka.png",
+      "gfx/emotiony/nowe/quiz.png",
+      "gfx/emotiony/nowe/slodycze.png",
+      "gfx/emotiony/nowe/koszykowka.png",
   };
   return files;
 }

@@ -65,8 +65,8 @@ std::vector<std::string> wishFiles() {
   files.insert(files.end(), TZachcianka::emoteFiles().begin(), TZachcianka::emoteFiles().end());
   for (int i = 24; i <= 27; ++i)
     files.push_back("gfx/emotiony/duzo/emot00" + std::to_string(i) + " kopia.png");
-  for (const char* f : {"gfx/maingui/epod.png", "gfx/maingui/chmurka.png",
-                        "gfx/emotiony/duzo/dumek2.png"})
+  for (const char* f :
+       {"gfx/maingui/epod.png", "gfx/maingui/chmurka.png", "gfx/emotiony/duzo/dumek2.png"})
     files.push_back(f);
   return files;
 }
@@ -134,14 +134,22 @@ std::vector<ClassPictures> classPictures() {
   for (const char* f : {"gfx/gui/karta.png", "gfx/gui/karta02.png", "gfx/gui/cien-karty.png"})
     cards.push_back(f);
   return {
-      {"confetti", TKonfetti::setup, {"gfx/particle/konf1.png", "gfx/particle/konf2.png"},
-       [] { return std::vector<ImagePtr>(TKonfetti::img.begin(), TKonfetti::img.end()); }, true},
-      {"rocket", TRakieta::setup, {"gfx/elements/slub/bullet.png"},
-       [] { return std::vector<ImagePtr>{TRakieta::img}; }, true},
-      {"clouds", TChmura::setup,
+      {"confetti",
+       TKonfetti::setup,
+       {"gfx/particle/konf1.png", "gfx/particle/konf2.png"},
+       [] { return std::vector<ImagePtr>(TKonfetti::img.begin(), TKonfetti::img.end()); },
+       true},
+      {"rocket",
+       TRakieta::setup,
+       {"gfx/elements/slub/bullet.png"},
+       [] { return std::vector<ImagePtr>{TRakieta::img}; },
+       true},
+      {"clouds",
+       TChmura::setup,
        {"gfx/chmury/chmura1.png", "gfx/chmury/chmura2.png", "gfx/chmury/chmura3.png",
         "gfx/chmury/chmura4.png", "gfx/chmury/chmura5.png"},
-       [] { return std::vector<ImagePtr>(TChmura::img.begin(), TChmura::img.end()); }, false},
+       [] { return std::vector<ImagePtr>(TChmura::img.begin(), TChmura::img.end()); },
+       false},
       {"cards", [] { return TMemoryGame().setup(); }, cards,
        [] {
          std::vector<ImagePtr> all(TKarta::img.begin(), TKarta::img.end());
@@ -150,8 +158,13 @@ std::vector<ClassPictures> classPictures() {
          return all;
        },
        true},
-      {"shadow and ring", [] { return TKucykManager().ustawObrazki(); }, {},
-       [] { return std::vector<ImagePtr>{TKucykManager::cien, TKucykManager::kolko}; }, true},
+      {"shadow and ring",
+       [] { return TKucykManager().ustawObrazki(); },
+       {},
+       [] {
+         return std::vector<ImagePtr>{TKucykManager::cien, TKucykManager::kolko};
+       },
+       true},
   };
 }
 
