@@ -240,8 +240,9 @@ TEST_F(CreditsTest, TheShippedCreditsAreWellFormedAndFitTheScreen) {
     if (line->lp == "SL" || line->lp == "SP") left -= w / 2;
     EXPECT_TRUE(line->lp == "L" || line->lp == "P" || line->lp == "SL" || line->lp == "SP")
         << line->txt;
-    EXPECT_GE(left, 0) << line->txt;
-    EXPECT_LE(left + w, 800) << line->txt;
+    // Clear of the screen's edges.
+    EXPECT_GE(left, 10) << line->txt;
+    EXPECT_LE(left + w, 790) << line->txt;
     EXPECT_GE(line->dY, 40) << line->txt;  // below the title
     EXPECT_LE(line->dY + plat::textHeight(line->fontex.get()), 600) << line->txt;
   }
