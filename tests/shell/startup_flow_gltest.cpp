@@ -6,8 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
@@ -95,17 +100,23 @@ void onFrame() {
   }
 }
 
-// Runs after every other end-of-program callback (the first registered runs last).
+// Runs after every other end-of-program callback (the first registered runs last), while
+// the graphics libraries are still loaded, so that the leak check can name them.
 void report() {
+#if defined(__SANITIZE_ADDRESS__)
+  const int leaks = __lsan_do_recoverable_leak_check();
+#else
+  const int leaks = 0;
+#endif
   std::string order = seen.steps == kStartOrder ? "ok" : "";
   if (order.empty())
     for (const std::string& s : seen.steps) order += s + ",";
   std::fprintf(stderr,
                "flow: order=%s images=%d lit=%d nr=%d hiddenAfterSetup=%d splash=%d menu=%d fade=%.2f "
-               "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d boxes=%d title=%s\n",
+               "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d boxes=%d leaks=%d title=%s\n",
                order.c_str(), seen.loadImages, seen.litAfterSetup, seen.nrAfterSetup, seen.hiddenAfterSetup,
                seen.splashFrames > 0 ? 1 : 0, seen.menuFrames > 0 ? 1 : 0, seen.menuFirstFade,
-               seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0, seen.messageBoxes,
+               seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0, seen.messageBoxes, leaks,
                plat::appTitle().c_str());
   std::fflush(stderr);
 }
@@ -122,11 +133,17 @@ int runStartUp(void (*prepare)(const std::string& userFolder)) {
   setStartStepObserver(onStep);
   modal::frameHook = onFrame;
   // The start routine runs in the game's folder, where the executable would stand.
-  return plat::run([] {
+  const int status = plat::run([] {
     plat::changeDir(GAME_BUILD_DIR);
     plat::setFramePacing(false);
     return start();
   });
+  // This process never returns to the test entry, which removes the home it made.
+  const char* home = std::getenv("HOME");
+  std::error_code ec;
+  if (home && std::string(home).find("/slt-home-") != std::string::npos)
+    std::filesystem::remove_all(home, ec);
+  return status;
 }
 
 TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
@@ -140,7 +157,7 @@ TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
       // then the menu at once without fading in.
       {"fresh", nullptr,
        "flow: order=ok images=1 lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
-       "hiddenInMenu=1 full=1 debug=0 shownAtEnd=1 boxes=0 "
+       "hiddenInMenu=1 full=1 debug=0 shownAtEnd=1 boxes=0 leaks=0 "
        "title=Saddlebrook Lustrine demo\n"},
       // Window mode chosen, and the developer marker as a folder.
       {"windowed, developer",
@@ -152,12 +169,14 @@ TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
          std::fclose(f);
        },
        "flow: order=ok images=1 lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
-       "hiddenInMenu=1 full=0 debug=1 shownAtEnd=1 boxes=0 "
+       "hiddenInMenu=1 full=0 debug=1 shownAtEnd=1 boxes=0 leaks=0 "
        "title=Saddlebrook Lustrine demo\n"},
   };
   for (const Case& c : cases) {
     // Quitting from the menu ends the process with status 0.
-    EXPECT_EXIT(std::exit(runStartUp(c.prepare)), ::testing::ExitedWithCode(0), c.expected)
+    // The leak check has run in the report; closing the graphics unloads libraries whose
+    // allocations the exit-time check could no longer name.
+    EXPECT_EXIT(std::_Exit(runStartUp(c.prepare)), ::testing::ExitedWithCode(0), c.expected)
         << c.name;
   }
 }
