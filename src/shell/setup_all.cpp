@@ -24,10 +24,10 @@
 #include "foundation/slider/suwak.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "park/gui_park.h"
 #include "park/park.h"
 #include "park/wesele.h"
 #include "park/wesele_gui.h"
-#include "park/gui_park.h"
 #include "park/zaslubiny.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
@@ -198,19 +198,22 @@ const std::vector<StartupStep>& setupAllSteps() {
       {"TChmura.setup", [] { TChmura::setup(); }},
       {kLoadStep, step},  // 18
       // Two ticks: delta then holds the factor of the almost empty interval between them.
-      {"deltatime.Update", [] {
+      {"deltatime.Update",
+       [] {
          tickFrameTimer();
          tickFrameTimer();
        }},
       {"rzucanie.setup", [] { rzucanie->setup(); }},
       // The game draws its own pointer from here on.
       {"hidePointer", [] { plat::hidePointer(); }},
-      {"alpha", [] {
+      {"alpha",
+       [] {
          plat::setBlend(plat::kBlendAlpha);
          plat::setAlpha(1.0f);
        }},
       {"zBuffer.setup", [] { zBuffer->setup(7); }},
-      {"pauseTexts", [] {
+      {"pauseTexts",
+       [] {
          pausedTxt = GetTSCStringKey(Teksty, "teksty", "Paused", 0);
          hitAnyTxt = GetTSCStringKey(Teksty, "teksty", "pressKey", 0);
        }},

@@ -63,9 +63,7 @@ const std::vector<StartupStep>& startSteps() {
       {"profileManager.check", [] { checkResult = profileManager->check(); }},
       // After the chooser the menu is already on screen behind it: no fade-in then.
       {"mainMenu.start",
-       [] {
-         mainMenu->start(checkResult == TProfileManager::kChooserRan ? kNoFadeMarker : "");
-       }},
+       [] { mainMenu->start(checkResult == TProfileManager::kChooserRan ? kNoFadeMarker : ""); }},
       {"showPointer", [] { plat::showPointer(); }},
   };
   return steps;

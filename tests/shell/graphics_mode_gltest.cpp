@@ -1,6 +1,4 @@
 // The graphics mode: which openings each setting makes, and 2D drawing after each.
-#include "shell/graphics_mode.h"
-
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
+#include "shell/graphics_mode.h"
 #include "support/gl_fixture.h"
 
 namespace {
@@ -51,10 +50,9 @@ TEST_F(GraphicsModeTest, OpeningsForEachSetting) {
     std::vector<std::string> expected;
     bool fullScreen;
   } cases[] = {
-      {1, 1, {window, full}, true},  // start-up: through a window
-      {0, 1, {window}, false},
-      {2, 1, {window}, false},       // a hand-edited setting is a window
-      {1, 0, {full}, true},          // the settings screen: full screen directly
+      {1, 1, {window, full}, true},                           // start-up: through a window
+      {0, 1, {window}, false},      {2, 1, {window}, false},  // a hand-edited setting is a window
+      {1, 0, {full}, true},  // the settings screen: full screen directly
       {0, 0, {window}, false},
   };
   for (const Case& c : cases) {

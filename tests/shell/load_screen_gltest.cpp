@@ -1,7 +1,5 @@
 // The load screen's picture: the background and exactly the first n of 25 bar segments
 // lit after n loading steps, on a fixture of plain-coloured images.
-#include "shell/load_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "foundation/gfx/deltatime.h"
 #include "platform/clock.h"
 #include "platform/pixmap.h"
+#include "shell/load_screen.h"
 #include "shell/user_folders.h"
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"

@@ -16,13 +16,13 @@
 #include "contests/wyscigi.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/tsc/tsc_api.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park.h"
 #include "platform/app.h"
 #include "platform/draw2d.h"
 #include "platform/fs.h"
 #include "platform/input.h"
-#include "foundation/tsc/tsc_api.h"
 #include "shell/load_screen.h"
 #include "shell/pause.h"
 #include "shell/teksty.h"
@@ -33,6 +33,7 @@
 namespace {
 
 // The rows in their fixed order; "step" is one advance of the load screen.
+// clang-format off
 const std::vector<std::string> kExpected = {
     "Teksty", "c3d.setupFiles", "c3d.wczytajObiekty3d", "step",
     "deltatime.SetFPS", "budowanie.setup", "konkursPieknosci.setup", "step",
@@ -63,6 +64,7 @@ const std::vector<std::string> kExpected = {
     "deltatime.Update", "rzucanie.setup", "hidePointer", "alpha", "zBuffer.setup",
     "pauseTexts",
 };
+// clang-format on
 
 std::string drain(int fd) {
   std::string s;
@@ -156,8 +158,7 @@ TEST(SetupAllTest, PauseTextsComeFromTheLanguageFile) {
     const char* message;
   } cases[] = {
       {"teksty{\n\tPaused=\"Pauza\"\n\tpressKey=\"Dalej\"\n}\n", "Pauza", "Dalej", ""},
-      {"teksty{\n\tPaused=\"Pauza\"\n}\n", "Pauza", "",
-       "The key teksty::pressKey does not exist"},
+      {"teksty{\n\tPaused=\"Pauza\"\n}\n", "Pauza", "", "The key teksty::pressKey does not exist"},
   };
   auto row = [](const std::string& name) {
     for (const StartupStep& r : setupAllSteps())

@@ -27,11 +27,28 @@
 namespace {
 
 const std::vector<std::string> kStartOrder = {
-    "createClassLevelState", "createSharedObjects", "setupFoldersSettingsAndLanguage",
-    "createFirstScreenObjects", "createRemainingScreenObjects", "seedRandom", "setAppTitle",
-    "grafika", "loadScreen.start", "InitMaxModStream", "loadScreen.dodaj", "globalSnd.Load",
-    "wgrajTytulowaMuzyczke", "loadFonts", "loadScreen.dodaj", "setupAll", "pasek.loadGfx",
-    "Use2D", "debugMarker", "profileManager.check", "mainMenu.start", "showPointer",
+    "createClassLevelState",
+    "createSharedObjects",
+    "setupFoldersSettingsAndLanguage",
+    "createFirstScreenObjects",
+    "createRemainingScreenObjects",
+    "seedRandom",
+    "setAppTitle",
+    "grafika",
+    "loadScreen.start",
+    "InitMaxModStream",
+    "loadScreen.dodaj",
+    "globalSnd.Load",
+    "wgrajTytulowaMuzyczke",
+    "loadFonts",
+    "loadScreen.dodaj",
+    "setupAll",
+    "pasek.loadGfx",
+    "Use2D",
+    "debugMarker",
+    "profileManager.check",
+    "mainMenu.start",
+    "showPointer",
 };
 
 // What the child saw, written to standard error when the process ends.
@@ -111,13 +128,14 @@ void report() {
   std::string order = seen.steps == kStartOrder ? "ok" : "";
   if (order.empty())
     for (const std::string& s : seen.steps) order += s + ",";
-  std::fprintf(stderr,
-               "flow: order=%s images=%d lit=%d nr=%d hiddenAfterSetup=%d splash=%d menu=%d fade=%.2f "
-               "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d boxes=%d leaks=%d title=%s\n",
-               order.c_str(), seen.loadImages, seen.litAfterSetup, seen.nrAfterSetup, seen.hiddenAfterSetup,
-               seen.splashFrames > 0 ? 1 : 0, seen.menuFrames > 0 ? 1 : 0, seen.menuFirstFade,
-               seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0, seen.messageBoxes, leaks,
-               plat::appTitle().c_str());
+  std::fprintf(
+      stderr,
+      "flow: order=%s images=%d lit=%d nr=%d hiddenAfterSetup=%d splash=%d menu=%d fade=%.2f "
+      "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d boxes=%d leaks=%d title=%s\n",
+      order.c_str(), seen.loadImages, seen.litAfterSetup, seen.nrAfterSetup, seen.hiddenAfterSetup,
+      seen.splashFrames > 0 ? 1 : 0, seen.menuFrames > 0 ? 1 : 0, seen.menuFirstFade,
+      seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0,
+      seen.messageBoxes, leaks, plat::appTitle().c_str());
   std::fflush(stderr);
 }
 
