@@ -137,7 +137,19 @@ void report() {
       seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0,
       seen.messageBoxes, leaks, plat::appTitle().c_str());
   std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+  // Closing the graphics unloads libraries whose allocations the exit-time check could no
+  // longer name; checked here, it does not run again at exit.
+  if (leaks == 0) __lsan_do_leak_check();
+#endif
+  // This process never returns to the test entry, which removes the home it made.
+  const char* home = std::getenv("HOME");
+  std::error_code ec;
+  if (home && std::string(home).find("/slt-home-") != std::string::npos)
+    std::filesystem::remove_all(home, ec);
 }
+
+std::string gameFolder = GAME_BUILD_DIR;
 
 // `prepare` gets the per-user folder before anything of the game runs.
 int runStartUp(void (*prepare)(const std::string& userFolder)) {
@@ -151,17 +163,11 @@ int runStartUp(void (*prepare)(const std::string& userFolder)) {
   setStartStepObserver(onStep);
   modal::frameHook = onFrame;
   // The start routine runs in the game's folder, where the executable would stand.
-  const int status = plat::run([] {
-    plat::changeDir(GAME_BUILD_DIR);
+  return plat::run([] {
+    plat::changeDir(gameFolder);
     plat::setFramePacing(false);
     return start();
   });
-  // This process never returns to the test entry, which removes the home it made.
-  const char* home = std::getenv("HOME");
-  std::error_code ec;
-  if (home && std::string(home).find("/slt-home-") != std::string::npos)
-    std::filesystem::remove_all(home, ec);
-  return status;
 }
 
 TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
@@ -192,11 +198,25 @@ TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
   };
   for (const Case& c : cases) {
     // Quitting from the menu ends the process with status 0.
-    // The leak check has run in the report; closing the graphics unloads libraries whose
-    // allocations the exit-time check could no longer name.
-    EXPECT_EXIT(std::_Exit(runStartUp(c.prepare)), ::testing::ExitedWithCode(0), c.expected)
+    EXPECT_EXIT(std::exit(runStartUp(c.prepare)), ::testing::ExitedWithCode(0), c.expected)
         << c.name;
   }
+}
+
+// A folder without the game's texts: the start-up goes as far as loading them, then ends
+// with the error on standard error and status 255, the end-of-program callbacks run.
+TEST(StartupFlow, MissingTextsEndTheProgramWithTheirMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        gameFolder = plat::userDataRoot() + "/empty-game";
+        plat::createDirs(gameFolder);
+        std::exit(runStartUp(nullptr));
+      },
+      ::testing::ExitedWithCode(255),
+      "[A-Za-z ]+: dane/lang/eng/teksty.tsc\n(.|\n)*"
+      "flow: order=createClassLevelState,(.*,)?loadFonts,loadScreen.dodaj,setupAll, images=0 "
+      "lit=-1 nr=-1 .* shownAtEnd=1 boxes=[0-9]+ leaks=0 ");
 }
 
 }  // namespace
