@@ -239,6 +239,16 @@ bool createWindow(int width, int height, bool full) {
 
 bool switchWindow(int width, int height, bool full) {
   if (full != g.full) {
+    if (full) {
+      // Cover the desktop first: without a window manager the full-screen request alone
+      // leaves the window at its old size while SDL reports the desktop's.
+      SDL_Rect bounds;
+      int display = SDL_GetWindowDisplayIndex(g.window);
+      if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0) {
+        SDL_SetWindowPosition(g.window, bounds.x, bounds.y);
+        SDL_SetWindowSize(g.window, bounds.w, bounds.h);
+      }
+    }
     if (SDL_SetWindowFullscreen(g.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       debugLog(std::string("Switching full screen failed: ") + SDL_GetError());
       return false;
