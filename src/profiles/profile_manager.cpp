@@ -3,6 +3,7 @@
 #include "shell/splash.h"
 
 std::shared_ptr<TProfileManager> profileManager;
+std::list<std::shared_ptr<TProfile>> TProfileManager::listaProfili;
 
 int TProfile::SaveProfile(const std::string&, const std::string&) { return 0; }
 

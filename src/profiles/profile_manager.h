@@ -1,6 +1,7 @@
 // The profile chooser. So far a stand-in: no profiles exist yet, so the check shows the
 // splash and reports that the chooser ran.
 #pragma once
+#include <list>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@ class TProfileManager {
   static constexpr int kChooserRan = 514;
 
   virtual ~TProfileManager() = default;
+
+  // Every profile of the index, in its order; empty until profiles exist.
+  static std::list<std::shared_ptr<TProfile>> listaProfili;
 
   // The chosen profile; null while none is chosen.
   std::shared_ptr<TProfile> actProfile;

@@ -61,9 +61,11 @@
 #include "ponies/tworzenie_kuca.h"
 #include "ponies/wybieranie_jedzenia.h"
 #include "profiles/profile_manager.h"
+#include "shell/credits.h"
 #include "shell/ekran_snu.h"
 #include "shell/game_menu.h"
 #include "shell/gorne_gui.h"
+#include "shell/load_screen.h"
 #include "shell/main_gui.h"
 #include "shell/main_menu.h"
 #include "shell/okno_informacji.h"
@@ -96,14 +98,6 @@
 #include "world/zatrudnij.h"
 #include "world/zdazenia.h"
 
-#if __has_include("shell/credits.h")
-#include "shell/credits.h"
-#define HAVE_CREDITS 1
-#endif
-#if __has_include("shell/load_screen.h")
-#include "shell/load_screen.h"
-#define HAVE_LOAD_SCREEN 1
-#endif
 
 namespace {
 
@@ -123,12 +117,6 @@ std::shared_ptr<plat::Image> load(const char* path, int flags = plat::kDefaultFl
 template <class T>
 void clearAll(T& table) {
   table.fill({});
-}
-
-// The profile list belongs to the profile manager, which may not hold it yet.
-template <class T>
-void newProfileList() {
-  if constexpr (requires { T::listaProfili.clear(); }) T::listaProfili.clear();
 }
 
 template <class T>
@@ -159,7 +147,7 @@ const std::vector<StartupStep>& classLevelStateSteps() {
       {"TKucykManager.cien", [] { TKucykManager::cien = load("gfx/cien.png"); }},
       {"TKucykManager.kolko", [] { TKucykManager::kolko = load("gfx/kolko.png"); }},
       {"TKucyk.czas", [] { TKucyk::czas.fill(0); }},
-      {"TProfileManager.listaProfili", [] { newProfileList<TProfileManager>(); }},
+      {"TProfileManager.listaProfili", [] { TProfileManager::listaProfili.clear(); }},
       {"TZachcianka.images", [] { clearAll(TZachcianka::images); }},
       {"TZachcianka.ikonki", [] { clearAll(TZachcianka::ikonki); }},
       {"TZachcianka.frames",
@@ -271,12 +259,7 @@ const std::vector<StartupStep>& sharedObjectSteps() {
       {"listaPorad", [] { listaPorad.clear(); }},
       {"listaHintow", [] { listaHintow.clear(); }},
       {"listaStrzalek", [] { listaStrzalek.clear(); }},
-      {"creditTeksty",
-       [] {
-#ifdef HAVE_CREDITS
-         creditTeksty.clear();
-#endif
-       }},
+      {"creditTeksty", [] { creditTeksty.clear(); }},
       {"listaAnimacji", [] { listaAnimacji.clear(); }},
       {"listaSlow", [] { listaSlow.clear(); }},
       {"listaQuestowD", [] { listaQuestowD.clear(); }},
@@ -351,12 +334,7 @@ const std::vector<StartupStep>& remainingScreenObjectSteps() {
       {"podreczneMenu", [] { make(podreczneMenu); }},
       {"mainMenu", [] { make(mainMenu); }},
       {"globalSnd", [] { make(globalSnd); }},
-      {"loadScreen",
-       [] {
-#ifdef HAVE_LOAD_SCREEN
-         make(loadScreen);
-#endif
-       }},
+      {"loadScreen", [] { make(loadScreen); }},
       {"gameMenu", [] { make(gameMenu); }},
       {"ekranSnu", [] { make(ekranSnu); }},
       {"pasek", [] { make(pasek); }},
@@ -366,12 +344,7 @@ const std::vector<StartupStep>& remainingScreenObjectSteps() {
       {"tutorial", [] { make(tutorial); }},
       {"miniMap", [] { make(miniMap); }},
       {"stawiacz", [] { make(stawiacz); }},
-      {"credits",
-       [] {
-#ifdef HAVE_CREDITS
-         make(credits);
-#endif
-       }},
+      {"credits", [] { make(credits); }},
       {"krzyzowka", [] { make(krzyzowka); }},
       {"tworzenie", [] { make(tworzenie); }},
       {"wynikiKonkursu", [] { make(wynikiKonkursu); }},

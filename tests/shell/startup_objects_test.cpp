@@ -44,6 +44,7 @@
 #include "ponies/kucyki_mouse.h"
 #include "ponies/manager_3d.h"
 #include "ponies/pilka.h"
+#include "profiles/profile_manager.h"
 #include "shell/gorne_gui.h"
 #include "shell/main_gui.h"
 #include "shell/strzalka.h"
@@ -271,6 +272,7 @@ TEST_F(StartupObjectsTest, ClassLevelStateStartsEmptyAndMissingPicturesGiveNone)
   TChmura::img[0] = dummy;
   TKucyk::czas[9] = 123;
   TRakieta::listaWyrzutni.push_back(std::make_shared<TWyrzutnia>());
+  TProfileManager::listaProfili.push_back(std::make_shared<TProfile>());
 
   createClassLevelState();
 
@@ -298,6 +300,7 @@ TEST_F(StartupObjectsTest, ClassLevelStateStartsEmptyAndMissingPicturesGiveNone)
   for (const auto& img : TKarta::img) EXPECT_FALSE(img);
   for (const auto& img : TChmura::img) EXPECT_FALSE(img);
   EXPECT_TRUE(TRakieta::listaWyrzutni.empty());
+  EXPECT_TRUE(TProfileManager::listaProfili.empty());
 }
 
 TEST_F(StartupObjectsTest, SharedObjectsStartEmpty) {
