@@ -98,7 +98,6 @@
 #include "world/zatrudnij.h"
 #include "world/zdazenia.h"
 
-
 namespace {
 
 std::function<void(const std::string&)> stepObserver;
