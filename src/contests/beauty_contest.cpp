@@ -1,10 +1,15 @@
 #include "contests/beauty_contest.h"
 
+#include "contests/contest_places.h"
 #include "foundation/sound/music.h"
 
 std::shared_ptr<TBeautyContest> konkursPieknosci;
 
-int TBeautyContest::setup() { return 0; }
+int TBeautyContest::setup() {
+  // stand-in: the beauty contest's pictures and judges are not loaded yet
+  registerContestPlaces();
+  return 0;
+}
 
 int TBeautyContest::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {
@@ -24,4 +29,7 @@ int TBeautyContest::stopMusic() {
   return 0;
 }
 
-int TBeautyContest::draw() { return 0; }
+int TBeautyContest::draw() {
+  // stand-in: the beauty contest draws nothing
+  return 0;
+}

@@ -3,4 +3,7 @@
 std::list<std::shared_ptr<TAnimacja>> listaAnimacji;
 std::shared_ptr<TDancing> dancing;
 
-int TDancing::setup() { return 0; }
+int TDancing::setup() {
+  // stand-in: the dancing game's pictures and buttons are not loaded
+  return 0;
+}

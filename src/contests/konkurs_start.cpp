@@ -2,4 +2,7 @@
 
 std::shared_ptr<TKonkursStart> PanelKonkursu;
 
-int TKonkursStart::setup() { return 0; }
+int TKonkursStart::setup() {
+  // stand-in: the contest entry window's pictures and buttons are not loaded
+  return 0;
+}

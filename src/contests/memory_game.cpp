@@ -44,4 +44,7 @@ int TMemoryGame::setup() {
   return 0;
 }
 
-int TMemoryGame::draw() { return 0; }
+int TMemoryGame::draw() {
+  // stand-in: the memory-card game draws nothing
+  return 0;
+}

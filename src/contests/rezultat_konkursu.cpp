@@ -2,4 +2,7 @@
 
 std::shared_ptr<TRezultatKonkursu> wynikiKonkursu;
 
-int TRezultatKonkursu::setup() { return 0; }
+int TRezultatKonkursu::setup() {
+  // stand-in: the contest result window's pictures and buttons are not loaded
+  return 0;
+}

@@ -2,6 +2,12 @@
 
 std::shared_ptr<TRzucanie> rzucanie;
 
-int TRzucanie::setup() { return 0; }
+int TRzucanie::setup() {
+  // stand-in: the ball-throwing game's pictures and buttons are not loaded
+  return 0;
+}
 
-int TRzucanie::draw() { return 0; }
+int TRzucanie::draw() {
+  // stand-in: the ball-throwing game draws nothing
+  return 0;
+}

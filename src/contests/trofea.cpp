@@ -4,8 +4,17 @@ std::list<std::shared_ptr<TTrofeum>> listaTrofeow;
 std::shared_ptr<TTrofea> trofea;
 std::shared_ptr<TDajTrofeum> dajTrofeum;
 
-int TTrofeum::setup() { return 0; }
+int TTrofeum::setup() {
+  // stand-in: the trophy catalogue is not read
+  return 0;
+}
 
-int TTrofea::setup() { return 0; }
+int TTrofea::setup() {
+  // stand-in: the trophy window's pictures and buttons are not loaded
+  return 0;
+}
 
-int TDajTrofeum::setup() { return 0; }
+int TDajTrofeum::setup() {
+  // stand-in: the trophy award window's pictures and buttons are not loaded
+  return 0;
+}

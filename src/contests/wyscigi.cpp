@@ -6,7 +6,10 @@
 std::list<std::shared_ptr<TPlotekZbelka>> listaBelek;
 std::shared_ptr<TWyscigi> wyscigi;
 
-int TWyscigi::setup() { return 0; }
+int TWyscigi::setup() {
+  // stand-in: the race's track, hurdles and pictures are not loaded
+  return 0;
+}
 
 int TWyscigi::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {
@@ -27,9 +30,13 @@ int TWyscigi::stopMusic() {
 }
 
 int TWyscigi::draw() {
+  // stand-in: the race draws nothing; its queued runners are dropped
   // The runners queued in layer 2 are the race's own walk (no meshes yet).
   if (zBuffer && zBuffer->ileWarstw > 2) zBuffer->layers[2]->clear();
   return 0;
 }
 
-int TWyscigi::UpdateWorld(int) { return 0; }
+int TWyscigi::UpdateWorld(int) {
+  // stand-in: no runner moves or is queued
+  return 0;
+}

@@ -3,4 +3,7 @@
 std::list<std::shared_ptr<TSmakolyk>> listaSmakolykow;
 std::shared_ptr<TKiosk> kupnoKiosk;
 
-int TKiosk::setup() { return 0; }
+int TKiosk::setup() {
+  // stand-in: the treat kiosk's pictures, buttons and treat catalogue are not loaded
+  return 0;
+}

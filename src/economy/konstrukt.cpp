@@ -2,4 +2,7 @@
 
 std::shared_ptr<TKonstrukt> konstrukt;
 
-int TKonstrukt::clear() { return 0; }
+int TKonstrukt::clear() {
+  // stand-in: the building tool has no chosen article or placement state to reset
+  return 0;
+}

@@ -8,4 +8,7 @@ std::list<std::shared_ptr<TUpominek>> listaUpominkow;
 int wSklepie = 0;
 std::shared_ptr<TSklep> Sklep;
 
-int TSklep::setup() { return 0; }
+int TSklep::setup() {
+  // stand-in: the shop's pictures, buttons and article catalogues are not loaded
+  return 0;
+}

@@ -41,6 +41,12 @@ int TRakieta::setup() {
   return 0;
 }
 
-int TDym::setup() { return 0; }
+int TDym::setup() {
+  // stand-in: the smoke picture is not loaded
+  return 0;
+}
 
-int TWoda::setup() { return 0; }
+int TWoda::setup() {
+  // stand-in: the water-drop picture is not loaded
+  return 0;
+}

@@ -2,6 +2,7 @@
 
 #include "farm/chmura.h"
 #include "farm/efekty.h"
+#include "farm/farm_places.h"
 #include "farm/obiekt.h"
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
@@ -33,13 +34,27 @@ int TFarma::oczysc() {
   return 0;
 }
 
-int TFarma::loadElements() { return 0; }
+int TFarma::loadElements() {
+  // stand-in: the farm's images, catalogue pictures and clouds are not loaded yet
+  registerFarmPlaces();
+  return 0;
+}
 
-int TFarma::setup3d() { return 0; }
+int TFarma::setup3d() {
+  // stand-in: the farm's camera, light and hair and tail meshes are not made
+  return 0;
+}
 
-int TFarma::start() { return 0; }
+int TFarma::start() {
+  // stand-in: the farm loop is not built: entering a game returns to the main menu at once, so a
+  // player cannot play
+  return 0;
+}
 
-int TFarma::loadScenario(const std::string&, const std::shared_ptr<TKucyk>&) { return 0; }
+int TFarma::loadScenario(const std::string&, const std::shared_ptr<TKucyk>&) {
+  // stand-in: no scenario is read: a new game has no ponies, objects or money
+  return 0;
+}
 
 int TFarma::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {
@@ -60,8 +75,9 @@ int TFarma::stopMusic() {
 }
 
 int TFarma::rysuj(int) {
-  // The queued layers in the farm's order; layer 2 holds the ponies, drawn by the farm
-  // itself (their meshes are not drawn yet).
+  // stand-in: only the queued layers are drawn: no ground, ponies' meshes, effects, bars or fade
+  // veil The queued layers in the farm's order; layer 2 holds the ponies, drawn by the farm itself
+  // (their meshes are not drawn yet).
   if (!zBuffer || zBuffer->ileWarstw < 7) return 0;
   zBuffer->sortLayer(1);
   zBuffer->sortLayer(2);

@@ -2,4 +2,7 @@
 
 std::shared_ptr<TMagazyn> magazyn;
 
-int TMagazyn::setup() { return 0; }
+int TMagazyn::setup() {
+  // stand-in: the storage window's pictures and buttons are not loaded
+  return 0;
+}

@@ -2,4 +2,7 @@
 
 std::shared_ptr<TMiniMap> miniMap;
 
-int TMiniMap::setup() { return 0; }
+int TMiniMap::setup() {
+  // stand-in: the map window's pictures and buttons are not loaded
+  return 0;
+}

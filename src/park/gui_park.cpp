@@ -2,4 +2,7 @@
 
 std::shared_ptr<TGuiPark> parkGui;
 
-int TGuiPark::Setup() { return 0; }
+int TGuiPark::Setup() {
+  // stand-in: the park's bottom panel is not loaded
+  return 0;
+}

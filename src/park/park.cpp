@@ -2,10 +2,15 @@
 
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "park/park_places.h"
 
 std::shared_ptr<TPark> park;
 
-int TPark::setup3d() { return 0; }
+int TPark::setup3d() {
+  // stand-in: the park's camera, light and maps are not made yet
+  registerParkPlaces();
+  return 0;
+}
 
 int TPark::playMusic() {
   if (muzykaGra == 0) {
@@ -34,6 +39,7 @@ int TPark::updateMusic() {
 }
 
 int TPark::rysuj(int) {
+  // stand-in: only the queued layers are drawn: no ground, ponies' meshes, effects or bars
   // The queued layers; the ponies of layer 2 are the park's own walk (no meshes yet).
   if (!zBuffer || zBuffer->ileWarstw < 7) return 0;
   zBuffer->sortLayer(1);

@@ -4,7 +4,10 @@
 
 std::shared_ptr<TWesele> wesele;
 
-int TWesele::setup() { return 0; }
+int TWesele::setup() {
+  // stand-in: the wedding party's map, camera and pictures are not loaded
+  return 0;
+}
 
 int TWesele::playMusic() {
   if (muzykaGra == 0) {

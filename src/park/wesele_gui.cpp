@@ -2,4 +2,7 @@
 
 std::shared_ptr<TWeseleGui> weseleGui;
 
-int TWeseleGui::Setup() { return 0; }
+int TWeseleGui::Setup() {
+  // stand-in: the wedding party's bottom panel is not loaded
+  return 0;
+}

@@ -1,3 +1,6 @@
 #include "ponies/mucha.h"
 
-int TMucha::setup() { return 0; }
+int TMucha::setup() {
+  // stand-in: the fly pictures are not loaded
+  return 0;
+}

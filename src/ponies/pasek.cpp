@@ -2,4 +2,7 @@
 
 std::shared_ptr<TPasek> pasek;
 
-int TPasek::loadGfx() { return 0; }
+int TPasek::loadGfx() {
+  // stand-in: the trait-bar pictures are not loaded
+  return 0;
+}

@@ -2,4 +2,7 @@
 
 std::shared_ptr<TPodreczneMenu> podreczneMenu;
 
-int TPodreczneMenu::setup() { return 0; }
+int TPodreczneMenu::setup() {
+  // stand-in: the context menu's pictures and buttons are not loaded
+  return 0;
+}

@@ -2,4 +2,7 @@
 
 std::shared_ptr<TStatystyki> statystyki;
 
-int TStatystyki::setup() { return 0; }
+int TStatystyki::setup() {
+  // stand-in: the statistics window's pictures and buttons are not loaded
+  return 0;
+}

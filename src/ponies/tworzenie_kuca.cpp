@@ -4,7 +4,10 @@
 
 std::shared_ptr<TTworzenieKuca> tworzenie;
 
-int TTworzenieKuca::setup() { return 0; }
+int TTworzenieKuca::setup() {
+  // stand-in: the pony creator's pictures, buttons and preview are not loaded
+  return 0;
+}
 
 int TTworzenieKuca::playMusic() {
   music = playMusicStream("sfx/ponys-song3.ogg", 1, 1.0f);
@@ -13,4 +16,7 @@ int TTworzenieKuca::playMusic() {
   return 0;
 }
 
-int TTworzenieKuca::rysuj() { return 0; }
+int TTworzenieKuca::rysuj() {
+  // stand-in: the pony creator draws nothing
+  return 0;
+}

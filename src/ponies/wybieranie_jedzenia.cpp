@@ -2,4 +2,7 @@
 
 std::shared_ptr<TWybieranieJedzenia> wybierzJedzenie;
 
-int TWybieranieJedzenia::setup() { return 0; }
+int TWybieranieJedzenia::setup() {
+  // stand-in: the food choice window's pictures and buttons are not loaded
+  return 0;
+}

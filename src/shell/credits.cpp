@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/utils.h"
 #include "foundation/sound/music.h"
 #include "foundation/tsc/tsc_api.h"
@@ -19,7 +20,6 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "ponies/kucyki_mouse.h"
 #include "shell/fonts.h"
 #include "shell/user_folders.h"
 #include "shell/ustawienia.h"

@@ -1,5 +1,10 @@
 #include "shell/ekran_snu.h"
 
+#include "shell/shell_places.h"
 std::shared_ptr<TEkranSnu> ekranSnu;
 
-int TEkranSnu::setup() { return 0; }
+int TEkranSnu::setup() {
+  // stand-in: the sleep screen's picture is not loaded yet
+  registerShellPlaces();
+  return 0;
+}

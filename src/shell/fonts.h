@@ -1,22 +1,6 @@
-// The game's five image fonts, loaded once at start-up before the screens are set up.
-// An empty font draws in the 2D layer's built-in font.
+// Start-up loading of the game's five image fonts.
 #pragma once
-#include <memory>
-
-namespace plat {
-class ImageFont;
-}
-
-// "gfx/fonts/aklatan.ttf" at 16 points: ordinary window text.
-extern std::shared_ptr<plat::ImageFont> font;
-// The same at 18 points: titles.
-extern std::shared_ptr<plat::ImageFont> fontTytul;
-// The same at 20 points: medium titles.
-extern std::shared_ptr<plat::ImageFont> fontTytulSredni;
-// The same at 30 points: large titles.
-extern std::shared_ptr<plat::ImageFont> fontTytulDuzy;
-// "gfx/fonts/bluebold.ttf" at 14 points: hints and small labels.
-extern std::shared_ptr<plat::ImageFont> smallFont;
+#include "foundation/text/fonts.h"
 
 // Fills the five fonts in table order, each smoothed; a file that cannot be read leaves
 // its font empty, silently. Returns 0.

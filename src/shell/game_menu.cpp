@@ -2,5 +2,11 @@
 
 std::shared_ptr<TGameMenu> gameMenu;
 
-int TGameMenu::setup() { return 0; }
-int TGameMenu::draw() { return 0; }
+int TGameMenu::setup() {
+  // stand-in: the in-game menu's pictures and buttons are not loaded
+  return 0;
+}
+int TGameMenu::draw() {
+  // stand-in: the in-game menu draws nothing
+  return 0;
+}

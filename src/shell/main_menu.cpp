@@ -7,8 +7,10 @@
 #include "farm/swiatelko.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/sound/music.h"
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -23,13 +25,11 @@
 #include "platform/input.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
-#include "ponies/kucyki_mouse.h"
 #include "profiles/profile_manager.h"
 #include "shell/fonts.h"
 #include "shell/save_question.h"
 #include "shell/scenariusze.h"
 #include "shell/strzalka.h"
-#include "shell/teksty.h"
 #include "shell/tutorial.h"
 #include "shell/user_folders.h"
 #include "shell/ustawienia.h"
@@ -307,11 +307,13 @@ int TMainMenu::start(const std::string& marker) {
         clearMouse();
         break;
       case kNewGame:
-        if (profileChosen())
-          startNewGame(tutorialPlayed() ? "" : "tutorialscenario.tsc", nullptr);
+        if (profileChosen()) startNewGame(tutorialPlayed() ? "" : "tutorialscenario.tsc", nullptr);
         clearMouse();
         break;
       case kProfiles:
+        // stand-in: the profile chooser is not built, so this button only restarts the
+        // title music: a player cannot make or choose a profile, and Play and New Game
+        // do nothing without one
         playMusic();
         clearMouse();
         break;

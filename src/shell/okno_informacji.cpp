@@ -2,4 +2,7 @@
 
 std::shared_ptr<TOknoInformacji> nowyItem;
 
-int TOknoInformacji::setup() { return 0; }
+int TOknoInformacji::setup() {
+  // stand-in: the new-item window's pictures and buttons are not loaded
+  return 0;
+}

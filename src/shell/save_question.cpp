@@ -5,8 +5,10 @@
 #include "economy/budowanie.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/panel/panel.h"
 #include "foundation/sound/music.h"
+#include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/button.h"
@@ -16,11 +18,9 @@
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "ponies/kucyki_mouse.h"
 #include "shell/fonts.h"
 #include "shell/main_menu.h"
 #include "shell/scenariusze.h"
-#include "shell/teksty.h"
 
 namespace {
 

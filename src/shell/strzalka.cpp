@@ -2,4 +2,7 @@
 
 std::list<std::shared_ptr<TStrzalka>> listaStrzalek;
 
-int TStrzalka::setup() { return 0; }
+int TStrzalka::setup() {
+  // stand-in: the tutorial arrow pictures are not loaded
+  return 0;
+}

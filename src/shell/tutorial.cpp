@@ -5,5 +5,11 @@ std::list<std::string> listaHintow;
 std::shared_ptr<TTSCFile> plikTekstow;
 std::shared_ptr<TTutorial> tutorial;
 
-int TTutorial::setup() { return 0; }
-int TTutorialTip::setAll() { return 0; }
+int TTutorial::setup() {
+  // stand-in: the tutorial window's pictures and tips are not loaded
+  return 0;
+}
+int TTutorialTip::setAll() {
+  // stand-in: no tips exist to schedule
+  return 0;
+}

@@ -1,9 +1,9 @@
 #include "shell/zachcianka.h"
 
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/image.h"
 #include "platform/random.h"
-#include "shell/teksty.h"
 
 std::array<TZachcianka::ImagePtr, 41> TZachcianka::images;
 std::array<TZachcianka::ImagePtr, 3> TZachcianka::ikonki;

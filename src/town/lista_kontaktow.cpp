@@ -2,4 +2,7 @@
 
 std::shared_ptr<TListaKontaktow> listaKontaktow;
 
-int TListaKontaktow::setup() { return 0; }
+int TListaKontaktow::setup() {
+  // stand-in: the contacts window's pictures and buttons are not loaded
+  return 0;
+}

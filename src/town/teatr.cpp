@@ -6,6 +6,12 @@ std::list<std::shared_ptr<TSpektakl>> komedie;
 std::list<std::shared_ptr<TSpektakl>> dramaty;
 std::shared_ptr<TTeatr> teatr;
 
-int TTeatr::setup() { return 0; }
+int TTeatr::setup() {
+  // stand-in: the theatre's pictures, buttons and shows are not loaded
+  return 0;
+}
 
-int TTeatr::setupObj() { return 0; }
+int TTeatr::setupObj() {
+  // stand-in: the theatre's objects are not made
+  return 0;
+}

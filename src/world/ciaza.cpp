@@ -2,4 +2,7 @@
 
 std::shared_ptr<TCiaza> ciaza;
 
-int TCiaza::setup() { return 0; }
+int TCiaza::setup() {
+  // stand-in: the pregnancy indicator's pictures are not loaded
+  return 0;
+}

@@ -11,5 +11,11 @@ std::list<std::shared_ptr<TOferta>> listaZakladow;
 std::list<std::string> listaImion;
 std::shared_ptr<TGazeta> gazeta;
 
-int TGazeta::setup() { return 0; }
-int TGazeta::wygeneruj(int) { return 0; }
+int TGazeta::setup() {
+  // stand-in: the newspaper's pictures, templates and names are not loaded
+  return 0;
+}
+int TGazeta::wygeneruj(int) {
+  // stand-in: no newspaper is generated
+  return 0;
+}

@@ -2,4 +2,7 @@
 
 std::shared_ptr<TKalendarz> kalendarz;
 
-int TKalendarz::setup() { return 0; }
+int TKalendarz::setup() {
+  // stand-in: the calendar's pictures and buttons are not loaded
+  return 0;
+}

@@ -2,4 +2,7 @@
 
 std::list<std::shared_ptr<TZawod>> listaZawodow;
 
-int TZawod::load() { return 0; }
+int TZawod::load() {
+  // stand-in: the job catalogue is not read: the job list stays empty
+  return 0;
+}

@@ -3,4 +3,7 @@
 std::list<std::string> listaSlow;
 std::shared_ptr<TKrzyzowka> krzyzowka;
 
-int TKrzyzowka::setup() { return 0; }
+int TKrzyzowka::setup() {
+  // stand-in: the word-search pictures and word list are not loaded
+  return 0;
+}

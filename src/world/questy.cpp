@@ -3,5 +3,11 @@
 std::list<std::shared_ptr<TQuestDecyzyjny>> listaQuestowD;
 std::shared_ptr<TWyswietlaczQuestowD> questyD;
 
-int TWyswietlaczQuestowD::setup() { return 0; }
-int TWyswietlaczQuestowD::setupEvents() { return 0; }
+int TWyswietlaczQuestowD::setup() {
+  // stand-in: the decision quests and their window are not loaded
+  return 0;
+}
+int TWyswietlaczQuestowD::setupEvents() {
+  // stand-in: no decision quests are scheduled
+  return 0;
+}

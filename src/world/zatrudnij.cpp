@@ -2,4 +2,7 @@
 
 std::shared_ptr<TZatrudnij> zatrudnijKucyka;
 
-int TZatrudnij::setup() { return 0; }
+int TZatrudnij::setup() {
+  // stand-in: the job application window's pictures and buttons are not loaded
+  return 0;
+}

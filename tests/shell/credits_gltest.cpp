@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
@@ -14,7 +15,6 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
-#include "ponies/kucyki_mouse.h"
 #include "shell/credits.h"
 #include "shell/fonts.h"
 #include "shell/user_folders.h"

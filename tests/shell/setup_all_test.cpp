@@ -16,6 +16,9 @@
 #include "contests/wyscigi.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/places/places.h"
+#include "foundation/places/pony_access.h"
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park.h"
@@ -25,7 +28,6 @@
 #include "platform/input.h"
 #include "shell/load_screen.h"
 #include "shell/pause.h"
-#include "shell/teksty.h"
 #include "shell/user_folders.h"
 #include "support/temp_dir.h"
 #include "town/lista_kontaktow.h"
@@ -147,6 +149,35 @@ TEST(SetupAllTest, RunsEveryRowInOrderOnTheStarterData) {
   EXPECT_EQ(after[5], "alpha 1.000000 blend " + std::to_string(plat::kBlendAlpha));
   EXPECT_EQ(after[6], "paused Paused");
   EXPECT_EQ(after[7], "pressKey Press any key to continue");
+}
+
+// Every subsystem registers its places from its own set-up steps.
+TEST(SetupAllTest, RegistersThePlacesOfEverySubsystem) {
+  static const char* const kPlaces[] = {
+      "FARMA", "PARK", "WESELE", "GARDEROBA", "TWORZENIE", "MAPA",   "NARODZINY",
+      "SEN",   "QUIZ", "WYSCIG", "PIEKNOSCI", "RZUCANIE",  "PROFILE"};
+  auto [status, out] = inChild([] {
+    if (!plat::changeDir(GAME_BUILD_DIR)) return 3;
+    // The test program registered them already: start from none.
+    for (const char* p : kPlaces) places::remove(p);
+    ponyAccess = {};
+    createClassLevelState();
+    createSharedObjects();
+    setupFoldersSettingsAndLanguage();
+    createFirstScreenObjects();
+    createRemainingScreenObjects();
+    setupAll();
+    for (const char* p : kPlaces)
+      plat::print(std::string("place ") + p + (places::find(p) ? " 1" : " 0"));
+    plat::print(std::string("pony access ") +
+                (ponyAccess.imie && ponyAccess.nadajImie ? "1" : "0"));
+    return 0;
+  });
+  ASSERT_EQ(status, 0) << out;
+  std::vector<std::string> want;
+  for (const char* p : kPlaces) want.push_back(std::string(p) + " 1");
+  EXPECT_EQ(linesWith(out, "place "), want);
+  EXPECT_EQ(linesWith(out, "pony access "), std::vector<std::string>{"1"});
 }
 
 // The language's texts and the two pause texts read from them, with a key missing.

@@ -10,6 +10,7 @@
 #include "contests/memory_game.h"
 #include "farm/chmura.h"
 #include "farm/efekty.h"
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/app.h"
 #include "platform/image.h"
@@ -17,7 +18,6 @@
 #include "ponies/kucyk_manager.h"
 #include "shell/main_gui.h"
 #include "shell/startup_objects.h"
-#include "shell/teksty.h"
 #include "shell/zachcianka.h"
 #include "support/temp_dir.h"
 

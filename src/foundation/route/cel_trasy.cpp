@@ -1,38 +1,25 @@
 #include "foundation/route/cel_trasy.h"
 
-#include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
-#include "park/park.h"
-#include "park/wesele.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/places/places.h"
 #include "platform/draw2d.h"
 #include "platform/image.h"
-#include "ponies/kucyki_mouse.h"
 
 std::shared_ptr<TCelTrasy> cel;
-
-namespace {
-
-template <class View>
-void subtractView(const View& v, int& sx, int& sy) {
-  sx -= v.ox * 128 + v.osx;
-  sy -= v.oy * 128 + v.osy;
-}
-
-}  // namespace
 
 TCelTrasy::TCelTrasy() { clear(); }
 
 int TCelTrasy::draw(const std::string& place) {
   if (frame <= -1) return 0;
   int sx = x, sy = y;
-  if (place == "FARMA") {
-    if (farma) subtractView(*farma, sx, sy);
-  } else if (place == "PARK") {
-    if (park && park->numer >= 0 && park->numer < static_cast<int>(park->mapa.size()) &&
-        park->mapa[park->numer])
-      subtractView(*park->mapa[park->numer], sx, sy);
-  } else if (place == "WESELE") {
-    if (wesele) subtractView(*wesele, sx, sy);
+  // Places whose ponies walk on a view draw on it; any other place at (0, 0).
+  const places::Scene* scene = places::find(place);
+  if (scene && scene->walkTarget && scene->origin) {
+    int ox = 0, oy = 0;
+    scene->origin(ox, oy);
+    sx -= ox;
+    sy -= oy;
   } else {
     sx = 0;
     sy = 0;

@@ -16,7 +16,8 @@ class TCelTrasy {
   TCelTrasy();
   virtual ~TCelTrasy() = default;
 
-  // "FARMA", "PARK" or "WESELE" pick the view; any other place draws at (0, 0).
+  // A place registered as a walk target ("FARMA", "PARK", "WESELE") picks its view; any
+  // other place draws at (0, 0).
   virtual int draw(const std::string& place);
   virtual int update();
   virtual int clear();

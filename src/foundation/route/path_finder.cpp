@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/colbox.h"
+#include "foundation/route/colbox.h"
 #include "platform/app.h"
 
 std::shared_ptr<TPathFinder> pathFinder;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "ponies/kucyki_mouse.h"
 
 std::array<TSuwak::ImagePtr, 2> TSuwak::gornyWskaznikSuwaka;
 std::array<TSuwak::ImagePtr, 2> TSuwak::dolnyWskaznikSuwaka;

@@ -1,15 +1,10 @@
 #include "foundation/sound/music.h"
 
-#include "contests/beauty_contest.h"
-#include "contests/wyscigi.h"
-#include "farm/farma.h"
+#include <map>
+
 #include "foundation/xml/options.h"
-#include "park/park.h"
-#include "park/wesele.h"
 #include "platform/app.h"
 #include "platform/audio.h"
-#include "ponies/garderoba.h"
-#include "shell/main_menu.h"
 
 std::shared_ptr<TSongManager> songManager;
 std::string muzykaLokalizacja;
@@ -115,42 +110,31 @@ int globalMusicUpdate() { return 0; }
 
 namespace {
 
-// The stream of the screen named by the music location; null when that screen or its
-// stream does not exist.
-std::shared_ptr<TAudioStream> locationStream(const std::string& where) {
-  if (where == "FARMA") return farma ? farma->muzyka : nullptr;
-  if (where == "PARK") return park ? park->muzyka : nullptr;
-  if (where == "WESELE") return wesele ? wesele->muzyka : nullptr;
-  if (where == "GARDEROBA") return garderoba ? garderoba->music : nullptr;
-  if (where == "KONKURS") return konkursPieknosci ? konkursPieknosci->muzyka : nullptr;
-  if (where == "WYSCIGI") return wyscigi ? wyscigi->muzyka : nullptr;
-  if (where == "TITLE") return mainMenu ? mainMenu->muzyka : nullptr;
-  return nullptr;
+std::map<std::string, TMusicLocation>& locations() {
+  static std::map<std::string, TMusicLocation> table;
+  return table;
 }
 
 void stopLocation(const std::string& where) {
-  if (where == "FARMA") {
-    if (farma) farma->stopMusic();
-  } else if (where == "PARK") {
-    if (park) park->stopMusic();
-  } else if (where == "WESELE") {
-    if (wesele) wesele->stopMusic();
-  } else if (where == "GARDEROBA") {
-    if (garderoba) garderoba->stopMusic();
-  } else if (where == "KONKURS") {
-    if (konkursPieknosci) konkursPieknosci->stopMusic();
-  } else if (where == "WYSCIGI") {
-    if (wyscigi) wyscigi->stopMusic();
-  } else if (where == "TITLE") {
-    if (mainMenu) mainMenu->stopMusic();
-  }
+  auto it = locations().find(where);
+  if (it != locations().end() && it->second.stop) it->second.stop();
 }
 
 }  // namespace
 
+void registerMusicLocation(const std::string& where, TMusicLocation location) {
+  locations()[where] = std::move(location);
+}
+
+std::shared_ptr<TAudioStream> musicLocationStream(const std::string& where) {
+  auto it = locations().find(where);
+  if (it == locations().end() || !it->second.stream) return nullptr;
+  return it->second.stream();
+}
+
 int globalMusicUpdate2() {
   if (noMusic != 0) return 0;
-  if (auto stream = locationStream(muzykaLokalizacja)) {
+  if (auto stream = musicLocationStream(muzykaLokalizacja)) {
     setStreamVolume(stream, musicVolume());
     stream->update();
   }

@@ -1,6 +1,7 @@
 // Background music: songs cached whole by file name, one stream per screen, and the
 // music location that names the screen whose music is current.
 #pragma once
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -48,6 +49,18 @@ class TAudioStream {
   // Also starts a song that was silent (volume 0) when its stream was made.
   int setVolume(float volume);
 };
+
+// A music location: the stream of the screen that plays there (null while that screen or
+// its stream does not exist) and the screen's own way of stopping it. The subsystems
+// register their screens' locations ("FARMA", "PARK", "TITLE", ...) when they are set up.
+struct TMusicLocation {
+  std::function<std::shared_ptr<TAudioStream>()> stream;
+  std::function<void()> stop;
+};
+// Replaces an earlier registration of the same location.
+void registerMusicLocation(const std::string& where, TMusicLocation location);
+// Null for a location nobody registered.
+std::shared_ptr<TAudioStream> musicLocationStream(const std::string& where);
 
 extern std::shared_ptr<TSongManager> songManager;
 extern std::string muzykaLokalizacja;

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "contests/wyscigi.h"
-#include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/places/places.h"
+#include "foundation/text/fonts.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/image.h"
-#include "shell/fonts.h"
 
 std::list<std::shared_ptr<TLecacyTekst>> listaLTekstow;
 std::list<std::shared_ptr<TTekscior>> listaTeksciorow;
@@ -81,18 +80,13 @@ int TLecacyTekst::destroy() {
 }
 
 int TLecacyTekst::draw() {
-  float ox = 0, oy = 0;
-  if (wysc == 1) {
-    if (wyscigi) {
-      ox = static_cast<float>(wyscigi->ox * 128 + wyscigi->osx);
-      oy = static_cast<float>(wyscigi->oy * 128 + wyscigi->osy);
-    }
-  } else if (wysc != 2) {
-    if (farma) {
-      ox = static_cast<float>(farma->ox * 128 + farma->osx);
-      oy = static_cast<float>(farma->oy * 128 + farma->osy);
-    }
-  }
+  // Mode 1 lies on the race track's view, mode 2 on the screen, any other on the farm's.
+  int vx = 0, vy = 0;
+  if (wysc == 1)
+    places::origin("WYSCIG", vx, vy);
+  else if (wysc != 2)
+    places::origin("FARMA", vx, vy);
+  const float ox = static_cast<float>(vx), oy = static_cast<float>(vy);
   plat::setAlpha(b);
   plat::setScale(s, s);
   plat::setColor(rgbR, rgbG, rgbB);

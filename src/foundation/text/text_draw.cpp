@@ -1,9 +1,9 @@
 #include "foundation/text/text_draw.h"
 
 #include "foundation/gfx/utils.h"
+#include "foundation/places/pony_access.h"
 #include "platform/font.h"
 #include "platform/text.h"
-#include "ponies/kucyk.h"
 
 namespace {
 
@@ -84,10 +84,11 @@ std::string skrocTekst(const std::string& text, int width) {
 }
 
 std::string przetworz(const std::string& text, const TKucyk& pony) {
+  const std::string name = ponyName(pony);
   std::string out;
   for (const std::string& word : splitString(text, " ")) {
     out += ' ';
-    out += word == "#PONYNAME#" ? pony.imie : word;
+    out += word == "#PONYNAME#" ? name : word;
   }
   return out;
 }

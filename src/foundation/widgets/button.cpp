@@ -1,11 +1,11 @@
 #include "foundation/widgets/button.h"
 
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/utils.h"
 #include "foundation/widgets/text_label.h"
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
-#include "ponies/kucyki_mouse.h"
 
 namespace {
 

@@ -1,34 +1,22 @@
 #include "foundation/windows/info.h"
 
-#include "contests/beauty_contest.h"
-#include "contests/memory_game.h"
-#include "contests/rzucanie.h"
-#include "contests/wyscigi.h"
-#include "farm/farma.h"
-#include "farm/swiatelko.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/panel/panel.h"
+#include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
+#include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
-#include "park/park.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
-#include "ponies/garderoba.h"
-#include "ponies/kucyk.h"
-#include "ponies/kucyki_mouse.h"
-#include "profiles/profile_manager.h"
-#include "shell/ekran_snu.h"
-#include "shell/fonts.h"
-#include "shell/gorne_gui.h"
-#include "town/lista_wyjsc.h"
 
 namespace {
 
@@ -43,22 +31,6 @@ std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y)
 
 void showButton(TMenu& menu, int id, int shown) {
   if (auto b = menu.GetItem(id)) b->SetState(shown, shown);
-}
-
-void drawFarm() {
-  if (!farma) return;
-  farma->fade = 0;
-  farma->rysuj(1);
-}
-
-void drawPark() {
-  if (!park) return;
-  park->fade = 0;
-  park->rysuj(1);
-}
-
-void drawSleep() {
-  if (ekranSnu && ekranSnu->img) plat::drawImage(ekranSnu->img, 0, 0, 0);
 }
 
 // The frame, the text in the title font and the buttons.
@@ -99,7 +71,7 @@ int TInfo::setup() {
 int TInfo::start(const std::shared_ptr<TKucyk>& pony, const std::string& text,
                  const std::string& place) {
   miejsce = place;
-  TSwiatelko::destroyAll();
+  modal::windowOpens();
   if (miejsce.empty()) miejsce = "FARMA";
   tresc = text;
   kucyk = pony;
@@ -107,7 +79,7 @@ int TInfo::start(const std::shared_ptr<TKucyk>& pony, const std::string& text,
   if (globalSnd) globalSnd->stopShower();
   for (;;) {
     beginFrame();
-    if (miejsce != "MAPA") modal::queuePonies(miejsce);
+    places::queue(miejsce, places::Window::Message);
     if (mouse) mouse->fetchState();
     update();
     draw();
@@ -124,26 +96,7 @@ int TInfo::start(const std::shared_ptr<TKucyk>& pony, const std::string& text,
 int TInfo::update() { return 0; }
 
 int TInfo::draw() {
-  if (miejsce == "SEN") {
-    drawSleep();
-  } else if (miejsce == "FARMA") {
-    drawFarm();
-  } else if (miejsce == "PARK") {
-    drawPark();
-    Use2D();
-    plat::setBlend(plat::kBlendAlpha);
-    plat::setAlpha(1);
-    plat::setColor(255, 255, 255);
-    plat::setScale(1, 1);
-    if (gornegui) gornegui->rysuj("");
-  } else if (miejsce == "GARDEROBA") {
-    if (garderoba) {
-      garderoba->updateWorld();
-      garderoba->rysuj();
-    }
-  } else if (miejsce == "MAPA") {
-    if (Wyjscie) Wyjscie->draw(0);
-  }
+  places::draw(miejsce, places::Window::Message);
   Use2D();
   // The frame takes the colour and alpha the scene left.
   drawWindow(panelix.get(), tresc, but.get());
@@ -164,7 +117,7 @@ int TInfoYesOrNo::setup() {
 int TInfoYesOrNo::start(const std::string& text, const std::string& place, int showOk,
                         int showCancel) {
   miejsce = place;
-  TSwiatelko::destroyAll();
+  modal::windowOpens();
   if (miejsce.empty()) miejsce = "FARMA";
   tresc = text;
   setup();
@@ -174,12 +127,7 @@ int TInfoYesOrNo::start(const std::string& text, const std::string& place, int s
   int result = 0;
   for (;;) {
     beginFrame();
-    if (miejsce == "WYSCIG") {
-      // The runners are queued where they stand: the race waits behind the question.
-      if (wyscigi) wyscigi->UpdateWorld(0);
-    } else if (miejsce != "QUIZ" && miejsce != "PIEKNOSCI" && miejsce != "RZUCANIE") {
-      modal::queuePonies(miejsce);
-    }
+    places::queue(miejsce, places::Window::Question);
     if (mouse) mouse->fetchState();
     update();
     draw();
@@ -199,23 +147,7 @@ int TInfoYesOrNo::start(const std::string& text, const std::string& place, int s
 int TInfoYesOrNo::update() { return 0; }
 
 int TInfoYesOrNo::draw() {
-  if (miejsce == "SEN") {
-    drawSleep();
-  } else if (miejsce == "FARMA") {
-    drawFarm();
-  } else if (miejsce == "PARK") {
-    drawPark();
-  } else if (miejsce == "QUIZ") {
-    if (memoryGame) memoryGame->draw();
-  } else if (miejsce == "WYSCIG") {
-    if (wyscigi) wyscigi->draw();
-  } else if (miejsce == "PIEKNOSCI") {
-    if (konkursPieknosci) konkursPieknosci->draw();
-  } else if (miejsce == "RZUCANIE") {
-    if (rzucanie) rzucanie->draw();
-  } else if (miejsce == "PROFILE") {
-    if (profileManager) profileManager->draw();
-  }
+  places::draw(miejsce, places::Window::Question);
   Use2D();
   plat::setColor(255, 255, 255);
   drawWindow(panelix.get(), tresc, but.get());

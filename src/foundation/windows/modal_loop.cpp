@@ -1,15 +1,14 @@
 #include "foundation/windows/modal_loop.h"
 
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/sound/global_snd.h"
-#include "foundation/zbuffer/zbuffer.h"
 #include "platform/input.h"
-#include "ponies/kucyk.h"
-#include "ponies/kucyki_mouse.h"
 
 namespace modal {
 
 std::function<void()> frameHook;
 std::function<void()> clickWatcher;
+std::function<void()> openHook;
 
 void frameStart() {
   if (frameHook) frameHook();
@@ -20,10 +19,8 @@ void clickSound() {
   if (clickWatcher) clickWatcher();
 }
 
-void queuePonies(const std::string& place) {
-  if (!zBuffer || zBuffer->ileWarstw <= 2) return;
-  for (const auto& k : listaKucykow)
-    if (k && k->lokalizacja == place) zBuffer->addObject(2, k, k->screenx, k->screeny, 0);
+void windowOpens() {
+  if (openHook) openHook();
 }
 
 void releaseMouse() {

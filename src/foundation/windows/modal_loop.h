@@ -1,8 +1,7 @@
-// What the modal windows share: the scene drawn behind them, the ponies queued into it,
-// the closing of a window, and the seams through which tests drive their loops.
+// What the modal windows share: the closing of a window and the seams through which tests
+// drive their loops. The scene behind a window comes from the place registry.
 #pragma once
 #include <functional>
-#include <string>
 
 namespace modal {
 
@@ -11,11 +10,12 @@ namespace modal {
 extern std::function<void()> frameHook;
 // Told of every click sound a modal window plays.
 extern std::function<void()> clickWatcher;
+// Run as a message or question window opens; the farm removes its light sparks here.
+extern std::function<void()> openHook;
 
 void frameStart();
 void clickSound();
-// Queues the ponies whose place is `place` into layer 2, in list order.
-void queuePonies(const std::string& place);
+void windowOpens();
 // The closing click must not reach the screen below.
 void releaseMouse();
 

@@ -1,19 +1,20 @@
 #include "foundation/windows/text_entry.h"
 
-#include "economy/budowanie.h"
-#include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/panel/panel.h"
+#include "foundation/places/places.h"
+#include "foundation/places/pony_access.h"
 #include "foundation/sound/music.h"
+#include "foundation/text/fonts.h"
+#include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
-#include "park/park.h"
-#include "park/wesele.h"
 #include "platform/app.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
@@ -21,12 +22,8 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/text.h"
-#include "ponies/kucyk.h"
-#include "ponies/kucyki_mouse.h"
-#include "ponies/tworzenie_kuca.h"
-#include "shell/fonts.h"
-#include "shell/teksty.h"
-#include "world/narodziny.h"
+
+std::shared_ptr<plat::Image> titleStrip;
 
 namespace {
 
@@ -34,8 +31,9 @@ std::string text(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
-void updateStream(const std::shared_ptr<TAudioStream>& s) {
-  if (s) s->update();
+// Only these places keep their music streaming under the window.
+bool streamsUnderWindow(const std::string& place) {
+  return place == "FARMA" || place == "PARK" || place == "WESELE";
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ void updateStream(const std::shared_ptr<TAudioStream>& s) {
 bool nameCharAllowed(int code) { return code >= 32 && !(code >= 127 && code < 160); }
 
 TWprowadzanieTekstu::TWprowadzanieTekstu() {
-  if (budowanie) listwa = budowanie->listwa;
+  listwa = titleStrip;
   panelix = stworzPanel(0, 0, 400, 200, 1, 1, 1, 0);
   butt = std::make_shared<TMenu>();
   butt->AddItem(CreateAnimButton(1, "gfx/budowanie/but-ok-s.png", std::vector<int>{0, 1},
@@ -79,14 +77,13 @@ std::string TWprowadzanieTekstu::start(const std::string& where,
     plat::flip(-1);
     plat::pumpEvents();
     if (lok != "TWORZENIE" && kucyk) {
-      const std::string& at = kucyk->lokalizacja;
-      if (at == "FARMA" && farma) updateStream(farma->muzyka);
-      if (at == "PARK" && park) updateStream(park->muzyka);
-      if (at == "WESELE" && wesele) updateStream(wesele->muzyka);
+      const std::string at = ponyPlace(*kucyk);
+      if (streamsUnderWindow(at))
+        if (auto stream = musicLocationStream(at)) stream->update();
     }
   }
   if (kucyk) {
-    kucyk->imie = wpis;
+    setPonyName(*kucyk, wpis);
     return std::string();
   }
   return wpis;
@@ -138,23 +135,16 @@ int TWprowadzanieTekstu::dodaj(const std::string& s) {
 }
 
 int TWprowadzanieTekstu::draw() {
-  if (lok == "FARMA") {
-    if (farma) farma->rysuj(1);
-  } else if (lok == "PARK") {
-    if (park) park->rysuj(1);
-  } else if (lok == "NARODZINY") {
-    if (narodzinyKucyka) narodzinyKucyka->rysuj();
-  } else if (lok == "TWORZENIE") {
-    if (tworzenie) tworzenie->rysuj();
-  }
+  places::draw(lok, places::Window::NameEntry);
   Use2D();
   plat::setAlpha(alpha);
   panelix->draw();
   if (listwa) plat::drawImage(listwa, 400, 183, 0);
   plat::setColor(255, 255, 255);
   plat::setImageFont(font);
-  const std::string prompt = kucyk ? imie + text("teksty::Pomocnicze", "narodziny" + kucyk->plec)
-                                   : text("teksty::tworzenieKuca", "imie");
+  const std::string prompt = kucyk
+                                 ? imie + text("teksty::Pomocnicze", "narodziny" + ponySex(*kucyk))
+                                 : text("teksty::tworzenieKuca", "imie");
   wyswietlTekst(prompt, 230, 240, 360, 0);
   plat::setImageFont(fontTytul);
   plat::drawText(wpis, 260, 290);

@@ -47,5 +47,8 @@ class TWprowadzanieTekstu {
   virtual int dodaj(const std::string& s);
 };
 
+// The title strip the building window loads at start-up; text entry windows borrow it.
+extern std::shared_ptr<plat::Image> titleStrip;
+
 // Only printable characters enter a name: no control codes, no DEL.
 bool nameCharAllowed(int code);

@@ -4,7 +4,6 @@
 
 #include "platform/draw2d.h"
 #include "platform/image.h"
-#include "ponies/kucyk.h"
 
 std::shared_ptr<TZBuffer> zBuffer;
 

@@ -2,12 +2,12 @@
 
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/route/cel_trasy.h"
 #include "park/park.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
-#include "ponies/kucyki_mouse.h"
 #include "support/gl_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/colbox.h"
+#include "foundation/route/colbox.h"
 #include "platform/app.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/slider/suwak.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
-#include "ponies/kucyki_mouse.h"
 
 namespace slidertest {
 

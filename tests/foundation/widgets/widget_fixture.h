@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/gfx/kucyki_mouse.h"
 #include "platform/app.h"
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
-#include "ponies/kucyki_mouse.h"
 
 namespace widgettest {
 

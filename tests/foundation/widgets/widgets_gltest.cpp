@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/frames.h"
 #include "foundation/widgets/menu.h"
@@ -8,7 +9,6 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
-#include "ponies/kucyki_mouse.h"
 #include "support/gl_fixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/windows/modal_loop.h"
@@ -25,7 +26,6 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
-#include "ponies/kucyki_mouse.h"
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"
 

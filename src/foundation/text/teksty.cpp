@@ -1,4 +1,4 @@
-#include "shell/teksty.h"
+#include "foundation/text/teksty.h"
 
 #include "foundation/tsc/tsc_file.h"
 

@@ -1,4 +1,4 @@
-#include "ponies/kucyki_mouse.h"
+#include "foundation/gfx/kucyki_mouse.h"
 
 #include <gtest/gtest.h>
 

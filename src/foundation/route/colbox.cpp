@@ -1,3 +1,3 @@
-#include "economy/colbox.h"
+#include "foundation/route/colbox.h"
 
 std::list<std::shared_ptr<TColbox>> listaColboxow;

@@ -1,4 +1,5 @@
-// Collision boxes that routes go around. So far: the box and the global list.
+// Collision boxes that routes go around: the record the catalogues build and the global
+// list the route finder reads.
 #pragma once
 #include <list>
 #include <memory>

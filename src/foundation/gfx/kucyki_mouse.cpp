@@ -1,19 +1,18 @@
-#include "ponies/kucyki_mouse.h"
+#include "foundation/gfx/kucyki_mouse.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/places/places.h"
+#include "foundation/text/fonts.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/mathdeg.h"
-#include "ponies/kucyk.h"
-#include "shell/fonts.h"
 
 std::shared_ptr<TKucykiMouse> mouse;
 
@@ -196,9 +195,10 @@ int TKucykiMouse::Draw() {
     plat::setRotation(0);
   } else if (nrWskaznika == 8) {
     bool near = false;
-    if (farma && farma->kucyk) {
-      int dx = farma->kucyk->screenx - x;
-      int dy = farma->kucyk->screeny - y;
+    int px = 0, py = 0;
+    if (places::selectedPony("FARMA", px, py)) {
+      int dx = px - x;
+      int dy = py - y;
       near = std::sqrt(static_cast<double>(dx * dx + dy * dy)) < 100;
     }
     if (near) {

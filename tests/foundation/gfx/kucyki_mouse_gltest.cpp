@@ -1,9 +1,9 @@
+#include "foundation/gfx/kucyki_mouse.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
-#include "ponies/kucyki_mouse.h"
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"
 

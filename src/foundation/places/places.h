@@ -1,0 +1,40 @@
+// The place registry: what the foundation's windows and services need of the scene that
+// a place string names ("FARMA", "PARK", "WESELE", ...). Each subsystem registers its own
+// places when it is set up; a place nobody registered draws nothing and queues nothing.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace places {
+
+// The windows that stand over a scene. A scene may look different behind each (the park
+// shows its top bar behind a message only) or not be drawn behind some at all.
+enum class Window { Message, Question, NameEntry };
+
+struct Scene {
+  // Queues what stands in the scene for one frame of a window that draws the scene.
+  std::function<void(Window)> queue;
+  // Draws the scene behind a window.
+  std::function<void(Window)> draw;
+  // The view's top-left in map pixels; (0, 0) while the scene's screen does not exist.
+  std::function<void(int& x, int& y)> origin;
+  // Ponies walk on this view, so the walk-target marker is drawn on it.
+  bool walkTarget = false;
+  // Screen point of the pony being cared for; false when none is selected.
+  std::function<bool(int& x, int& y)> selectedPony;
+};
+
+// Replaces an earlier registration of the same name.
+void add(const std::string& name, Scene scene);
+void remove(const std::string& name);
+// Null for a place nobody registered.
+const Scene* find(const std::string& name);
+
+void queue(const std::string& name, Window window);
+void draw(const std::string& name, Window window);
+// False when the place has no view; x and y are then left alone.
+bool origin(const std::string& name, int& x, int& y);
+// False when the place is not registered or has no selected pony.
+bool selectedPony(const std::string& name, int& x, int& y);
+
+}  // namespace places

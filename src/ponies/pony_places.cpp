@@ -1,0 +1,42 @@
+#include "ponies/pony_places.h"
+
+#include "foundation/places/places.h"
+#include "foundation/places/pony_access.h"
+#include "foundation/sound/music.h"
+#include "foundation/zbuffer/zbuffer.h"
+#include "ponies/garderoba.h"
+#include "ponies/kucyk.h"
+#include "ponies/tworzenie_kuca.h"
+
+void queuePoniesAt(const std::string& place) {
+  if (!zBuffer || zBuffer->ileWarstw <= 2) return;
+  for (const auto& k : listaKucykow)
+    if (k && k->lokalizacja == place) zBuffer->addObject(2, k, k->screenx, k->screeny, 0);
+}
+
+void registerPonyPlaces() {
+  ponyAccess.imie = [](const TKucyk& k) { return k.imie; };
+  ponyAccess.nadajImie = [](TKucyk& k, const std::string& name) { k.imie = name; };
+  ponyAccess.plec = [](const TKucyk& k) { return k.plec; };
+  ponyAccess.lokalizacja = [](const TKucyk& k) { return k.lokalizacja; };
+
+  places::Scene wardrobe;
+  wardrobe.draw = [](places::Window w) {
+    if (w != places::Window::Message || !garderoba) return;
+    garderoba->updateWorld();
+    garderoba->rysuj();
+  };
+  places::add("GARDEROBA", wardrobe);
+
+  places::Scene creator;
+  creator.draw = [](places::Window w) {
+    if (w == places::Window::NameEntry && tworzenie) tworzenie->rysuj();
+  };
+  places::add("TWORZENIE", creator);
+
+  // The pony creator plays the wardrobe's song under the wardrobe's location.
+  registerMusicLocation("GARDEROBA", {[] { return garderoba ? garderoba->music : nullptr; },
+                                      [] {
+                                        if (garderoba) garderoba->stopMusic();
+                                      }});
+}

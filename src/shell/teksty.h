@@ -1,7 +1,0 @@
-// Every user-visible text of the current language, loaded from its teksty.tsc at start-up.
-#pragma once
-#include <memory>
-
-class TTSCFile;
-
-extern std::shared_ptr<TTSCFile> Teksty;
