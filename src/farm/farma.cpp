@@ -75,9 +75,10 @@ int TFarma::stopMusic() {
 }
 
 int TFarma::rysuj(int) {
-  // stand-in: only the queued layers are drawn: no ground, ponies' meshes, effects, bars or fade
-  // veil The queued layers in the farm's order; layer 2 holds the ponies, drawn by the farm itself
-  // (their meshes are not drawn yet).
+  // stand-in: only the queued layers; no ground, pony meshes, effects, bars or fade veil
+  //
+  // The queued layers in the farm's order; layer 2 holds the ponies, drawn by the farm
+  // itself (their meshes are not drawn yet).
   if (!zBuffer || zBuffer->ileWarstw < 7) return 0;
   zBuffer->sortLayer(1);
   zBuffer->sortLayer(2);

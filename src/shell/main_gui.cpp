@@ -8,6 +8,8 @@ std::shared_ptr<TMainGui> maingui;
 TMainGui::TMainGui() : belkaDolna(std::make_shared<TMenu>()) {}
 
 int TMainGui::Setup() {
+  // stand-in: the panel's pictures and buttons are not loaded; only its place and the wish
+  // bubbles are set up
   x = 0;
   y = maxy - 129;
   TZachcianka::loadGfx();
