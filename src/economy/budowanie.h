@@ -1,5 +1,5 @@
 // The building window. So far: its fields, among them the title strip that the name
-// entry borrows, and an empty set-up.
+// entry borrows, an empty set-up and the catalogue reload of its loop.
 #pragma once
 #include <array>
 #include <list>
@@ -40,6 +40,8 @@ class TBudowanie {
   std::string tekst;
 
   virtual int setup();
+  // The window's loop.
+  virtual int start();
 };
 
 extern std::shared_ptr<TBudowanie> budowanie;

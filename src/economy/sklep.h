@@ -1,42 +1,14 @@
-// The shop, its articles and their lists. So far: the article classes, the empty lists
-// and an empty set-up.
+// The shop. So far: its state, the reading of its articles and a set-up that reads them.
 #pragma once
 #include <array>
-#include <list>
 #include <memory>
 #include <string>
+
+#include "economy/artykuly.h"
 
 namespace plat {
 class Image;
 }
-
-class TObjectSprzedazy {
- public:
-  virtual ~TObjectSprzedazy() = default;
-  int id = 0;
-  std::string nazwa;
-  int cena = 0;
-};
-
-class TZywnosc : public TObjectSprzedazy {
- public:
-  virtual ~TZywnosc() = default;
-};
-
-class TOsobisty : public TObjectSprzedazy {
- public:
-  virtual ~TOsobisty() = default;
-};
-
-class TZabawka : public TObjectSprzedazy {
- public:
-  virtual ~TZabawka() = default;
-};
-
-class TUpominek : public TObjectSprzedazy {
- public:
-  virtual ~TUpominek() = default;
-};
 
 class TSklep {
  public:
@@ -44,13 +16,18 @@ class TSklep {
   std::array<std::shared_ptr<plat::Image>, 2> pole;
   int czas = 0;
   int krok = 0;
+  // The catalogue's unit word; no screen shows it.
+  std::string jedn;
+
   virtual int setup();
+  // The ball shadow's handle, then "dane/lang/<lang>/artykuly.tsc" into the four lists.
+  int wczytajArtykuly();
 };
 
-extern std::list<std::shared_ptr<TZywnosc>> listaZywnosci;
-extern std::list<std::shared_ptr<TOsobisty>> listaRzeczyOsobistych;
-extern std::list<std::shared_ptr<TZabawka>> listaZabawek;
-extern std::list<std::shared_ptr<TObjectSprzedazy>> listaInnychArtykulow;
-extern std::list<std::shared_ptr<TUpominek>> listaUpominkow;
+// Appends the articles of the catalogue at `path` to the four lists, in file order, and
+// gives the unit word. An article whose picture does not load gets a visible stand-in
+// picture and one line naming the file.
+int readArticles(const std::string& path, std::string& jedn);
+
 extern int wSklepie;
 extern std::shared_ptr<TSklep> Sklep;

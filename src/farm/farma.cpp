@@ -1,15 +1,26 @@
 #include "farm/farma.h"
 
+#include "economy/katalog.h"
+#include "economy/obiekt.h"
+#include "economy/zakupy.h"
+#include "farm/catalogues/run.h"
 #include "farm/chmura.h"
 #include "farm/efekty.h"
 #include "farm/farm_places.h"
-#include "farm/obiekt.h"
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "platform/app.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 
 std::shared_ptr<TFarma> farma;
+std::shared_ptr<plat::Image> swiatlo;
+
+std::shared_ptr<plat::Image> TFarma::woda1;
+std::shared_ptr<plat::Image> TFarma::woda2;
+std::shared_ptr<plat::Image> TFarma::woda3;
+std::shared_ptr<plat::Image> TFarma::kropla;
+std::shared_ptr<plat::Image> TFarma::klucz;
 
 TFarma::TFarma()
     : trawa(kTrawaSize, std::vector<int>(kTrawaSize, 0)),
@@ -22,12 +33,25 @@ TFarma::TFarma()
 }
 
 int TFarma::oczysc() {
-  for (ObjList* l : {&listaChodowlanych, &plamy, &podlogi, &rosliny, &dekory, &konstrukcje, &inne,
-                     &pilki, &plotki, &specjale, &listaKupionejZywnosci, &listaKolektorow, &stajnie,
-                     &chodniki, &polaKlasy, &poletka, &trofeaFarmy})
-    l->clear();
-  listaChmur.clear();
-  wyrzutnie.clear();
+  listaChodowlanych = {};
+  plamy = {};
+  podlogi = {};
+  rosliny = {};
+  dekory = {};
+  konstrukcje = {};
+  inne = {};
+  pilki = {};
+  plotki = {};
+  specjale = {};
+  listaKupionejZywnosci = {};
+  listaKolektorow = {};
+  stajnie = {};
+  chodniki = {};
+  listaChmur = {};
+  wyrzutnie = {};
+  polaKlasy = {};
+  poletka = {};
+  trofeaFarmy = {};
   kucyk.reset();
   fade = 0;
   dFade = 0;
@@ -35,8 +59,27 @@ int TFarma::oczysc() {
 }
 
 int TFarma::loadElements() {
-  // stand-in: the farm's images, catalogue pictures and clouds are not loaded yet
   registerFarmPlaces();
+  catalogues::Run run;
+  try {
+    run.read();
+  } catch (const catalogues::MissingBarPicture&) {
+    plat::endProgram(255);
+  }
+  run.install(*this);
+  return 0;
+}
+
+int TFarma::reloadElements() {
+  catalogues::Run run;
+  try {
+    run.read();
+  } catch (const catalogues::MissingBarPicture&) {
+    return -1;
+  } catch (const ListIndexError&) {
+    return -1;
+  }
+  run.install(*this);
   return 0;
 }
 

@@ -4,3 +4,10 @@ std::list<std::shared_ptr<TKucyk>> listaKucykow;
 
 std::array<int, 10> TKucyk::czas{};
 int TKucyk::nastepnyKucDoParku = 0;
+
+int TKucyk::akcjaZwiazanaZJedzeniem() const {
+  std::string a = akcja2;
+  for (char& c : a)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return a == "WPIEPRZA" || a == "OBRACADOJEDZENIA" || a == "IDZIEZARCIE" ? 1 : 0;
+}

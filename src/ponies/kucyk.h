@@ -1,4 +1,5 @@
-// A pony. Only what the mouse pointer and the foundation windows read so far.
+// A pony. Only what the mouse pointer, the foundation windows and the trough check read
+// so far.
 #pragma once
 #include <array>
 #include <list>
@@ -17,6 +18,13 @@ class TKucyk {
   // Screen position relative to the current view of the pony's place.
   int screenx = 0;
   int screeny = 0;
+  // Sub-action: "noaction", "wpieprza", "prysznic", "spi", ...
+  std::string akcja2;
+  // The object of the current order: a placed object, a ball, a hopscotch spot, a pony.
+  std::shared_ptr<void> dPrzedmiot;
+
+  // 1 while the sub-action goes to the food, turns to it or eats it.
+  int akcjaZwiazanaZJedzeniem() const;
 
   // Developer timing stamps, in ms.
   static std::array<int, 10> czas;

@@ -4,6 +4,7 @@
 // injected frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +51,49 @@ const std::vector<std::string> kStartOrder = {
     "mainMenu.start",
     "showPointer",
 };
+
+// The catalogue files the element loader and the shop read, in their order.
+const std::vector<std::string> kCatalogues = {
+    "dane/lang/eng/rosliny.tsc",   "dane/lang/eng/specPodlogi.tsc", "dane/lang/eng/zbieranie.tsc",
+    "dane/lang/eng/dekoracje.tsc", "dane/lang/eng/sceneria.tsc",    "dane/lang/eng/konstrukcje.tsc",
+    "dane/lang/eng/plotki.tsc",    "dane/plamy.tsc",                "dane/trawy.tsc",
+    "dane/podlogi.tsc",            "dane/lang/eng/sprzet.tsc",      "dane/lang/eng/stajnie.tsc",
+    "dane/lang/eng/artykuly.tsc",
+};
+// Standard output of the child goes to this file, read back by the report.
+std::string stdoutFile;
+
+// "ok" when the catalogue paths among the printed lines are exactly those, in order, and
+// no line while they are read reports a missing key, a cut size or a missing picture;
+// else what differs.
+std::string cataloguesSeen() {
+  std::fflush(stdout);
+  std::FILE* f = std::fopen(stdoutFile.c_str(), "r");
+  if (!f) return "unread";
+  std::vector<std::string> seen;
+  std::string bad;
+  bool reading = false;
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, f)) {
+    std::string line(buf);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    const bool path = line.size() > 4 && line.compare(line.size() - 4, 4, ".tsc") == 0;
+    if (path) {
+      reading = std::find(kCatalogues.begin(), kCatalogues.end(), line) != kCatalogues.end();
+      if (reading) seen.push_back(line);
+    } else if (reading && (line.find("does not exist") != std::string::npos ||
+                           line.find("cut to") != std::string::npos ||
+                           line.find("No picture") != std::string::npos)) {
+      bad += "[" + line + "]";
+    }
+  }
+  std::fclose(f);
+  if (!bad.empty()) return bad;
+  if (seen == kCatalogues) return "ok";
+  std::string order;
+  for (const auto& l : seen) order += l + ",";
+  return order.empty() ? "none" : order;
+}
 
 // What the child saw, written to standard error when the process ends.
 struct Seen {
@@ -131,11 +175,11 @@ void report() {
   std::fprintf(
       stderr,
       "flow: order=%s images=%d lit=%d nr=%d hiddenAfterSetup=%d splash=%d menu=%d fade=%.2f "
-      "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d boxes=%d leaks=%d title=%s\n",
+      "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d boxes=%d leaks=%d title=%s catalogues=%s\n",
       order.c_str(), seen.loadImages, seen.litAfterSetup, seen.nrAfterSetup, seen.hiddenAfterSetup,
       seen.splashFrames > 0 ? 1 : 0, seen.menuFrames > 0 ? 1 : 0, seen.menuFirstFade,
       seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0,
-      seen.messageBoxes, leaks, plat::appTitle().c_str());
+      seen.messageBoxes, leaks, plat::appTitle().c_str(), cataloguesSeen().c_str());
   std::fflush(stderr);
 #if defined(__SANITIZE_ADDRESS__)
   // Closing the graphics unloads libraries whose allocations the exit-time check could no
@@ -155,6 +199,8 @@ std::string gameFolder = GAME_BUILD_DIR;
 int runStartUp(void (*prepare)(const std::string& userFolder)) {
   const std::string user = plat::userDataRoot() + "/Saddlebrook-Lustrine";
   if (prepare) prepare(user);
+  stdoutFile = plat::userDataRoot() + "/stdout.txt";
+  if (!std::freopen(stdoutFile.c_str(), "w", stdout)) stdoutFile.clear();
   plat::onEnd(report);
   plat::setMessageBoxHandler([](const std::string& text, bool) {
     ++seen.messageBoxes;
@@ -182,7 +228,7 @@ TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
       {"fresh", nullptr,
        "flow: order=ok images=1 lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
        "hiddenInMenu=1 full=1 debug=0 shownAtEnd=1 boxes=0 leaks=0 "
-       "title=Saddlebrook Lustrine demo\n"},
+       "title=Saddlebrook Lustrine demo catalogues=ok\n"},
       // Window mode chosen, and the developer marker as a folder.
       {"windowed, developer",
        [](const std::string& user) {
@@ -194,7 +240,7 @@ TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
        },
        "flow: order=ok images=1 lit=20 nr=20 hiddenAfterSetup=1 splash=1 menu=1 fade=0.00 "
        "hiddenInMenu=1 full=0 debug=1 shownAtEnd=1 boxes=0 leaks=0 "
-       "title=Saddlebrook Lustrine demo\n"},
+       "title=Saddlebrook Lustrine demo catalogues=ok\n"},
   };
   for (const Case& c : cases) {
     // Quitting from the menu ends the process with status 0.

@@ -303,6 +303,51 @@ void drawItem(Canvas& c, const Entry& e, Rgba col) {
             true, 24);
 }
 
+// Something standing on a map: a shadow and a dark dot at the hot spot (its foot), the
+// labelled body above it.
+void drawObject(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  float fx = e.hotX >= 0 ? static_cast<float>(e.hotX) : w / 2;
+  float fy = e.hotY >= 0 ? static_cast<float>(e.hotY) : h - 2;
+  // A hot spot high in the picture (a stone's centre) leaves the body the whole height.
+  const bool standing = fy >= h * 0.6f;
+  float bottom = standing ? std::min(fy, h - 1) : h - 1;
+  if (standing) c.fillEllipse(fx, fy, w * 0.32f, std::max(1.5f, h * 0.05f), rgb(20, 20, 30, 90));
+  float r = std::min(w, bottom) * 0.2f;
+  c.fillRoundRect(w * 0.06f, 1, w * 0.94f, bottom, r, shade(col, -0.45f));
+  c.fillRoundRect(w * 0.06f + 1.5f, 2.5f, w * 0.94f - 1.5f, bottom - 1.5f, std::max(0.f, r - 1.5f), col);
+  c.gradient(w * 0.06f + 2, 3, w * 0.94f - 2, bottom * 0.4f, withAlpha(shade(col, 0.45f), 110),
+             withAlpha(col, 0));
+  c.fillEllipse(fx, fy, 1.8f, 1.8f, shade(col, -0.65f));
+  auto lines = splitBar(labelText(e));
+  textBlock(c, lines, w / 2, bottom / 2 + 1, static_cast<int>(w * 0.82f),
+            static_cast<int>(std::max(6.f, bottom - 6)), kWhite, true, 22);
+}
+
+// Something lying flat on the ground: an oval patch with its label, or, without a label,
+// a seamless speckled tile.
+void drawGround(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  auto lines = splitBar(labelText(e));
+  if (lines.size() == 1 && lines[0].empty()) {
+    c.fillRect(0, 0, w, h, col);
+    // Speckles on a lattice that divides the tile, so neighbouring tiles meet seamlessly.
+    for (int y = 4; y < e.height; y += 8)
+      for (int x = 4; x < e.width; x += 8) {
+        int k = (x * 7 + y * 13) % 5;
+        Rgba dot = k < 2 ? shade(col, 0.25f) : k < 4 ? shade(col, -0.2f) : col;
+        c.fillEllipse(x + (k - 2) * 0.8f, static_cast<float>(y), 1.6f, 1.1f, dot);
+      }
+    return;
+  }
+  c.fillEllipse(w / 2, h / 2, w / 2 - 0.5f, h / 2 - 0.5f, shade(col, -0.35f));
+  c.fillEllipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, col);
+  c.fillEllipse(w * 0.4f, h * 0.38f, w * 0.22f, h * 0.14f, withAlpha(shade(col, 0.4f), 90));
+  if (e.hotX >= 0) c.fillEllipse(static_cast<float>(e.hotX), static_cast<float>(e.hotY), 1.5f, 1.5f, shade(col, -0.6f));
+  textBlock(c, lines, w / 2, h / 2, static_cast<int>(w * 0.7f), static_cast<int>(h * 0.6f), kWhite,
+            true, 20);
+}
+
 // Pointers: an arrow with its tip on the hot spot, or a round glyph around a centred one.
 void drawPointer(Canvas& c, const Entry& e, Rgba col) {
   float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
@@ -383,6 +428,8 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "shadow" || k == "glow") drawShadow(c, e, col);
   else if (k == "item") drawItem(c, e, col);
   else if (k == "logo") drawLogo(c, e, col);
+  else if (k == "object") drawObject(c, e, col);
+  else if (k == "ground") drawGround(c, e, col);
   c.liftBlack();
   if (!jpeg) return pm;
   // JPEG has no alpha: flatten over the picture's own colour.

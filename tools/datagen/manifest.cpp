@@ -12,7 +12,7 @@ const std::set<std::string>& imageKinds() {
   static const std::set<std::string> kinds = {
       "bg",    "button", "caption", "icon",  "pointer", "panel", "frame", "fill",
       "particle", "letter", "arrow", "ring", "marker", "cloud", "emote", "plate",
-      "slider", "card", "shadow", "glow", "item", "logo"};
+      "slider", "card", "shadow", "glow", "item", "logo", "object", "ground"};
   return kinds;
 }
 

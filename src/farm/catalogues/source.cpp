@@ -1,0 +1,57 @@
+#include "farm/catalogues/source.h"
+
+#include <utility>
+
+#include "economy/katalog.h"
+#include "foundation/gfx/utils.h"
+#include "platform/app.h"
+#include "platform/convert.h"
+#include "platform/image.h"
+
+namespace catalogues {
+
+Source::Source(TSCFilePtr file, std::string path) : file_(std::move(file)), path_(std::move(path)) {
+  LoadTSCFile(file_, path_);
+}
+
+int Source::number(const std::string& group, const std::string& key, int index) const {
+  return catalogueNumber(file_, group, key, index);
+}
+
+float Source::real(const std::string& group, const std::string& key, int index) const {
+  return GetTSCNumberKey(file_, group, key, index);
+}
+
+std::string Source::text(const std::string& group, const std::string& key, int index) const {
+  return GetTSCStringKey(file_, group, key, index);
+}
+
+std::vector<std::string> Source::pieces(const std::string& group, const std::string& key,
+                                        std::size_t need) const {
+  const std::string value = text(group, key);
+  std::vector<std::string> parts = splitString(value, " ");
+  if (parts.size() < need) {
+    plat::print(path_ + ": " + group + "::" + key + " = \"" + value + "\" holds " +
+                std::to_string(parts.size()) + " of " + std::to_string(need) + " numbers");
+    throw ListIndexError();
+  }
+  return parts;
+}
+
+int Source::clip(const std::string& group, const std::string& key, int value, int limit) const {
+  return clipToLimit(value, limit, path_, group, key);
+}
+
+std::shared_ptr<plat::Image> picture(const std::string& path, int flags) {
+  return plat::loadImage(path, flags);
+}
+
+void setHandle(const std::shared_ptr<plat::Image>& img, float x, float y) {
+  if (img) img->setHandle(x, y);
+}
+
+void readColbox(const Source& src, const std::string& group, TObrazek& record) {
+  record.setColbox(src.pieces(group, "colbox", 4));
+}
+
+}  // namespace catalogues

@@ -1,0 +1,50 @@
+// One catalogue file read through a text-configuration object: its numbers cut toward
+// zero, its texts, its blank-separated entries and its pictures, with the lines that name
+// the file when an entry falls short.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/tsc/tsc_api.h"
+
+namespace plat {
+class Image;
+}
+class TObrazek;
+
+namespace catalogues {
+
+class Source {
+ public:
+  // Loads `path` into `file` (which keeps the definitions of files loaded before).
+  Source(TSCFilePtr file, std::string path);
+
+  const TSCFilePtr& file() const { return file_; }
+  const std::string& path() const { return path_; }
+
+  int number(const std::string& group, const std::string& key, int index = 0) const;
+  float real(const std::string& group, const std::string& key, int index = 0) const;
+  std::string text(const std::string& group, const std::string& key, int index = 0) const;
+  // Records 1 to the count key "Ilosc" of `group`.
+  int count(const std::string& group) const { return number(group, "Ilosc"); }
+  // The value split at every single blank. With fewer than `need` pieces one line names
+  // the file, group, key and value, and ListIndexError is thrown.
+  std::vector<std::string> pieces(const std::string& group, const std::string& key,
+                                  std::size_t need) const;
+  // `value` cut to `limit` when above it, with one line.
+  int clip(const std::string& group, const std::string& key, int value, int limit) const;
+
+ private:
+  TSCFilePtr file_;
+  std::string path_;
+};
+
+// The picture at `path` with load flags; none, silently, when it does not load.
+std::shared_ptr<plat::Image> picture(const std::string& path, int flags = -1);
+// Handle of a picture that loaded; nothing for none.
+void setHandle(const std::shared_ptr<plat::Image>& img, float x, float y);
+// The record's collision box from its "colbox" of four numbers, against its hot spot.
+void readColbox(const Source& src, const std::string& group, TObrazek& record);
+
+}  // namespace catalogues

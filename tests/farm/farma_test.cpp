@@ -1,0 +1,87 @@
+// The farm record: what a new farm holds and what clearing it keeps.
+#include "farm/farma.h"
+
+#include <gtest/gtest.h>
+
+#include "economy/obiekt.h"
+#include "economy/zakupy.h"
+#include "ponies/kucyk.h"
+
+namespace {
+
+TEST(TFarmaTest, NewFarmIsEmptyWithItsFixedValues) {
+  TFarma f;
+  for (const TFarma::ObjList* l :
+       {&f.plamy, &f.rosliny, &f.dekory, &f.podlogi, &f.konstrukcje, &f.plotki, &f.inne, &f.specjale,
+        &f.stajnie, &f.chodniki, &f.listaChodowlanych, &f.listaKolektorow, &f.poletkaSuche,
+        &f.poletkaNieNawozone, &f.poletka})
+    EXPECT_TRUE(l->empty());
+  EXPECT_TRUE(f.pilki.empty() && f.wyrzutnie.empty() && f.polaKlasy.empty() && f.listaChmur.empty() &&
+              f.trofeaFarmy.empty() && f.listaKupionejZywnosci.empty() && f.punkty.empty());
+  EXPECT_FALSE(f.specjalnePodlogi);
+  ASSERT_EQ(f.trawa.size(), 41u);
+  ASSERT_EQ(f.VA.size(), 301u);
+  for (const auto& col : f.VA) {
+    ASSERT_EQ(col.size(), 301u);
+    for (int v : col) ASSERT_EQ(v, 0);
+  }
+  for (const auto& col : f.trawa) ASSERT_EQ(col, std::vector<int>(41, 0));
+  EXPECT_EQ(f.rz, 15);
+  EXPECT_EQ(f.maxSamorodnych, 250);
+  EXPECT_EQ(f.kierunek, -1);
+  EXPECT_EQ(f.szerokosc + f.wysokosc + f.ox + f.oy + f.osx + f.osy + f.celPoFade + f.pojemnosc, 0);
+  EXPECT_EQ(f.fade + f.dFade + f.alfaRamki + f.anim_time + f.alphaCalunu, 0.0f);
+  EXPECT_FALSE(f.kucyk || f.chwytak || f.camera || f.lite || f.lite2 || f.camPyskowa || f.muzyka);
+  EXPECT_FALSE(f.podlewanieMain || f.nawozenieMain);
+  for (const auto& s : f.wlosyTexFile) EXPECT_TRUE(s.empty());
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(f.nurtKropli[i] == static_cast<float>(static_cast<int>(f.nurtKropli[i])));
+    EXPECT_GE(f.nurtKropli[i], -3.0f);
+    EXPECT_LE(f.nurtKropli[i], 3.0f);
+    EXPECT_TRUE(f.adNK[i] == 1.0f || f.adNK[i] == -1.0f);
+  }
+}
+
+TEST(TFarmaTest, ClearingEmptiesTheObjectsAndKeepsTheMap) {
+  TFarma f;
+  auto plant = std::make_shared<TObiekt>(3, 10, 20);
+  auto field = std::make_shared<TObiekt>(5, 0, 0);
+  f.rosliny.push_back(plant);
+  f.poletka.push_back(field);
+  f.poletkaSuche.push_back(field);
+  f.listaKupionejZywnosci.push_back(std::make_shared<TArt>());
+  f.kucyk = std::make_shared<TKucyk>();
+  f.fade = 1;
+  f.dFade = 1;
+  f.celPoFade = 514;
+  f.szerokosc = 20;
+  f.wysokosc = 15;
+  f.trawa[3][4] = 2;
+  f.VA[100][200] = -8;
+  f.ox = 2;
+  f.osy = 50;
+  // A copy taken before keeps its objects.
+  const TFarma::ObjList held = f.rosliny;
+
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(f.oczysc(), 0);
+    EXPECT_TRUE(f.rosliny.empty());
+    EXPECT_TRUE(f.poletka.empty());
+    EXPECT_TRUE(f.listaKupionejZywnosci.empty());
+    EXPECT_FALSE(f.kucyk);
+    EXPECT_EQ(f.fade, 0.0f);
+    EXPECT_EQ(f.dFade, 0.0f);
+    EXPECT_EQ(f.celPoFade, 514);
+    EXPECT_EQ(f.szerokosc, 20);
+    EXPECT_EQ(f.wysokosc, 15);
+    EXPECT_EQ(f.trawa[3][4], 2);
+    EXPECT_EQ(f.VA[100][200], -8);
+    EXPECT_EQ(f.ox, 2);
+    EXPECT_EQ(f.osy, 50);
+    ASSERT_EQ(f.poletkaSuche.size(), 1u) << "kept until the next crop-field check";
+  }
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held.front(), plant);
+}
+
+}  // namespace
