@@ -24,8 +24,8 @@ std::string TObiekt::textID() const {
   return std::to_string(x) + "-" + std::to_string(y) + "-" + std::to_string(id);
 }
 
-std::shared_ptr<TObiekt> TObiekt::getObjectByTextID(
-    const std::list<std::shared_ptr<TObiekt>>& list, const std::string& key) {
+std::shared_ptr<TObiekt> TObiekt::getObjectByTextID(const std::list<std::shared_ptr<TObiekt>>& list,
+                                                    const std::string& key) {
   for (const auto& o : list)
     if (o && o->textID() == key) return o;
   return nullptr;

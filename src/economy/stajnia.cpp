@@ -42,7 +42,9 @@ int TStajnia::loadVA(const std::string& group, const TSCFilePtr& file, const std
   return 0;
 }
 
-std::shared_ptr<TStajnia> TStajnia::getById(int id) { return firstWithId<TStajnia>(listaStajni, id); }
+std::shared_ptr<TStajnia> TStajnia::getById(int id) {
+  return firstWithId<TStajnia>(listaStajni, id);
+}
 
 int TSpecjalny::draw(int x, int y) {
   plat::setScale(skala, skala);

@@ -167,8 +167,8 @@ TEST_F(ShippedCatalogues, LoadWithNothingMissingAndTheRecordsTheGameNames) {
   EXPECT_TRUE(beds.count("leze") && beds.count("leze-S"));
 
   // Equipment by id, the tutorial's four cheap, every piece found in its catalogue.
-  const std::vector<std::string> types = {"PRYSZNIC", "SZCZOTKOWNIA", "NAWOZ",     "MAGAZYN",
-                                          "POLETKO-M", "POLETKO-K",   "POLETKO-D", "MOSTEK",
+  const std::vector<std::string> types = {"PRYSZNIC",  "SZCZOTKOWNIA", "NAWOZ",     "MAGAZYN",
+                                          "POLETKO-M", "POLETKO-K",    "POLETKO-D", "MOSTEK",
                                           "LEZE",      "HYDRANT"};
   ASSERT_EQ(listaSpecjalnych.size(), types.size());
   for (std::size_t i = 0; i < types.size(); ++i)
@@ -176,7 +176,8 @@ TEST_F(ShippedCatalogues, LoadWithNothingMissingAndTheRecordsTheGameNames) {
   for (int id : {1, 4, 5, 10}) EXPECT_LE(TSpecjalny::getById(id)->cena, 50) << id;
   EXPECT_EQ(TSpecjalny::getById(4)->pojemnosc, 100);
   for (const auto& e : listaSpecjalnych) {
-    for (const auto& p : e->dekory) EXPECT_TRUE(TObrazek::getImgByID(listaScenerii, p->id)) << e->id;
+    for (const auto& p : e->dekory)
+      EXPECT_TRUE(TObrazek::getImgByID(listaScenerii, p->id)) << e->id;
     for (const auto& p : e->podlogi) EXPECT_TRUE(TObrazek::getImgByID(listaPodlog, p->id)) << e->id;
   }
   EXPECT_EQ(TObrazek::getObiektByID(listaPodlog, TSpecjalny::getById(9)->podlogi.front()->id)->typ,
@@ -213,8 +214,10 @@ TEST_F(ShippedCatalogues, PicturesStandOnTheHotSpotsTheGeneratorDrew) {
     ASSERT_EQ(col.size(), 7u) << line;
     const auto x = col[2].find('x');
     const float w = std::stof(col[2].substr(0, x)), h = std::stof(col[2].substr(x + 1));
-    if (col[4] == "c") hot[col[0]] = {w / 2, h / 2};
-    else if (col[4] != "-") hot[col[0]] = {std::stof(col[4]), std::stof(col[4].substr(col[4].find(',') + 1))};
+    if (col[4] == "c")
+      hot[col[0]] = {w / 2, h / 2};
+    else if (col[4] != "-")
+      hot[col[0]] = {std::stof(col[4]), std::stof(col[4].substr(col[4].find(',') + 1))};
   }
   testing::internal::CaptureStdout();
   ASSERT_EQ(farma->reloadElements(), 0);
@@ -255,7 +258,8 @@ TEST_F(ShippedCatalogues, ShopArticlesLoadWithTheKindsTheGameAsksFor) {
   idsRunFromOne(listaRzeczyOsobistych, "items");
 
   ASSERT_GE(listaZywnosci.size(), 13u);
-  for (int id : {1, 3, 13}) EXPECT_EQ(TObjectSprzedazy::getById(listaZywnosci, id)->typP, "ZYWNOSC");
+  for (int id : {1, 3, 13})
+    EXPECT_EQ(TObjectSprzedazy::getById(listaZywnosci, id)->typP, "ZYWNOSC");
   EXPECT_EQ(TObjectSprzedazy::getById(listaZywnosci, 1)->tytul, "Apple");
   EXPECT_EQ(TObjectSprzedazy::getById(listaZywnosci, 9)->tytul, "Mushrooms");
   EXPECT_EQ(TObjectSprzedazy::getById(listaZywnosci, 13)->tytul, "Pumpkin");

@@ -12,7 +12,9 @@ TEST(TObiektTest, SaveKeyIsXYAndIdWithTheirSigns) {
   struct Case {
     int x, y, id;
     const char* key;
-  } cases[] = {{300, 225, 4, "300-225-4"}, {-15, 225, 4, "-15-225-4"}, {0, 0, 12, "0-0-12"},
+  } cases[] = {{300, 225, 4, "300-225-4"},
+               {-15, 225, 4, "-15-225-4"},
+               {0, 0, 12, "0-0-12"},
                {7, -8, -9, "7--8--9"}};
   for (const Case& c : cases) EXPECT_EQ(TObiekt(c.id, c.x, c.y).textID(), c.key);
 }
@@ -38,9 +40,10 @@ TEST(TObiektTest, OnScreenIsStrictlyInsideTheFarmsView) {
   const int vx = 250, vy = 138;
   struct Case {
     int x, y, on;
-  } cases[] = {{vx + 1, vy + 1, 1},   {vx + 800, vy + 300, 0}, {vx, vy + 300, 0},
+  } cases[] = {{vx + 1, vy + 1, 1},     {vx + 800, vy + 300, 0}, {vx, vy + 300, 0},
                {vx + 799, vy + 599, 1}, {vx + 400, vy + 600, 0}, {vx + 400, vy, 0}};
-  for (const Case& c : cases) EXPECT_EQ(TObiekt(1, c.x, c.y).naEkranie(), c.on) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(TObiekt(1, c.x, c.y).naEkranie(), c.on) << c.x << "," << c.y;
   farma = saved;
 }
 

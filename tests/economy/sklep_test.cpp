@@ -50,26 +50,45 @@ class ArticlesTest : public ::testing::Test {
 };
 
 TEST_F(ArticlesTest, EachKindGoesToItsListWithItsKeys) {
-  const std::string pic = png("a.png", 40, 30), f1 = png("f1.png", 24, 24), f2 = png("f2.png", 24, 24);
+  const std::string pic = png("a.png", 40, 30), f1 = png("f1.png", 24, 24),
+                    f2 = png("f2.png", 24, 24);
   std::string jedn;
   auto printed = read(
       "artykuly{ jednostka=\"$\"\n"
       "zywnosc{ ilosc=2 Z1{ id=1 cena=3.9 glod=5 towazystwo=1,2 energia=-5,-2 uroda=0,0 "
-      "szczescie=10,4 komfort=0,0 nazwa=\"Apple\" opis=\"Crisp\" typP=\"ZYWNOSC\" plik=\"" + pic + "\" }\n"
-      "Z2{ id=1 cena=1 glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 "
-      "nazwa=\"Second\" opis=\"\" typP=\"ZYWNOSC-TRUJACA\" plik=\"" + pic + "\" } Z3{ id=99 } }\n"
-      "ZABAWKI{ ilosc=3 z1{ id=1 typ=\"Rakieta\" typP=\"ZABAWKA\" frames=2 hx=12 hy=21 tytul=\"Ball\" "
-      "opis=\"\" cena=15 glod=0,0 towazystwo=1,3 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 "
-      "frame1=\"" + f1 + "\" frame2=\"" + f2 + "\" frame3=\"" + f2 + "\" plik=\"" + pic + "\" }\n"
-      "Z2{ id=2 typ=\"klasy\" typP=\"ZABAWKA\" frames=3 hx=0 hy=0 tytul=\"Hop\" opis=\"\" cena=40 "
-      "glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=2,6 komfort=0,0 plik=\"" + pic +
-      "\" frame1=\"" + f1 + "\" }\n"
-      "Z3{ id=3 typ=\"rakieta\" typP=\"ZABAWKA\" frames=30 hx=0 hy=0 tytul=\"R\" opis=\"\" cena=60 "
-      "glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 plik=\"" + pic + "\" } }\n"
-      "upominki{ ilosc=1 U1{ id=1 cena=30 nazwa=\"Flowers\" opis=\"\" typP=\"UPOMINEK_K\" glod=9,9 "
-      "plik=\"" + pic + "\" } }\n"
-      "rzeczyOsobiste{ ilosc=1 U1{ id=1 cena=25 nazwa=\"Brush\" opis=\"\" typP=\"SZCZOTKA\" glod=0,0 "
-      "towazystwo=0,0 energia=0,0 uroda=80 szczescie=0,0 komfort=70 plik=\"" + pic + "\" } } }",
+      "szczescie=10,4 komfort=0,0 nazwa=\"Apple\" opis=\"Crisp\" typP=\"ZYWNOSC\" plik=\"" +
+          pic +
+          "\" }\n"
+          "Z2{ id=1 cena=1 glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 "
+          "nazwa=\"Second\" opis=\"\" typP=\"ZYWNOSC-TRUJACA\" plik=\"" +
+          pic +
+          "\" } Z3{ id=99 } }\n"
+          "ZABAWKI{ ilosc=3 z1{ id=1 typ=\"Rakieta\" typP=\"ZABAWKA\" frames=2 hx=12 hy=21 "
+          "tytul=\"Ball\" "
+          "opis=\"\" cena=15 glod=0,0 towazystwo=1,3 energia=0,0 uroda=0,0 szczescie=0,0 "
+          "komfort=0,0 "
+          "frame1=\"" +
+          f1 + "\" frame2=\"" + f2 + "\" frame3=\"" + f2 + "\" plik=\"" + pic +
+          "\" }\n"
+          "Z2{ id=2 typ=\"klasy\" typP=\"ZABAWKA\" frames=3 hx=0 hy=0 tytul=\"Hop\" opis=\"\" "
+          "cena=40 "
+          "glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=2,6 komfort=0,0 plik=\"" +
+          pic + "\" frame1=\"" + f1 +
+          "\" }\n"
+          "Z3{ id=3 typ=\"rakieta\" typP=\"ZABAWKA\" frames=30 hx=0 hy=0 tytul=\"R\" opis=\"\" "
+          "cena=60 "
+          "glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 plik=\"" +
+          pic +
+          "\" } }\n"
+          "upominki{ ilosc=1 U1{ id=1 cena=30 nazwa=\"Flowers\" opis=\"\" typP=\"UPOMINEK_K\" "
+          "glod=9,9 "
+          "plik=\"" +
+          pic +
+          "\" } }\n"
+          "rzeczyOsobiste{ ilosc=1 U1{ id=1 cena=25 nazwa=\"Brush\" opis=\"\" typP=\"SZCZOTKA\" "
+          "glod=0,0 "
+          "towazystwo=0,0 energia=0,0 uroda=80 szczescie=0,0 komfort=70 plik=\"" +
+          pic + "\" } } }",
       jedn);
   EXPECT_TRUE(printed.empty()) << printed.front();
   EXPECT_EQ(jedn, "$");
@@ -119,18 +138,21 @@ TEST_F(ArticlesTest, MissingPictureGetsAStandInAndOneLine) {
       "artykuly{ jednostka=\"$\" zywnosc{ ilosc=1 Z1{ id=1 cena=1 glod=0,0 towazystwo=0,0 "
       "energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 nazwa=\"A\" opis=\"\" typP=\"ZYWNOSC\" "
       "plik=\"gfx/none.png\" } }\n"
-      "Zabawki{ ilosc=2 Z1{ id=1 typ=\"pilka\" typP=\"ZABAWKA\" frames=12 hx=3 hy=4 tytul=\"\" opis=\"\" "
-      "cena=1 glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 frame1=\"" + f1 +
-      "\" frame2=\"gfx/none2.png\" frame3=\"" + f1 + "\" frame4=\"" + f1 + "\" frame5=\"" + f1 +
-      "\" frame6=\"" + f1 + "\" frame7=\"" + f1 + "\" frame8=\"" + f1 + "\" frame9=\"" + f1 +
-      "\" frame10=\"" + f1 + "\" frame11=\"" + f1 + "\" }\n"
-      "Z2{ id=2 typ=\"pilka\" typP=\"ZABAWKA\" frames=0 hx=3 hy=4 tytul=\"\" opis=\"\" cena=1 "
-      "glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 } }\n"
-      "upominki{ ilosc=0 } rzeczyOsobiste{ ilosc=0 } }",
+      "Zabawki{ ilosc=2 Z1{ id=1 typ=\"pilka\" typP=\"ZABAWKA\" frames=12 hx=3 hy=4 tytul=\"\" "
+      "opis=\"\" "
+      "cena=1 glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 frame1=\"" +
+          f1 + "\" frame2=\"gfx/none2.png\" frame3=\"" + f1 + "\" frame4=\"" + f1 + "\" frame5=\"" +
+          f1 + "\" frame6=\"" + f1 + "\" frame7=\"" + f1 + "\" frame8=\"" + f1 + "\" frame9=\"" +
+          f1 + "\" frame10=\"" + f1 + "\" frame11=\"" + f1 +
+          "\" }\n"
+          "Z2{ id=2 typ=\"pilka\" typP=\"ZABAWKA\" frames=0 hx=3 hy=4 tytul=\"\" opis=\"\" cena=1 "
+          "glod=0,0 towazystwo=0,0 energia=0,0 uroda=0,0 szczescie=0,0 komfort=0,0 } }\n"
+          "upominki{ ilosc=0 } rzeczyOsobiste{ ilosc=0 } }",
       jedn);
   EXPECT_EQ(printed, (std::vector<std::string>{
                          "No picture for artykuly::Zywnosc::Z1: \"gfx/none.png\"",
-                         dir.file("artykuly.tsc") + ": artykuly::Zabawki::Z1::frames = 12 is more than 10; cut to 10",
+                         dir.file("artykuly.tsc") +
+                             ": artykuly::Zabawki::Z1::frames = 12 is more than 10; cut to 10",
                          "No picture for artykuly::Zabawki::Z1: \"gfx/none2.png\"",
                          "No picture for artykuly::Zabawki::Z2: no frames",
                      }));

@@ -1,7 +1,6 @@
 // Stables and equipment drawn from their pieces: where each piece lands at a scale, and
 // which pieces cover which.
 #include "economy/stajnia.h"
-
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"

@@ -12,12 +12,13 @@ namespace {
 TEST(TFarmaTest, NewFarmIsEmptyWithItsFixedValues) {
   TFarma f;
   for (const TFarma::ObjList* l :
-       {&f.plamy, &f.rosliny, &f.dekory, &f.podlogi, &f.konstrukcje, &f.plotki, &f.inne, &f.specjale,
-        &f.stajnie, &f.chodniki, &f.listaChodowlanych, &f.listaKolektorow, &f.poletkaSuche,
-        &f.poletkaNieNawozone, &f.poletka})
+       {&f.plamy, &f.rosliny, &f.dekory, &f.podlogi, &f.konstrukcje, &f.plotki, &f.inne,
+        &f.specjale, &f.stajnie, &f.chodniki, &f.listaChodowlanych, &f.listaKolektorow,
+        &f.poletkaSuche, &f.poletkaNieNawozone, &f.poletka})
     EXPECT_TRUE(l->empty());
-  EXPECT_TRUE(f.pilki.empty() && f.wyrzutnie.empty() && f.polaKlasy.empty() && f.listaChmur.empty() &&
-              f.trofeaFarmy.empty() && f.listaKupionejZywnosci.empty() && f.punkty.empty());
+  EXPECT_TRUE(f.pilki.empty() && f.wyrzutnie.empty() && f.polaKlasy.empty() &&
+              f.listaChmur.empty() && f.trofeaFarmy.empty() && f.listaKupionejZywnosci.empty() &&
+              f.punkty.empty());
   EXPECT_FALSE(f.specjalnePodlogi);
   ASSERT_EQ(f.trawa.size(), 41u);
   ASSERT_EQ(f.VA.size(), 301u);

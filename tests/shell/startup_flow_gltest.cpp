@@ -54,10 +54,18 @@ const std::vector<std::string> kStartOrder = {
 
 // The catalogue files the element loader and the shop read, in their order.
 const std::vector<std::string> kCatalogues = {
-    "dane/lang/eng/rosliny.tsc",   "dane/lang/eng/specPodlogi.tsc", "dane/lang/eng/zbieranie.tsc",
-    "dane/lang/eng/dekoracje.tsc", "dane/lang/eng/sceneria.tsc",    "dane/lang/eng/konstrukcje.tsc",
-    "dane/lang/eng/plotki.tsc",    "dane/plamy.tsc",                "dane/trawy.tsc",
-    "dane/podlogi.tsc",            "dane/lang/eng/sprzet.tsc",      "dane/lang/eng/stajnie.tsc",
+    "dane/lang/eng/rosliny.tsc",
+    "dane/lang/eng/specPodlogi.tsc",
+    "dane/lang/eng/zbieranie.tsc",
+    "dane/lang/eng/dekoracje.tsc",
+    "dane/lang/eng/sceneria.tsc",
+    "dane/lang/eng/konstrukcje.tsc",
+    "dane/lang/eng/plotki.tsc",
+    "dane/plamy.tsc",
+    "dane/trawy.tsc",
+    "dane/podlogi.tsc",
+    "dane/lang/eng/sprzet.tsc",
+    "dane/lang/eng/stajnie.tsc",
     "dane/lang/eng/artykuly.tsc",
 };
 // Standard output of the child goes to this file, read back by the report.
@@ -199,6 +207,7 @@ std::string gameFolder = GAME_BUILD_DIR;
 int runStartUp(void (*prepare)(const std::string& userFolder)) {
   const std::string user = plat::userDataRoot() + "/Saddlebrook-Lustrine";
   if (prepare) prepare(user);
+  plat::createDirs(plat::userDataRoot());
   stdoutFile = plat::userDataRoot() + "/stdout.txt";
   if (!std::freopen(stdoutFile.c_str(), "w", stdout)) stdoutFile.clear();
   plat::onEnd(report);

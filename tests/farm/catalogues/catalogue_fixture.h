@@ -31,8 +31,7 @@ class CatalogueTest : public ::testing::Test {
 
   // Runs `reader` over `text`; the lines it printed besides the file's path.
   template <class T, class Reader>
-  std::vector<std::string> read(Reader reader, const std::string& text,
-                                catalogues::List<T>& out) {
+  std::vector<std::string> read(Reader reader, const std::string& text, catalogues::List<T>& out) {
     const std::string path = write("catalogue.tsc", text);
     testing::internal::CaptureStdout();
     try {

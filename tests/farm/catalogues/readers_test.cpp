@@ -52,9 +52,11 @@ TEST_F(CatalogueTest, ShortCollisionBoxNamesTheEntryAndStops) {
     const char* body;
     std::vector<std::string> lines;
   } cases[] = {
-      {"colbox=\"10 60 70\"", {"catalogue.tsc: Podlogi::P1::colbox = \"10 60 70\" holds 3 of 4 numbers"}},
-      {"", {"The key Podlogi::P1::colbox does not exist",
-            "catalogue.tsc: Podlogi::P1::colbox = \"\" holds 0 of 4 numbers"}},
+      {"colbox=\"10 60 70\"",
+       {"catalogue.tsc: Podlogi::P1::colbox = \"10 60 70\" holds 3 of 4 numbers"}},
+      {"",
+       {"The key Podlogi::P1::colbox does not exist",
+        "catalogue.tsc: Podlogi::P1::colbox = \"\" holds 0 of 4 numbers"}},
   };
   for (const Case& c : cases) {
     List<TChodnik> out;
@@ -88,10 +90,12 @@ TEST_F(CatalogueTest, MaskFillsItsRowsAndIsCutToTheArray) {
   out.clear();
   read<TChodnik>(catalogues::readPaths,
                  "Podlogi{ Ilosc=1 P1{ id=1 hx=0 hy=0 colbox=\"0 0 1 1\" rx=51 ry=1 oy=0 ox=0\n"
-                 "z0=" + row + " } }",
+                 "z0=" +
+                     row + " } }",
                  out);
-  EXPECT_EQ(cuts(), (std::vector<std::string>{dir.file("catalogue.tsc") +
-                                              ": Podlogi::P1::rx = 51 is more than 50; cut to 50"}));
+  EXPECT_EQ(cuts(),
+            (std::vector<std::string>{dir.file("catalogue.tsc") +
+                                      ": Podlogi::P1::rx = 51 is more than 50; cut to 50"}));
   EXPECT_EQ(out.front()->rx, 50);
   EXPECT_EQ(out.front()->tab[49][0], 5);
 }
@@ -100,8 +104,8 @@ TEST_F(CatalogueTest, CountIsCutTowardZeroAndReadOnce) {
   struct Case {
     const char* count;
     std::size_t records;
-  } cases[] = {{"Ilosc=3", 3}, {"Ilosc=2.9", 2}, {"Ilosc=0", 0}, {"Ilosc=-1", 0}, {"x=1", 0},
-               {"Ilosc=3000000000", 0}};
+  } cases[] = {{"Ilosc=3", 3},  {"Ilosc=2.9", 2}, {"Ilosc=0", 0},
+               {"Ilosc=-1", 0}, {"x=1", 0},       {"Ilosc=3000000000", 0}};
   for (const Case& c : cases) {
     std::string text = std::string("Podlogi{ ") + c.count;
     for (int i = 1; i <= 5; ++i)
@@ -145,7 +149,8 @@ TEST_F(CatalogueTest, StoneStandsOnItsMiddleAndKeepsItsBox) {
   };
   List<TRoslina> out;
   read<TRoslina>(catalogues::readPlants,
-                 "Rosliny{ Ilosc=3 " + plant("kamien", stone) + plant("Kamien", stone).replace(1, 1, "2") +
+                 "Rosliny{ Ilosc=3 " + plant("kamien", stone) +
+                     plant("Kamien", stone).replace(1, 1, "2") +
                      plant("kamien", dir.file("none.png")).replace(1, 1, "3") + " }",
                  out);
   ASSERT_EQ(out.size(), 3u);
@@ -170,17 +175,20 @@ TEST_F(CatalogueTest, StoneStandsOnItsMiddleAndKeepsItsBox) {
 TEST_F(CatalogueTest, PlantFramesAreFoundByNumberAndCutToSeven) {
   const std::string a = png("a.png", 8, 8), b = png("b.png", 9, 9);
   std::string frames;
-  for (int k = 2; k <= 9; ++k) frames += " frame" + std::to_string(k) + "=\"" + (k == 2 ? a : b) + "\"";
+  for (int k = 2; k <= 9; ++k)
+    frames += " frame" + std::to_string(k) + "=\"" + (k == 2 ? a : b) + "\"";
   List<TRoslina> out;
   read<TRoslina>(catalogues::readPlants,
                  "Rosliny{ Ilosc=2 R1{ id=4 hx=1 hy=2 frame1=\"" + a +
                      "\" colbox=\"0 0 1 1\" rx=0 ry=0 oy=0 ox=0 frames=9" + frames +
                      " } r2{ id=5 frame1=\"" + a +
                      "\" colbox=\"0 0 1 1\" rx=0 ry=0 oy=0 ox=0 szczescie=4 komfort=3 frames=3 "
-                     "frame2=\"" + a + "\" frame3=\"" + b + "\" } }",
+                     "frame2=\"" +
+                     a + "\" frame3=\"" + b + "\" } }",
                  out);
-  EXPECT_EQ(cuts(), (std::vector<std::string>{dir.file("catalogue.tsc") +
-                                              ": Rosliny::R1::frames = 9 is more than 7; cut to 7"}));
+  EXPECT_EQ(cuts(),
+            (std::vector<std::string>{dir.file("catalogue.tsc") +
+                                      ": Rosliny::R1::frames = 9 is more than 7; cut to 7"}));
   const TRoslina& seven = *out.front();
   for (const auto& f : seven.img2) EXPECT_TRUE(f);
   const TRoslina& three = *out.back();
@@ -210,8 +218,10 @@ TEST_F(CatalogueTest, CropTakesTheFreshStagesHotSpotAndTheRipePicture) {
           "\" f1=\"" + f + "\" f2=\"" + f + "\" f3=\"" + f +
           "\" hx1=5 hy1=6 hx2=7 hy2=8 opis=\"\" tytul=\"\" cena=1 nrPrzedmiotu=13 "
           "typPrzedmiotu=\"ZYWNOSC\" colbox=\"0 0 40 20\" }\n"
-          "R2{ id=1 typ=\"\" rosnacy=0.7 hx=12.9 hy=3 plik=\"" + f +
-          "\" opis=\"\" tytul=\"\" cena=0 nrPrzedmiotu=0 typPrzedmiotu=\"KASA\" colbox=\"0 0 1 1\" } }",
+          "R2{ id=1 typ=\"\" rosnacy=0.7 hx=12.9 hy=3 plik=\"" +
+          f +
+          "\" opis=\"\" tytul=\"\" cena=0 nrPrzedmiotu=0 typPrzedmiotu=\"KASA\" colbox=\"0 0 1 1\" "
+          "} }",
       out);
   EXPECT_TRUE(printed.empty()) << printed.front();
   const TPrzedmiotZbierania& crop = *out.front();
@@ -249,10 +259,11 @@ TEST_F(CatalogueTest, OnlyExactWordsReadTheirExtraKeys) {
   EXPECT_EQ(decorations.back()->cy, 0);
 
   List<TDekor> scenery;
-  read<TDekor>(catalogues::readScenery,
-               "Sceneria{ Ilosc=1 D1{ id=1 hx=0 hy=0 czas=500 komfort=3 szczescie=2 akcja=\"lampa\" "
-               "cx=10 cy=20 colbox=\"0 0 1 1\" rx=0 ry=0 oy=0 ox=0 } }",
-               scenery);
+  read<TDekor>(
+      catalogues::readScenery,
+      "Sceneria{ Ilosc=1 D1{ id=1 hx=0 hy=0 czas=500 komfort=3 szczescie=2 akcja=\"lampa\" "
+      "cx=10 cy=20 colbox=\"0 0 1 1\" rx=0 ry=0 oy=0 ox=0 } }",
+      scenery);
   const TDekor& s = *scenery.front();
   EXPECT_EQ(s.czas + s.dodKomfort + s.dodSzczescie + s.cx + s.cy, 0);
 
@@ -288,8 +299,9 @@ TEST_F(CatalogueTest, OnlyExactWordsReadTheirExtraKeys) {
 }
 
 std::string fenceRecord(const std::string& pic, const std::string& extra) {
-  std::string s = "Ploty{ Ilosc=1 P1{ id=3 hx=5 hy=8 cena=4 tytul=\"F\" opis=\"\" colbox=\"10 20 30 40\" "
-                  "rx=2 ry=1 oy=0 ox=0 z0=1,1";
+  std::string s =
+      "Ploty{ Ilosc=1 P1{ id=3 hx=5 hy=8 cena=4 tytul=\"F\" opis=\"\" colbox=\"10 20 30 40\" "
+      "rx=2 ry=1 oy=0 ox=0 z0=1,1";
   for (int d = 0; d < 8; ++d) {
     const std::string n = std::to_string(d);
     s += " obr" + n + "=\"" + pic + "\" obrS" + n + "=\"" + pic + "\" oshx" + n + "=1 oshy" + n +
@@ -303,8 +315,9 @@ TEST_F(CatalogueTest, FenceDirectionsHoldTheirOwnPicturesMasksAndHandles) {
   const std::string pic = png("fence.png", 60, 40);
   List<TPlotek> out;
   read<TPlotek>(catalogues::readFences,
-                fenceRecord(pic, "rx0=3 ry0=2 z00=1,3,1,9 z01=3,3,3 z02=9,9,9 rx3=9 ry3=1 "
-                                 "z30=1,1,1,1,1,1,1,1,1 rx5=2 ry5=9"),
+                fenceRecord(pic,
+                            "rx0=3 ry0=2 z00=1,3,1,9 z01=3,3,3 z02=9,9,9 rx3=9 ry3=1 "
+                            "z30=1,1,1,1,1,1,1,1,1 rx5=2 ry5=9"),
                 out);
   ASSERT_EQ(out.size(), 1u);
   const TPlotek& f = *out.front();
@@ -374,10 +387,11 @@ TEST_F(CatalogueTest, StainIsMarkedByAnySpecOtherThanZero) {
 TEST_F(CatalogueTest, FloorKeepsItsCornerHandleAndReadsItsMask) {
   const std::string pic = png("floor.png", 45, 30);
   List<TObrazek> out;
-  read<TObrazek>(catalogues::readFloors,
-                 "PODLOGI{ ILOSC=1 P1{ id=2 plik=\"" + pic +
-                     "\" typ=\"leze\" hx=9 hy=9 rx=3 ry=1 ox=1 oy=2 cx=22 cy=15 cena=99.9 z0=9,9,9 } }",
-                 out);
+  read<TObrazek>(
+      catalogues::readFloors,
+      "PODLOGI{ ILOSC=1 P1{ id=2 plik=\"" + pic +
+          "\" typ=\"leze\" hx=9 hy=9 rx=3 ry=1 ox=1 oy=2 cx=22 cy=15 cena=99.9 z0=9,9,9 } }",
+      out);
   const TObrazek& f = *out.front();
   EXPECT_EQ(f.hx, 0);
   EXPECT_FLOAT_EQ(f.img->handleX(), 0.0f);
@@ -402,7 +416,9 @@ TEST_F(CatalogueTest, PiecesAreIdXAndYWithBlanksCounted) {
   EXPECT_FLOAT_EQ(e.skala, 0.75f);
   EXPECT_EQ(e.pojemnosc, 100);
   ASSERT_EQ(e.dekory.size(), 2u);
-  auto piece = [](const std::shared_ptr<TObiekt>& p) { return std::vector<int>{p->id, p->x, p->y}; };
+  auto piece = [](const std::shared_ptr<TObiekt>& p) {
+    return std::vector<int>{p->id, p->x, p->y};
+  };
   EXPECT_EQ(piece(e.dekory.front()), (std::vector<int>{12, 0, 40}));
   EXPECT_EQ(piece(e.dekory.back()), (std::vector<int>{12, 40, 7}));
   EXPECT_EQ(piece(e.podlogi.front()), (std::vector<int>{0, 5, 6}));
@@ -413,9 +429,10 @@ TEST_F(CatalogueTest, PiecesAreIdXAndYWithBlanksCounted) {
 
 TEST_F(CatalogueTest, ShortPieceNamesTheEntryAndStops) {
   List<TStajnia> out;
-  EXPECT_THROW(read<TStajnia>(catalogues::readStables,
-                              "stajnie{ Ilosc=1 s1{ id=1 konstrukcje=2 C1=\"1 2 3\" C2=\"4 5\" } }", out),
-               ListIndexError);
+  EXPECT_THROW(
+      read<TStajnia>(catalogues::readStables,
+                     "stajnie{ Ilosc=1 s1{ id=1 konstrukcje=2 C1=\"1 2 3\" C2=\"4 5\" } }", out),
+      ListIndexError);
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed.back(),
             dir.file("catalogue.tsc") + ": stajnie::s1::C2 = \"4 5\" holds 2 of 3 numbers");
@@ -433,8 +450,9 @@ TEST_F(CatalogueTest, StableMaskIsCutToSixty) {
   EXPECT_EQ(s.ry, 60);
   EXPECT_FLOAT_EQ(s.skala, 0.35f);
   // The cut is named once; then 60 rows of 2 are read (each missing value named).
-  EXPECT_EQ(cuts(), (std::vector<std::string>{dir.file("catalogue.tsc") +
-                                              ": stajnie::s1::ry = 61 is more than 60; cut to 60"}));
+  EXPECT_EQ(cuts(),
+            (std::vector<std::string>{dir.file("catalogue.tsc") +
+                                      ": stajnie::s1::ry = 61 is more than 60; cut to 60"}));
   EXPECT_EQ(printed.size(), 1u + 60u * 2u);
 }
 

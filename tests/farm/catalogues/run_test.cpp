@@ -32,7 +32,8 @@ std::string fence(const std::string& colbox) {
   for (int d = 0; d < 8; ++d) {
     const std::string n = std::to_string(d);
     s += " obr" + n + "=\"gfx/p.png\" obrS" + n + "=\"gfx/p.png\"";
-    for (const char* k : {"oshx", "oshy", "ohx", "ohy", "xo", "yo", "rx", "ry"}) s += std::string(" ") + k + n + "=0";
+    for (const char* k : {"oshx", "oshy", "ohx", "ohy", "xo", "yo", "rx", "ry"})
+      s += std::string(" ") + k + n + "=0";
   }
   return s + " } }";
 }
@@ -41,22 +42,32 @@ std::string fence(const std::string& colbox) {
 std::map<std::string, std::string> gameFiles() {
   return {
       {"dane/lang/eng/rosliny.tsc",
-       std::string("Rosliny{ Ilosc=1 R1{ id=1 hx=2 hy=3 typ=\"drzewo\" frame1=\"gfx/p.png\" opis=\"\" "
-                   "tytul=\"Tree\" cena=5 ") + kBox + " szczescie=1 komfort=1 frames=1 } }"},
+       std::string(
+           "Rosliny{ Ilosc=1 R1{ id=1 hx=2 hy=3 typ=\"drzewo\" frame1=\"gfx/p.png\" opis=\"\" "
+           "tytul=\"Tree\" cena=5 ") +
+           kBox + " szczescie=1 komfort=1 frames=1 } }"},
       {"dane/lang/eng/specPodlogi.tsc",
-       std::string("Podlogi{ Ilosc=1 P1{ id=1 hx=2 hy=3 typ=\"\" plik=\"gfx/p.png\" opis=\"\" tytul=\"\" "
-                   "cena=1 ") + kBox + " } }"},
+       std::string(
+           "Podlogi{ Ilosc=1 P1{ id=1 hx=2 hy=3 typ=\"\" plik=\"gfx/p.png\" opis=\"\" tytul=\"\" "
+           "cena=1 ") +
+           kBox + " } }"},
       {"dane/lang/eng/zbieranie.tsc",
-       std::string("zbieranie{ Ilosc=1 R1{ id=1 typ=\"\" rosnacy=0 hx=1 hy=1 plik=\"gfx/p.png\" opis=\"\" "
-                   "tytul=\"\" cena=0 nrPrzedmiotu=1 typPrzedmiotu=\"ZYWNOSC\" colbox=\"0 0 4 4\" } }")},
+       std::string(
+           "zbieranie{ Ilosc=1 R1{ id=1 typ=\"\" rosnacy=0 hx=1 hy=1 plik=\"gfx/p.png\" opis=\"\" "
+           "tytul=\"\" cena=0 nrPrzedmiotu=1 typPrzedmiotu=\"ZYWNOSC\" colbox=\"0 0 4 4\" } }")},
       {"dane/lang/eng/dekoracje.tsc",
-       std::string("Dekoracje{ Ilosc=1 D1{ id=1 hx=1 hy=1 czas=0 typ=\"\" akcja=\"\" plik=\"gfx/p.png\" "
-                   "cena=1 tytul=\"\" opis=\"\" komfort=0 szczescie=0 ") + kBox + " } }"},
+       std::string(
+           "Dekoracje{ Ilosc=1 D1{ id=1 hx=1 hy=1 czas=0 typ=\"\" akcja=\"\" plik=\"gfx/p.png\" "
+           "cena=1 tytul=\"\" opis=\"\" komfort=0 szczescie=0 ") +
+           kBox + " } }"},
       {"dane/lang/eng/sceneria.tsc",
-       std::string("Sceneria{ Ilosc=1 D1{ id=1 hx=1 hy=1 typ=\"\" akcja=\"\" plik=\"gfx/p.png\" cena=0 "
-                   "tytul=\"\" opis=\"\" ") + kBox + " } }"},
+       std::string(
+           "Sceneria{ Ilosc=1 D1{ id=1 hx=1 hy=1 typ=\"\" akcja=\"\" plik=\"gfx/p.png\" cena=0 "
+           "tytul=\"\" opis=\"\" ") +
+           kBox + " } }"},
       {"dane/lang/eng/konstrukcje.tsc",
-       std::string("Konstrukcje{ Ilosc=1 C1{ id=1 hx=1 hy=1 blendOption=0 typ=\"\" plik=\"gfx/p.png\" ") +
+       std::string(
+           "Konstrukcje{ Ilosc=1 C1{ id=1 hx=1 hy=1 blendOption=0 typ=\"\" plik=\"gfx/p.png\" ") +
            kBox + " } }"},
       {"dane/lang/eng/plotki.tsc", fence("colbox=\"0 0 4 4\"")},
       {"dane/plamy.tsc", "Plamy{ Ilosc=1 P1{ id=1 plik=\"gfx/p.png\" spec=0 } }"},
@@ -65,21 +76,33 @@ std::map<std::string, std::string> gameFiles() {
        "Podlogi{ Ilosc=1 P1{ id=1 plik=\"gfx/p.png\" typ=\"\" rx=1 ry=1 ox=0 oy=0 cx=0 cy=0 cena=0 "
        "z0=8 } }"},
       {"dane/lang/eng/sprzet.tsc",
-       "sprzet{ Ilosc=1 s1{ id=1 hx=0 hy=0 adx=0 ady=0 skala=1 typ=\"HYDRANT\" szerokosc=0 wysokosc=0 "
-       "pojemnosc=0 dekory=1 dekor1=\"1 0 0\" podlogi=1 podlogi1=\"1 0 0\" cena=1 tytul=\"\" opis=\"\" "
+       "sprzet{ Ilosc=1 s1{ id=1 hx=0 hy=0 adx=0 ady=0 skala=1 typ=\"HYDRANT\" szerokosc=0 "
+       "wysokosc=0 "
+       "pojemnosc=0 dekory=1 dekor1=\"1 0 0\" podlogi=1 podlogi1=\"1 0 0\" cena=1 tytul=\"\" "
+       "opis=\"\" "
        "rx=1 ry=1 oy=0 ox=0 cx=0 cy=0 z0=1 } }"},
       {"dane/lang/eng/stajnie.tsc",
-       "stajnie{ Ilosc=1 s1{ id=1 hx=0 hy=0 adx=0 ady=0 czas=0 szerokosc=0 wysokosc=0 konstrukcje=1 "
-       "C1=\"1 0 0\" podlogi=1 P1=\"1 0 0\" cena=1 skala=1 skalaw=1 tytul=\"\" opis=\"\" rx=1 ry=1 oy=0 "
+       "stajnie{ Ilosc=1 s1{ id=1 hx=0 hy=0 adx=0 ady=0 czas=0 szerokosc=0 wysokosc=0 "
+       "konstrukcje=1 "
+       "C1=\"1 0 0\" podlogi=1 P1=\"1 0 0\" cena=1 skala=1 skalaw=1 tytul=\"\" opis=\"\" rx=1 ry=1 "
+       "oy=0 "
        "ox=0 z0=1 } }"},
   };
 }
 
 const std::vector<std::string> kPathsInOrder = {
-    "dane/lang/eng/rosliny.tsc",    "dane/lang/eng/specPodlogi.tsc", "dane/lang/eng/zbieranie.tsc",
-    "dane/lang/eng/dekoracje.tsc",  "dane/lang/eng/sceneria.tsc",    "dane/lang/eng/konstrukcje.tsc",
-    "dane/lang/eng/plotki.tsc",     "dane/plamy.tsc",                "dane/trawy.tsc",
-    "dane/podlogi.tsc",             "dane/lang/eng/sprzet.tsc",      "dane/lang/eng/stajnie.tsc",
+    "dane/lang/eng/rosliny.tsc",
+    "dane/lang/eng/specPodlogi.tsc",
+    "dane/lang/eng/zbieranie.tsc",
+    "dane/lang/eng/dekoracje.tsc",
+    "dane/lang/eng/sceneria.tsc",
+    "dane/lang/eng/konstrukcje.tsc",
+    "dane/lang/eng/plotki.tsc",
+    "dane/plamy.tsc",
+    "dane/trawy.tsc",
+    "dane/podlogi.tsc",
+    "dane/lang/eng/sprzet.tsc",
+    "dane/lang/eng/stajnie.tsc",
 };
 
 void writePng(const std::string& path, int w, int h) {
@@ -148,10 +171,10 @@ TEST_F(RunTest, ReadsTheTwelveCataloguesInTheirOrder) {
   std::vector<std::string> lines;
   ASSERT_EQ(reload(lines), 0);
   EXPECT_EQ(lines, kPathsInOrder) << "a run prints its paths and nothing else";
-  for (std::size_t n : {listaRoslin.size(), listaChodnikow.size(), listaZbieractwa.size(),
-                        listaDekorow.size(), listaScenerii.size(), listaKonstrukcji.size(),
-                        listaPlotkow.size(), listaPlam.size(), listaTraw.size(), listaPodlog.size(),
-                        listaSpecjalnych.size(), listaStajni.size()})
+  for (std::size_t n :
+       {listaRoslin.size(), listaChodnikow.size(), listaZbieractwa.size(), listaDekorow.size(),
+        listaScenerii.size(), listaKonstrukcji.size(), listaPlotkow.size(), listaPlam.size(),
+        listaTraw.size(), listaPodlog.size(), listaSpecjalnych.size(), listaStajni.size()})
     EXPECT_EQ(n, 1u);
   EXPECT_EQ(listaRoslin.front()->tytul, "Tree");
   ASSERT_TRUE(TFarma::kropla);
@@ -167,7 +190,8 @@ TEST_F(RunTest, ReloadGivesNewRecordsAndHeldListsKeepTheirs) {
   const auto held = listaRoslin;
   const auto heldImage = held.front()->img;
   testutil::writeFile(game.file("dane/lang/eng/rosliny.tsc"),
-                      gameFiles()["dane/lang/eng/rosliny.tsc"].replace(gameFiles()["dane/lang/eng/rosliny.tsc"].find("Tree"), 4, "Oak"));
+                      gameFiles()["dane/lang/eng/rosliny.tsc"].replace(
+                          gameFiles()["dane/lang/eng/rosliny.tsc"].find("Tree"), 4, "Oak"));
   ASSERT_EQ(reload(lines), 0);
   EXPECT_EQ(listaRoslin.front()->tytul, "Oak");
   EXPECT_EQ(held.front()->tytul, "Tree");
@@ -190,32 +214,37 @@ TEST_F(RunTest, FaultWhilePlayingKeepsEverythingLoadedBefore) {
     std::vector<std::string> tail;
   } cases[] = {
       {"three-piece box",
-       [&] { testutil::writeFile(game.file("dane/lang/eng/plotki.tsc"), fence("colbox=\"0 0 4\"")); },
+       [&] {
+         testutil::writeFile(game.file("dane/lang/eng/plotki.tsc"), fence("colbox=\"0 0 4\""));
+       },
        {"dane/lang/eng/plotki.tsc",
         "dane/lang/eng/plotki.tsc: Ploty::P1::colbox = \"0 0 4\" holds 3 of 4 numbers"}},
       {"two-piece stable wall",
        [&] {
          auto text = gameFiles()["dane/lang/eng/stajnie.tsc"];
-         testutil::writeFile(game.file("dane/lang/eng/stajnie.tsc"), text.replace(text.find("\"1 0 0\""), 7, "\"1 0\""));
+         testutil::writeFile(game.file("dane/lang/eng/stajnie.tsc"),
+                             text.replace(text.find("\"1 0 0\""), 7, "\"1 0\""));
        },
        {"dane/lang/eng/stajnie.tsc",
         "dane/lang/eng/stajnie.tsc: stajnie::s1::C1 = \"1 0\" holds 2 of 3 numbers"}},
-      {"water bar picture", [&] { plat::deleteFile(game.file("gfx/gui/podlewanie/olewanie.png")); },
+      {"water bar picture",
+       [&] { plat::deleteFile(game.file("gfx/gui/podlewanie/olewanie.png")); },
        {"NIE MA PLIKU : gfx/gui/podlewanie/olewanie.png", "NULL PODLEWANIE"}},
       {"both bar pictures",
        [&] {
          plat::deleteFile(game.file("gfx/gui/podlewanie/olewanie.png"));
          plat::deleteFile(game.file("gfx/gui/podlewanie/nawoz.png"));
        },
-       {"NIE MA PLIKU : gfx/gui/podlewanie/olewanie.png", "NIE MA PLIKU : gfx/gui/podlewanie/nawoz.png",
-        "NULL PODLEWANIE"}},
+       {"NIE MA PLIKU : gfx/gui/podlewanie/olewanie.png",
+        "NIE MA PLIKU : gfx/gui/podlewanie/nawoz.png", "NULL PODLEWANIE"}},
   };
   for (const Case& c : cases) {
     writeGame();
     c.spoil();
     EXPECT_EQ(reload(lines), -1) << c.what;
     ASSERT_GE(lines.size(), c.tail.size()) << c.what;
-    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(c.tail.size()), lines.end()), c.tail)
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(c.tail.size()), lines.end()),
+              c.tail)
         << c.what;
     EXPECT_EQ(listaPlotkow, fences) << c.what;
     EXPECT_EQ(listaStajni.front(), stables) << c.what;
