@@ -29,11 +29,16 @@ int clipToLimit(int value, int limit, const std::string& source, const std::stri
   return limit;
 }
 
-int TObrazek::loadVA(const std::string& group, const TSCFilePtr& file, const std::string& source) {
+void readMaskPlace(const TSCFilePtr& file, const std::string& group, int& rx, int& ry, int& oy,
+                   int& ox) {
   rx = catalogueNumber(file, group, "rx");
   ry = catalogueNumber(file, group, "ry");
   oy = catalogueNumber(file, group, "oy");
   ox = catalogueNumber(file, group, "ox");
+}
+
+int TObrazek::loadVA(const std::string& group, const TSCFilePtr& file, const std::string& source) {
+  readMaskPlace(file, group, rx, ry, oy, ox);
   readMaskRows(tab, rx, ry, group, file, source);
   return 0;
 }

@@ -34,6 +34,10 @@ int catalogueNumber(const TSCFilePtr& file, const std::string& group, const std:
 int clipToLimit(int value, int limit, const std::string& source, const std::string& group,
                 const std::string& key);
 
+// "rx", "ry", "oy", "ox" of `group`, in that order.
+void readMaskPlace(const TSCFilePtr& file, const std::string& group, int& rx, int& ry, int& oy,
+                   int& ox);
+
 // Rows "z0", "z1", ... of `group`: cell [c][r] from value c of row r. A size above the
 // mask is cut to it (one line each) and stored cut, so no user reads past the array.
 template <std::size_t N>

@@ -34,10 +34,7 @@ int TStajnia::draw(int x, int y) {
 }
 
 int TStajnia::loadVA(const std::string& group, const TSCFilePtr& file, const std::string& source) {
-  rx = catalogueNumber(file, group, "rx");
-  ry = catalogueNumber(file, group, "ry");
-  oy = catalogueNumber(file, group, "oy");
-  ox = catalogueNumber(file, group, "ox");
+  readMaskPlace(file, group, rx, ry, oy, ox);
   readMaskRows(tab, rx, ry, group, file, source);
   return 0;
 }
@@ -56,10 +53,7 @@ int TSpecjalny::draw(int x, int y) {
 
 int TSpecjalny::loadVA(const std::string& group, const TSCFilePtr& file,
                        const std::string& source) {
-  rx = catalogueNumber(file, group, "rx");
-  ry = catalogueNumber(file, group, "ry");
-  oy = catalogueNumber(file, group, "oy");
-  ox = catalogueNumber(file, group, "ox");
+  readMaskPlace(file, group, rx, ry, oy, ox);
   cx = catalogueNumber(file, group, "cx");
   cy = catalogueNumber(file, group, "cy");
   readMaskRows(tab, rx, ry, group, file, source);

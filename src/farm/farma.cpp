@@ -58,28 +58,35 @@ int TFarma::oczysc() {
   return 0;
 }
 
+namespace {
+
+// Every catalogue read aside, then made the game's.
+void loadCatalogues(TFarma& farm) {
+  catalogues::Run run;
+  run.read();
+  run.install(farm);
+}
+
+}  // namespace
+
 int TFarma::loadElements() {
   registerFarmPlaces();
-  catalogues::Run run;
   try {
-    run.read();
+    loadCatalogues(*this);
   } catch (const catalogues::MissingBarPicture&) {
     plat::endProgram(255);
   }
-  run.install(*this);
   return 0;
 }
 
 int TFarma::reloadElements() {
-  catalogues::Run run;
   try {
-    run.read();
+    loadCatalogues(*this);
   } catch (const catalogues::MissingBarPicture&) {
     return -1;
   } catch (const ListIndexError&) {
     return -1;
   }
-  run.install(*this);
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "economy/plotek.h"
 #include "economy/sklep.h"
 #include "economy/stajnia.h"
+#include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
 #include "platform/fs.h"
 #include "platform/image.h"
@@ -49,27 +50,14 @@ class ShippedCatalogues : public ::testing::Test {
     plat::changeDir(cwd);
     lang = savedLang;
     farma = savedFarm;
-    listaRoslin.clear();
-    listaChodnikow.clear();
-    listaZbieractwa.clear();
-    listaDekorow.clear();
-    listaScenerii.clear();
-    listaKonstrukcji.clear();
-    listaPlotkow.clear();
-    listaPlam.clear();
-    listaTraw.clear();
-    listaPodlog.clear();
-    listaSpecjalnych.clear();
-    listaStajni.clear();
+    clearCatalogueLists();
   }
 };
 
 TEST_F(ShippedCatalogues, LoadWithNothingMissingAndTheRecordsTheGameNames) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(farma->reloadElements(), 0);
-  const auto lines = captured();
-  ASSERT_EQ(lines.size(), 12u) << "only the paths: " << lines.back();
-  for (const auto& l : lines) EXPECT_NE(l.find(".tsc"), std::string::npos) << l;
+  EXPECT_EQ(captured(), kCataloguePaths) << "the paths, and no missing key, cut or picture";
 
   idsRunFromOne(listaRoslin, "plants");
   idsRunFromOne(listaChodnikow, "paths");

@@ -15,6 +15,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "farm/catalogues/catalogue_lists.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
 #include "platform/fs.h"
@@ -52,22 +53,12 @@ const std::vector<std::string> kStartOrder = {
     "showPointer",
 };
 
-// The catalogue files the element loader and the shop read, in their order.
-const std::vector<std::string> kCatalogues = {
-    "dane/lang/eng/rosliny.tsc",
-    "dane/lang/eng/specPodlogi.tsc",
-    "dane/lang/eng/zbieranie.tsc",
-    "dane/lang/eng/dekoracje.tsc",
-    "dane/lang/eng/sceneria.tsc",
-    "dane/lang/eng/konstrukcje.tsc",
-    "dane/lang/eng/plotki.tsc",
-    "dane/plamy.tsc",
-    "dane/trawy.tsc",
-    "dane/podlogi.tsc",
-    "dane/lang/eng/sprzet.tsc",
-    "dane/lang/eng/stajnie.tsc",
-    "dane/lang/eng/artykuly.tsc",
-};
+// The catalogue files the element loader and then the shop read, in their order.
+const std::vector<std::string> kCatalogues = [] {
+  auto all = kCataloguePaths;
+  all.push_back("dane/lang/eng/artykuly.tsc");
+  return all;
+}();
 // Standard output of the child goes to this file, read back by the report.
 std::string stdoutFile;
 

@@ -23,6 +23,18 @@ std::shared_ptr<TDekor> readDekor(const Source& src, const std::string& g, bool 
   return r;
 }
 
+// The box, the picture, the mask, a lamp's light (decorations only) and the handle.
+void finishDekor(const Source& src, const std::string& g, TDekor& r, bool decoration) {
+  readColbox(src, g, r);
+  r.img = picture(r.plik);
+  r.loadVA(g, src.file(), src.path());
+  if (decoration && r.akcja == "lampa") {
+    r.cx = src.number(g, "cx");
+    r.cy = src.number(g, "cy");
+  }
+  setHandle(r.img, static_cast<float>(r.hx), static_cast<float>(r.hy));
+}
+
 }  // namespace
 
 void readDecorations(const Source& src, List<TDekor>& out) {
@@ -32,14 +44,7 @@ void readDecorations(const Source& src, List<TDekor>& out) {
     auto r = readDekor(src, g, true);
     r->dodKomfort = src.number(g, "komfort");
     r->dodSzczescie = src.number(g, "szczescie");
-    readColbox(src, g, *r);
-    r->img = picture(r->plik);
-    r->loadVA(g, src.file(), src.path());
-    if (r->akcja == "lampa") {
-      r->cx = src.number(g, "cx");
-      r->cy = src.number(g, "cy");
-    }
-    setHandle(r->img, static_cast<float>(r->hx), static_cast<float>(r->hy));
+    finishDekor(src, g, *r, true);
     out.push_back(r);
   }
 }
@@ -49,10 +54,7 @@ void readScenery(const Source& src, List<TDekor>& out) {
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Sceneria::D" + std::to_string(i);
     auto r = readDekor(src, g, false);
-    readColbox(src, g, *r);
-    r->img = picture(r->plik);
-    r->loadVA(g, src.file(), src.path());
-    setHandle(r->img, static_cast<float>(r->hx), static_cast<float>(r->hy));
+    finishDekor(src, g, *r, false);
     out.push_back(r);
   }
 }

@@ -14,6 +14,7 @@
 #include "economy/katalog.h"
 #include "economy/plotek.h"
 #include "economy/stajnia.h"
+#include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
 #include "platform/app.h"
 #include "platform/fs.h"
@@ -90,21 +91,6 @@ std::map<std::string, std::string> gameFiles() {
   };
 }
 
-const std::vector<std::string> kPathsInOrder = {
-    "dane/lang/eng/rosliny.tsc",
-    "dane/lang/eng/specPodlogi.tsc",
-    "dane/lang/eng/zbieranie.tsc",
-    "dane/lang/eng/dekoracje.tsc",
-    "dane/lang/eng/sceneria.tsc",
-    "dane/lang/eng/konstrukcje.tsc",
-    "dane/lang/eng/plotki.tsc",
-    "dane/plamy.tsc",
-    "dane/trawy.tsc",
-    "dane/podlogi.tsc",
-    "dane/lang/eng/sprzet.tsc",
-    "dane/lang/eng/stajnie.tsc",
-};
-
 void writePng(const std::string& path, int w, int h) {
   testutil::writeFile(path, "");
   auto pm = plat::createPixmap(w, h);
@@ -132,18 +118,7 @@ class RunTest : public ::testing::Test {
     plat::changeDir(cwd);
     lang = savedLang;
     farma = savedFarm;
-    listaRoslin.clear();
-    listaChodnikow.clear();
-    listaZbieractwa.clear();
-    listaDekorow.clear();
-    listaScenerii.clear();
-    listaKonstrukcji.clear();
-    listaPlotkow.clear();
-    listaPlam.clear();
-    listaTraw.clear();
-    listaPodlog.clear();
-    listaSpecjalnych.clear();
-    listaStajni.clear();
+    clearCatalogueLists();
     TFarma::kropla.reset();
     swiatlo.reset();
   }
@@ -170,7 +145,7 @@ class RunTest : public ::testing::Test {
 TEST_F(RunTest, ReadsTheTwelveCataloguesInTheirOrder) {
   std::vector<std::string> lines;
   ASSERT_EQ(reload(lines), 0);
-  EXPECT_EQ(lines, kPathsInOrder) << "a run prints its paths and nothing else";
+  EXPECT_EQ(lines, kCataloguePaths) << "a run prints its paths and nothing else";
   for (std::size_t n :
        {listaRoslin.size(), listaChodnikow.size(), listaZbieractwa.size(), listaDekorow.size(),
         listaScenerii.size(), listaKonstrukcji.size(), listaPlotkow.size(), listaPlam.size(),
