@@ -14,6 +14,7 @@
 #include "economy/stajnia.h"
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
+#include "foundation/tsc/tsc_file.h"
 #include "platform/fs.h"
 #include "platform/image.h"
 #include "shell/user_folders.h"
@@ -120,6 +121,25 @@ TEST_F(ShippedCatalogues, LoadWithNothingMissingAndTheRecordsTheGameNames) {
   }
   EXPECT_GE(lamps, 1);
   EXPECT_GE(later, 1);
+  // What the clock announces later has its announcement, by its place in the list.
+  TTSCFile tips;
+  testing::internal::CaptureStdout();
+  tips.Load("dane/lang/eng/tutorial.tsc");
+  captured();
+  int place = 0;
+  for (const auto& d : listaDekorow) {
+    ++place;
+    if (d->czas > 0) {
+      EXPECT_TRUE(tips.ResolveKey("tutorial::tut1::t" + std::to_string(place), "tekst")) << place;
+    }
+  }
+  place = 0;
+  for (const auto& s : listaStajni) {
+    ++place;
+    if (s->czas > 0) {
+      EXPECT_TRUE(tips.ResolveKey("tutorial::tut4::t" + std::to_string(place), "tekst")) << place;
+    }
+  }
 
   // Troughs are see-through and have their centre.
   bool trough = false;
