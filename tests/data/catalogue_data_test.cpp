@@ -38,21 +38,13 @@ void idsRunFromOne(const List& list, const char* what) {
 
 class ShippedCatalogues : public ::testing::Test {
  protected:
-  std::string cwd = plat::currentDir();
-  std::string savedLang = lang;
-  std::shared_ptr<TFarma> savedFarm = farma;
+  std::unique_ptr<InGameFolder> game;
 
   void SetUp() override {
-    ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
-    lang = "eng";
-    farma = std::make_shared<TFarma>();
+    game = std::make_unique<InGameFolder>(GAME_BUILD_DIR);
+    ASSERT_TRUE(game->entered);
   }
-  void TearDown() override {
-    plat::changeDir(cwd);
-    lang = savedLang;
-    farma = savedFarm;
-    clearCatalogueLists();
-  }
+  void TearDown() override { game.reset(); }
 };
 
 TEST_F(ShippedCatalogues, LoadWithNothingMissingAndTheRecordsTheGameNames) {

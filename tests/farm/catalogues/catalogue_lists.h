@@ -1,12 +1,16 @@
-// What tests of whole catalogue runs share: the files a run reads, in their order, and
-// emptying the game's catalogue lists after a test that filled them.
+// What tests of whole catalogue runs share: the files a run reads, in their order, and a
+// game folder to run in that leaves the game as it found it.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/katalog.h"
 #include "economy/plotek.h"
 #include "economy/stajnia.h"
+#include "farm/farma.h"
+#include "platform/fs.h"
+#include "shell/user_folders.h"
 
 inline const std::vector<std::string> kCataloguePaths = {
     "dane/lang/eng/rosliny.tsc",
@@ -37,3 +41,29 @@ inline void clearCatalogueLists() {
   listaSpecjalnych.clear();
   listaStajni.clear();
 }
+
+// While it lives: `folder` is the current directory, the language "eng" and the farm a new
+// one. Afterwards the folder, language and farm are put back and the lists emptied.
+class InGameFolder {
+ public:
+  explicit InGameFolder(const std::string& folder) {
+    entered = plat::changeDir(folder);
+    lang = "eng";
+    farma = std::make_shared<TFarma>();
+  }
+  ~InGameFolder() {
+    plat::changeDir(cwd_);
+    lang = lang_;
+    farma = farm_;
+    clearCatalogueLists();
+  }
+  InGameFolder(const InGameFolder&) = delete;
+  InGameFolder& operator=(const InGameFolder&) = delete;
+
+  bool entered = false;
+
+ private:
+  std::string cwd_ = plat::currentDir();
+  std::string lang_ = lang;
+  std::shared_ptr<TFarma> farm_ = farma;
+};

@@ -104,21 +104,15 @@ void writePng(const std::string& path, int w, int h) {
 class RunTest : public ::testing::Test {
  protected:
   testutil::TempDir game;
-  std::string cwd = plat::currentDir();
-  std::string savedLang = lang;
-  std::shared_ptr<TFarma> savedFarm = farma;
+  std::unique_ptr<InGameFolder> inside;
 
   void SetUp() override {
     writeGame();
-    ASSERT_TRUE(plat::changeDir(game.path()));
-    lang = "eng";
-    farma = std::make_shared<TFarma>();
+    inside = std::make_unique<InGameFolder>(game.path());
+    ASSERT_TRUE(inside->entered);
   }
   void TearDown() override {
-    plat::changeDir(cwd);
-    lang = savedLang;
-    farma = savedFarm;
-    clearCatalogueLists();
+    inside.reset();
     TFarma::kropla.reset();
     swiatlo.reset();
   }
