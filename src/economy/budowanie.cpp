@@ -2,12 +2,17 @@
 
 #include "farm/farma.h"
 #include "foundation/windows/text_entry.h"
+#include "platform/image.h"
 #include "platform/input.h"
 
 std::shared_ptr<TBudowanie> budowanie;
 
 int TBudowanie::setup() {
-  // stand-in: the building window's pictures, the title strip among them, are not loaded yet
+  // stand-in: only the images other windows borrow (title strip, list fields)
+  listwa = plat::loadImage("gfx/gui/panel01.png");
+  if (listwa) listwa->midHandle();
+  pole[0] = plat::loadImage("gfx/sklep/pole.png");
+  pole[1] = plat::loadImage("gfx/sklep/pole2.png");
   titleStrip = listwa;
   return 0;
 }

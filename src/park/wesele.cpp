@@ -1,11 +1,23 @@
 #include "park/wesele.h"
 
 #include "foundation/sound/music.h"
+#include "foundation/zbuffer/zbuffer.h"
 
 std::shared_ptr<TWesele> wesele;
 
 int TWesele::setup() {
   // stand-in: the wedding party's map, camera and pictures are not loaded
+  return 0;
+}
+
+int TWesele::rysuj(int) {
+  // stand-in: no party map, meshes or bar yet; the queued layers are drawn and emptied
+  if (!zBuffer || zBuffer->ileWarstw < 7) return 0;
+  zBuffer->sortLayer(1);
+  zBuffer->sortLayer(2);
+  for (int layer : {0, 5, 3, 1, 4}) zBuffer->drawLayer(layer, 1);
+  zBuffer->layers[2]->clear();
+  zBuffer->drawLayer(6, 1);
   return 0;
 }
 

@@ -1,6 +1,9 @@
 #include "shell/gorne_gui.h"
 
+#include <iterator>
+
 #include "foundation/widgets/menu.h"
+#include "shell/tutorial.h"
 
 std::shared_ptr<TGorneGui> gornegui;
 
@@ -14,5 +17,15 @@ int TGorneGui::setup() {
 
 int TGorneGui::rysuj(const std::string&) {
   // stand-in: the top bar draws nothing
+  return 0;
+}
+
+int TGorneGui::ustawHint(int n) {
+  // stand-in: the task box is neither sized nor drawn yet
+  if (n == 0) {
+    hint.clear();
+  } else if (n > 0 && n <= static_cast<int>(listaHintow.size())) {
+    hint = "Current task : " + *std::next(listaHintow.begin(), n - 1);
+  }
   return 0;
 }

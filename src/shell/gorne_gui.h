@@ -34,6 +34,8 @@ class TGorneGui {
   virtual int setup();
   // The place has no effect.
   virtual int rysuj(const std::string& place);
+  // 0 clears the task box; n from 1 shows the n-th hint of the tutorial's hint list.
+  virtual int ustawHint(int n);
 };
 
 extern std::shared_ptr<TGorneGui> gornegui;

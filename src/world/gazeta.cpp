@@ -7,15 +7,43 @@ std::list<std::shared_ptr<TNews>> listaDzisiajKarty;
 std::list<std::shared_ptr<TNews>> listaWynikowKonkurs;
 std::list<std::shared_ptr<TNews>> listaWynikowWyscigi;
 std::list<std::shared_ptr<TNews>> listaTekstowWeselnych;
-std::list<std::shared_ptr<TOferta>> listaZakladow;
 std::list<std::string> listaImion;
 std::shared_ptr<TGazeta> gazeta;
 
 int TGazeta::setup() {
-  // stand-in: the newspaper's pictures, templates and names are not loaded
+  // stand-in: the newspaper's pictures, templates, buttons, sounds and names are not
+  // loaded; only the job offers are
+  TOferta::loadAll();
   return 0;
 }
+
 int TGazeta::wygeneruj(int) {
-  // stand-in: no newspaper is generated
+  // stand-in: no items, offers or forecast are drawn; the paper is only counted
+  ++wydania;
   return 0;
+}
+
+std::string TGazeta::przetworzTekst(const std::string& text, const std::shared_ptr<TOferta>& offer) {
+  if (!offer) return text;
+  std::string out = offer->zaklad;
+  auto job = TZawod::getByStopien(offer->galaz, offer->stopien);
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t end = text.find(' ', from);
+    const std::string word = text.substr(from, end == std::string::npos ? end : end - from);
+    if (word == "#ST#") {
+      const std::string titles = job ? job->tytulK + "/" + job->tytulM : "/";
+      out += titles + " ";
+      offer->tytul = titles;
+    } else if (word == "#PE#") {
+      out += std::to_string(job ? job->pensja : 0) + "$ ";
+    } else if (word == "#CZ#") {
+      out += std::to_string(job ? job->czasPracy / 60 : 0) + " ";
+    } else {
+      out += word + " ";
+    }
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return out;
 }

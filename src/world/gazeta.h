@@ -1,9 +1,15 @@
-// The daily newspaper, its news templates, job offers and names. So far: the lists and
-// an empty set-up.
+// The daily newspaper, its news templates, job offers and names. So far: the lists, the
+// paper's offers, couple and forecast, the advertisement text and a set-up that loads the
+// job offers.
 #pragma once
+#include <array>
 #include <list>
 #include <memory>
 #include <string>
+
+#include "world/kariera.h"
+
+class TKucyk;
 
 class TNews {
  public:
@@ -13,18 +19,34 @@ class TNews {
   std::string info;
 };
 
-class TOferta {
- public:
-  virtual ~TOferta() = default;
-  int id = 0;
-};
-
 class TGazeta {
  public:
   virtual ~TGazeta() = default;
+
+  // The current paper's four job offers, and each one's career tree and level.
+  std::list<std::shared_ptr<TOferta>> listaOfertPracy;
+  std::array<int, 4> drzewo{};
+  std::array<int, 4> stopien{};
+  // The forecast: clouds and rain, their hours, lengths in game minutes and density.
+  int czyChmurka = 0;
+  int czyDeszcz = 0;
+  int godzinaDeszczu = 0;
+  int czasTrwania = 0;
+  int godzinaChmur = 0;
+  int czasChmur = 0;
+  int gestoscChmur = 0;
+  // The couple of the latest wedding party.
+  std::shared_ptr<TKucyk> kuc1;
+  std::shared_ptr<TKucyk> kuc2;
+  // Papers made since start-up.
+  int wydania = 0;
+
   virtual int setup();
-  // The day's newspaper (flag 1: a new game's first); nothing is generated yet.
+  // The day's newspaper (flag 1: a new game's first).
   virtual int wygeneruj(int flag);
+  // The printed advertisement: the workplace, then the text's words with "#ST#", "#PE#"
+  // and "#CZ#" replaced by the job's titles, pay and whole hours.
+  virtual std::string przetworzTekst(const std::string& text, const std::shared_ptr<TOferta>& offer);
 };
 
 extern std::list<std::shared_ptr<TNews>> listaNewsow;
@@ -34,6 +56,5 @@ extern std::list<std::shared_ptr<TNews>> listaDzisiajKarty;
 extern std::list<std::shared_ptr<TNews>> listaWynikowKonkurs;
 extern std::list<std::shared_ptr<TNews>> listaWynikowWyscigi;
 extern std::list<std::shared_ptr<TNews>> listaTekstowWeselnych;
-extern std::list<std::shared_ptr<TOferta>> listaZakladow;
 extern std::list<std::string> listaImion;
 extern std::shared_ptr<TGazeta> gazeta;

@@ -1,8 +1,87 @@
 #include "world/kariera.h"
 
+#include "foundation/tsc/tsc_api.h"
+#include "platform/convert.h"
+#include "platform/random.h"
+#include "shell/user_folders.h"
+
 std::list<std::shared_ptr<TZawod>> listaZawodow;
+std::list<std::shared_ptr<TOferta>> listaZakladow;
+int TZawod::maxDrzew = 0;
+std::shared_ptr<TTSCFile> TOferta::file;
+
+namespace {
+
+int number(const TSCFilePtr& f, const std::string& group, const std::string& key) {
+  return plat::floatToInt(GetTSCNumberKey(f, group, key, 0));
+}
+
+std::string tree(int t) { return "kariera::zawod" + std::to_string(t); }
+
+}  // namespace
+
+std::string sciezkaKariery() { return "dane/lang/" + lang + "/kariera.tsc"; }
 
 int TZawod::load() {
-  // stand-in: the job catalogue is not read: the job list stays empty
+  auto f = CreateTSCFile();
+  LoadTSCFile(f, sciezkaKariery());
+  maxDrzew = number(f, "kariera", "ilosc");
+  for (int t = 1; t <= maxDrzew; ++t) {
+    const std::string g = tree(t);
+    for (int s = 1; s <= 5; ++s) {
+      auto z = std::make_shared<TZawod>();
+      const std::string n = std::to_string(s);
+      z->id = number(f, g, "id" + n + "id");
+      z->tytulK = GetTSCStringKey(f, g, "stopien" + n + "K", 0);
+      z->tytulM = GetTSCStringKey(f, g, "stopien" + n + "M", 0);
+      z->stopien = s;
+      z->nrDrzewa = t;
+      z->pensja = number(f, g, "pensja" + n);
+      // Hours in the file, minutes in the game: 7.5 is 450.
+      z->czasPracy = plat::floatToInt(static_cast<double>(GetTSCNumberKey(f, g, "czas" + n, 0)) * 60);
+      z->godzina = number(f, g, "godzina" + n);
+      if (s < 5) z->awans = number(f, g, "awans" + n);
+      listaZawodow.push_back(z);
+    }
+  }
   return 0;
+}
+
+std::shared_ptr<TZawod> TZawod::getById(int id) {
+  for (const auto& z : listaZawodow)
+    if (z && z->id == id) return z;
+  return nullptr;
+}
+
+std::shared_ptr<TZawod> TZawod::getByStopien(int tree, int level) {
+  for (const auto& z : listaZawodow)
+    if (z && z->nrDrzewa == tree && z->stopien == level) return z;
+  return nullptr;
+}
+
+int TOferta::loadAll() {
+  file = CreateTSCFile();
+  LoadTSCFile(file, sciezkaKariery());
+  const int trees = number(file, "kariera", "ilosc");
+  int id = 1;
+  for (int g = 1; g <= trees; ++g) {
+    const int places = number(file, tree(g), "iloscZakladow");
+    for (int k = 1; k <= places; ++k) {
+      const std::string name = GetTSCStringKey(file, tree(g), "zaklad" + std::to_string(k), 0);
+      for (int s = 1; s <= 5; ++s) {
+        auto o = std::make_shared<TOferta>();
+        o->id = id++;
+        o->galaz = g;
+        o->stopien = s;
+        o->zaklad = name;
+        listaZakladow.push_back(o);
+      }
+    }
+  }
+  return 0;
+}
+
+std::shared_ptr<TZawod> wylosujZawod() {
+  const int t = plat::randInt(1, TZawod::maxDrzew);
+  return TZawod::getByStopien(t, 1);
 }

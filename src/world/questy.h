@@ -2,6 +2,7 @@
 #pragma once
 #include <list>
 #include <memory>
+#include <string>
 
 class TQuestDecyzyjny {
  public:
@@ -12,9 +13,13 @@ class TQuestDecyzyjny {
 class TWyswietlaczQuestowD {
  public:
   virtual ~TWyswietlaczQuestowD() = default;
+  // Game minute at which the next decision quest falls due.
+  int nastepny = 0;
   virtual int setup();
-  // Shuffles and schedules the decision quests of a new game; none exist yet.
+  // Shuffles and schedules the decision quests of a new game.
   virtual int setupEvents();
+  // The due quest over the scene of the place; schedules the next one.
+  virtual int start(const std::string& place);
 };
 
 extern std::list<std::shared_ptr<TQuestDecyzyjny>> listaQuestowD;

@@ -1,0 +1,154 @@
+#include "world/scenariusz.h"
+
+#include "economy/budowanie.h"
+#include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/dim.h"
+#include "foundation/gfx/switch2d.h"
+#include "foundation/panel/panel.h"
+#include "foundation/sound/global_snd.h"
+#include "foundation/sound/music.h"
+#include "foundation/text/text_draw.h"
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/wallet/kasa.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
+#include "foundation/windows/modal_loop.h"
+#include "platform/draw2d.h"
+#include "platform/font.h"
+#include "platform/graphics.h"
+#include "ponies/kucyk.h"
+#include "ponies/pony_places.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "profiles/profile_manager.h"
+#include "foundation/text/fonts.h"
+#include "foundation/text/teksty.h"
+#include "world/world_time.h"
+
+namespace {
+
+constexpr int kOpenSound = 5;
+
+std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y) {
+  return CreateAnimButton(id, image, std::vector<int>{0, 1},
+                          CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0),
+                          1);
+}
+
+std::string text(const std::string& group, const std::string& key) {
+  return GetTSCStringKey(Teksty, group, key, 0);
+}
+
+}  // namespace
+
+TInfoScenariusza::TInfoScenariusza()
+    : panelix(stworzPanel(0, 200, 350, 200, 1, 0, 1, 0)),
+      listwa(budowanie ? budowanie->listwa : nullptr),
+      but(std::make_shared<TMenu>()) {
+  but->AddItem(twoFrameButton(1, "gfx/budowanie/but-ok-s.png", 530, 360));
+  but->AddItem(twoFrameButton(2, "gfx/budowanie/cancel-s.png", 470, 360));
+}
+
+int TInfoScenariusza::ustawTeksty(int kind) {
+  if (kind == 1) {
+    tekst = text("teksty::scenariusz::s1", "koniec");
+  } else if (kind == 2 || kind == 3) {
+    const std::string group = "teksty::scenariusz::s" + std::to_string(kind);
+    int value = WorldTime ? WorldTime->wartosc : 0;
+    tekst = text(group, "poczatek") + std::to_string(value) + text(group, "koniec");
+  }
+  return 0;
+}
+
+int TInfoScenariusza::update() {
+  const float step = 0.05f * delta;
+  if (fade < dFade) {
+    fade += step;
+    if (fade > dFade) fade = dFade;
+  } else if (fade > dFade) {
+    fade -= step;
+    if (fade < dFade) fade = dFade;
+  }
+  return 0;
+}
+
+int TInfoScenariusza::draw() {
+  if (farma) farma->rysuj(1);
+  Use2D();
+  plat::setColor(255, 255, 255);
+  plat::setAlpha(fade);
+  if (panelix) panelix->draw();
+  if (listwa) plat::drawImage(listwa, 400, 183);
+  plat::setImageFont(font);
+  wyswietlTekst(tekst, 240, 220, 340, 0);
+  for (const auto& b : but->items)
+    if (b) b->alpha = fade;
+  but->Draw(1);
+  return 0;
+}
+
+int TInfoScenariusza::start(int kind) {
+  if (globalSnd) globalSnd->play(kOpenSound);
+  dFade = 1;
+  if (mouse) mouse->normalMouse();
+  int result = 0;
+  ustawTeksty(kind);
+  for (;;) {
+    modal::frameStart();
+    plat::cls();
+    if (deltatime) {
+      deltatime->Update();
+      delta = deltatime->CurrDelta();
+    }
+    queuePoniesAt("FARMA");
+    update();
+    if (mouse) mouse->fetchState();
+    draw();
+    const int clicked = but->State();
+    if (mouse) mouse->Draw();
+    if (clicked == 2) {
+      dFade = 0;
+      result = 0;
+    } else if (clicked == 1) {
+      result = 1;
+      dFade = 0;
+    }
+    const bool done = fade == 0 && dFade == 0;
+    plat::flip(-1);
+    globalMusicUpdate();
+    if (done) break;
+  }
+  modal::releaseMouse();
+  return result;
+}
+
+int TWorldTime::infoScenariusza(int kind) {
+  auto notice = std::make_shared<TInfoScenariusza>();
+  return notice->start(kind);
+}
+
+int TWorldTime::sprawdzScenariusz() {
+  int kind = 0;
+  if (warunek == 1 && takNie != 0) {
+    kind = 1;
+  } else if (warunek == 2 && KasaGracza && KasaGracza->cash >= 100000) {
+    kind = 2;
+  } else if (warunek == 3 && dodWarunek == 1 && kucScenario &&
+             kucScenario->WygraneWyscigi >= wartosc) {
+    kind = 3;
+  }
+  if (kind == 0) return 0;
+  warunek = 0;
+  const int result = infoScenariusza(kind);
+  auto profile = profileManager ? profileManager->actProfile : nullptr;
+  if (result == 0) {
+    if (farma) {
+      farma->dFade = 1;
+      farma->celPoFade = 400;
+    }
+    if (profile) profile->SaveProfile("pusty", "");
+  } else if (profile) {
+    profile->SaveProfile("pelny", "");
+  }
+  return 0;
+}
