@@ -1,0 +1,225 @@
+// A new game's clock on the starter data: the real start-up to the main menu, a new game
+// of the first scenario, farm frames with the clock running 1500 ms a frame, a midnight
+// at the end of the year, and the calendar opened, a contest day clicked and closed.
+// Runs in a process of its own (the start routine runs once per process).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "farm/farma.h"
+#include "foundation/windows/modal_loop.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+#include "ponies/kucyk.h"
+#include "ponies/kucyki_mouse.h"
+#include "shell/main_menu.h"
+#include "shell/start.h"
+#include "world/gazeta.h"
+#include "world/kalendarz.h"
+#include "world/world_time.h"
+
+namespace {
+
+std::string phase;
+int menuFrames = 0;
+int calendarFrames = 0;
+std::string result = "not played";
+int fakeNow = 0;
+int messageBoxes = 0;
+
+void tap(int key) {
+  plat::test::keyEvent(key, true);
+  plat::test::keyEvent(key, false);
+}
+
+// Whether any pixel of the box has the colour (0xRRGGBB).
+bool anyIn(int x0, int y0, int w, int h, std::uint32_t colour) {
+  auto pm = plat::grabPixmap(x0, y0, w, h);
+  if (!pm) return false;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((pm->readPixel(x, y) & 0xFFFFFF) == colour) return true;
+  return false;
+}
+
+std::uint32_t pixelAt(int x, int y) {
+  auto pm = plat::grabPixmap(x, y, 1, 1);
+  if (!pm) return 0xFFFFFFFF;
+  const std::uint8_t* p = pm->pixels();
+  return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+}
+
+// One frame of the farm: until the farm's own loop exists, the clock's step and the
+// farm's drawing.
+void farmFrame() {
+  fakeNow += 1500;
+  plat::cls();
+  WorldTime->update("FARMA");
+  farma->rysuj(0);
+  plat::flip(-1);
+}
+
+// The calendar's frames: click a contest day, look at the picture, press OK.
+struct CalendarScript {
+  int index = -1;  // the clicked day's calendar index
+  int x = 0, y = 0;  // its field's top-left corner
+  int w = 74, h = 68;
+  bool icon = false, title = false, hour = false;
+  int selected = -1;
+};
+CalendarScript cal;
+
+void onCalendarFrame() {
+  ++calendarFrames;
+  if (calendarFrames == 2) {
+    plat::test::mouseMove(cal.x + 10, cal.y + 10);
+    plat::test::mouseButton(1, true);
+  } else if (calendarFrames == 3) {
+    plat::test::mouseButton(1, false);
+  } else if (calendarFrames == 5) {
+    // The picture this frame draws, with the pointer moved off the field.
+    cal.selected = kalendarz->aktWybranyDzien;
+    mouse->x = 0;
+    mouse->y = 0;
+    plat::cls();
+    kalendarz->draw();
+    const int kind = WorldTime->dzien[cal.index]->rodzajKonkursu;
+    const std::uint32_t icons[4] = {0xD060B0, 0x3A9A40, 0xE0A020, 0x3A70D0};
+    cal.icon = pixelAt(cal.x + cal.w / 2, cal.y + cal.h / 2 + 16) == icons[kind - 1];
+    cal.title = anyIn(590, 255, 180, 22, 0xFF00FF);
+    cal.hour = anyIn(630, 345, 100, 22, 0xFFC8C8);
+  } else if (calendarFrames == 6) {
+    plat::test::mouseMove(734, 520);
+    plat::test::mouseButton(1, true);
+  } else if (calendarFrames == 7) {
+    plat::test::mouseButton(1, false);
+  } else if (calendarFrames > 50) {
+    std::fprintf(stderr, "flow: the calendar did not close\n");
+    std::_Exit(9);
+  }
+}
+
+void playGame() {
+  mainMenu->startNewGame("singielka.tsc", nullptr);
+  std::string out = "file=" + WorldTime->scenariuszFileName;
+  // The scenario loader does not place ponies yet: one of the player's and a stranger.
+  auto own = std::make_shared<TKucyk>();
+  own->lokalizacja = "FARMA";
+  own->wiek = 5;
+  auto stranger = std::make_shared<TKucyk>();
+  stranger->obcy = 1;
+  stranger->lokalizacja = "FARMA";
+  stranger->wiek = 25;
+  listaKucykow.push_back(own);
+  listaKucykow.push_back(stranger);
+
+  fakeNow = plat::millis();
+  plat::setClockSource([] { return fakeNow; });
+  WorldTime->ustawDate(1, 1, 1, 8, 0);
+  const int stamp = WorldTime->liczbaMinut();
+  for (int i = 0; i < 60; ++i) farmFrame();
+  out += " stamp=+" + std::to_string(WorldTime->liczbaMinut() - stamp);
+  out += " time=" + WorldTime->Slownie_Dzien();
+
+  const int papers = gazeta->wydania;
+  WorldTime->ustawDate(30, 12, 1, 23, 59);
+  farmFrame();
+  out += " midnight=" + std::to_string(WorldTime->g) + ":" + std::to_string(WorldTime->m) + " " +
+         std::to_string(WorldTime->day) + "/" + std::to_string(WorldTime->month) + "/" +
+         std::to_string(WorldTime->year);
+  out += " ages=" + std::to_string(own->wiek) + "," + std::to_string(stranger->wiek);
+  out += " papers=+" + std::to_string(gazeta->wydania - papers);
+
+  // A contest day other than today.
+  for (int i = 1; i < TWorldTime::kDays && cal.index < 0; ++i) {
+    const int kind = WorldTime->dzien[i]->rodzajKonkursu;
+    if (kind == 1 || kind == 2 || kind == 4) cal.index = i;
+  }
+  const int n = cal.index + WorldTime->startowyDzienMiesiaca + 1;
+  cal.w = kalendarz->fieldWidth();
+  cal.h = kalendarz->fieldHeight();
+  cal.x = ((n - 1) % 7) * cal.w + 30;
+  cal.y = ((n - 1) / 7) * cal.h + 126;
+  const int before = WorldTime->liczbaMinut();
+  phase = "calendar";
+  kalendarz->start("FARMA");
+  phase = "menu";
+  out += std::string(" calendar: selected=") + (cal.selected == cal.index ? "1" : "0") +
+         " icon=" + (cal.icon ? "1" : "0") + " title=" + (cal.title ? "1" : "0") +
+         " hour=" + (cal.hour ? "1" : "0") + " frames=" + std::to_string(calendarFrames) +
+         " clockStill=" + (WorldTime->liczbaMinut() == before ? "1" : "0");
+  plat::setClockSource({});
+  listaKucykow.clear();
+  result = out;
+}
+
+void onFrame() {
+  if (phase == "calendar") {
+    onCalendarFrame();
+    return;
+  }
+  if (phase != "menu") return;
+  if (++menuFrames > 500) {
+    std::fprintf(stderr, "flow: stuck in the menu\n");
+    std::_Exit(9);
+  }
+  if (menuFrames == 2) {
+    playGame();
+    tap(27);
+  }
+}
+
+void report() {
+#if defined(__SANITIZE_ADDRESS__)
+  const int leaks = __lsan_do_recoverable_leak_check();
+#else
+  const int leaks = 0;
+#endif
+  std::fprintf(stderr, "flow: %s boxes=%d leaks=%d\n", result.c_str(), messageBoxes, leaks);
+  std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+  if (leaks == 0) __lsan_do_leak_check();
+#endif
+  const char* home = std::getenv("HOME");
+  std::error_code ec;
+  if (home && std::string(home).find("/slt-home-") != std::string::npos)
+    std::filesystem::remove_all(home, ec);
+}
+
+int runGame() {
+  plat::onEnd(report);
+  plat::setMessageBoxHandler([](const std::string& text, bool) {
+    ++messageBoxes;
+    std::fprintf(stderr, "message box: %s\n", text.c_str());
+  });
+  setStartStepObserver([](const std::string& name) {
+    if (name == "mainMenu.start") phase = "menu";
+  });
+  modal::frameHook = onFrame;
+  return plat::run([] {
+    plat::changeDir(GAME_BUILD_DIR);
+    plat::setFramePacing(false);
+    return start();
+  });
+}
+
+TEST(WorldFlow, ANewGamesClockRunsThroughTheYearAndTheCalendarShowsItsContests) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(runGame()), ::testing::ExitedWithCode(0),
+              "flow: file=singielka.tsc stamp=\\+60 time=Mo 9:00 midnight=0:0 1/1/2 ages=6,26 "
+              "papers=\\+1 calendar: selected=1 icon=1 title=1 hour=1 frames=8 clockStill=1 boxes=0 "
+              "leaks=0\n");
+}
+
+}  // namespace
