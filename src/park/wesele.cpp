@@ -11,13 +11,8 @@ int TWesele::setup() {
 }
 
 int TWesele::rysuj(int) {
-  // stand-in: no party map, meshes or bar yet; the queued layers are drawn and emptied
-  if (!zBuffer || zBuffer->ileWarstw < 7) return 0;
-  zBuffer->sortLayer(1);
-  zBuffer->sortLayer(2);
-  for (int layer : {0, 5, 3, 1, 4}) zBuffer->drawLayer(layer, 1);
-  zBuffer->layers[2]->clear();
-  zBuffer->drawLayer(6, 1);
+  // stand-in: no party map, meshes or bar yet; the queued ponies are dropped undrawn
+  if (zBuffer && zBuffer->layers[2]) zBuffer->layers[2]->clear();
   return 0;
 }
 

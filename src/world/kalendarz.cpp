@@ -52,6 +52,37 @@ void centred(const std::string& s, int x, int y) {
 // alone (the park without its top bar). A place nobody registered shows and queues nothing.
 constexpr places::Window kScene = places::Window::Question;
 
+// The field's tint: the hover tint under the pointer, where a click selects its day, and
+// today's blue over either.
+Rgb tintOf(TKalendarz& k, int x, int y, int i, Rgb normal) {
+  Rgb tint = normal;
+  if (mouse && mouse->x > x && mouse->x < x + k.fieldWidth() && mouse->y > y &&
+      mouse->y < y + k.fieldHeight()) {
+    tint = kHover;
+    if (mouse->leftPressed) {
+      k.aktWybranyDzien = i;
+      modal::clickSound();
+    }
+  }
+  if (WorldTime && i == WorldTime->day - 1) tint = kToday;
+  return tint;
+}
+
+void drawField(const TKalendarz& k, int x, int y) {
+  if (k.pole[0]) plat::drawImage(k.pole[0], static_cast<float>(x), static_cast<float>(y));
+}
+
+// A day with an event: the tinted field, then the event's icon in white at its centre.
+void drawEventField(TKalendarz& k, int x, int y, int i) {
+  colour(tintOf(k, x, y, i, kEvent));
+  drawField(k, x, y);
+  colour(kWhite);
+  const int kind = WorldTime->dzien[i]->rodzajKonkursu;
+  if (kind >= 1 && kind <= 4 && k.ikonka[kind - 1])
+    plat::drawImage(k.ikonka[kind - 1], static_cast<float>(x + k.fieldWidth() / 2),
+                    static_cast<float>(y + k.fieldHeight() / 2));
+}
+
 const char* const kTitleGroup[4] = {"Teksty::Konkursy::Pieknosci", "Teksty::Konkursy::wyscigi",
                                     "Teksty", "Teksty::Konkursy::pamiec"};
 
@@ -116,6 +147,7 @@ int TKalendarz::draw() {
       clock.dzien[aktWybranyDzien]) {
     const TDzien& d = *clock.dzien[aktWybranyDzien];
     const int kind = d.rodzajKonkursu;
+    colour(kWhite);
     plat::setImageFont(fontTytulDuzy);
     centred(text("Teksty", "m" + std::to_string(clock.month)), 680, 120);
     plat::setImageFont(fontTytul);
@@ -164,29 +196,13 @@ int TKalendarz::draw() {
       const int y = r * h + 126;
       const int i = n - first - 1;
       if (!clock.dzien[i]) continue;
-      const int kind = clock.dzien[i]->rodzajKonkursu;
-      const bool wedding = jestSlub(i + 1) == 1;
-      if (wedding) {
+      if (jestSlub(i + 1) == 1) {
         drawSlub(x, y, n);
+      } else if (clock.dzien[i]->rodzajKonkursu > 0) {
+        drawEventField(*this, x, y, i);
       } else {
-        const bool over = mouse && mouse->x > x && mouse->x < x + w && mouse->y > y && mouse->y < y + h;
-        Rgb tint = kind > 0 ? kEvent : kWhite;
-        if (over) {
-          tint = kHover;
-          if (mouse->leftPressed) {
-            aktWybranyDzien = i;
-            modal::clickSound();
-          }
-        }
-        if (i == clock.day - 1) tint = kToday;
-        colour(tint);
-        if (pole[0]) plat::drawImage(pole[0], static_cast<float>(x), static_cast<float>(y));
-        if (kind > 0) {
-          colour(kWhite);
-          if (kind <= 4 && ikonka[kind - 1])
-            plat::drawImage(ikonka[kind - 1], static_cast<float>(x + w / 2),
-                            static_cast<float>(y + h / 2));
-        }
+        colour(tintOf(*this, x, y, i, kWhite));
+        drawField(*this, x, y);
       }
       if (c == 7) colour({255, 0, 0});
       const std::string number = std::to_string(i + 1);
@@ -200,27 +216,9 @@ int TKalendarz::draw() {
 
 int TKalendarz::drawSlub(int x, int y, int cell) {
   if (!WorldTime) return 0;
-  TWorldTime& clock = *WorldTime;
-  const int i = cell - clock.startowyDzienMiesiaca - 1;
-  if (i < 0 || i >= TWorldTime::kDays || !clock.dzien[i]) return 0;
-  const int w = fieldWidth();
-  const int h = fieldHeight();
-  const bool over = mouse && mouse->x > x && mouse->x < x + w && mouse->y > y && mouse->y < y + h;
-  Rgb tint = kEvent;
-  if (over) {
-    tint = kHover;
-    if (mouse->leftPressed) {
-      aktWybranyDzien = i;
-      modal::clickSound();
-    }
-  }
-  if (i == clock.day - 1) tint = kToday;
-  colour(tint);
-  if (pole[0]) plat::drawImage(pole[0], static_cast<float>(x), static_cast<float>(y));
-  colour(kWhite);
-  const int kind = clock.dzien[i]->rodzajKonkursu;
-  if (kind >= 1 && kind <= 4 && ikonka[kind - 1])
-    plat::drawImage(ikonka[kind - 1], static_cast<float>(x + w / 2), static_cast<float>(y + h / 2));
+  const int i = cell - WorldTime->startowyDzienMiesiaca - 1;
+  if (i < 0 || i >= TWorldTime::kDays || !WorldTime->dzien[i]) return 0;
+  drawEventField(*this, x, y, i);
   colour(kWhite);
   return 0;
 }

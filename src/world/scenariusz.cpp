@@ -61,14 +61,7 @@ int TInfoScenariusza::ustawTeksty(int kind) {
 }
 
 int TInfoScenariusza::update() {
-  const float step = 0.05f * delta;
-  if (fade < dFade) {
-    fade += step;
-    if (fade > dFade) fade = dFade;
-  } else if (fade > dFade) {
-    fade -= step;
-    if (fade < dFade) fade = dFade;
-  }
+  moveToward(fade, dFade, 0.05f * delta);
   return 0;
 }
 

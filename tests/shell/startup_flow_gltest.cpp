@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "farm/catalogues/catalogue_lists.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
@@ -25,6 +21,7 @@
 #include "shell/load_screen.h"
 #include "shell/main_menu.h"
 #include "shell/start.h"
+#include "support/game_process.h"
 
 namespace {
 
@@ -163,11 +160,7 @@ void onFrame() {
 // Runs after every other end-of-program callback (the first registered runs last), while
 // the graphics libraries are still loaded, so that the leak check can name them.
 void report() {
-#if defined(__SANITIZE_ADDRESS__)
-  const int leaks = __lsan_do_recoverable_leak_check();
-#else
-  const int leaks = 0;
-#endif
+  const int leaks = gameprocess::leakCheck();
   std::string order = seen.steps == kStartOrder ? "ok" : "";
   if (order.empty())
     for (const std::string& s : seen.steps) order += s + ",";
@@ -180,16 +173,7 @@ void report() {
       seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0,
       seen.messageBoxes, leaks, plat::appTitle().c_str(), cataloguesSeen().c_str());
   std::fflush(stderr);
-#if defined(__SANITIZE_ADDRESS__)
-  // Closing the graphics unloads libraries whose allocations the exit-time check could no
-  // longer name; checked here, it does not run again at exit.
-  if (leaks == 0) __lsan_do_leak_check();
-#endif
-  // This process never returns to the test entry, which removes the home it made.
-  const char* home = std::getenv("HOME");
-  std::error_code ec;
-  if (home && std::string(home).find("/slt-home-") != std::string::npos)
-    std::filesystem::remove_all(home, ec);
+  gameprocess::finish(leaks);
 }
 
 std::string gameFolder = GAME_BUILD_DIR;
@@ -209,11 +193,7 @@ int runStartUp(void (*prepare)(const std::string& userFolder)) {
   setStartStepObserver(onStep);
   modal::frameHook = onFrame;
   // The start routine runs in the game's folder, where the executable would stand.
-  return plat::run([] {
-    plat::changeDir(gameFolder);
-    plat::setFramePacing(false);
-    return start();
-  });
+  return gameprocess::runStart(gameFolder);
 }
 
 TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {

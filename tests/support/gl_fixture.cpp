@@ -55,6 +55,15 @@ std::uint32_t GLTest::pixel(int x, int y) {
   return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
 }
 
+bool GLTest::anyPixel(int x0, int y0, int w, int h, std::uint32_t rgb) {
+  auto pm = plat::grabPixmap(x0, y0, w, h);
+  if (!pm) return false;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((pm->readPixel(x, y) & 0xFFFFFFu) == rgb) return true;
+  return false;
+}
+
 bool GLTest::near(std::uint32_t a, std::uint32_t b, int tol) {
   for (int shift = 0; shift <= 16; shift += 8) {
     int ca = int((a >> shift) & 0xFF), cb = int((b >> shift) & 0xFF);

@@ -13,11 +13,14 @@ class GLTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override { reset2D(); }
 
+ public:
   // The 2D layer's start state: mask blend, white, opaque, unscaled, unrotated, full view.
   static void reset2D();
 
   // 0xRRGGBB of the picture being built (top-left origin).
   static std::uint32_t pixel(int x, int y);
+  // Whether any pixel of the w x h box at (x, y) is exactly `rgb` (0xRRGGBB).
+  static bool anyPixel(int x, int y, int w, int h, std::uint32_t rgb);
   // Each channel of a and b (0xRRGGBB) within tol.
   static bool near(std::uint32_t a, std::uint32_t b, int tol = 2);
 };

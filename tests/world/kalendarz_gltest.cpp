@@ -73,15 +73,6 @@ class CalendarWindowTest : public WindowTest {
     kalendarz->miejsce = "FARMA";
     kalendarz->draw();
   }
-  // Whether any pixel of the box has the colour.
-  bool anyIn(int x0, int y0, int w, int h, std::uint32_t colour) {
-    auto pm = plat::grabPixmap(x0, y0, w, h);
-    if (!pm) return false;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if ((pm->readPixel(x, y) & 0xFFFFFF) == colour) return true;
-    return false;
-  }
 };
 
 TEST_F(CalendarWindowTest, DaysFillTheGridFromTheMonthsFirstWeekday) {
@@ -157,16 +148,16 @@ TEST_F(CalendarWindowTest, AWeddingDayShowsItsIconTheCoupleAndFourOClock) {
   EXPECT_EQ(field(6, 0), kEvent);
   EXPECT_EQ(centre(6, 0), kIcon[2]);
   // The column: title and names in magenta, the hour in pink.
-  EXPECT_TRUE(anyIn(600, 255, 160, 22, kEvent));
-  EXPECT_TRUE(anyIn(600, 275, 160, 22, kEvent));
-  EXPECT_TRUE(anyIn(600, 295, 160, 22, kEvent));
-  EXPECT_TRUE(anyIn(640, 345, 80, 22, kPink));
+  EXPECT_TRUE(anyPixel(600, 255, 160, 22, kEvent));
+  EXPECT_TRUE(anyPixel(600, 275, 160, 22, kEvent));
+  EXPECT_TRUE(anyPixel(600, 295, 160, 22, kEvent));
+  EXPECT_TRUE(anyPixel(640, 345, 80, 22, kPink));
   // A plain day shows no event, names or hour.
   kalendarz->aktWybranyDzien = 7;
   drawWith(0, 0);
-  EXPECT_FALSE(anyIn(600, 255, 160, 60, kEvent));
-  EXPECT_FALSE(anyIn(640, 345, 80, 22, kPink));
-  EXPECT_TRUE(anyIn(600, 165, 160, 22, kPink));
+  EXPECT_FALSE(anyPixel(600, 255, 160, 60, kEvent));
+  EXPECT_FALSE(anyPixel(640, 345, 80, 22, kPink));
+  EXPECT_TRUE(anyPixel(600, 165, 160, 22, kPink));
 }
 
 TEST_F(CalendarWindowTest, OkClosesTheWindowOverItsScene) {

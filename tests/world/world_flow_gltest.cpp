@@ -6,12 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "farm/farma.h"
 #include "foundation/windows/modal_loop.h"
@@ -25,6 +20,8 @@
 #include "ponies/kucyki_mouse.h"
 #include "shell/main_menu.h"
 #include "shell/start.h"
+#include "support/game_process.h"
+#include "support/gl_fixture.h"
 #include "world/gazeta.h"
 #include "world/kalendarz.h"
 #include "world/world_time.h"
@@ -41,23 +38,6 @@ int messageBoxes = 0;
 void tap(int key) {
   plat::test::keyEvent(key, true);
   plat::test::keyEvent(key, false);
-}
-
-// Whether any pixel of the box has the colour (0xRRGGBB).
-bool anyIn(int x0, int y0, int w, int h, std::uint32_t colour) {
-  auto pm = plat::grabPixmap(x0, y0, w, h);
-  if (!pm) return false;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if ((pm->readPixel(x, y) & 0xFFFFFF) == colour) return true;
-  return false;
-}
-
-std::uint32_t pixelAt(int x, int y) {
-  auto pm = plat::grabPixmap(x, y, 1, 1);
-  if (!pm) return 0xFFFFFFFF;
-  const std::uint8_t* p = pm->pixels();
-  return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
 }
 
 // One frame of the farm: until the farm's own loop exists, the clock's step and the
@@ -96,9 +76,9 @@ void onCalendarFrame() {
     kalendarz->draw();
     const int kind = WorldTime->dzien[cal.index]->rodzajKonkursu;
     const std::uint32_t icons[4] = {0xD060B0, 0x3A9A40, 0xE0A020, 0x3A70D0};
-    cal.icon = pixelAt(cal.x + cal.w / 2, cal.y + cal.h / 2 + 16) == icons[kind - 1];
-    cal.title = anyIn(590, 255, 180, 22, 0xFF00FF);
-    cal.hour = anyIn(630, 345, 100, 22, 0xFFC8C8);
+    cal.icon = GLTest::pixel(cal.x + cal.w / 2, cal.y + cal.h / 2 + 16) == icons[kind - 1];
+    cal.title = GLTest::anyPixel(590, 255, 180, 22, 0xFF00FF);
+    cal.hour = GLTest::anyPixel(630, 345, 100, 22, 0xFFC8C8);
   } else if (calendarFrames == 6) {
     plat::test::mouseMove(734, 520);
     plat::test::mouseButton(1, true);
@@ -180,21 +160,12 @@ void onFrame() {
   }
 }
 
+// Runs while the graphics libraries are still loaded, so that the leak check can name them.
 void report() {
-#if defined(__SANITIZE_ADDRESS__)
-  const int leaks = __lsan_do_recoverable_leak_check();
-#else
-  const int leaks = 0;
-#endif
+  const int leaks = gameprocess::leakCheck();
   std::fprintf(stderr, "flow: %s boxes=%d leaks=%d\n", result.c_str(), messageBoxes, leaks);
   std::fflush(stderr);
-#if defined(__SANITIZE_ADDRESS__)
-  if (leaks == 0) __lsan_do_leak_check();
-#endif
-  const char* home = std::getenv("HOME");
-  std::error_code ec;
-  if (home && std::string(home).find("/slt-home-") != std::string::npos)
-    std::filesystem::remove_all(home, ec);
+  gameprocess::finish(leaks);
 }
 
 int runGame() {
@@ -207,11 +178,7 @@ int runGame() {
     if (name == "mainMenu.start") phase = "menu";
   });
   modal::frameHook = onFrame;
-  return plat::run([] {
-    plat::changeDir(GAME_BUILD_DIR);
-    plat::setFramePacing(false);
-    return start();
-  });
+  return gameprocess::runStart(GAME_BUILD_DIR);
 }
 
 TEST(WorldFlow, ANewGamesClockRunsThroughTheYearAndTheCalendarShowsItsContests) {

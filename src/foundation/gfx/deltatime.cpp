@@ -53,3 +53,13 @@ int TDeltaTime::SetFPS(float fps) {
   dDelta = 1000.0f / dFps;
   return 0;
 }
+
+void moveToward(float& value, float target, float step) {
+  if (value < target) {
+    value += step;
+    if (value > target) value = target;
+  } else if (value > target) {
+    value -= step;
+    if (value < target) value = target;
+  }
+}

@@ -34,3 +34,7 @@ class TDeltaTime {
 // The game's timer (made at start-up) and the speed factor of the current frame.
 extern std::shared_ptr<TDeltaTime> deltatime;
 extern float delta;
+
+// Moves `value` toward `target` by `step` (not negative) without passing it: the per-frame
+// fades of the screens.
+void moveToward(float& value, float target, float step);
