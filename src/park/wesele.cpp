@@ -1,18 +1,11 @@
 #include "park/wesele.h"
 
 #include "foundation/sound/music.h"
-#include "foundation/zbuffer/zbuffer.h"
 
 std::shared_ptr<TWesele> wesele;
 
 int TWesele::setup() {
   // stand-in: the wedding party's map, camera and pictures are not loaded
-  return 0;
-}
-
-int TWesele::rysuj(int) {
-  // stand-in: no party map, meshes or bar yet; the queued ponies are dropped undrawn
-  if (zBuffer && zBuffer->layers[2]) zBuffer->layers[2]->clear();
   return 0;
 }
 

@@ -16,8 +16,6 @@ class TWesele {
   int osx = 0, osy = 0;
 
   virtual int setup();
-  // One whole party frame; windows pass 1.
-  virtual int rysuj(int flag);
   int playMusic();
   int stopMusic();
 };

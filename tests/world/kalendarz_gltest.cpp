@@ -6,7 +6,7 @@
 #include "park/park.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
-#include "shell/teksty.h"
+#include "foundation/text/teksty.h"
 #include "world/kalendarz.h"
 #include "world/slub.h"
 #include "world/world_time.h"

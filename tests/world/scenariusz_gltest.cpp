@@ -2,7 +2,7 @@
 // last answer once it has faded out.
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/windows/window_fixture.h"
-#include "shell/teksty.h"
+#include "foundation/text/teksty.h"
 #include "world/scenariusz.h"
 #include "world/world_time.h"
 

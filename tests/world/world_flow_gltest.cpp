@@ -17,7 +17,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
-#include "ponies/kucyki_mouse.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "shell/main_menu.h"
 #include "shell/start.h"
 #include "support/game_process.h"
