@@ -23,7 +23,8 @@ int TGazeta::wygeneruj(int) {
   return 0;
 }
 
-std::string TGazeta::przetworzTekst(const std::string& text, const std::shared_ptr<TOferta>& offer) {
+std::string TGazeta::przetworzTekst(const std::string& text,
+                                    const std::shared_ptr<TOferta>& offer) {
   if (!offer) return text;
   std::string out = offer->zaklad;
   auto job = TZawod::getByStopien(offer->galaz, offer->stopien);

@@ -46,7 +46,8 @@ class TGazeta {
   virtual int wygeneruj(int flag);
   // The printed advertisement: the workplace, then the text's words with "#ST#", "#PE#"
   // and "#CZ#" replaced by the job's titles, pay and whole hours.
-  virtual std::string przetworzTekst(const std::string& text, const std::shared_ptr<TOferta>& offer);
+  virtual std::string przetworzTekst(const std::string& text,
+                                     const std::shared_ptr<TOferta>& offer);
 };
 
 extern std::list<std::shared_ptr<TNews>> listaNewsow;

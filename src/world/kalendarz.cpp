@@ -2,10 +2,13 @@
 
 #include "economy/budowanie.h"
 #include "foundation/gfx/dim.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/panel/panel.h"
 #include "foundation/places/places.h"
 #include "foundation/sound/music.h"
+#include "foundation/text/fonts.h"
+#include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/button.h"
@@ -16,9 +19,6 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "ponies/kucyk.h"
-#include "foundation/gfx/kucyki_mouse.h"
-#include "foundation/text/fonts.h"
-#include "foundation/text/teksty.h"
 #include "world/world_time.h"
 
 std::shared_ptr<TKalendarz> kalendarz;
@@ -143,8 +143,7 @@ int TKalendarz::draw() {
   if (!WorldTime) return 0;
   TWorldTime& clock = *WorldTime;
 
-  if (aktWybranyDzien > -1 && aktWybranyDzien < TWorldTime::kDays &&
-      clock.dzien[aktWybranyDzien]) {
+  if (aktWybranyDzien > -1 && aktWybranyDzien < TWorldTime::kDays && clock.dzien[aktWybranyDzien]) {
     const TDzien& d = *clock.dzien[aktWybranyDzien];
     const int kind = d.rodzajKonkursu;
     colour(kWhite);
@@ -223,6 +222,4 @@ int TKalendarz::drawSlub(int x, int y, int cell) {
   return 0;
 }
 
-int TKalendarz::jestSlub(int day) {
-  return WorldTime && WorldTime->getSlubByDay(day) ? 1 : 0;
-}
+int TKalendarz::jestSlub(int day) { return WorldTime && WorldTime->getSlubByDay(day) ? 1 : 0; }

@@ -38,7 +38,8 @@ int TZawod::load() {
       z->nrDrzewa = t;
       z->pensja = number(f, g, "pensja" + n);
       // Hours in the file, minutes in the game: 7.5 is 450.
-      z->czasPracy = plat::floatToInt(static_cast<double>(GetTSCNumberKey(f, g, "czas" + n, 0)) * 60);
+      z->czasPracy =
+          plat::floatToInt(static_cast<double>(GetTSCNumberKey(f, g, "czas" + n, 0)) * 60);
       z->godzina = number(f, g, "godzina" + n);
       if (s < 5) z->awans = number(f, g, "awans" + n);
       listaZawodow.push_back(z);

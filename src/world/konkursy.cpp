@@ -1,14 +1,15 @@
 // The month's lottery of contests, shows and the illness day, and the contest checks.
+#include "world/konkursy.h"
+
 #include "contests/konkurs_start.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/windows/info.h"
 #include "platform/app.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
-#include "foundation/gfx/kucyki_mouse.h"
-#include "foundation/text/teksty.h"
 #include "town/teatr.h"
-#include "world/konkursy.h"
 #include "world/world_time.h"
 
 namespace {

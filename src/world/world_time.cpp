@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "farm/farma.h"
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/convert.h"
 #include "ponies/kucyk.h"
-#include "foundation/text/teksty.h"
 #include "world/doroslosc.h"
 #include "world/gazeta.h"
 #include "world/slub.h"
@@ -112,8 +112,10 @@ int TWorldTime::ustawDate(int d, int mo, int y, int hour, int minute) {
     const char* name;
     int value, low, high;
     int* target;
-  } fields[] = {{"day", d, 1, kDays, &day},      {"month", mo, 1, 12, &month},
-                {"year", y, 1, kLastYear, &year},  {"hour", hour, 0, 23, &g},
+  } fields[] = {{"day", d, 1, kDays, &day},
+                {"month", mo, 1, 12, &month},
+                {"year", y, 1, kLastYear, &year},
+                {"hour", hour, 0, 23, &g},
                 {"minute", minute, 0, 59, &m}};
   for (Field& f : fields) {
     const int v = std::clamp(f.value, f.low, f.high);

@@ -70,11 +70,13 @@ TEST_F(HintTest, EachStepWaitsForItsGoalAndTheNextHintFollowsOnTheNextFrame) {
       {"company at 60", [&] { own->Cechy[1] = 60; }, {34}, 4},
       {"company above 60", [&] { own->Cechy[1] = 61; }, {}, 5},
       {"step 5 takes one frame", [] {}, {0}, 6},
-      {"not yet day 2", [&] {
+      {"not yet day 2",
+       [&] {
          own->lokalizacja = "PARK";
          own->numerMiejsca = 1;
        },
-       {}, 6},
+       {},
+       6},
       {"day 2 of month 1, in park 1", [&] { clock->day = 2; }, {35}, 7},
       {"step 7 takes one frame", [] {}, {0}, 8},
       {"over", [&] { own->Cechy[0] = 0; }, {}, 8},

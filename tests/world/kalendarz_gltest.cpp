@@ -1,12 +1,12 @@
 // The calendar window's picture: where the days stand, how they are tinted and marked,
 // what a click selects, and the information column of a wedding day.
 #include "economy/budowanie.h"
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/windows/window_fixture.h"
 #include "park/park.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
-#include "foundation/text/teksty.h"
 #include "world/kalendarz.h"
 #include "world/slub.h"
 #include "world/world_time.h"
@@ -16,8 +16,8 @@ namespace {
 using windowtest::WindowTest;
 
 constexpr int kW = 74, kH = 68;
-constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kEvent = 0xFF00FF,
-                        kHover = 0xC8C8C8, kToday = 0x6464FF, kPink = 0xFFC8C8;
+constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kEvent = 0xFF00FF, kHover = 0xC8C8C8,
+                        kToday = 0x6464FF, kPink = 0xFFC8C8;
 // Icon colours by event kind - 1.
 constexpr std::uint32_t kIcon[4] = {0xE000E0, 0x00A000, 0xE0A000, 0x0060E0};
 
@@ -94,7 +94,7 @@ TEST_F(CalendarWindowTest, DaysFillTheGridFromTheMonthsFirstWeekday) {
 }
 
 TEST_F(CalendarWindowTest, TodayStaysBlueUnderThePointerAndOtherDaysGreyUnderIt) {
-  WorldTime->day = 9;  // column 2, row 1
+  WorldTime->day = 9;                       // column 2, row 1
   WorldTime->dzien[9]->rodzajKonkursu = 2;  // day 10, column 3, row 1
   WorldTime->dzien[9]->godzinaK = 12;
   drawWith(0, 0);
@@ -119,9 +119,9 @@ TEST_F(CalendarWindowTest, AClickOnAFieldsEdgeSelectsNothing) {
     int selected;
     int clicks;
   } cases[] = {
-      {cellX(3), cellY(2) + 30, 0, 0},           // left edge of day 17
-      {cellX(3) + 30, cellY(2), 0, 0},           // top edge
-      {cellX(3) + 1, cellY(2) + 1, 16, 1},       // just inside
+      {cellX(3), cellY(2) + 30, 0, 0},            // left edge of day 17
+      {cellX(3) + 30, cellY(2), 0, 0},            // top edge
+      {cellX(3) + 1, cellY(2) + 1, 16, 1},        // just inside
       {cellX(3) + kW - 1, cellY(2) + 30, 16, 1},  // last pixel before the next field
       {700, 300, 16, 0},                          // the information column
   };

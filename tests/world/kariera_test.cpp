@@ -1,4 +1,6 @@
 // The job catalogue and the offers, from a small file and from the shipped one.
+#include "world/kariera.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +11,6 @@
 #include "shell/user_folders.h"
 #include "support/temp_dir.h"
 #include "world/gazeta.h"
-#include "world/kariera.h"
 
 namespace {
 
@@ -209,7 +210,8 @@ TEST_F(JobCatalogueTest, TheShippedCatalogueHasAJobForEveryOffer) {
   for (int t = 1; t <= TZawod::maxDrzew; ++t) {
     const std::string group = "kariera::zawod" + std::to_string(t);
     EXPECT_GE(GetTSCNumberKey(TOferta::file, group, "iloscZakladow", 0), 2);
-    const int texts = static_cast<int>(GetTSCNumberKey(TOferta::file, group + "::teksty", "ilosc", 0));
+    const int texts =
+        static_cast<int>(GetTSCNumberKey(TOferta::file, group + "::teksty", "ilosc", 0));
     ASSERT_GE(texts, 2);
     for (int k = 1; k <= texts; ++k) {
       const std::string text =

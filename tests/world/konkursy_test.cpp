@@ -1,11 +1,12 @@
 // The month's lottery of contests, shows and the illness day; the contest window at the
 // contest's hour and the park's notice ten minutes before.
+#include "world/konkursy.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "town/teatr.h"
-#include "world/konkursy.h"
 #include "world_fixture.h"
 
 namespace {
@@ -180,7 +181,8 @@ TEST_F(CalendarTest, TheParkAnnouncesAContestTenMinutesAhead) {
     const auto calls = take();
     const bool noticed = std::find(calls.begin(), calls.end(), "infoOKonkursie") != calls.end();
     EXPECT_EQ(noticed, c.notice);
-    EXPECT_EQ(printed.find("TRUE\n") != std::string::npos, c.notice && std::string(c.place) == "PARK")
+    EXPECT_EQ(printed.find("TRUE\n") != std::string::npos,
+              c.notice && std::string(c.place) == "PARK")
         << printed;
   }
 }

@@ -43,8 +43,14 @@ TEST_F(HourlyTest, OneHourInFiveAPonyOfThePlayerWantsAnOutingOfTheTimeOfDay) {
   struct Case {
     int hour;
     std::set<int> kinds;
-  } cases[] = {{0, {}},           {6, {}},           {7, {25, 27, 29}}, {15, {25, 27, 29}},
-               {16, {23, 24, 28}}, {19, {23, 24, 28}}, {20, {26}},       {23, {26}}};
+  } cases[] = {{0, {}},
+               {6, {}},
+               {7, {25, 27, 29}},
+               {15, {25, 27, 29}},
+               {16, {23, 24, 28}},
+               {19, {23, 24, 28}},
+               {20, {26}},
+               {23, {26}}};
   const int checks = 2000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hour);

@@ -1,8 +1,8 @@
 // The scenario notice over the farm: it fades in, answers its two buttons and returns the
 // last answer once it has faded out.
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/windows/window_fixture.h"
-#include "foundation/text/teksty.h"
 #include "world/scenariusz.h"
 #include "world/world_time.h"
 

@@ -1,11 +1,12 @@
 // Scenario goals: when each kind is reached, and what ending or continuing the scenario
 // leaves behind.
+#include "world/scenariusz.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/wallet/kasa.h"
 #include "platform/app.h"
 #include "profiles/profile_manager.h"
-#include "world/scenariusz.h"
 #include "world_fixture.h"
 
 namespace {
@@ -111,7 +112,9 @@ TEST_F(GoalTest, TheNoticeNamesTheTarget) {
   plat::setMessageBoxHandler([](const std::string&, bool) {});
   TInfoScenariusza notice;
   plat::setMessageBoxHandler(nullptr);
-  auto text = [](const char* group, const char* key) { return GetTSCStringKey(Teksty, group, key, 0); };
+  auto text = [](const char* group, const char* key) {
+    return GetTSCStringKey(Teksty, group, key, 0);
+  };
   clock->wartosc = 5;
   notice.ustawTeksty(1);
   EXPECT_EQ(notice.tekst, text("teksty::scenariusz::s1", "koniec"));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "farm/farma.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
 #include "platform/clock.h"
@@ -17,7 +18,6 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
-#include "foundation/gfx/kucyki_mouse.h"
 #include "shell/main_menu.h"
 #include "shell/start.h"
 #include "support/game_process.h"
@@ -52,7 +52,7 @@ void farmFrame() {
 
 // The calendar's frames: click a contest day, look at the picture, press OK.
 struct CalendarScript {
-  int index = -1;  // the clicked day's calendar index
+  int index = -1;    // the clicked day's calendar index
   int x = 0, y = 0;  // its field's top-left corner
   int w = 74, h = 68;
   bool icon = false, title = false, hour = false;
@@ -183,10 +183,11 @@ int runGame() {
 
 TEST(WorldFlow, ANewGamesClockRunsThroughTheYearAndTheCalendarShowsItsContests) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runGame()), ::testing::ExitedWithCode(0),
-              "flow: file=singielka.tsc stamp=\\+60 time=Mo 9:00 midnight=0:0 1/1/2 ages=6,26 "
-              "papers=\\+1 calendar: selected=1 icon=1 title=1 hour=1 frames=8 clockStill=1 boxes=0 "
-              "leaks=0\n");
+  EXPECT_EXIT(
+      std::exit(runGame()), ::testing::ExitedWithCode(0),
+      "flow: file=singielka.tsc stamp=\\+60 time=Mo 9:00 midnight=0:0 1/1/2 ages=6,26 "
+      "papers=\\+1 calendar: selected=1 icon=1 title=1 hour=1 frames=8 clockStill=1 boxes=0 "
+      "leaks=0\n");
 }
 
 }  // namespace

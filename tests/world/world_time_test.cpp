@@ -86,10 +86,10 @@ TEST_F(GameClockTest, MidnightOfTheYearsLastDayRunsTheDayMonthAndHourStepsInOrde
 
   clock->addMinute("FARMA", 1);
 
-  EXPECT_EQ(take(), (Calls{"questy FARMA", "sluby", "addday", "addmonth", "wylosujDni",
-                           "gazeta 0", "dorosly Young", "ciaza ", "upgradeCiazy", "wiek",
-                           "ciaza ", "praca FARMA", "konkursy", "choroba FARMA", "pogoda",
-                           "odkrycia FARMA", "questy FARMA", "zachcianki"}));
+  EXPECT_EQ(take(), (Calls{"questy FARMA", "sluby", "addday", "addmonth", "wylosujDni", "gazeta 0",
+                           "dorosly Young", "ciaza ", "upgradeCiazy", "wiek", "ciaza ",
+                           "praca FARMA", "konkursy", "choroba FARMA", "pogoda", "odkrycia FARMA",
+                           "questy FARMA", "zachcianki"}));
   EXPECT_EQ(clock->day, 1);
   EXPECT_EQ(clock->month, 1);
   EXPECT_EQ(clock->year, 2);
@@ -117,24 +117,48 @@ TEST_F(GameClockTest, EachMinuteRunsItsChecksByPlaceAndFlag) {
     int warunek;
     Calls calls;
   } cases[] = {
-      {"farm minute", 30, "FARMA", 1, 0,
+      {"farm minute",
+       30,
+       "FARMA",
+       1,
+       0,
        {"questy FARMA", "sluby", "odkrycia FARMA", "zdazenia FARMA", "poletka FARMA"}},
-      {"tutorial minute", 30, "FARMA", 1, 4,
+      {"tutorial minute",
+       30,
+       "FARMA",
+       1,
+       4,
        {"questy FARMA", "sluby", "odkrycia FARMA", "zdazenia FARMA", "poletka FARMA",
         "tutorial FARMA"}},
       {"word-search minute", 30, "", 0, 4, {"sluby"}},
       // The minute that completes an hour skips the minute's own checks.
-      {"farm hour", 59, "FARMA", 1, 4,
+      {"farm hour",
+       59,
+       "FARMA",
+       1,
+       4,
        {"questy FARMA", "sluby", "ciaza ", "praca FARMA", "konkursy", "choroba FARMA", "pogoda",
         "odkrycia FARMA", "questy FARMA", "zachcianki"}},
       // The word search's hour: wishes, no quests.
-      {"word-search hour", 59, "", 0, 0,
+      {"word-search hour",
+       59,
+       "",
+       0,
+       0,
        {"sluby", "ciaza ", "praca ", "konkursy", "choroba ", "pogoda", "odkrycia ", "zachcianki"}},
       // Asleep: quests per minute only, no wishes.
-      {"sleep hour", 59, "SEN", 1, 0,
+      {"sleep hour",
+       59,
+       "SEN",
+       1,
+       0,
        {"questy SEN", "sluby", "ciaza ", "praca SEN", "konkursy", "choroba SEN", "pogoda",
         "odkrycia SEN"}},
-      {"park hour", 59, "PARK", 1, 0,
+      {"park hour",
+       59,
+       "PARK",
+       1,
+       0,
        {"questy PARK", "sluby", "ciaza ", "praca PARK", "konkursy", "choroba PARK", "pogoda",
         "odkrycia PARK", "zachcianki"}},
   };
@@ -190,7 +214,9 @@ TEST_F(GameClockTest, WeekdayAndTimeReadAsTheTopBarShowsThem) {
   struct Case {
     int day, hour, minute;
     const char* text;
-  } cases[] = {{1, 9, 5, "Mo 9:05"}, {1, 18, 0, "Mo 18:00"}, {7, 0, 59, "Su 0:59"},
+  } cases[] = {{1, 9, 5, "Mo 9:05"},
+               {1, 18, 0, "Mo 18:00"},
+               {7, 0, 59, "Su 0:59"},
                {13, 23, 10, "Sa 23:10"}};
   for (const Case& c : cases) {
     clock->ustawDate(c.day, 1, 1, c.hour, c.minute);

@@ -104,8 +104,8 @@ TEST_F(DeltaTimeTest, CreateSetsRateAndListTracksTimers) {
 TEST(MoveTowardTest, StepsTowardTheTargetAndStopsOnIt) {
   struct Case {
     float value, target, step, result;
-  } cases[] = {{0, 1, 0.05f, 0.05f}, {1, 0, 0.05f, 0.95f}, {0.98f, 1, 0.05f, 1},
-               {0.02f, 0, 0.05f, 0},  {0.5f, 0.5f, 0.05f, 0.5f}, {0.2f, 0.7f, 0, 0.2f}};
+  } cases[] = {{0, 1, 0.05f, 0.05f}, {1, 0, 0.05f, 0.95f},      {0.98f, 1, 0.05f, 1},
+               {0.02f, 0, 0.05f, 0}, {0.5f, 0.5f, 0.05f, 0.5f}, {0.2f, 0.7f, 0, 0.2f}};
   for (const auto& c : cases) {
     float v = c.value;
     moveToward(v, c.target, c.step);
