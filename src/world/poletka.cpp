@@ -1,9 +1,9 @@
 // The hourly outing wishes, the crop fields' water and fertiliser, and the announcement of
 // newly available stables and decorations.
-#include "farm/farma.h"
 #include "economy/katalog.h"
-#include "economy/stajnia.h"
 #include "economy/obiekt.h"
+#include "economy/stajnia.h"
+#include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"

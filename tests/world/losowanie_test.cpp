@@ -4,7 +4,7 @@
 #include <map>
 
 #include "economy/kupowanie.h"
-#include "farm/obiekt.h"
+#include "economy/zakupy.h"
 #include "world_fixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(PickerTest, TheFirstPonyIsInTheParkOnlyWithCompanyOnItsMap) {
 
 TEST_F(PickerTest, FoodCountsAsBoughtOnceNothingIsStillFlying) {
   EXPECT_EQ(clock->kupionoZywnosc(), 0);
-  farma->listaKupionejZywnosci.push_back(std::make_shared<TObiekt>());
+  farma->listaKupionejZywnosci.push_back(std::make_shared<TArt>());
   listaLecacychZakupow.push_back(std::make_shared<Tkupowanie>());
   EXPECT_EQ(clock->kupionoZywnosc(), 0);
   listaLecacychZakupow.clear();

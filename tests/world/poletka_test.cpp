@@ -5,8 +5,9 @@
 #include <map>
 #include <set>
 
-#include "farm/katalog.h"
-#include "farm/obiekt.h"
+#include "economy/katalog.h"
+#include "economy/obiekt.h"
+#include "economy/stajnia.h"
 #include "shell/okno_informacji.h"
 #include "world_fixture.h"
 
