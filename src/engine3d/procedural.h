@@ -186,6 +186,13 @@ float VertexRed(const TSurfacePtr& surface, int vid);
 float VertexGreen(const TSurfacePtr& surface, int vid);
 float VertexBlue(const TSurfacePtr& surface, int vid);
 float VertexAlpha(const TSurfacePtr& surface, int vid);
+float VertexNX(const TSurfacePtr& surface, int vid);
+float VertexNY(const TSurfacePtr& surface, int vid);
+float VertexNZ(const TSurfacePtr& surface, int vid);
+// Texture coordinates of set 0 or 1; 0 for any other set. w is always 0.
+float VertexU(const TSurfacePtr& surface, int vid, int set = 0);
+float VertexV(const TSurfacePtr& surface, int vid, int set = 0);
+float VertexW(const TSurfacePtr& surface, int vid, int set = 0);
 int TriangleVertex(const TSurfacePtr& surface, int tri, int corner);
 float TriangleNX(const TSurfacePtr& surface, int tri);
 float TriangleNY(const TSurfacePtr& surface, int tri);

@@ -149,6 +149,12 @@ float VertexRed(const TSurfacePtr& surface, int vid) { return surface->VertexRed
 float VertexGreen(const TSurfacePtr& surface, int vid) { return surface->VertexGreen(vid); }
 float VertexBlue(const TSurfacePtr& surface, int vid) { return surface->VertexBlue(vid); }
 float VertexAlpha(const TSurfacePtr& surface, int vid) { return surface->VertexAlpha(vid); }
+float VertexNX(const TSurfacePtr& surface, int vid) { return surface->VertexNX(vid); }
+float VertexNY(const TSurfacePtr& surface, int vid) { return surface->VertexNY(vid); }
+float VertexNZ(const TSurfacePtr& surface, int vid) { return surface->VertexNZ(vid); }
+float VertexU(const TSurfacePtr& surface, int vid, int set) { return surface->VertexU(vid, set); }
+float VertexV(const TSurfacePtr& surface, int vid, int set) { return surface->VertexV(vid, set); }
+float VertexW(const TSurfacePtr& surface, int vid, int set) { return surface->VertexW(vid, set); }
 int TriangleVertex(const TSurfacePtr& surface, int tri, int corner) {
   return surface->TriangleVertex(tri, corner);
 }

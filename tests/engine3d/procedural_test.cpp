@@ -127,6 +127,25 @@ TEST_F(Procedural, AddMeshChangesOnlyTheSecondMesh) {
   EXPECT_EQ(CountVertices(GetSurface(a, 1)), 3);
 }
 
+TEST_F(Procedural, VertexNormalAndTexCoordReadersForwardBySet) {
+  auto mesh = triangleMesh();
+  auto s = GetSurface(mesh, 1);
+  VertexNormal(s, 1, 0.25f, 0.5f, 0.75f);
+  VertexTexCoords(s, 1, 0.125f, 0.375f, 9, 0);
+  VertexTexCoords(s, 1, 0.625f, 0.875f, 9, 1);
+  EXPECT_FLOAT_EQ(VertexNX(s, 1), 0.25f);
+  EXPECT_FLOAT_EQ(VertexNY(s, 1), 0.5f);
+  EXPECT_FLOAT_EQ(VertexNZ(s, 1), 0.75f);
+  EXPECT_FLOAT_EQ(VertexU(s, 1), 0.125f);
+  EXPECT_FLOAT_EQ(VertexV(s, 1), 0.375f);
+  EXPECT_FLOAT_EQ(VertexU(s, 1, 1), 0.625f);
+  EXPECT_FLOAT_EQ(VertexV(s, 1, 1), 0.875f);
+  EXPECT_FLOAT_EQ(VertexU(s, 1, 2), 0);
+  EXPECT_FLOAT_EQ(VertexW(s, 1), 0);
+  EXPECT_FLOAT_EQ(VertexW(s, 1, 1), 0);
+  FreeEntity(mesh);
+}
+
 TEST(MouseSpeed, EachAxisReportsTheMoveSinceItsOwnLastCall) {
   const int x0 = plat::mouseX(), y0 = plat::mouseY();
   plat::test::mouseMove(30, 40);
