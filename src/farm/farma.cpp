@@ -90,6 +90,8 @@ int TFarma::reloadElements() {
   return 0;
 }
 
+int TFarma::cenaFarmy() { return plat::randInt(50, 250) * 1000; }
+
 int TFarma::setup3d() {
   // stand-in: the farm's camera, light and hair and tail meshes are not made
   return 0;

@@ -130,6 +130,8 @@ class TFarma {
 
   int playMusic();
   int stopMusic();
+  // The farm's value: a new random 50 to 250 thousand at each call.
+  virtual int cenaFarmy();
   // New empty placed-object lists, storage, clouds and trophies; no selected pony, no
   // fade. Whoever holds an old list keeps its objects; sizes, grids and view stay.
   virtual int oczysc();

@@ -30,3 +30,5 @@ int TProfileManager::draw() {
   // stand-in: the profile chooser draws nothing
   return 0;
 }
+
+int wypisz(const std::string&) { return 0; }

@@ -37,3 +37,6 @@ class TProfileManager {
 };
 
 extern std::shared_ptr<TProfileManager> profileManager;
+
+// Loading progress lines; the game shows none, so they are dropped.
+int wypisz(const std::string& text);

@@ -18,6 +18,15 @@ class TZachcianka {
   virtual ~TZachcianka() = default;
 
   int typ = 0;
+  // Angle on the panel's arc, alpha and its target, drawing scale.
+  int k = 0;
+  float b = 0;
+  float db = 0;
+  float scale = 0;
+  // 1 over a pony's head, 0 an icon of the panel.
+  int nad_glowa = 1;
+  // 1 once fading out.
+  int zanika = 0;
 
   // Icons by wish kind (0 to 29 used, the rest stay empty).
   static std::array<ImagePtr, 41> images;
