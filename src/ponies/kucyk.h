@@ -1,32 +1,235 @@
-// A pony. Only what the mouse pointer, the foundation windows and the trough check read
-// so far.
+// A pony: its identity and looks, place and position, 3D model, actions, traits, timers,
+// relationships, career and contest records, with the operations that belong to the
+// record itself (identity, newborn set-up, traits and levels, position and turning,
+// animation, looks, contest effects, possessions and status).
 #pragma once
 #include <array>
 #include <list>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <variant>
+
+#include "world/world_time.h"
+
+class TEntity;
+class TTrofeum;
+class TPathNode;
+class TPrzedmiotKuca;
+class TObjectSprzedazy;
+class TZachcianka;
+class TSpektakl;
+class TMucha;
+class TZnajomosc;
+class TZawod;
+class TObiekt;
+class TPilka;
+class TKlasy;
+class TKucyk;
+
+// What an order is about: another pony, a placed object, a ball, a hopscotch spot or a
+// personal item (the brush in use). Empty when there is none.
+class ObjRef {
+ public:
+  ObjRef() = default;
+  ObjRef(std::nullptr_t) {}
+  template <class T>
+  ObjRef(std::shared_ptr<T> p) {
+    if (p) v_ = std::move(p);
+  }
+
+  explicit operator bool() const { return v_.index() != 0; }
+  // The object as class T; null when it is something else.
+  template <class T>
+  std::shared_ptr<T> as() const {
+    if (auto p = std::get_if<std::shared_ptr<T>>(&v_)) return *p;
+    return nullptr;
+  }
+  void reset() { v_ = std::monostate{}; }
+  // The object itself, whatever its class; null when empty.
+  const void* get() const {
+    return std::visit(
+        [](const auto& p) -> const void* {
+          if constexpr (std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
+            return nullptr;
+          else
+            return p.get();
+        },
+        v_);
+  }
+  bool operator==(const ObjRef& o) const { return v_ == o.v_; }
+
+ private:
+  std::variant<std::monostate, std::shared_ptr<TKucyk>, std::shared_ptr<TObiekt>,
+               std::shared_ptr<TPilka>, std::shared_ptr<TKlasy>, std::shared_ptr<TPrzedmiotKuca>>
+      v_;
+};
 
 class TZawod;
 
 class TKucyk {
  public:
-  virtual ~TKucyk() = default;
+  using EntityPtr = std::shared_ptr<TEntity>;
 
-  std::string imie;
-  // Sex letter, used as a text-key suffix.
-  std::string plec;
-  // Where the pony is: "FARMA", "PARK", "WESELE", ...
-  std::string lokalizacja;
-  // Screen position relative to the current view of the pony's place.
+  // Name a new pony carries until its creator names it.
+  static constexpr const char* kPlaceholderName = "KONSTANTYNOPOLITANCZYKOWANECZKA";
+
+  TKucyk();
+  virtual ~TKucyk();
+  TKucyk(const TKucyk&) = delete;
+  TKucyk& operator=(const TKucyk&) = delete;
+
+  // Looks: colour and overlay numbers index the tables of c3d, model numbers its
+  // templates.
+  int aktywnaTexturaWlosow = 0;
+  int aktywnaTexturaOgona = 0;
+  int aktywnaTexturaBody = 0;
+  int aktywnaChusta = 0;
+  int aktywneSkarpety = 0;
+  int aktywneOkulary = 0;
+  int aktywnyTatuaz = 0;
+  int aktywnyOgon = 0;
+  int aktywneWlosy = 0;
+  int tatuaz = 0;
+
+  // World position: x toward the picture's right, z toward its top, y the height.
+  float x = 0, y = 0, z = 0;
+  // The pony's point in the picture.
   int screenx = 0;
   int screeny = 0;
-  // Sub-action: "noaction", "wpieprza", "prysznic", "spi", ...
+  int czasPowrotu = 0;
+  // Rotation in degrees; yr is the heading on the ground, 0 toward the picture's right.
+  float xr = 0, yr = 0, zr = 0;
+  int d = 0;
+  // The pony's point on the map of its place.
+  int mapx = 0;
+  int mapy = 0;
+  // Position and rotation kept while the pony visits the park or the wedding party.
+  float xPom = 0, yPom = 0, zPom = 0;
+  float xrPom = 0, yrPom = 0, zrPom = 0;
+  int szybkoscChodzenia = 0;
+  std::list<std::shared_ptr<TTrofeum>> trofeaKucyka;
+  int xva = 0, yva = 0;
+  int dxva = 0, dyva = 0;
+  // Keyframe time of all the pony's meshes.
+  float anim_time = 0;
+  // Body (a copy of the shared body) and, as its children, tail, mane and glasses.
+  EntityPtr mesh;
+  EntityPtr ogon;
+  EntityPtr grzywa;
+  EntityPtr okulary;
+  std::string akcja;
+  int nrAkcji = 0;
   std::string akcja2;
-  // The object of the current order: a placed object, a ball, a hopscotch spot, a pony.
-  std::shared_ptr<void> dPrzedmiot;
-
-  // 1 while the sub-action goes to the food, turns to it or eats it.
-  int akcjaZwiazanaZJedzeniem() const;
+  // Target of the current order and of the last route search, in map pixels.
+  float cdx = 0, cdy = 0;
+  float cdxp = 0, cdyp = 0;
+  std::string dAkcja;
+  int dNrAkcji = 0;
+  ObjRef dPrzedmiot;
+  std::shared_ptr<TObjectSprzedazy> dJedzenie;
+  ObjRef uPrzedmiot;
+  // World x, z of the route node walked to.
+  int dX = 0;
+  int dZ = 0;
+  int krokow = 0;
+  float pDocX = 0, pDocY = 0;
+  int wpis = 0;
+  // Route nodes still to walk, the next first.
+  std::list<std::shared_ptr<TPathNode>> path;
+  int pathDone = 0;
+  std::list<std::shared_ptr<TPrzedmiotKuca>> listaRzeczy;
+  // 0 hunger and thirst, 1 company, 2 energy, 3 beauty, 4 happiness, 5 comfort.
+  std::array<float, 6> Cechy{};
+  std::array<float, 6> modyfikatorCechy{};
+  std::list<std::shared_ptr<TZachcianka>> listaZachcianek;
+  std::list<std::shared_ptr<TObjectSprzedazy>> listaJedzenia;
+  std::shared_ptr<TZachcianka> aktywnaZachcianka;
+  std::shared_ptr<TZachcianka> emotRozmowy;
+  float DCZA = 0;
+  // Game-minute stamps.
+  int czasKucyka = 0;
+  int czasDoSnu = 0;
+  int czasSpania = 0;
+  int czasGrania = 0;
+  int czasJedzenia = 0;
+  int czasRozmowy = 0;
+  int czasEmotaRozmowy = 0;
+  float skokRozmowy = 0;
+  float adSkokRozmowy = 0;
+  int czasPobytu = 0;
+  std::string imie;
+  // "M" or "K"; texts that depend on it take it as a key suffix.
+  std::string plec;
+  int wiek = 0;
+  int status = 0;
+  int stopienStatusu = 0;
+  int aspiracje = 0;
+  int wygraneKonkursy = 0;
+  int udzialKonkursy = 0;
+  int wygraneQuizy = 0;
+  int udzialQuizy = 0;
+  int WygraneWyscigi = 0;
+  int udzialWyscigi = 0;
+  int wygraneTance = 0;
+  int wygraneRzucania = 0;
+  int zarobionePieniadze = 0;
+  int liczbaAwansow = 0;
+  int stanCywilny = 0;
+  float atrakcyjnosc = 0;
+  float popularnosc = 0;
+  int ciaza = 0;
+  int godzinaCiazy = 0;
+  // 0 healthy, 1 poisoned, 2 injured, 3 cold, 4 toothache, 5 skin disease.
+  int zdrowie = 0;
+  int bylDzisiajWPracy = 0;
+  std::list<std::shared_ptr<TSpektakl>> listaSpektakli;
+  std::list<std::shared_ptr<TMucha>> listaMuch;
+  int numerFarmy = 0;
+  // 0 the player's pony, 1 a stranger.
+  int obcy = 0;
+  std::list<std::shared_ptr<TZnajomosc>> listaZnajomych;
+  std::string rodzajRozmowy;
+  std::shared_ptr<TKucyk> oswiadczyny;
+  int dataSlubu = 0;
+  std::shared_ptr<TZawod> zawod;
+  int dniOdAwansu = 0;
+  TData dataZwolnienia;
+  int dniOdWolnego = 0;
+  int pracuje = 0;
+  int czasPracy = 0;
+  int praca = 3;
+  TData dataStrzyzenia;
+  TData dataModelowania;
+  TData dataFarbowania;
+  TData dataSzczotkowania;
+  TData dataUkladania;
+  TData dataCzyszczenia;
+  // Where the pony is: "FARMA", "PARK", "WESELE", "WYSCIG", "SZPITAL", ...
+  std::string lokalizacja;
+  // Index of the park map the pony is in.
+  int numerMiejsca = 0;
+  float szybkosc = 1;
+  // Map pixels of the route node walked to.
+  int aktx = 0;
+  int akty = 0;
+  int minal = 0;
+  float przyspieszenie = 0.1f;
+  float turbo = 0;
+  float doceloweTurbo = 0;
+  float czasSkoku = 0;
+  float h = 0;
+  float adh = 0;
+  int pozycjaNaOkregu = 0;
+  // Idle animation choice (0 a pause) and its end frame or wait stamp; the care
+  // reactions use them too.
+  int pomocniczyPrzelacznik = 0;
+  int pomocniczyCzas = 0;
+  int kierunekAnimacji = 0;
+  int pomCzasSpania = 0;
+  float alfaKuca = 0;
+  float alfaKier = 0;
+  int poUpShow = 0;
 
   // What the game clock reads and changes of a pony.
   // 0 for the player's pony, 1 for a stranger.
@@ -56,7 +259,108 @@ class TKucyk {
   static std::array<int, 10> czas;
   // Clock value after which the next pony may set off for the park.
   static int nastepnyKucDoParku;
+
+  // ---- the record ----
+  // Takes the other pony's name, sex, looks and its very entities.
+  virtual int pobierzWygladZ(const TKucyk& other);
+  // Name and the whole parts of x, z, xr, yr and zr, joined by "#".
+  virtual std::string stworzId() const;
+  // 1 when the pony stands in that cell of the farm's walk grid.
+  virtual int wObszarze(int cx, int cy) const;
+  // 1 when the cell is the pony's or one of its eight neighbours.
+  virtual int wSzerszymObszarze(int cx, int cy) const;
+  // A newborn: healthy, random sex and aspiration, traits 60, on the farm, a first job.
+  virtual int stworz();
+  // A stored wish, restored as an icon already shown.
+  virtual int dodajGotowa(int kind);
+  // First pony of listaKucykow whose identity is exactly id, or null.
+  static std::shared_ptr<TKucyk> getById(const std::string& id);
+
+  // ---- traits and levels ----
+  virtual int addCecha(float delta, int i);
+  virtual int UstawCechyKucyka(float value, int i);
+  virtual int sprawdzCechy();
+  virtual int wplywZachcianki(const std::shared_ptr<TZachcianka>& wish);
+  virtual int jest_zachcianka(int kind) const;
+  virtual int poziomNiski(float v) const;
+  virtual int poziomKrytyczny(float v) const;
+  virtual int poziomSredni(float v) const;
+  virtual int poziomNormalny(float v) const;
+  virtual int poziomWysoki(float v) const;
+  virtual int wRuchu() const;
+  virtual int przedSlubem() const;
+  virtual std::shared_ptr<TKucyk> kochanyKucyk() const;
+  virtual int nieByloDawnoUFryzjera() const;
+  virtual int bylUFryzjeraNieDawno() const;
+  virtual int bardzoMlody() const;
+  virtual int mlody() const;
+  virtual int dorosly() const;
+  virtual int czyWidzialSpektakl(const std::shared_ptr<TSpektakl>& show) const;
+  // One game minute of the pony's life: needs drain, sleep restores, levels push each
+  // other, toys and talk add, the farm cheers; then clamp and attractiveness.
+  virtual int wplywCech();
+
+  // ---- contest effects ----
+  virtual int wplywWyscigu(int place);
+  virtual int wplywKart(int place);
+  virtual int wplywRzucania(int n);
+  virtual int wplywTanca(int n);
+  virtual int wplywKonkursuPieknosci(int place);
+
+  // ---- looks ----
+  virtual int zmienTextureOgona(int n);
+  virtual int zmienTextureWlosow(int n);
+  // Composes the body texture from the body colour, tattoo, socks and scarf.
+  virtual int updateTextury();
+  // Frees the body and the parts attached to it from the scene.
+  virtual int usunModel();
+  virtual int skalujKucykaZgodnieZWiekiem();
+  virtual int zmienModele(int ogonNr, int wlosyNr, int okularyNr);
+  virtual int zmienModeleITekstury();
+
+  // ---- position, heading and route nodes ----
+  virtual int addNodeFirst(float nx, float ny);
+  virtual int addNodeLast(float nx, float ny);
+  // Takes the next route node as the walking target; the view origin of the place.
+  virtual int setDest(int ox, int osx, int oy, int osy);
+  virtual int makeScreenCoords();
+  virtual int obliczPozycjeMapX() const;
+  virtual int obliczPozycjeMapY() const;
+  virtual int screenX2WorldX(int sx) const;
+  virtual int screenY2WorldZ(int sy) const;
+  virtual int makeDestDir();
+  // One frame of turning toward dPrzedmiot; 1 once facing it.
+  virtual int obrocDoObiektu();
+  virtual int obrocDoJedzenia();
+  virtual int obrocWKierunku(int kierunek);
+  virtual int updateWorldPosition();
+
+  // ---- animation ----
+  // Steps animation i by f and poses; 1 when a once animation ends or a held one stands
+  // at its end.
+  virtual int animuj(int i, float f);
+  // Poses every mesh at anim_time (skipped when that pose is already shown).
+  virtual int uaktualnijAnimacje();
+  virtual int animowaniePuste();
+  virtual int wylosujAnimke();
+
+  // 1 while the sub-action goes to the food, turns to it or eats it.
+  virtual int akcjaZwiazanaZJedzeniem() const;
+
+  // ---- possessions and status ----
+  virtual int maObraczki() const;
+  virtual int maSzczotke() const;
+  virtual int maMydlo() const;
+  virtual int sprawdzStatus();
+
+ private:
+  // Frame the meshes were last posed at (NaN: not posed since the model was built).
+  float posedAt_;
+  // Items bought as an article of that kind.
+  int countItems(const std::string& kind, bool firstOnly) const;
+  // The two ends of the contest tables.
+  int contestEffect(int place, bool beauty);
 };
 
-// Every pony of the game, the player's and the strangers'.
+// Every pony of the game, the player's and the strangers', in creation order.
 extern std::list<std::shared_ptr<TKucyk>> listaKucykow;

@@ -54,7 +54,7 @@ TEST(TObiektTest, TroughStaysInUseOnlyWhileAPonyIsAfterItsFood) {
   auto pony = std::make_shared<TKucyk>();
   listaKucykow = {std::make_shared<TKucyk>(), pony};
   struct Case {
-    std::shared_ptr<void> target;
+    ObjRef target;
     const char* akcja2;
     int inUse;
   } cases[] = {
