@@ -345,8 +345,9 @@ TEST_F(B3DPose, PonyPartsPoseEveryFrameWithoutNaN) {
         moved = std::max(moved, std::fabs(a[i] - rest[i]));
       }
     }
-    EXPECT_GT(moved, 0.01f);
-    EXPECT_LT(moved, 2.0f);
+    // Poses move vertices, never further than the pony is tall.
+    EXPECT_GT(moved, 1.0f);
+    EXPECT_LT(moved, b3d::kPonyTop - b3d::kPonyGround);
     mesh->FreeEntity();
   }
   EXPECT_GT(b3d::ponyModel(b3d::PonyPart::Body).roots[0].mesh->vertices.verts.size(), 2900u);

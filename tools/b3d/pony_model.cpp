@@ -1,7 +1,10 @@
 #include "b3d/pony_model.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace b3d {
 
@@ -14,195 +17,906 @@ struct V3 {
 };
 
 V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 V3 operator*(V3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-
+float dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float len(V3 a) { return std::sqrt(dot(a, a)); }
+V3 unit(V3 a) {
+  const float l = len(a);
+  return l > 0 ? a * (1 / l) : V3{0, 1, 0};
+}
 V3 cross(V3 a, V3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-
-V3 unit(V3 a) {
-  const float l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-  return l > 0 ? a * (1 / l) : V3{0, 1, 0};
+float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float smoothstep(float t) {
+  t = clamp01(t);
+  return t * t * (3 - 2 * t);
 }
 
-// One bone of the skeleton: where it sits under its parent, and the piece of body
-// drawn along it.
+// ---- distance fields ----
+
+float ellipsoid(V3 p, V3 c, V3 r) {
+  const V3 q = p - c;
+  const float k0 = len({q.x / r.x, q.y / r.y, q.z / r.z});
+  const float k1 = len({q.x / (r.x * r.x), q.y / (r.y * r.y), q.z / (r.z * r.z)});
+  return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min({r.x, r.y, r.z});
+}
+
+// A capsule whose radius runs from ra at a to rb at b.
+float roundCone(V3 p, V3 a, V3 b, float ra, float rb) {
+  const V3 ab = b - a;
+  const float t = clamp01(dot(p - a, ab) / std::max(dot(ab, ab), 1e-6f));
+  return len(p - (a + ab * t)) - (ra + (rb - ra) * t);
+}
+
+// An upright cylinder with rounded rims.
+float roundedCylinder(V3 p, V3 c, float r, float halfHeight, float round) {
+  const float dx = std::sqrt((p.x - c.x) * (p.x - c.x) + (p.z - c.z) * (p.z - c.z)) - r + round;
+  const float dy = std::fabs(p.y - c.y) - halfHeight + round;
+  return std::min(std::max(dx, dy), 0.0f) + len({std::max(dx, 0.0f), std::max(dy, 0.0f), 0}) -
+         round;
+}
+
+float torus(V3 p, V3 c, V3 axis, float r, float thickness) {
+  const V3 q = p - c;
+  const float along = dot(q, axis);
+  const float across = len(q - axis * along);
+  return len({across - r, along, 0}) - thickness;
+}
+
+float smin(float a, float b, float k) {
+  if (k <= 0) return std::min(a, b);
+  const float h = std::max(k - std::fabs(a - b), 0.0f) / k;
+  return std::min(a, b) - h * h * k * 0.25f;
+}
+
+// One rounded shape of a part: its field, how softly it joins the shapes before it, the
+// bone that carries it and the body region its texture comes from.
+enum class Region { Torso, Neck, Head, LowerLeg, Hair, Glasses };
+
+struct Shape {
+  std::function<float(V3)> field;
+  float blend;
+  int bone;
+  Region region;
+};
+
+float fieldOf(const std::vector<Shape>& shapes, V3 p) {
+  float d = 1e9f;
+  for (const Shape& s : shapes) d = smin(d, s.field(p), s.blend);
+  return d;
+}
+
+// ---- skeleton ----
+
 struct BoneSpec {
   const char* name;
   int parent;
-  V3 pos;     // relative to the parent, in the file's frame
-  V3 dir;     // direction of its piece
-  float len;  // length of its piece
-  float radius;
-  V3 axis;       // axis its keys turn about
-  float swing;   // degrees
-  float period;  // frames
-  float phase;   // fraction of a period
+  V3 at;  // rest position in the mesh's space
 };
 
-// Parents come before their children.
-const BoneSpec kSkeleton[kPonyBones] = {
-    {"pelvis", -1, {0, 1.0f, -0.4f}, {0, 0, 1}, 0.4f, 0.35f, {1, 0, 0}, 3, 40, 0},
-    {"spine", 0, {0, 0, 0.4f}, {0, 0, 1}, 0.4f, 0.38f, {1, 0, 0}, 4, 40, 0.1f},
-    {"chest", 1, {0, 0, 0.4f}, {0, 0, 1}, 0.3f, 0.36f, {0, 1, 0}, 3, 40, 0.2f},
-    {"neck1", 2, {0, 0.1f, 0.3f}, {0, 0.8f, 0.6f}, 0.3f, 0.15f, {1, 0, 0}, 8, 60, 0},
-    {"neck2", 3, {0, 0.24f, 0.18f}, {0, 0.8f, 0.6f}, 0.3f, 0.13f, {1, 0, 0}, 8, 60, 0.1f},
-    {"head", 4, {0, 0.24f, 0.18f}, {0, 0, 1}, 0.35f, 0.18f, {1, 0, 0}, 12, 80, 0.3f},
-    {"jaw", 5, {0, -0.1f, 0.2f}, {0, 0, 1}, 0.2f, 0.08f, {1, 0, 0}, 6, 30, 0},
-    {"earL", 5, {0.1f, 0.15f, 0}, {0, 1, 0}, 0.15f, 0.04f, {0, 0, 1}, 20, 25, 0},
-    {"earR", 5, {-0.1f, 0.15f, 0}, {0, 1, 0}, 0.15f, 0.04f, {0, 0, 1}, 20, 25, 0.5f},
-    {"forelock", 5, {0, 0.18f, 0.05f}, {0, 0.3f, 1}, 0.2f, 0.06f, {1, 0, 0}, 10, 50, 0},
-    {"tail1", 0, {0, 0.1f, 0}, {0, -0.3f, -1}, 0.15f, 0.06f, {0, 1, 0}, 15, 30, 0},
-    {"tail2", 10, {0, -0.045f, -0.15f}, {0, -0.6f, -1}, 0.15f, 0.055f, {0, 1, 0}, 15, 30, 0.1f},
-    {"tail3", 11, {0, -0.09f, -0.13f}, {0, -1, -1}, 0.15f, 0.05f, {0, 1, 0}, 15, 30, 0.2f},
-    {"tail4", 12, {0, -0.1f, -0.1f}, {0, -1, -0.5f}, 0.15f, 0.045f, {0, 1, 0}, 15, 30, 0.3f},
-    {"legFL1", 2, {0.2f, -0.2f, 0.2f}, {0, -1, 0}, 0.3f, 0.09f, {1, 0, 0}, 25, 20, 0},
-    {"legFL2", 14, {0, -0.3f, 0}, {0, -1, 0}, 0.3f, 0.07f, {1, 0, 0}, 20, 20, 0.1f},
-    {"legFL3", 15, {0, -0.3f, 0}, {0, -1, 0}, 0.15f, 0.06f, {1, 0, 0}, 15, 20, 0.2f},
-    {"legFL4", 16, {0, -0.15f, 0}, {0, -1, 0.3f}, 0.1f, 0.07f, {1, 0, 0}, 10, 20, 0.3f},
-    {"legFR1", 2, {-0.2f, -0.2f, 0.2f}, {0, -1, 0}, 0.3f, 0.09f, {1, 0, 0}, 25, 20, 0.5f},
-    {"legFR2", 18, {0, -0.3f, 0}, {0, -1, 0}, 0.3f, 0.07f, {1, 0, 0}, 20, 20, 0.6f},
-    {"legFR3", 19, {0, -0.3f, 0}, {0, -1, 0}, 0.15f, 0.06f, {1, 0, 0}, 15, 20, 0.7f},
-    {"legFR4", 20, {0, -0.15f, 0}, {0, -1, 0.3f}, 0.1f, 0.07f, {1, 0, 0}, 10, 20, 0.8f},
-    {"legBL1", 0, {0.2f, -0.2f, 0}, {0, -1, 0}, 0.3f, 0.1f, {1, 0, 0}, 25, 20, 0.5f},
-    {"legBL2", 22, {0, -0.3f, 0}, {0, -1, 0}, 0.3f, 0.07f, {1, 0, 0}, 20, 20, 0.6f},
-    {"legBL3", 23, {0, -0.3f, 0}, {0, -1, 0}, 0.15f, 0.06f, {1, 0, 0}, 15, 20, 0.7f},
-    {"legBL4", 24, {0, -0.15f, 0}, {0, -1, 0.3f}, 0.1f, 0.07f, {1, 0, 0}, 10, 20, 0.8f},
-    {"legBR1", 0, {-0.2f, -0.2f, 0}, {0, -1, 0}, 0.3f, 0.1f, {1, 0, 0}, 25, 20, 0},
-    {"legBR2", 26, {0, -0.3f, 0}, {0, -1, 0}, 0.3f, 0.07f, {1, 0, 0}, 20, 20, 0.1f},
-    {"legBR3", 27, {0, -0.3f, 0}, {0, -1, 0}, 0.15f, 0.06f, {1, 0, 0}, 15, 20, 0.2f},
-    {"legBR4", 28, {0, -0.15f, 0}, {0, -1, 0.3f}, 0.1f, 0.07f, {1, 0, 0}, 10, 20, 0.3f},
+enum Bone {
+  kBody,
+  kNeck,
+  kHead,
+  kEarL,
+  kEarR,
+  kTail1,
+  kTail2,
+  kTail3,
+  kLegs  // four legs of three bones: upper, lower, hoof; front left, front right, back left, back
+         // right
 };
 
-// Rest position of a bone in the mesh's space (rest rotations are all identity).
-V3 origin(int b) {
-  V3 p;
-  for (; b >= 0; b = kSkeleton[b].parent) p = p + kSkeleton[b].pos;
-  return p;
+constexpr float kLegX[4] = {-150, -150, 150, 150};
+constexpr float kLegZ[4] = {62, -62, 62, -62};
+constexpr float kKneeY = -90, kFetlockY = -190, kLegTopY = 110;
+
+const std::array<BoneSpec, kPonyBones>& skeleton() {
+  static const std::array<BoneSpec, kPonyBones> bones = [] {
+    std::array<BoneSpec, kPonyBones> b{};
+    b[kBody] = {"body", -1, {0, 150, 0}};
+    b[kNeck] = {"neck", kBody, {-175, 235, 0}};
+    b[kHead] = {"head", kNeck, {-245, 445, 0}};
+    b[kEarL] = {"earL", kHead, {-228, 612, 50}};
+    b[kEarR] = {"earR", kHead, {-228, 612, -50}};
+    b[kTail1] = {"tail1", kBody, {215, 215, 0}};
+    b[kTail2] = {"tail2", kTail1, {285, 150, 0}};
+    b[kTail3] = {"tail3", kTail2, {315, 40, 0}};
+    static const char* names[4][3] = {{"legFL1", "legFL2", "legFL3"},
+                                      {"legFR1", "legFR2", "legFR3"},
+                                      {"legBL1", "legBL2", "legBL3"},
+                                      {"legBR1", "legBR2", "legBR3"}};
+    for (int l = 0; l < 4; ++l) {
+      const int u = kLegs + 3 * l;
+      b[u] = {names[l][0], kBody, {kLegX[l], kLegTopY, kLegZ[l]}};
+      b[u + 1] = {names[l][1], u, {kLegX[l], kKneeY, kLegZ[l]}};
+      b[u + 2] = {names[l][2], u + 1, {kLegX[l], kFetlockY, kLegZ[l]}};
+    }
+    return b;
+  }();
+  return bones;
 }
 
-struct Builder {
+// ---- the pony's shapes ----
+
+constexpr V3 kNeckBase{-160, 215, 0}, kNeckTop{-250, 455, 0};
+
+std::vector<Shape> bodyShapes() {
+  std::vector<Shape> s;
+  auto add = [&](std::function<float(V3)> f, float blend, int bone, Region r) {
+    s.push_back({std::move(f), blend, bone, r});
+  };
+  add([](V3 p) { return ellipsoid(p, {10, 150, 0}, {232, 108, 98}); }, 0, kBody, Region::Torso);
+  add([](V3 p) { return ellipsoid(p, {-135, 172, 0}, {112, 104, 96}); }, 60, kBody, Region::Torso);
+  add([](V3 p) { return ellipsoid(p, {140, 165, 0}, {112, 108, 100}); }, 60, kBody, Region::Torso);
+  add([](V3 p) { return roundCone(p, kNeckBase, kNeckTop, 76, 58); }, 45, kNeck, Region::Neck);
+  add([](V3 p) { return ellipsoid(p, {-282, 522, 0}, {116, 106, 96}); }, 45, kHead, Region::Head);
+  add([](V3 p) { return ellipsoid(p, {-378, 468, 0}, {80, 66, 70}); }, 35, kHead, Region::Head);
+  for (int side : {1, -1})
+    add(
+        [side](V3 p) {
+          return roundCone(p, {-238, 598, 48.0f * side}, {-214, 724, 64.0f * side}, 28, 6);
+        },
+        16, side > 0 ? kEarL : kEarR, Region::Head);
+  for (int l = 0; l < 4; ++l) {
+    const float x = kLegX[l], z = kLegZ[l];
+    const int u = kLegs + 3 * l;
+    add(
+        [x, z](V3 p) {
+          return roundCone(p, {x, 125, z}, {x, kKneeY, z}, 46, 33);
+        },
+        32, u, Region::Torso);
+    add(
+        [x, z](V3 p) {
+          return roundCone(p, {x, kKneeY, z}, {x, -188, z}, 33, 29);
+        },
+        18, u + 1, Region::LowerLeg);
+    add(
+        [x, z](V3 p) {
+          return roundedCylinder(p, {x, -207, z}, 37, 23, 9);
+        },
+        12, u + 2, Region::LowerLeg);
+  }
+  return s;
+}
+
+// A strand of hair along a path: spheres swept from point to point, the radius following
+// the path's profile, squashed across by `flat`.
+struct Strand {
+  std::vector<V3> points;
+  std::vector<float> radii;
+  float flat = 1;  // z radius over the others
+};
+
+float strandField(const Strand& s, V3 p) {
+  float d = 1e9f;
+  const V3 q{p.x, p.y, p.z / s.flat};
+  for (std::size_t i = 0; i + 1 < s.points.size(); ++i) {
+    const V3 a{s.points[i].x, s.points[i].y, s.points[i].z / s.flat};
+    const V3 b{s.points[i + 1].x, s.points[i + 1].y, s.points[i + 1].z / s.flat};
+    d = smin(d, roundCone(q, a, b, s.radii[i], s.radii[i + 1]), 10);
+  }
+  return d * std::min(1.0f, s.flat);
+}
+
+std::vector<Strand> maneStrands(int variant) {
+  // The crest: withers, up the back of the neck, over the head between the ears.
+  const std::vector<V3> crest = {{-95, 300, 0},  {-135, 385, 0}, {-175, 480, 0},
+                                 {-215, 570, 0}, {-265, 625, 0}, {-320, 628, 0}};
+  std::vector<Strand> out;
+  switch (variant) {
+    case 0: {  // short and spiky
+      out.push_back({crest, {26, 30, 30, 30, 28, 22}, 0.8f});
+      for (std::size_t i = 0; i + 1 < crest.size(); ++i) {
+        const V3 m = (crest[i] + crest[i + 1]) * 0.5f;
+        const V3 tip = m + V3{50, 36, 0};
+        out.push_back({{m, tip}, {24, 11}, 0.8f});
+      }
+      out.push_back({{{-320, 628, 0}, {-380, 600, 0}}, {22, 11}, 0.8f});
+      break;
+    }
+    case 1: {  // long, falling to one side
+      out.push_back({crest, {30, 34, 36, 36, 34, 28}, 1});
+      for (int i = 0; i < 4; ++i) {
+        const V3 top = crest[std::size_t(i)] + V3{0, 0, 20};
+        out.push_back({{top, top + V3{30, -150, 60}, top + V3{45, -230, 52}}, {32, 30, 16}, 1});
+      }
+      out.push_back({{{-300, 630, 0}, {-370, 610, 30}, {-395, 560, 45}}, {30, 24, 15}, 1});
+      break;
+    }
+    case 2: {  // full and fluffy, with a curl over the forehead
+      out.push_back({crest, {42, 50, 52, 50, 46, 38}, 1.1f});
+      for (int side : {1, -1})
+        out.push_back(
+            {{{-120, 330, 28.0f * side}, {-95, 250, 55.0f * side}, {-85, 190, 48.0f * side}},
+             {34, 30, 14},
+             1});
+      out.push_back({{{-310, 635, 0}, {-380, 625, 10}, {-410, 575, 20}, {-385, 545, 18}},
+                     {36, 30, 24, 12},
+                     1});
+      break;
+    }
+    case 3: {  // a tall crest
+      std::vector<V3> high = crest;
+      for (V3& p : high) p = p + V3{10, 18, 0};
+      out.push_back({high, {42, 58, 64, 60, 52, 34}, 0.35f});
+      break;
+    }
+    default: {  // curls all along
+      for (std::size_t i = 0; i + 1 < crest.size(); ++i)
+        for (int k = 0; k < 3; ++k) {
+          const float t = float(k) / 3;
+          const V3 c = crest[i] * (1 - t) + crest[i + 1] * t;
+          for (int side : {1, -1}) {
+            const V3 curl = c + V3{18, 8, 26.0f * side};
+            out.push_back({{curl, curl + V3{1, 1, 0}}, {27, 27}, 1});
+          }
+        }
+      out.push_back({{{-330, 630, 0}, {-385, 600, 0}}, {30, 26}, 1});
+      break;
+    }
+  }
+  return out;
+}
+
+std::vector<Strand> tailStrands(int variant) {
+  const V3 root{205, 225, 0};
+  switch (variant) {
+    case 0:  // a short puff
+      return {{{root, {285, 230, 0}, {330, 185, 0}}, {38, 52, 30}, 1}};
+    case 1:  // long and straight
+      return {{{root, {275, 170, 0}, {305, 40, 0}, {312, -110, 0}}, {32, 38, 40, 30}, 0.8f}};
+    case 2: {  // curly
+      Strand s;
+      for (int i = 0; i <= 14; ++i) {
+        const float t = float(i) / 14;
+        const float a = t * 3.4f * kPi;
+        s.points.push_back({250 + 60 * t + 38 * std::sin(a), 215 - 220 * t + 38 * std::cos(a), 0});
+        s.radii.push_back(30 - 10 * t);
+      }
+      s.points.front() = root;
+      return {s};
+    }
+    case 3:  // thin, with a tuft
+      return {{{root, {280, 165, 0}, {305, 40, 0}}, {20, 14, 12}, 1},
+              {{{305, 40, 0}, {315, -40, 0}, {318, -70, 0}}, {30, 42, 24}, 1}};
+    default:  // big and flowing
+      return {{{root, {270, 215, 0}, {318, 120, 0}, {330, 0, 0}, {312, -105, 0}},
+               {36, 48, 58, 52, 26},
+               0.8f}};
+  }
+}
+
+// Glasses sit on the face in front of the eyes, their arms back to the ears.
+std::vector<Shape> glassesShapes(int variant) {
+  std::vector<Shape> s;
+  auto add = [&](std::function<float(V3)> f) {
+    s.push_back({std::move(f), 6, kHead, Region::Glasses});
+  };
+  const float lens = variant == 1 ? 40.0f : 33.0f;
+  for (int side : {1, -1}) {
+    const V3 c{-352, 552, 84.0f * side};
+    const V3 axis = unit({-0.55f, 0.05f, 0.84f * side});
+    if (variant == 2)
+      add([c, axis, lens](V3 p) { return torus(p, c, axis, lens, 7); });
+    else if (variant == 1)
+      add([c, axis](V3 p) {  // a rounded rectangle
+        const V3 q = p - c;
+        const float along = dot(q, axis);
+        const V3 up = unit(V3{0, 1, 0} - axis * axis.y), across = cross(axis, up);
+        const float a = std::fabs(dot(q, across)) - 30, b = std::fabs(dot(q, up)) - 18;
+        const float d2 =
+            len({std::max(a, 0.0f), std::max(b, 0.0f), 0}) + std::min(std::max(a, b), 0.0f) - 12;
+        return std::max(d2, std::fabs(along) - 7);
+      });
+    else
+      add([c, axis, lens](V3 p) {
+        const V3 q = p - c;
+        const float along = dot(q, axis);
+        return std::max(len(q - axis * along) - lens, std::fabs(along) - 7);
+      });
+    // An arm from the rim back to the head, and half of the bridge over the muzzle.
+    V3 back = unit(cross({0, 1, 0}, axis));
+    if (back.x < 0) back = back * -1;
+    const V3 rimBack = c + back * (lens - 3), rimFront = c - back * (lens - 3);
+    add([rimBack, side](V3 p) { return roundCone(p, rimBack, {-250, 570, 76.0f * side}, 7, 6); });
+    add([rimFront](V3 p) { return roundCone(p, rimFront, {-412, 566, 0}, 8, 8); });
+  }
+  return s;
+}
+
+// ---- meshing ----
+
+struct SurfaceMesh {
+  std::vector<V3> pos;
+  std::vector<std::array<int, 3>> tris;
+};
+
+// Naive surface nets: one vertex per grid cell that the surface crosses, pulled onto the
+// surface, and a quad across every crossed grid edge. The surface is closed whenever the
+// shape lies inside the box.
+SurfaceMesh surfaceNets(const std::function<float(V3)>& f, V3 lo, V3 hi, float cell) {
+  const int nx = int(std::ceil((hi.x - lo.x) / cell)) + 1;
+  const int ny = int(std::ceil((hi.y - lo.y) / cell)) + 1;
+  const int nz = int(std::ceil((hi.z - lo.z) / cell)) + 1;
+  auto point = [&](int i, int j, int k) {
+    return V3{lo.x + float(i) * cell, lo.y + float(j) * cell, lo.z + float(k) * cell};
+  };
+  auto at = [&](int i, int j, int k) {
+    return (std::size_t(k) * std::size_t(ny) + std::size_t(j)) * std::size_t(nx) + std::size_t(i);
+  };
+  std::vector<float> value(std::size_t(nx) * std::size_t(ny) * std::size_t(nz));
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) value[at(i, j, k)] = f(point(i, j, k));
+
+  SurfaceMesh m;
+  std::vector<int> vertexOf(value.size(), -1);  // by the cell's lowest corner
+  static const int corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                                   {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+  static const int edge[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                  {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  for (int k = 0; k + 1 < nz; ++k)
+    for (int j = 0; j + 1 < ny; ++j)
+      for (int i = 0; i + 1 < nx; ++i) {
+        float v[8];
+        int inside = 0;
+        for (int c = 0; c < 8; ++c) {
+          v[c] = value[at(i + corner[c][0], j + corner[c][1], k + corner[c][2])];
+          inside += v[c] < 0;
+        }
+        if (inside == 0 || inside == 8) continue;
+        V3 sum;
+        int n = 0;
+        for (const auto& e : edge) {
+          const float a = v[e[0]], b = v[e[1]];
+          if ((a < 0) == (b < 0)) continue;
+          const float t = a / (a - b);
+          const V3 pa = point(i + corner[e[0]][0], j + corner[e[0]][1], k + corner[e[0]][2]);
+          const V3 pb = point(i + corner[e[1]][0], j + corner[e[1]][1], k + corner[e[1]][2]);
+          sum = sum + pa + (pb - pa) * t;
+          ++n;
+        }
+        V3 p = sum * (1.0f / float(n));
+        // Pulled onto the surface along the field's gradient, never out of reach.
+        const V3 start = p;
+        const float h = cell * 0.05f;
+        for (int it = 0; it < 4; ++it) {
+          const float d = f(p);
+          const V3 g{(f(p + V3{h, 0, 0}) - f(p - V3{h, 0, 0})) / (2 * h),
+                     (f(p + V3{0, h, 0}) - f(p - V3{0, h, 0})) / (2 * h),
+                     (f(p + V3{0, 0, h}) - f(p - V3{0, 0, h})) / (2 * h)};
+          const float g2 = dot(g, g);
+          if (g2 < 1e-8f) break;
+          p = p - g * (d / g2);
+        }
+        if (len(p - start) > cell) p = start;
+        vertexOf[at(i, j, k)] = int(m.pos.size());
+        m.pos.push_back(p);
+      }
+  // Quads around crossed edges; the four cells share the edge. Front faces wind
+  // clockwise seen from outside.
+  auto quad = [&](int a, int b, int c, int d, bool flip) {
+    if (a < 0 || b < 0 || c < 0 || d < 0) return;
+    if (flip) std::swap(b, d);
+    m.tris.push_back({a, b, c});
+    m.tris.push_back({a, c, d});
+  };
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const bool in = value[at(i, j, k)] < 0;
+        if (i + 1 < nx && j > 0 && k > 0 && in != (value[at(i + 1, j, k)] < 0))
+          quad(vertexOf[at(i, j - 1, k - 1)], vertexOf[at(i, j, k - 1)], vertexOf[at(i, j, k)],
+               vertexOf[at(i, j - 1, k)], !in);
+        if (j + 1 < ny && i > 0 && k > 0 && in != (value[at(i, j + 1, k)] < 0))
+          quad(vertexOf[at(i - 1, j, k - 1)], vertexOf[at(i - 1, j, k)], vertexOf[at(i, j, k)],
+               vertexOf[at(i, j, k - 1)], !in);
+        if (k + 1 < nz && i > 0 && j > 0 && in != (value[at(i, j, k + 1)] < 0))
+          quad(vertexOf[at(i - 1, j - 1, k)], vertexOf[at(i, j - 1, k)], vertexOf[at(i, j, k)],
+               vertexOf[at(i - 1, j, k)], !in);
+      }
+  return m;
+}
+
+// Drops the crumbs a thin tip can leave below the grid's size: pieces of fewer than
+// `least` triangles go, and the vertices no triangle uses.
+void dropCrumbs(SurfaceMesh& m, std::size_t least) {
+  std::vector<int> parent(m.pos.size());
+  for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = int(i);
+  std::function<int(int)> root = [&](int i) {
+    return parent[std::size_t(i)] == i ? i : parent[std::size_t(i)] = root(parent[std::size_t(i)]);
+  };
+  for (const auto& t : m.tris) {
+    parent[std::size_t(root(t[1]))] = root(t[0]);
+    parent[std::size_t(root(t[2]))] = root(t[0]);
+  }
+  std::map<int, std::size_t> size;
+  for (const auto& t : m.tris) ++size[root(t[0])];
+  std::vector<int> renumber(m.pos.size(), -1);
+  SurfaceMesh kept;
+  for (const auto& t : m.tris) {
+    if (size[root(t[0])] < least) continue;
+    std::array<int, 3> n{};
+    for (int k = 0; k < 3; ++k) {
+      int& r = renumber[std::size_t(t[std::size_t(k)])];
+      if (r < 0) {
+        r = int(kept.pos.size());
+        kept.pos.push_back(m.pos[std::size_t(t[std::size_t(k)])]);
+      }
+      n[std::size_t(k)] = r;
+    }
+    kept.tris.push_back(n);
+  }
+  m = std::move(kept);
+}
+
+// Every edge crossed exactly once each way.
+bool closedAndManifold(const SurfaceMesh& m) {
+  std::map<std::pair<int, int>, int> directed;
+  for (const auto& t : m.tris)
+    for (int k = 0; k < 3; ++k) ++directed[{t[std::size_t(k)], t[std::size_t((k + 1) % 3)]}];
+  for (const auto& [e, n] : directed) {
+    const auto back = directed.find({e.second, e.first});
+    if (n != 1 || back == directed.end() || back->second != 1) return false;
+  }
+  return !m.tris.empty();
+}
+
+// Where two sheets of a thin shape meet in one cell, surface nets can pinch them into a
+// fold; the grid is nudged and made finer until the surface closes cleanly.
+SurfaceMesh closedSurface(const std::function<float(V3)>& f, V3 lo, V3 hi, float cell) {
+  SurfaceMesh m;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    const float c = cell * (1 - 0.05f * float(attempt / 3));
+    const float shift = c * 0.3f * float(attempt % 3);
+    m = surfaceNets(f, lo + V3{shift, shift * 0.7f, shift * 0.4f}, hi + V3{c, c, c}, c);
+    dropCrumbs(m, 40);
+    if (closedAndManifold(m)) break;
+  }
+  return m;
+}
+
+// ---- texture coordinates and weights ----
+
+float bodyU(V3 p) { return std::clamp((p.x + 470) / 740, 0.01f, 0.99f); }
+
+// Body texture coordinates of a point in one region, each within its band of rows.
+std::array<float, 2> regionUV(Region r, V3 p) {
+  auto rows = [](float first, float span, float t) { return (first + span * clamp01(t)) / 256; };
+  switch (r) {
+    case Region::Neck: {
+      const V3 ab = kNeckTop - kNeckBase;
+      const float t = dot(p - kNeckBase, ab) / dot(ab, ab);
+      return {bodyU(p), rows(2, 60, 1 - t)};
+    }
+    case Region::Head:
+      return {std::clamp((p.x + 470) / 340, 0.01f, 0.99f), rows(161, 29, (725 - p.y) / 350)};
+    case Region::LowerLeg:
+      return {bodyU(p), rows(193, 61, (kKneeY - p.y) / 140)};
+    default:
+      return {bodyU(p), rows(65, 93, (265 - p.y) / 355)};
+  }
+}
+
+// Bone weights of a point from its distances to the shapes: the nearest shapes share it,
+// each by how close it is; at most four bones, adding up to 1.
+std::vector<std::pair<int, float>> weightsAt(const std::vector<Shape>& shapes, V3 p, float soft,
+                                             int* nearest) {
+  std::vector<float> d(shapes.size());
+  float best = 1e9f;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    d[i] = shapes[i].field(p);
+    if (d[i] < best) {
+      best = d[i];
+      if (nearest) *nearest = int(i);
+    }
+  }
+  std::map<int, float> byBone;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const float w = std::exp(-(d[i] - best) / soft);
+    if (w > 0.02f) byBone[shapes[i].bone] += w;
+  }
+  std::vector<std::pair<int, float>> out(byBone.begin(), byBone.end());
+  std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second > b.second; });
+  if (out.size() > 4) out.resize(4);
+  float sum = 0;
+  for (auto& e : out) sum += e.second;
+  for (auto& e : out) e.second /= sum;
+  return out;
+}
+
+struct Built {
   MeshData mesh;
   std::vector<std::vector<std::pair<std::int32_t, float>>> weights =
       std::vector<std::vector<std::pair<std::int32_t, float>>>(kPonyBones);
-
-  // A tube of rings x segments vertices along bone b, blended into its parent
-  // toward the bone's start.
-  void tube(int b, int rings, int segments, float radius_scale = 1, V3 offset = {}) {
-    const BoneSpec& s = kSkeleton[b];
-    const V3 d = unit(s.dir);
-    const V3 u = unit(cross(d, std::fabs(d.y) > 0.9f ? V3{1, 0, 0} : V3{0, 1, 0}));
-    const V3 v = cross(d, u);
-    const V3 o = origin(b) + offset;
-    const int base = int(mesh.vertices.verts.size());
-    for (int k = 0; k < rings; ++k) {
-      const float t = float(k) / float(rings - 1);
-      const V3 c = o + d * (s.len * t);
-      const float r = s.radius * radius_scale * (1.0f - 0.3f * t);
-      for (int j = 0; j < segments; ++j) {
-        const float a = 2 * kPi * float(j) / float(segments);
-        const V3 n = u * std::cos(a) + v * std::sin(a);
-        const V3 p = c + n * r;
-        Vertex x;
-        x.pos = {p.x, p.y, p.z};
-        x.normal = {n.x, n.y, n.z};
-        x.tex = {float(j) / float(segments), t};
-        const int id = int(mesh.vertices.verts.size());
-        mesh.vertices.verts.push_back(x);
-        if (s.parent < 0) {
-          weights[b].push_back({id, 1.0f});
-        } else {
-          const float own = 0.5f + 0.5f * t;
-          weights[b].push_back({id, own});
-          if (own < 1) weights[s.parent].push_back({id, 1 - own});
-        }
-      }
-    }
-    auto& tris = mesh.surfaces.back().tris;
-    for (int k = 0; k + 1 < rings; ++k)
-      for (int j = 0; j < segments; ++j) {
-        const int a = base + k * segments + j;
-        const int b2 = base + k * segments + (j + 1) % segments;
-        const int c = b2 + segments;
-        const int e = a + segments;
-        tris.push_back({a, b2, c});
-        tris.push_back({a, c, e});
-      }
-  }
 };
 
-Key keyAt(const BoneSpec& s, int frame) {
+// The body: texture bands by region, with the vertices on a border between regions
+// doubled so that no triangle stretches across two bands.
+Built buildBody() {
+  const std::vector<Shape> shapes = bodyShapes();
+  const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(shapes, p); }, {-490, -250, -150},
+                                       {290, 740, 150}, 15);
+  Built b;
+  b.mesh.vertices.flags = 1;
+  b.mesh.vertices.set_count = 1;
+  b.mesh.vertices.set_size = 2;
+  b.mesh.surfaces.push_back({0, {}});
+  std::vector<Region> region(sm.pos.size());
+  std::vector<std::vector<std::pair<int, float>>> w(sm.pos.size());
+  for (std::size_t i = 0; i < sm.pos.size(); ++i) {
+    int nearest = 0;
+    w[i] = weightsAt(shapes, sm.pos[i], 18, &nearest);
+    region[i] = shapes[std::size_t(nearest)].region;
+  }
+  std::map<std::pair<int, int>, int> copies;  // (vertex, region) -> written vertex
+  auto vertex = [&](int i, Region r) {
+    const auto key = std::make_pair(i, int(r));
+    if (auto it = copies.find(key); it != copies.end()) return it->second;
+    const int id = int(b.mesh.vertices.verts.size());
+    Vertex v;
+    const V3 p = sm.pos[std::size_t(i)];
+    v.pos = {p.x, p.y, p.z};
+    const auto uv = regionUV(r, p);
+    v.tex = {uv[0], uv[1]};
+    b.mesh.vertices.verts.push_back(v);
+    for (const auto& [bone, weight] : w[std::size_t(i)])
+      b.weights[std::size_t(bone)].push_back({id, weight});
+    copies[key] = id;
+    return id;
+  };
+  for (const auto& t : sm.tris) {
+    // The triangle takes the region most of its corners lie in.
+    Region r = region[std::size_t(t[0])];
+    if (region[std::size_t(t[1])] == region[std::size_t(t[2])]) r = region[std::size_t(t[1])];
+    b.mesh.surfaces[0].tris.push_back({vertex(t[0], r), vertex(t[1], r), vertex(t[2], r)});
+  }
+  return b;
+}
+
+// Hair: the texture runs along the strands (v) and around them (u); triangles crossing
+// the wrap of u get their own copies.
+Built buildHair(const std::vector<Strand>& strands, const std::vector<Shape>& carriers, bool tail) {
+  std::vector<Shape> hair;
+  for (const Strand& s : strands)
+    hair.push_back({[s](V3 p) { return strandField(s, p); }, 14, kHead, Region::Hair});
+  V3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+  for (const Strand& s : strands)
+    for (std::size_t i = 0; i < s.points.size(); ++i) {
+      const float r = s.radii[i] * std::max(1.0f, s.flat) + 30;
+      lo = {std::min(lo.x, s.points[i].x - r), std::min(lo.y, s.points[i].y - r),
+            std::min(lo.z, s.points[i].z - r)};
+      hi = {std::max(hi.x, s.points[i].x + r), std::max(hi.y, s.points[i].y + r),
+            std::max(hi.z, s.points[i].z + r)};
+    }
+  const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(hair, p); }, lo, hi, 9);
+  Built b;
+  b.mesh.vertices.flags = 1;
+  b.mesh.vertices.set_count = 1;
+  b.mesh.vertices.set_size = 2;
+  b.mesh.surfaces.push_back({0, {}});
+  std::vector<std::array<float, 2>> uv(sm.pos.size());
+  std::vector<std::vector<std::pair<int, float>>> w(sm.pos.size());
+  for (std::size_t i = 0; i < sm.pos.size(); ++i) {
+    const V3 p = sm.pos[i];
+    // Nearest point of the nearest strand: length along it, angle around it.
+    float best = 1e9f, along = 0, around = 0;
+    for (const Strand& s : strands) {
+      float run = 0;
+      for (std::size_t k = 0; k + 1 < s.points.size(); ++k) {
+        const V3 a = s.points[k], ab = s.points[k + 1] - a;
+        const float l = len(ab);
+        const float t = clamp01(dot(p - a, ab) / std::max(l * l, 1e-6f));
+        const V3 off = p - (a + ab * t);
+        const float d = len(off);
+        if (d < best) {
+          best = d;
+          along = run + t * l;
+          const V3 dir = unit(ab);
+          const V3 side = unit(cross(dir, std::fabs(dir.z) > 0.9f ? V3{1, 0, 0} : V3{0, 0, 1}));
+          around = std::atan2(dot(off, cross(dir, side)), dot(off, side)) / (2 * kPi) + 0.5f;
+        }
+        run += l;
+      }
+    }
+    uv[i] = {around, along / 300};
+    w[i] = weightsAt(carriers, p, tail ? 45 : 40, nullptr);
+  }
+  for (std::size_t i = 0; i < sm.pos.size(); ++i) {
+    Vertex v;
+    v.pos = {sm.pos[i].x, sm.pos[i].y, sm.pos[i].z};
+    v.tex = {uv[i][0], uv[i][1]};
+    b.mesh.vertices.verts.push_back(v);
+    for (const auto& [bone, weight] : w[i])
+      b.weights[std::size_t(bone)].push_back({int(i), weight});
+  }
+  for (const auto& t : sm.tris) {
+    std::array<int, 3> c = t;
+    const float lo2 =
+        std::min({uv[std::size_t(t[0])][0], uv[std::size_t(t[1])][0], uv[std::size_t(t[2])][0]});
+    const float hi2 =
+        std::max({uv[std::size_t(t[0])][0], uv[std::size_t(t[1])][0], uv[std::size_t(t[2])][0]});
+    if (hi2 - lo2 > 0.5f)
+      for (int& id : c)
+        if (uv[std::size_t(id)][0] < 0.5f) {
+          Vertex v = b.mesh.vertices.verts[std::size_t(id)];
+          v.tex[0] += 1;
+          const int copy = int(b.mesh.vertices.verts.size());
+          b.mesh.vertices.verts.push_back(v);
+          for (const auto& [bone, weight] : w[std::size_t(id)])
+            b.weights[std::size_t(bone)].push_back({copy, weight});
+          id = copy;
+        }
+    b.mesh.surfaces[0].tris.push_back({c[0], c[1], c[2]});
+  }
+  return b;
+}
+
+Built buildGlasses(int variant) {
+  const std::vector<Shape> shapes = glassesShapes(variant);
+  const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(shapes, p); }, {-440, 490, -150},
+                                       {-215, 625, 150}, 4);
+  Built b;
+  b.mesh.vertices.flags = 1;
+  b.mesh.surfaces.push_back({0, {}});
+  for (std::size_t i = 0; i < sm.pos.size(); ++i) {
+    Vertex v;
+    v.pos = {sm.pos[i].x, sm.pos[i].y, sm.pos[i].z};
+    b.mesh.vertices.verts.push_back(v);
+    b.weights[kHead].push_back({int(i), 1.0f});
+  }
+  for (const auto& t : sm.tris) b.mesh.surfaces[0].tris.push_back({t[0], t[1], t[2]});
+  return b;
+}
+
+// ---- motion ----
+
+struct Quat {
+  float w = 1, x = 0, y = 0, z = 0;
+};
+
+Quat operator*(Quat a, Quat b) {
+  return {
+      a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+      a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
+}
+
+Quat axisAngle(V3 axis, float degrees) {
+  const float h = degrees * kPi / 360;
+  return {std::cos(h), axis.x * std::sin(h), axis.y * std::sin(h), axis.z * std::sin(h)};
+}
+
+// A bone's turn: pitch tips it toward the head (about the side axis), yaw turns it
+// sideways, roll rolls it about the body's length.
+struct Turn {
+  float pitch = 0, yaw = 0, roll = 0;
+};
+
+struct Pose {
+  std::array<Turn, kPonyBones> turn{};
+  V3 lift;  // of the body
+};
+
+float wave(float t) { return std::sin(2 * kPi * t); }
+
+// Legs swinging with a phase each; fold bends the lower leg as the hoof comes forward.
+void legCycle(Pose& p, float t, const float phase[4], float swing, float fold) {
+  for (int l = 0; l < 4; ++l) {
+    const float s = wave(t + phase[l]);
+    const float lift = std::max(0.0f, std::cos(2 * kPi * (t + phase[l])));
+    const int u = kLegs + 3 * l;
+    p.turn[std::size_t(u)].pitch = swing * s;
+    p.turn[std::size_t(u + 1)].pitch = -fold * lift * (l < 2 ? -1.0f : 1.0f);
+    p.turn[std::size_t(u + 2)].pitch = 0.5f * fold * lift * (l < 2 ? -1.0f : 1.0f);
+  }
+}
+
+Pose poseAt(int f) {
+  Pose p;
+  auto leg = [&](int l, int part) -> Turn& { return p.turn[std::size_t(kLegs + 3 * l + part)]; };
+  if (f >= 10 && f <= 29) {  // walk
+    const float t = float(f - 10) / 19;
+    const float phase[4] = {0, 0.5f, 0.5f, 0};
+    legCycle(p, t, phase, 24, 38);
+    p.lift.y = 7 * std::cos(4 * kPi * t);
+    p.turn[kHead].pitch = 4 * wave(2 * t);
+    p.turn[kTail1].yaw = 10 * wave(t);
+    p.turn[kTail2].yaw = 8 * wave(t - 0.1f);
+  } else if (f >= 50 && f <= 68) {  // gallop
+    const float t = float(f - 50) / 18;
+    const float phase[4] = {0, 0.08f, 0.5f, 0.58f};
+    legCycle(p, t, phase, 40, 60);
+    p.lift.y = 24 * wave(t);
+    p.turn[kBody].pitch = 6 * wave(t + 0.25f);
+    p.turn[kNeck].pitch = -8 * wave(t + 0.25f);
+    p.turn[kTail1].pitch = -30;
+    p.turn[kTail2].pitch = -10 + 10 * wave(t);
+  } else if (f >= 105 && f <= 128) {  // jump
+    const float tuck = std::sin(kPi * float(f - 105) / 23);
+    for (int l = 0; l < 4; ++l) {
+      const bool front = l < 2;
+      leg(l, 0).pitch = (front ? 50.0f : -45.0f) * tuck;
+      leg(l, 1).pitch = (front ? -85.0f : 70.0f) * tuck;
+    }
+    p.turn[kNeck].pitch = 12 * tuck;
+    p.turn[kTail1].pitch = -35 * tuck;
+  } else if (f >= 150 && f < 187) {  // head to the ground, nibbling from 160 to 177
+    float k = 1;
+    if (f < 160) k = smoothstep(float(f - 150) / 10);
+    if (f > 177) k = 1 - smoothstep(float(f - 177) / 10);
+    p.turn[kNeck].pitch = 108 * k;
+    p.turn[kHead].pitch = 20 * k;
+    if (f >= 160 && f <= 177) p.turn[kHead].pitch += 6 * wave(float(f - 160) / 17 * 2);
+    p.lift.y = -35 * k;
+    for (int l = 0; l < 4; ++l) {
+      leg(l, 0).pitch = (l < 2 ? -14.0f : 14.0f) * k;
+      leg(l, 1).pitch = (l < 2 ? 26.0f : -26.0f) * k;
+      leg(l, 2).pitch = (l < 2 ? -12.0f : 12.0f) * k;
+    }
+    p.turn[kTail1].yaw = 12 * k * wave(float(f - 150) / 18);
+  } else if (f >= 187 && f <= 237) {  // hopping for joy
+    const float t = float(f - 187) / 50;
+    const float h = std::fabs(wave(t));
+    p.lift.y = 95 * h;
+    for (int l = 0; l < 4; ++l) {
+      leg(l, 0).pitch = (l < 2 ? 22.0f : -22.0f) * h;
+      leg(l, 1).pitch = (l < 2 ? -45.0f : 40.0f) * h;
+    }
+    p.turn[kNeck].pitch = -14 * h;
+    p.turn[kTail1].pitch = -30 * h;
+    p.turn[kEarL].roll = 15 * h;
+    p.turn[kEarR].roll = -15 * h;
+  } else if (f >= 280 && f <= 305) {  // a swish of the tail
+    const float t = float(f - 280) / 25;
+    const float env = std::sin(kPi * t);
+    p.turn[kTail1].yaw = 30 * env * wave(2 * t);
+    p.turn[kTail2].yaw = 25 * env * wave(2 * t - 0.15f);
+  } else if (f >= 345 && f <= 360) {  // shaking off
+    const float t = float(f - 345) / 15;
+    const float env = std::sin(kPi * t);
+    p.turn[kBody].roll = 12 * env * wave(3 * t);
+    p.turn[kHead].yaw = 25 * env * wave(3 * t + 0.2f);
+    p.turn[kNeck].yaw = 10 * env * wave(3 * t + 0.1f);
+    p.turn[kEarL].roll = 25 * env * wave(3 * t);
+    p.turn[kEarR].roll = -25 * env * wave(3 * t);
+    p.turn[kTail1].yaw = 25 * env * wave(3 * t + 0.3f);
+  } else if (f >= 380 && f <= 390) {  // a tilt of the head and a flick of an ear
+    const float t = float(f - 380) / 10;
+    const float env = std::sin(kPi * t);
+    p.turn[kHead].roll = 16 * env;
+    p.turn[kEarL].roll = 30 * env * wave(2 * t);
+  } else if (f >= 480 && f <= 499) {  // limping on a sore foreleg
+    const float t = float(f - 480) / 19;
+    const float phase[4] = {0, 0.5f, 0.5f, 0};
+    legCycle(p, t, phase, 16, 26);
+    leg(1, 0).pitch = -18;
+    leg(1, 1).pitch = 55;
+    leg(1, 2).pitch = -25;
+    p.turn[kBody].roll = 5 * wave(t);
+    p.lift.y = -12 * std::fabs(wave(t));
+    p.turn[kNeck].pitch = 8 + 6 * std::fabs(wave(t));
+  } else if (f >= 505 && f <= 519) {  // lying down
+    const float k = smoothstep(float(f - 505) / 14);
+    p.lift.y = -275 * k;
+    for (int l = 0; l < 4; ++l) {
+      const bool front = l < 2;
+      leg(l, 0).pitch = (front ? -80.0f : -75.0f) * k;
+      leg(l, 1).pitch = (front ? 20.0f : 150.0f) * k;
+      leg(l, 2).pitch = (front ? 10.0f : -40.0f) * k;
+    }
+    p.turn[kNeck].pitch = 62 * k;
+    p.turn[kHead].pitch = -34 * k;
+    p.turn[kTail1].pitch = 30 * k;
+  } else if (f >= 540 && f <= 555) {  // looking round
+    const float t = float(f - 540) / 15;
+    const float env = std::sin(kPi * t);
+    p.turn[kNeck].yaw = 22 * env * wave(t);
+    p.turn[kHead].yaw = 28 * env * wave(t);
+    p.turn[kHead].pitch = -8 * env;
+  }
+  return p;
+}
+
+Key keyOf(int bone, int frame, const Pose& pose) {
+  const BoneSpec& b = skeleton()[std::size_t(bone)];
+  const V3 rest = b.parent < 0 ? b.at : b.at - skeleton()[std::size_t(b.parent)].at;
   Key k;
   k.frame = frame;
-  k.pos = {s.pos.x, s.pos.y, s.pos.z};
-  const float angle = s.swing * std::sin(2 * kPi * (float(frame) / s.period + s.phase));
-  const float half = angle * kPi / 360.0f;
-  const V3 ax = unit(s.axis);
-  k.rot = {std::cos(half), ax.x * std::sin(half), ax.y * std::sin(half), ax.z * std::sin(half)};
+  const V3 pos = bone == kBody ? rest + pose.lift : rest;
+  k.pos = {pos.x, pos.y, pos.z};
+  const Turn& t = pose.turn[std::size_t(bone)];
+  // The file's turns are left-handed: a positive pitch about +z tips a bone toward -x.
+  const Quat q =
+      axisAngle({0, 0, 1}, -t.pitch) * axisAngle({0, 1, 0}, t.yaw) * axisAngle({1, 0, 0}, t.roll);
+  k.rot = {q.w, q.x, q.y, q.z};
   return k;
 }
 
-// The node of bone b with its weights, keys and child bones.
-Node boneNode(int b, const Builder& built) {
-  const BoneSpec& s = kSkeleton[b];
+Node boneNode(int b, const Built& built, const std::vector<Pose>& poses) {
+  const BoneSpec& s = skeleton()[std::size_t(b)];
   Node n;
   n.name = s.name;
-  n.pos = {s.pos.x, s.pos.y, s.pos.z};
+  const V3 rest = s.parent < 0 ? s.at : s.at - skeleton()[std::size_t(s.parent)].at;
+  n.pos = {rest.x, rest.y, rest.z};
   BoneData bone;
-  bone.weights = built.weights[b];
+  bone.weights = built.weights[std::size_t(b)];
   KeyChunk keys;
   keys.flags = 1 | 4;
-  for (int f = 0; f <= kPonyLastFrame; ++f) keys.keys.push_back(keyAt(s, f));
+  for (int f = 0; f <= kPonyLastFrame; ++f) keys.keys.push_back(keyOf(b, f, poses[std::size_t(f)]));
   bone.keys.push_back(std::move(keys));
   n.bone = std::move(bone);
   for (int c = b + 1; c < kPonyBones; ++c)
-    if (kSkeleton[c].parent == b) n.children.push_back(boneNode(c, built));
+    if (skeleton()[std::size_t(c)].parent == b) n.children.push_back(boneNode(c, built, poses));
   return n;
+}
+
+const std::vector<Pose>& allPoses() {
+  static const std::vector<Pose> poses = [] {
+    std::vector<Pose> p;
+    for (int f = 0; f <= kPonyLastFrame; ++f) p.push_back(poseAt(f));
+    return p;
+  }();
+  return poses;
+}
+
+// The shapes that carry the mane (neck, head, body) and the tail (its three bones and the
+// body at its root).
+std::vector<Shape> maneCarriers() {
+  std::vector<Shape> c;
+  for (const Shape& s : bodyShapes())
+    if (s.bone == kBody || s.bone == kNeck || s.bone == kHead) c.push_back(s);
+  return c;
+}
+
+std::vector<Shape> tailCarriers() {
+  const auto& sk = skeleton();
+  const V3 t1 = sk[kTail1].at, t2 = sk[kTail2].at, t3 = sk[kTail3].at;
+  return {{[](V3 p) {
+             return ellipsoid(p, {40, 155, 0}, {190, 100, 90});
+           },
+           0, kBody, Region::Torso},
+          {[t1, t2](V3 p) { return roundCone(p, t1, t2, 20, 20); }, 0, kTail1, Region::Hair},
+          {[t2, t3](V3 p) { return roundCone(p, t2, t3, 20, 20); }, 0, kTail2, Region::Hair},
+          {[t3](V3 p) {
+             return roundCone(p, t3, t3 + V3{10, -200, 0}, 20, 20);
+           },
+           0, kTail3, Region::Hair}};
 }
 
 }  // namespace
 
 Model ponyModel(PonyPart part, int variant) {
-  const float v = 1.0f + 0.15f * float(variant);  // variants differ in size
-  Builder built;
-  built.mesh.vertices.flags = 1;
-  built.mesh.vertices.set_count = 1;
-  built.mesh.vertices.set_size = 2;
-  built.mesh.surfaces.push_back({0, {}});
-
+  Built built;
   Model model;
   Brush brush;
   const char* name = "kucyk";
   switch (part) {
     case PonyPart::Body:
-      for (int b = 0; b < kPonyBones; ++b) {
-        const std::string n = kSkeleton[b].name;
-        if (n.starts_with("tail") || n == "forelock") continue;
-        built.tube(b, 10, 12);
-      }
+      built = buildBody();
       break;
     case PonyPart::Mane:
       name = "wlosy";
-      brush.red = 0.8f;
-      brush.green = 0.3f;
-      brush.blue = 0.6f;
-      for (int b : {3, 4, 5, 9}) built.tube(b, 6, 10, 1.2f * v, {0, 0.05f, -0.03f});
+      built = buildHair(maneStrands(variant), maneCarriers(), false);
       break;
     case PonyPart::Tail:
       name = "ogon";
-      brush.red = 0.8f;
-      brush.green = 0.3f;
-      brush.blue = 0.6f;
-      for (int b = 10; b <= 13; ++b) built.tube(b, 6, 10, 1.5f * v);
+      built = buildHair(tailStrands(variant), tailCarriers(), true);
       break;
-    case PonyPart::Glasses:
+    case PonyPart::Glasses: {
       name = "okulary";
-      brush.red = 0.1f;
-      brush.green = 0.1f;
-      brush.blue = 0.1f;
-      built.tube(5, 2, 12, 0.5f * v, {0.08f, 0.05f, 0.25f});
-      built.tube(5, 2, 12, 0.5f * v, {-0.08f, 0.05f, 0.25f});
+      static const float colours[3][3] = {
+          {0.08f, 0.08f, 0.1f}, {0.75f, 0.1f, 0.15f}, {0.95f, 0.95f, 1.0f}};
+      const float* c = colours[std::clamp(variant, 0, 2)];
+      brush.red = c[0];
+      brush.green = c[1];
+      brush.blue = c[2];
+      brush.shine = 0.6f;
+      built = buildGlasses(variant);
       break;
+    }
   }
   model.brushes.push_back(brush);
 
@@ -210,7 +924,7 @@ Model ponyModel(PonyPart part, int variant) {
   root.name = name;
   root.mesh = built.mesh;
   root.anim = Anim{0, kPonyLastFrame, 30};
-  root.children.push_back(boneNode(0, built));
+  root.children.push_back(boneNode(kBody, built, allPoses()));
   model.roots.push_back(std::move(root));
   return model;
 }
@@ -218,8 +932,11 @@ Model ponyModel(PonyPart part, int variant) {
 std::vector<std::pair<std::string, Model>> starterMeshes() {
   std::vector<std::pair<std::string, Model>> out;
   out.push_back({"kucyk.b3d", ponyModel(PonyPart::Body)});
-  Model dj = ponyModel(PonyPart::Body);  // a stand-in for the disc jockey
+  Model dj = ponyModel(PonyPart::Body);  // the party's disc jockey is a pony too
   dj.roots[0].name = "dj";
+  dj.brushes[0].red = 0.7f;
+  dj.brushes[0].green = 0.5f;
+  dj.brushes[0].blue = 0.95f;
   out.push_back({"dj.b3d", dj});
   for (int i = 1; i <= 3; ++i)
     out.push_back(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "b3d/pony_model.h"
 #include "canvas.h"
 
 namespace datagen {
@@ -400,6 +401,195 @@ void drawLogo(Canvas& c, const Entry& e, Rgba col) {
   }
 }
 
+// ---- pony textures ----
+
+Rgba mixed(Rgba a, Rgba b, float t) {
+  auto m = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+  return rgb(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a));
+}
+
+// Repeatable grain in -1..1.
+float grain(int x, int y) {
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 32767.5f - 1.f;
+}
+
+Rgba hue(float h) {
+  h = std::fmod(h, 360.f) / 60.f;
+  const float x = 1 - std::fabs(std::fmod(h, 2.f) - 1);
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(h)) {
+    case 0:
+      r = 1, g = x;
+      break;
+    case 1:
+      r = x, g = 1;
+      break;
+    case 2:
+      g = 1, b = x;
+      break;
+    case 3:
+      g = x, b = 1;
+      break;
+    case 4:
+      r = x, b = 1;
+      break;
+    default:
+      r = 1, b = x;
+      break;
+  }
+  return rgb(static_cast<int>(r * 235 + 20), static_cast<int>(g * 235 + 20),
+             static_cast<int>(b * 235 + 20));
+}
+
+// Colour images of bodies and hair, used whole as textures. A body carries its eyes,
+// muzzle and hooves where the body mesh maps them; hair runs in strands along v.
+void drawFur(Canvas& c, const Entry& e, Rgba col) {
+  using L = b3d::PonyTextureLayout;
+  const bool body = e.label == "body", rainbow = e.label == "rainbow";
+  for (int y = 0; y < e.height; ++y)
+    for (int x = 0; x < e.width; ++x) {
+      float t = 0.05f * grain(x, y);
+      Rgba base = col;
+      if (rainbow) {
+        base = hue(static_cast<float>(x) * 720.f / static_cast<float>(e.width));
+      } else if (!body) {
+        t += 0.14f * std::sin(static_cast<float>(x) * 0.8f) +
+             0.07f * std::sin(static_cast<float>(x) * 2.3f + 1);
+      } else {
+        t += 0.04f * std::sin(static_cast<float>(y) * 0.21f);
+        if (y >= L::kHeadRows[0] && y <= L::kHeadRows[1] && x <= L::kMuzzleLastColumn) t += 0.28f;
+        if (y >= L::kHoofFirstRow) base = shade(mixed(col, rgb(70, 60, 55), 0.75f), -0.1f);
+      }
+      c.blend(x, y, shade(base, std::clamp(t, -1.f, 1.f)));
+    }
+  if (!body) return;
+  const float ex = static_cast<float>(L::kEye[0]), ey = static_cast<float>(L::kEye[1]);
+  const float rx = static_cast<float>(L::kEye[2]), ry = static_cast<float>(L::kEye[3]);
+  c.fillEllipse(ex, ey, rx + 2, ry + 1.2f, rgb(40, 30, 40));
+  c.fillEllipse(ex, ey, rx, ry, rgb(250, 250, 250));
+  c.fillEllipse(ex - rx * 0.25f, ey, rx * 0.55f, ry, rgb(30, 40, 90));
+  c.fillEllipse(ex - rx * 0.35f, ey - ry * 0.35f, rx * 0.18f, ry * 0.4f, rgb(255, 255, 255));
+  c.fillEllipse(12, 181, 3, 1.5f, shade(col, -0.6f));
+}
+
+// A tattoo's shape in a box centred on (cx, cy), wider than tall as the flank stretches it.
+void drawMark(Canvas& c, const std::string& design, float cx, float cy, Rgba col) {
+  const float sx = 13, sy = 10;
+  const Rgba dark = shade(col, -0.5f), light = shade(col, 0.6f);
+  auto P = [&](float u, float v) { return Pt{cx + u * sx, cy + v * sy}; };
+  auto star = [&](int points, float inner, float turn) {
+    std::vector<Pt> pts;
+    for (int k = 0; k < points * 2; ++k) {
+      const float a = static_cast<float>(k) * kPi / static_cast<float>(points) + turn;
+      const float r = k % 2 == 0 ? 1.f : inner;
+      pts.push_back(P(std::sin(a) * r, -std::cos(a) * r));
+    }
+    return pts;
+  };
+  if (design == "heart") {
+    c.fillEllipse(cx - sx * 0.45f, cy - sy * 0.3f, sx * 0.55f, sy * 0.55f, col);
+    c.fillEllipse(cx + sx * 0.45f, cy - sy * 0.3f, sx * 0.55f, sy * 0.55f, col);
+    c.fillPolygon({P(-0.98f, -0.1f), P(0.98f, -0.1f), P(0, 1)}, col);
+    c.fillEllipse(cx - sx * 0.5f, cy - sy * 0.45f, sx * 0.15f, sy * 0.15f, light);
+  } else if (design == "star") {
+    c.fillPolygon(star(5, 0.45f, 0), dark);
+    auto inner = star(5, 0.45f, 0);
+    for (Pt& p : inner) p = {cx + (p.x - cx) * 0.8f, cy + (p.y - cy) * 0.8f};
+    c.fillPolygon(inner, col);
+  } else if (design == "moon") {
+    std::vector<Pt> pts;
+    for (int k = 0; k <= 24; ++k) {
+      const float a = -kPi / 2 + kPi * static_cast<float>(k) / 24;
+      pts.push_back(P(std::cos(a), std::sin(a)));
+    }
+    for (int k = 24; k >= 0; --k) {
+      const float a = -kPi / 2 + kPi * static_cast<float>(k) / 24;
+      pts.push_back(P(0.45f * std::cos(a) - 0.1f, 0.9f * std::sin(a)));
+    }
+    c.fillPolygon(pts, col);
+  } else if (design == "flower") {
+    for (int k = 0; k < 5; ++k) {
+      const float a = static_cast<float>(k) * 2 * kPi / 5;
+      c.fillEllipse(cx + std::sin(a) * sx * 0.55f, cy - std::cos(a) * sy * 0.55f, sx * 0.4f,
+                    sy * 0.4f, col);
+    }
+    c.fillEllipse(cx, cy, sx * 0.3f, sy * 0.3f, rgb(250, 220, 60));
+  } else if (design == "clover") {
+    for (int k = 0; k < 3; ++k) {
+      const float a = static_cast<float>(k) * 2 * kPi / 3;
+      c.fillEllipse(cx + std::sin(a) * sx * 0.45f, cy - std::cos(a) * sy * 0.45f - sy * 0.15f,
+                    sx * 0.42f, sy * 0.42f, col);
+    }
+    c.line(cx, cy, cx + sx * 0.3f, cy + sy, 2, dark);
+  } else if (design == "note") {
+    c.fillEllipse(cx - sx * 0.45f, cy + sy * 0.6f, sx * 0.4f, sy * 0.3f, col);
+    c.fillEllipse(cx + sx * 0.55f, cy + sy * 0.45f, sx * 0.4f, sy * 0.3f, col);
+    c.line(cx - sx * 0.1f, cy + sy * 0.6f, cx - sx * 0.1f, cy - sy, 2, col);
+    c.line(cx + sx * 0.9f, cy + sy * 0.45f, cx + sx * 0.9f, cy - sy * 0.9f, 2, col);
+    c.line(cx - sx * 0.1f, cy - sy, cx + sx * 0.9f, cy - sy * 0.9f, 3, col);
+  } else if (design == "sun") {
+    for (int k = 0; k < 8; ++k) {
+      const float a = static_cast<float>(k) * kPi / 4;
+      c.line(cx + std::sin(a) * sx * 0.5f, cy - std::cos(a) * sy * 0.5f, cx + std::sin(a) * sx,
+             cy - std::cos(a) * sy, 2, col);
+    }
+    c.fillEllipse(cx, cy, sx * 0.5f, sy * 0.5f, col);
+    c.fillEllipse(cx, cy, sx * 0.3f, sy * 0.3f, light);
+  } else {  // bolt
+    c.fillPolygon({P(0.2f, -1), P(-0.6f, 0.1f), P(-0.05f, 0.1f), P(-0.3f, 1), P(0.6f, -0.2f),
+                   P(0.05f, -0.2f)},
+                  col);
+  }
+}
+
+// Overlays: transparent but for their rows. Tattoos are a mark on the rump; scarves and
+// socks a pattern over the whole band.
+void drawBand(Canvas& c, const Entry& e, Rgba col) {
+  using L = b3d::PonyTextureLayout;
+  const float top = static_cast<float>(e.bandFirst), bottom = static_cast<float>(e.bandLast + 1);
+  const float w = static_cast<float>(e.width);
+  const Rgba second = shade(col, 0.75f), dark = shade(col, -0.45f);
+  const std::string& d = e.design;
+  static const char* marks[] = {"heart", "star", "moon", "flower", "clover", "note", "sun", "bolt"};
+  for (const char* m : marks)
+    if (d == m) {
+      const float cx = (L::kRumpColumns[0] + L::kRumpColumns[1]) / 2.f;
+      const float cy = (L::kRumpRows[0] + L::kRumpRows[1]) / 2.f;
+      drawMark(c, d, std::clamp(cx, 13.f, w - 13), std::clamp(cy, top + 10, bottom - 10), col);
+      return;
+    }
+  if (d == "stripes") {
+    for (float y = top; y < bottom; y += 6) c.fillRect(0, y, w, std::min(y + 3, bottom), col);
+    for (float y = top + 3; y < bottom; y += 6)
+      c.fillRect(0, y, w, std::min(y + 3, bottom), second);
+  } else if (d == "dots") {
+    c.fillRect(0, top, w, bottom, col);
+    for (float y = top + 4; y < bottom - 2; y += 8)
+      for (float x = (static_cast<int>(y) / 8 % 2) * 5.f + 3; x < w; x += 10)
+        c.fillEllipse(x, y, 2.5f, 2.f, second);
+  } else if (d == "checks") {
+    for (float y = top; y < bottom; y += 5)
+      for (float x = 0; x < w; x += 8)
+        c.fillRect(x, y, x + 8, std::min(y + 5, bottom),
+                   (static_cast<int>(x / 8) + static_cast<int>((y - top) / 5)) % 2 ? second : col);
+  } else if (d == "zigzag") {
+    c.fillRect(0, top, w, bottom, col);
+    const float mid = (top + bottom) / 2;
+    for (float x = 0; x < w; x += 8) {
+      c.line(x, mid - 3, x + 4, mid + 3, 2, second);
+      c.line(x + 4, mid + 3, x + 8, mid - 3, 2, second);
+    }
+  } else {  // plain
+    c.fillRect(0, top, w, bottom, col);
+  }
+  // Hems at both edges of the band.
+  c.fillRect(0, top, w, top + 2, dark);
+  c.fillRect(0, bottom - 2, w, bottom, dark);
+}
+
 }  // namespace
 
 std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
@@ -430,6 +620,8 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "logo") drawLogo(c, e, col);
   else if (k == "object") drawObject(c, e, col);
   else if (k == "ground") drawGround(c, e, col);
+  else if (k == "fur") drawFur(c, e, col);
+  else if (k == "band") drawBand(c, e, col);
   c.liftBlack();
   if (!jpeg) return pm;
   // JPEG has no alpha: flatten over the picture's own colour.

@@ -12,7 +12,8 @@ const std::set<std::string>& imageKinds() {
   static const std::set<std::string> kinds = {
       "bg",    "button", "caption", "icon",  "pointer", "panel", "frame", "fill",
       "particle", "letter", "arrow", "ring", "marker", "cloud", "emote", "plate",
-      "slider", "card", "shadow", "glow", "item", "logo", "object", "ground"};
+      "slider", "card", "shadow", "glow", "item", "logo", "object", "ground",
+      "fur", "band"};
   return kinds;
 }
 
@@ -108,6 +109,17 @@ std::vector<Entry> parseManifest(const std::string& text, std::vector<std::strin
           bad("hot spot must be x,y, c or -");
           continue;
         }
+      }
+      if (e.kind == "band") {
+        const auto dash = e.label.find('-'), space = e.label.find(' ');
+        if (dash == std::string::npos || space == std::string::npos || dash > space ||
+            !parseInt(e.label.substr(0, dash), e.bandFirst) ||
+            !parseInt(e.label.substr(dash + 1, space - dash - 1), e.bandLast) || e.bandFirst < 0 ||
+            e.bandFirst > e.bandLast || e.bandLast >= e.height) {
+          bad("band needs its rows inside the picture and a design: <first>-<last> <design>");
+          continue;
+        }
+        e.design = e.label.substr(space + 1);
       }
       auto ext = e.path.size() >= 4 ? e.path.substr(e.path.size() - 4) : std::string();
       if (ext != ".png" && ext != ".jpg") {

@@ -10,7 +10,9 @@ namespace datagen {
 //   frames  images "1", "<n>h" (side by side) or "<n>v" (stacked); sounds "loop" or "once"
 //   hot     images "x,y", "c" (centre) or "-"; where a pointer's tip is drawn
 //   colour  "#rrggbb" or "-"
-//   label   the text drawn on the picture, the sound recipe, or the source of a copy
+//   label   the text drawn on the picture, the sound recipe, or the source of a copy;
+//           for "band" overlays the rows and the design, "64-159 heart"; for "fur"
+//           textures "body", "hair" or "rainbow"
 struct Entry {
   int line = 0;
   std::string path, kind, colour, label;
@@ -20,6 +22,9 @@ struct Entry {
   int hotX = -1, hotY = -1;   // -1: none
   int millis = 0;             // sounds
   bool loop = false;
+  // Kind "band": the rows drawn on (the rest stays transparent) and the design.
+  int bandFirst = 0, bandLast = -1;
+  std::string design;
 
   bool isImage() const;
   bool isSound() const { return kind == "sound"; }

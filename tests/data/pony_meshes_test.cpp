@@ -1,0 +1,301 @@
+// The pony meshes the game ships: closed surfaces, the size the farm camera expects, the
+// texture bands the body images are painted for, and the motions at their keyframes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "b3d/pony_model.h"
+#include "engine3d/b3d_fixtures.h"
+#include "engine3d/scene_fixture.h"
+
+using namespace b3dtest;
+
+namespace {
+
+const std::vector<std::pair<std::string, b3d::Model>>& meshes() {
+  static const auto all = b3d::starterMeshes();
+  return all;
+}
+
+const b3d::Model& model(const std::string& name) {
+  for (const auto& [n, m] : meshes())
+    if (n == name) return m;
+  throw std::runtime_error("no mesh " + name);
+}
+
+using Pos = std::array<float, 3>;
+
+// Triangles over vertices welded by position, as the eye sees the surface.
+struct Welded {
+  std::vector<std::array<int, 3>> tris;
+  int vertices = 0;
+};
+
+Welded weld(const b3d::MeshData& m) {
+  std::map<Pos, int> id;
+  std::vector<int> of;
+  for (const auto& v : m.vertices.verts)
+    of.push_back(id.emplace(v.pos, int(id.size())).first->second);
+  Welded w;
+  w.vertices = int(id.size());
+  for (const auto& s : m.surfaces)
+    for (const auto& t : s.tris)
+      w.tris.push_back({of[std::size_t(t[0])], of[std::size_t(t[1])], of[std::size_t(t[2])]});
+  return w;
+}
+
+TEST(PonyMeshes, EachIsOneClosedSurfaceWoundOneWay) {
+  ASSERT_EQ(meshes().size(), 15u);
+  for (const auto& [name, m] : meshes()) {
+    SCOPED_TRACE(name);
+    const Welded w = weld(*m.roots[0].mesh);
+    ASSERT_GT(w.tris.size(), 100u);
+    // Every edge is crossed once each way: no hole, no fold, no seam that splits it.
+    std::map<std::pair<int, int>, int> directed;
+    for (const auto& t : w.tris)
+      for (int k = 0; k < 3; ++k) ++directed[{t[std::size_t(k)], t[std::size_t((k + 1) % 3)]}];
+    int bad = 0;
+    for (const auto& [e, n] : directed)
+      if (n != 1 || directed.count({e.second, e.first}) == 0 ||
+          directed.at({e.second, e.first}) != 1)
+        ++bad;
+    EXPECT_EQ(bad, 0);
+    // One piece: every triangle reaches every other across shared edges.
+    std::vector<int> parent(std::size_t(w.vertices));
+    for (int i = 0; i < w.vertices; ++i) parent[std::size_t(i)] = i;
+    std::function<int(int)> root = [&](int i) {
+      return parent[std::size_t(i)] == i ? i
+                                         : parent[std::size_t(i)] = root(parent[std::size_t(i)]);
+    };
+    for (const auto& t : w.tris) {
+      parent[std::size_t(root(t[1]))] = root(t[0]);
+      parent[std::size_t(root(t[2]))] = root(t[0]);
+    }
+    std::set<int> pieces;
+    for (const auto& t : w.tris) pieces.insert(root(t[0]));
+    EXPECT_EQ(pieces.size(), 1u);
+  }
+}
+
+struct Box {
+  float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+  void add(float x, float y, float z) {
+    const float p[3] = {x, y, z};
+    for (int i = 0; i < 3; ++i) {
+      lo[i] = std::min(lo[i], p[i]);
+      hi[i] = std::max(hi[i], p[i]);
+    }
+  }
+  float size(int i) const { return hi[i] - lo[i]; }
+};
+
+Box restBox(const b3d::Model& m) {
+  Box b;
+  for (const auto& v : m.roots[0].mesh->vertices.verts) b.add(v.pos[0], v.pos[1], v.pos[2]);
+  return b;
+}
+
+TEST(PonyMeshes, BodyStandsOnItsHoovesAtTheFarmsSize) {
+  const Box b = restBox(model("kucyk.b3d"));
+  EXPECT_NEAR(b.lo[1], b3d::kPonyGround, 8);
+  EXPECT_NEAR(b.hi[1], b3d::kPonyTop, 15);
+  EXPECT_GT(b.size(0), 650);  // muzzle to rump
+  EXPECT_LT(b.size(0), 800);
+  EXPECT_LT(b.lo[0], -400);  // the head looks along -x
+  EXPECT_GT(b.hi[0], 200);
+  // At the adult's scale 0.3 under the farm's camera (0.3 pixel a unit, seen at 45 degrees):
+  // about 60 pixels from hooves to ears, the hooves 15 below the pony's point.
+  const float px = 0.3f * 0.3f * std::sqrt(0.5f);
+  EXPECT_NEAR(b.size(1) * px, 60, 4);
+  EXPECT_NEAR(-b.lo[1] * px, 15, 1.5);
+}
+
+// The body texture's band of a texture row.
+int band(float v) {
+  const int row = int(v * 256);
+  using L = b3d::PonyTextureLayout;
+  for (const auto* b : {L::kNeckRows, L::kFlankRows, L::kHeadRows, L::kLegRows})
+    if (row >= b[0] && row <= b[1]) return int(b[0]);
+  return -1;
+}
+
+TEST(PonyMeshes, BodyTrianglesEachLieInOneTextureBand) {
+  const auto& mesh = *model("kucyk.b3d").roots[0].mesh;
+  const auto& verts = mesh.vertices.verts;
+  int crossing = 0;
+  for (const auto& t : mesh.surfaces[0].tris) {
+    const int b = band(verts[std::size_t(t[0])].tex[1]);
+    ASSERT_GE(b, 0);
+    if (band(verts[std::size_t(t[1])].tex[1]) != b || band(verts[std::size_t(t[2])].tex[1]) != b)
+      ++crossing;
+  }
+  EXPECT_EQ(crossing, 0);
+}
+
+TEST(PonyMeshes, BodyPartsMeetTheirPaintedFeatures) {
+  using L = b3d::PonyTextureLayout;
+  const auto& verts = model("kucyk.b3d").roots[0].mesh->vertices.verts;
+  struct Spot {
+    const char* name;
+    Pos at;
+    float reach;
+    int col0, col1, row0, row1;
+  } spots[] = {
+      {"eye",
+       {-345, 550, 77},
+       14,
+       L::kEye[0] - L::kEye[2],
+       L::kEye[0] + L::kEye[2],
+       L::kEye[1] - L::kEye[3] - 1,
+       L::kEye[1] + L::kEye[3] + 1},
+      {"rump",
+       {140, 150, 100},
+       20,
+       L::kRumpColumns[0],
+       L::kRumpColumns[1],
+       L::kRumpRows[0],
+       L::kRumpRows[1]},
+      {"hoof", {150, -215, 62 + 37}, 12, 0, 255, L::kHoofFirstRow, 255},
+      {"mid neck", {-245, 330, 60}, 20, 0, 255, L::kNeckRows[0], L::kNeckRows[1]},
+  };
+  for (const Spot& s : spots) {
+    int found = 0;
+    for (const auto& v : verts) {
+      const float d = std::hypot(v.pos[0] - s.at[0], v.pos[1] - s.at[1], v.pos[2] - s.at[2]);
+      if (d > s.reach) continue;
+      ++found;
+      const float col = v.tex[0] * 256, row = v.tex[1] * 256;
+      EXPECT_GE(col, s.col0) << s.name;
+      EXPECT_LE(col, s.col1) << s.name;
+      EXPECT_GE(row, s.row0) << s.name;
+      EXPECT_LE(row, s.row1) << s.name;
+    }
+    EXPECT_GT(found, 0) << s.name;
+  }
+}
+
+// Parity of a ray upward from p through a mesh's triangles: inside a closed surface.
+bool inside(const b3d::MeshData& m, const Pos& p) {
+  int crossings = 0;
+  const auto& v = m.vertices.verts;
+  for (const auto& t : m.surfaces[0].tris) {
+    const auto& a = v[std::size_t(t[0])].pos;
+    const auto& b = v[std::size_t(t[1])].pos;
+    const auto& c = v[std::size_t(t[2])].pos;
+    // Barycentric test in the x-z plane, then the hit's height.
+    const float d = (b[2] - c[2]) * (a[0] - c[0]) + (c[0] - b[0]) * (a[2] - c[2]);
+    if (std::fabs(d) < 1e-9f) continue;
+    const float l1 = ((b[2] - c[2]) * (p[0] - c[0]) + (c[0] - b[0]) * (p[2] - c[2])) / d;
+    const float l2 = ((c[2] - a[2]) * (p[0] - c[0]) + (a[0] - c[0]) * (p[2] - c[2])) / d;
+    const float l3 = 1 - l1 - l2;
+    if (l1 < 0 || l2 < 0 || l3 < 0) continue;
+    if (l1 * a[1] + l2 * b[1] + l3 * c[1] > p[1]) ++crossings;
+  }
+  return crossings % 2 == 1;
+}
+
+TEST(PonyMeshes, ManesAndTailsSitInTheBodyWithNoGap) {
+  const auto& body = *model("kucyk.b3d").roots[0].mesh;
+  for (const auto& [name, m] : meshes()) {
+    if (name.rfind("wlosy/", 0) != 0 && name.rfind("ogony/", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    const auto& verts = m.roots[0].mesh->vertices.verts;
+    int in = 0, out = 0;
+    for (std::size_t i = 0; i < verts.size(); i += 7) (inside(body, verts[i].pos) ? in : out)++;
+    EXPECT_GT(in, 0);    // rooted in the body
+    EXPECT_GT(out, in);  // and showing
+  }
+}
+
+// Each vertex's posed position at a frame, through the engine's loader and skinning.
+class PonyPoses : public SceneTest {
+ protected:
+  std::vector<Pos> posed(const std::shared_ptr<TMesh>& mesh, float frame) {
+    mesh->SetAnimTime(frame);
+    const auto& a = *mesh->anim_surf_list[0];
+    std::vector<Pos> out;
+    for (std::size_t i = 0; i * 3 < a.vert_coords.size(); ++i)
+      out.push_back({a.VertexX(int(i)), a.VertexY(int(i)), a.VertexZ(int(i))});
+    EXPECT_FALSE(out.empty());
+    return out;
+  }
+  static float apart(const std::vector<Pos>& a, const std::vector<Pos>& b) {
+    float most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      most = std::max(most, std::hypot(a[i][0] - b[i][0], a[i][1] - b[i][1], a[i][2] - b[i][2]));
+    return most;
+  }
+  static float height(const std::vector<Pos>& a) {
+    float lo = 1e9f, hi = -1e9f;
+    for (const Pos& p : a) {
+      lo = std::min(lo, p[1]);
+      hi = std::max(hi, p[1]);
+    }
+    return hi - lo;
+  }
+};
+
+TEST_F(PonyPoses, MotionsStartAndEndWhereTheirAnimationsJoin) {
+  auto body = load(model("kucyk.b3d"));
+  const auto rest = posed(body, 0);
+  // Loops come back to their first frame; once-animations end standing.
+  const std::pair<float, float> joins[] = {{10, 29}, {50, 68}, {105, 128}, {160, 177}, {187, 237},
+                                           {0, 150}, {0, 187}, {0, 345},   {0, 360},   {0, 380},
+                                           {0, 390}, {0, 540}, {0, 555},   {0, 505},   {480, 499}};
+  for (const auto& [a, b] : joins)
+    EXPECT_LT(apart(posed(body, a), posed(body, b)), 1.0f) << a << "-" << b;
+  // Each motion moves the pony.
+  for (float f : {15.f, 55.f, 115.f, 170.f, 200.f, 350.f, 385.f, 490.f, 512.f, 547.f})
+    EXPECT_GT(apart(rest, posed(body, f)), 40.0f) << f;
+  body->FreeEntity();
+  // The tail swishes on its own.
+  auto tail = load(model("ogony/ogon05.b3d"));
+  const auto still = posed(tail, 0);
+  EXPECT_GT(apart(still, posed(tail, 290)), 40.0f);
+  EXPECT_LT(apart(still, posed(tail, 305)), 1.0f);
+  tail->FreeEntity();
+}
+
+TEST_F(PonyPoses, LyingIsAtMostThreeFifthsOfStanding) {
+  for (const char* mane : {"wlosy/wlosy01.b3d", "wlosy/wlosy03.b3d", "wlosy/wlosy04.b3d"}) {
+    auto body = load(model("kucyk.b3d"));
+    auto hair = load(model(mane));
+    auto standing = posed(body, 0), lying = posed(body, 519);
+    for (const Pos& p : posed(hair, 0)) standing.push_back(p);
+    for (const Pos& p : posed(hair, 519)) lying.push_back(p);
+    EXPECT_LE(height(lying), 0.6f * height(standing)) << mane;
+    body->FreeEntity();
+    hair->FreeEntity();
+  }
+}
+
+TEST_F(PonyPoses, PartsFollowTheHeadAndTheTail) {
+  // The mane and glasses ride on the head, the tail on its root, at every pose.
+  auto body = load(model("kucyk.b3d"));
+  auto glasses = load(model("okulary/okulary01.b3d"));
+  auto tail = load(model("ogony/ogon05.b3d"));
+  for (float f : {0.f, 170.f, 519.f}) {
+    const auto b = posed(body, f), g = posed(glasses, f), t = posed(tail, f);
+    auto nearest = [&b](const Pos& p) {
+      float best = 1e9f;
+      for (const Pos& q : b)
+        best = std::min(best, std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]));
+      return best;
+    };
+    float far = 0;
+    for (std::size_t i = 0; i < g.size(); i += 5) far = std::max(far, nearest(g[i]));
+    EXPECT_LT(far, 60) << f;
+    float root = 1e9f;
+    for (std::size_t i = 0; i < t.size(); i += 3) root = std::min(root, nearest(t[i]));
+    EXPECT_LT(root, 25) << f;
+  }
+  body->FreeEntity();
+  glasses->FreeEntity();
+  tail->FreeEntity();
+}
+
+}  // namespace
