@@ -350,7 +350,7 @@ TEST_F(B3DPose, PonyPartsPoseEveryFrameWithoutNaN) {
     EXPECT_LT(moved, b3d::kPonyTop - b3d::kPonyGround);
     mesh->FreeEntity();
   }
-  EXPECT_GT(b3d::ponyModel(b3d::PonyPart::Body).roots[0].mesh->vertices.verts.size(), 2900u);
+  EXPECT_GT(b3d::ponyModel(b3d::PonyPart::Body).roots[0].mesh->vertices.verts.size(), 2000u);
 }
 
 // The meshes the game ships: each loads with the whole skeleton and timeline, every

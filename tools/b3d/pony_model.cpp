@@ -157,7 +157,7 @@ std::vector<Shape> bodyShapes() {
   for (int side : {1, -1})
     add(
         [side](V3 p) {
-          return roundCone(p, {-238, 598, 48.0f * side}, {-214, 724, 64.0f * side}, 28, 6);
+          return roundCone(p, {-238, 598, 48.0f * side}, {-216, 716, 63.0f * side}, 28, 11);
         },
         16, side > 0 ? kEarL : kEarR, Region::Head);
   for (int l = 0; l < 4; ++l) {
@@ -328,6 +328,10 @@ std::vector<Shape> glassesShapes(int variant) {
 }
 
 // ---- meshing ----
+
+// Grid steps of the surfaces: fine enough for the creator's close view, coarse enough
+// that a pony poses in a few dozen microseconds.
+constexpr float kBodyCell = 24, kHairCell = 15, kGlassesCell = 8;
 
 struct SurfaceMesh {
   std::vector<V3> pos;
@@ -502,7 +506,8 @@ std::array<float, 2> regionUV(Region r, V3 p) {
 }
 
 // Bone weights of a point from its distances to the shapes: the nearest shapes share it,
-// each by how close it is; at most four bones, adding up to 1.
+// each by how close it is; at most two bones (a pose skins every influence), adding up
+// to 1.
 std::vector<std::pair<int, float>> weightsAt(const std::vector<Shape>& shapes, V3 p, float soft,
                                              int* nearest) {
   std::vector<float> d(shapes.size());
@@ -521,7 +526,8 @@ std::vector<std::pair<int, float>> weightsAt(const std::vector<Shape>& shapes, V
   }
   std::vector<std::pair<int, float>> out(byBone.begin(), byBone.end());
   std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second > b.second; });
-  if (out.size() > 4) out.resize(4);
+  if (out.size() > 2) out.resize(2);
+  if (out.size() == 2 && out[1].second < 0.12f * (out[0].second + out[1].second)) out.resize(1);
   float sum = 0;
   for (auto& e : out) sum += e.second;
   for (auto& e : out) e.second /= sum;
@@ -539,7 +545,7 @@ struct Built {
 Built buildBody() {
   const std::vector<Shape> shapes = bodyShapes();
   const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(shapes, p); }, {-490, -250, -150},
-                                       {290, 740, 150}, 15);
+                                       {290, 740, 150}, kBodyCell);
   Built b;
   b.mesh.vertices.flags = 1;
   b.mesh.vertices.set_count = 1;
@@ -592,7 +598,7 @@ Built buildHair(const std::vector<Strand>& strands, const std::vector<Shape>& ca
       hi = {std::max(hi.x, s.points[i].x + r), std::max(hi.y, s.points[i].y + r),
             std::max(hi.z, s.points[i].z + r)};
     }
-  const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(hair, p); }, lo, hi, 9);
+  const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(hair, p); }, lo, hi, kHairCell);
   Built b;
   b.mesh.vertices.flags = 1;
   b.mesh.vertices.set_count = 1;
@@ -658,7 +664,7 @@ Built buildHair(const std::vector<Strand>& strands, const std::vector<Shape>& ca
 Built buildGlasses(int variant) {
   const std::vector<Shape> shapes = glassesShapes(variant);
   const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(shapes, p); }, {-440, 490, -150},
-                                       {-215, 625, 150}, 4);
+                                       {-215, 625, 150}, kGlassesCell);
   Built b;
   b.mesh.vertices.flags = 1;
   b.mesh.surfaces.push_back({0, {}});

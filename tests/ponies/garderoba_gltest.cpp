@@ -1,0 +1,209 @@
+// The body texture composition on real files: each pony keeps its own texture, layers
+// go on in order, and a composition that fails leaves the texture the body had.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine3d/brush.h"
+#include "engine3d/gl_scene_fixture.h"
+#include "engine3d/mesh.h"
+#include "engine3d/procedural.h"
+#include "platform/fs.h"
+#include "platform/pixmap.h"
+#include "ponies/garderoba.h"
+#include "ponies/kucyk.h"
+#include "ponies/manager_3d.h"
+#include "shell/user_folders.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class Composition : public Scene3DTest {
+ protected:
+  void SetUp() override {
+    Scene3DTest::SetUp();
+    before_ = plat::currentDir();
+    ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));  // the starter images
+    savedDocs_ = myDocsFolder;
+    myDocsFolder = docs_.path();
+    plat::createDirs(myDocsFolder + "/data");
+    c3d = std::make_shared<T3DManager>();
+    c3d->setupFiles();
+  }
+  void TearDown() override {
+    c3d.reset();
+    myDocsFolder = savedDocs_;
+    plat::changeDir(before_);
+    Scene3DTest::TearDown();
+  }
+
+  // A pony whose body is a bare mesh, to be textured.
+  static std::shared_ptr<TKucyk> pony(int body) {
+    auto k = std::make_shared<TKucyk>();
+    k->mesh = CreateMesh();
+    k->aktywnaTexturaBody = body;
+    return k;
+  }
+  static std::shared_ptr<TTexture> textureOf(const TKucyk& k) { return k.mesh->brush->tex[0]; }
+  // Middle of the flank band of a texture's picture, as 0xRRGGBB.
+  static std::uint32_t flank(const TTexture& t) { return t.pixmap->readPixel(40, 120) & 0xFFFFFFu; }
+  static int red(std::uint32_t c) { return int(c >> 16); }
+  static int blue(std::uint32_t c) { return int(c & 0xFF); }
+
+  std::string before_, savedDocs_;
+  testutil::TempDir docs_;
+};
+
+TEST_F(Composition, TwoPoniesComposedInTurnKeepTheirOwnTextures) {
+  auto blue_ = pony(0), red_ = pony(8);
+  blue_->updateTextury();
+  const auto first = textureOf(*blue_);
+  ASSERT_TRUE(first);
+  red_->updateTextury();
+  const auto second = textureOf(*red_);
+  ASSERT_TRUE(second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(textureOf(*blue_), first);
+  EXPECT_NE(first->gltex, second->gltex);
+  EXPECT_GT(blue(flank(*first)), red(flank(*first)) + 40);
+  EXPECT_GT(red(flank(*second)), blue(flank(*second)) + 40);
+  // Only the latest composition stays in the cache, under the per-user file's name.
+  int cached = 0;
+  for (const auto& t : TTexture::tex_list)
+    if (t->file == composedBodyFile()) {
+      ++cached;
+      EXPECT_EQ(t, second);
+    }
+  EXPECT_EQ(cached, 1);
+
+  // Both show in their own colour when drawn.
+  auto cam = camera();
+  TGlobal::AmbientLight(255, 255, 255);
+  TGlobal::RenderCamAndLite(*cam, 1, 0);
+  for (auto [k, x] : {std::pair{blue_, -1.2f}, {red_, 1.2f}}) {
+    auto cube = CreateCube();
+    EntityTexture(cube, textureOf(*k), 0, 0);
+    EntityFX(cube, 1);
+    PositionEntity(cube, x, 0, 5);
+    cube->Update();
+  }
+  const std::uint32_t left = pixel(400 - 95, 300), right = pixel(400 + 95, 300);
+  EXPECT_GT(blue(left), red(left) + 40) << std::hex << left;
+  EXPECT_GT(red(right), blue(right) + 40) << std::hex << right;
+}
+
+TEST_F(Composition, LayersGoOnInOrderTattooSocksScarf) {
+  // Three opaque overlays over one corner pixel each, the scarf over all of them.
+  const auto overlay = [&](const std::string& name, std::uint32_t argb, int w) {
+    auto pm = plat::createPixmap(w, 1, plat::PixFormat::RGBA8888);
+    for (int x = 0; x < w; ++x) pm->writePixel(x, 0, argb);
+    const std::string path = docs_.file(name);
+    EXPECT_TRUE(plat::savePixmapPNG(*pm, path));
+    return path;
+  };
+  c3d->tatooTexFile[0] = overlay("t.png", 0xFFFF0000u, 3);
+  c3d->socksTexFile[1] = overlay("s.png", 0xFF00FF00u, 2);
+  c3d->chustyTexFile[1] = overlay("c.png", 0xFF0000FFu, 1);
+  auto k = pony(6);
+  k->aktywnyTatuaz = 1;
+  k->aktywneSkarpety = 1;
+  k->aktywnaChusta = 1;
+  k->updateTextury();
+  auto written = plat::loadPixmap(composedBodyFile());
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->width(), 256);
+  EXPECT_EQ(written->readPixel(0, 0) & 0xFFFFFFu, 0x0000FFu);
+  EXPECT_EQ(written->readPixel(1, 0) & 0xFFFFFFu, 0x00FF00u);
+  EXPECT_EQ(written->readPixel(2, 0) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_GT(written->readPixel(3, 0) & 0xFFu, 200u);  // the white body
+}
+
+TEST_F(Composition, StarterOverlaysLieInTheirBands) {
+  auto k = pony(6);
+  k->aktywnyTatuaz = 1;
+  k->aktywneSkarpety = 1;
+  k->aktywnaChusta = 1;
+  k->updateTextury();
+  auto out = plat::loadPixmap(composedBodyFile());
+  auto bare = plat::loadPixmap(c3d->bodyTexFile[6]);
+  ASSERT_TRUE(out && bare);
+  // Rows that differ from the bare body: the scarf's, the tattoo's and the socks'.
+  std::vector<int> changed;
+  for (int y = 0; y < 256; ++y) {
+    int n = 0;
+    for (int x = 0; x < 256; ++x)
+      n += (out->readPixel(x, y) & 0xFFFFFFu) != (bare->readPixel(x, y) & 0xFFFFFFu);
+    if (n > 0) changed.push_back(y);
+  }
+  ASSERT_FALSE(changed.empty());
+  for (int y : changed)
+    EXPECT_TRUE((y >= 30 && y <= 62) || (y >= 64 && y <= 159) || (y >= 196 && y <= 232)) << y;
+  EXPECT_NE(std::find(changed.begin(), changed.end(), 45), changed.end());   // scarf
+  EXPECT_NE(std::find(changed.begin(), changed.end(), 97), changed.end());   // tattoo
+  EXPECT_NE(std::find(changed.begin(), changed.end(), 215), changed.end());  // socks
+}
+
+TEST_F(Composition, AFailedCompositionKeepsTheTextureTheBodyHad) {
+  auto k = pony(0);
+  k->updateTextury();
+  const auto kept = textureOf(*k);
+  ASSERT_TRUE(kept);
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* printed;
+  } cases[] = {
+      {"missing body image", [&] { c3d->bodyTexFile[4] = "gfx/3d/body/none.jpg"; },
+       "gfx/3d/body/none.jpg"},
+      {"data folder unwritable",
+       [&] {
+         c3d->setupFiles();
+         std::filesystem::remove_all(myDocsFolder + "/data");
+         testutil::writeFile(myDocsFolder + "/data", "not a folder");
+       },
+       "/data/newbody.png"},
+  };
+  for (const Case& c : cases) {
+    c.spoil();
+    k->aktywnaTexturaBody = 4;
+    testing::internal::CaptureStdout();
+    k->updateTextury();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(textureOf(*k), kept) << c.name;
+    EXPECT_NE(out.find(c.printed), std::string::npos) << c.name << ": [" << out << "]";
+  }
+}
+
+TEST_F(Composition, AMissingOverlayIsLeftOutWithALine) {
+  c3d->tatooTexFile[2] = "gfx/3d/tatoo/none.png";
+  auto k = pony(8);
+  k->aktywnyTatuaz = 3;
+  k->aktywneSkarpety = 2;
+  testing::internal::CaptureStdout();
+  k->updateTextury();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("gfx/3d/tatoo/none.png"), std::string::npos) << out;
+  ASSERT_TRUE(textureOf(*k));
+  auto written = plat::loadPixmap(composedBodyFile());
+  auto socks = plat::loadPixmap(c3d->socksTexFile[2]);
+  ASSERT_TRUE(written && socks);
+  EXPECT_EQ(written->readPixel(10, 215) & 0xFFFFFFu, socks->readPixel(10, 215) & 0xFFFFFFu);
+}
+
+TEST_F(Composition, WardrobePreviewTakesTheTattooAndKeepsFarmPoniesTextures) {
+  auto farmPony = pony(0);
+  farmPony->updateTextury();
+  const auto farmTexture = textureOf(*farmPony);
+  TGarderoba g;
+  g.kucyk = CreateMesh();
+  g.aktywnaTexturaBody = 8;
+  g.zrobTatuaz(g.kucyk, 2, g.aktywnaTexturaBody, 0);
+  EXPECT_EQ(g.aktywnyTatuaz, 2);
+  EXPECT_EQ(g.zakupyTatuaz, 0);
+  ASSERT_TRUE(g.kucyk->brush->tex[0]);
+  EXPECT_NE(g.kucyk->brush->tex[0], farmTexture);
+  EXPECT_EQ(textureOf(*farmPony), farmTexture);
+  EXPECT_GT(red(flank(*g.kucyk->brush->tex[0])), blue(flank(*g.kucyk->brush->tex[0])) + 40);
+}
+
+}  // namespace
