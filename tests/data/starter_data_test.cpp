@@ -258,6 +258,29 @@ TEST(StarterData, BuildTreeHoldsEveryManifestFileAsDescribed) {
   }
 }
 
+// Overlays are laid over a body image whole: outside their rows nothing may show.
+TEST(StarterData, BandOverlaysAreClearOutsideTheirRows) {
+  int bands = 0;
+  for (const Row& r : manifestRows()) {
+    if (r.col.size() != 7 || r.col[1] != "band") continue;
+    SCOPED_TRACE(r.col[0]);
+    ++bands;
+    auto pm = plat::loadPixmap(kGame + "/" + r.col[0]);
+    ASSERT_TRUE(pm);
+    const auto rows = split(split(r.col[6], ' ')[0], '-');
+    const int first = std::atoi(rows[0].c_str()), last = std::atoi(rows[1].c_str());
+    int outside = 0, inside = 0;
+    for (int y = 0; y < pm->height(); ++y)
+      for (int x = 0; x < pm->width(); ++x) {
+        const bool shown = (pm->readPixel(x, y) >> 24) != 0;
+        (y >= first && y <= last ? inside : outside) += shown;
+      }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 60);
+  }
+  EXPECT_EQ(bands, 8 + 8 + 8);  // tattoos, scarves, socks
+}
+
 TEST(StarterData, TextFilesAreCopiedBesideTheGame) {
   for (const auto& entry : fs::recursive_directory_iterator(kRoot + "/data/dane")) {
     if (!entry.is_regular_file()) continue;
@@ -290,6 +313,9 @@ TEST(StarterData, GeneratorRefusesABadManifestAndWritesNothing) {
       {"duplicate path", "gfx/a.png\tpanel\t10x10\t1\t-\t#ffffff\t-\ngfx/a.png\tpanel\t10x10\t1\t-\t#ffffff\t-\n"},
       {"sound without length", "sfx/a.ogg\tsound\t-\tonce\t-\t-\tclick\n"},
       {"unknown sound recipe", "sfx/a.ogg\tsound\t100ms\tonce\t-\t-\tkazoo\n"},
+      {"band below the picture", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t5-10 plain\n"},
+      {"band rows upside down", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t6-2 plain\n"},
+      {"band without a design", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t2-6\n"},
   };
   for (const auto& [what, text] : cases) {
     testutil::TempDir dir;
