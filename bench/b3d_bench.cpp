@@ -1,13 +1,10 @@
-// Model loading and posing: load time of the pony body (about 3,000 vertices, 30
+// Model loading and posing: load time of the pony body (about 2,200 vertices, 20
 // bones, 556 frames), time per SetAnimTime of one pony's four parts, and heap
 // allocations per pose (counted by replacing the global allocator in this program).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "b3d/pony_model.h"
+#include "count_allocations.h"
 #include "engine3d/b3d_loader.h"
 #include "engine3d/mesh.h"
 #include "engine3d/surface.h"
@@ -18,24 +15,6 @@
 
 #include <assimp/Importer.hpp>
 #endif
-
-namespace {
-
-std::atomic<long> g_allocs{0};
-
-}  // namespace
-
-// The allocator pair below is malloc/free throughout; g++ cannot see that through the
-// sized delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  ++g_allocs;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -4,11 +4,8 @@
 // needs a display; run under Xvfb when there is none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "b3d/pony_model.h"
+#include "count_allocations.h"
 #include "engine3d/b3d_loader.h"
 #include "engine3d/global.h"
 #include "engine3d/mesh.h"
@@ -21,24 +18,6 @@
 #include "ponies/manager_3d.h"
 #include "shell/user_folders.h"
 #include "world/world_time.h"
-
-namespace {
-
-std::atomic<long> g_allocs{0};
-
-}  // namespace
-
-// The allocator pair below is malloc/free throughout; g++ cannot see that through the
-// sized delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  ++g_allocs;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -516,19 +516,24 @@ int TKucyk::zmienModeleITekstury() {
 
 // ---- position, heading and route nodes ----
 
-int TKucyk::addNodeFirst(float nx, float ny) {
+namespace {
+
+std::shared_ptr<TPathNode> routeNode(float nx, float ny) {
   auto n = std::make_shared<TPathNode>();
   n->x = trunc32(nx);
   n->y = trunc32(ny);
-  path.push_front(std::move(n));
+  return n;
+}
+
+}  // namespace
+
+int TKucyk::addNodeFirst(float nx, float ny) {
+  path.push_front(routeNode(nx, ny));
   return 0;
 }
 
 int TKucyk::addNodeLast(float nx, float ny) {
-  auto n = std::make_shared<TPathNode>();
-  n->x = trunc32(nx);
-  n->y = trunc32(ny);
-  path.push_back(std::move(n));
+  path.push_back(routeNode(nx, ny));
   return 0;
 }
 
