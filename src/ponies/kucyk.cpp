@@ -441,9 +441,10 @@ int TKucyk::updateTextury() {
   aktywnyTatuaz = lookInRange("aktywnyTatuaz", aktywnyTatuaz, 0, 8);
   aktywneSkarpety = lookInRange("aktywneSkarpety", aktywneSkarpety, 0, 8);
   aktywnaChusta = lookInRange("aktywnaChusta", aktywnaChusta, 0, 8);
+  if (!mesh) return 0;  // nothing to wear it yet
   // A failed composition keeps the texture the body has.
   auto tex = composeBodyTexture(aktywnaTexturaBody, aktywnyTatuaz, aktywneSkarpety, aktywnaChusta);
-  if (tex && mesh) EntityTexture(mesh, tex, 0, 0);
+  if (tex) EntityTexture(mesh, tex, 0, 0);
   return 0;
 }
 
