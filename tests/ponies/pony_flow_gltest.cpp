@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine3d/procedural.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/switch2d.h"
@@ -159,6 +163,11 @@ int runStartUp() {
   setStartStepObserver([](const std::string& name) { phase = name; });
   modal::frameHook = onFrame;
   plat::onEnd([] {
+#if defined(__SANITIZE_ADDRESS__)
+    // While the graphics libraries are loaded, so that a leak can be named; the check
+    // does not run again at exit.
+    __lsan_do_leak_check();
+#endif
     const char* home = std::getenv("HOME");
     std::error_code ec;
     if (home && std::string(home).find("/slt-home-") != std::string::npos)
