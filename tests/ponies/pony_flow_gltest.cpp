@@ -1,6 +1,7 @@
 // Ponies after the real start-up on the starter data: the shared meshes are loaded, and
-// ponies made by the factory show in their colours, sized by age, walking on a camera
-// set up as the farm's. Runs in a process of its own (the start routine runs once).
+// ponies made by the factory show in their colours, sized by age, heading 0 looking to the
+// picture's right, walking on a camera set up as the farm's. Runs in a process of its own (the
+// start routine runs once).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,7 +64,7 @@ std::shared_ptr<plat::Pixmap> drawPonies(const std::vector<std::shared_ptr<TKucy
 }
 
 struct Seen {
-  int top = 600, bottom = -1, r = 0, g = 0, b = 0, yellow = 0;
+  int top = 600, bottom = -1, left = 800, right = -1, topX = 0, r = 0, g = 0, b = 0, yellow = 0;
 };
 
 bool drawn(std::uint32_t v) { return ((v >> 16) & 0xFF) + ((v >> 8) & 0xFF) + (v & 0xFF) >= 20; }
@@ -76,8 +77,11 @@ Seen look(const plat::Pixmap& pm, int cx) {
     for (int x = x0; x < x1; ++x) {
       const std::uint32_t v = pm.readPixel(x, y);
       if (!drawn(v)) continue;
+      if (y < s.top) s.topX = x;  // the ear tips
       s.top = std::min(s.top, y);
       s.bottom = std::max(s.bottom, y);
+      s.left = std::min(s.left, x);
+      s.right = std::max(s.right, x);
       const int r = int((v >> 16) & 0xFF), g = int((v >> 8) & 0xFF), b = int(v & 0xFF);
       if (r > 110 && g > 80 && b < 60 && r > b + 70) ++s.yellow;
     }
@@ -138,10 +142,11 @@ void ponyScene() {
       moved += (still->readPixel(x, y) != walking->readPixel(x, y));
 
   std::fprintf(stderr,
-               "ponies: meshes=%d colours=%s,%s,%s adult=%dpx heights=%.2f:%.2f:1 scarf=%d "
-               "glasses=%d legs=%s\n",
+               "ponies: meshes=%d colours=%s,%s,%s adult=%dpx faces=%s heights=%.2f:%.2f:1 "
+               "scarf=%d glasses=%d legs=%s\n",
                meshes, dominant(seen[0]), dominant(seen[1]), dominant(seen[2]), int(tall),
-               height(0), height(1), seen[1].yellow > 5 ? 1 : 0, ponies[1]->okulary ? 1 : 0,
+               seen[2].topX > (seen[2].left + seen[2].right) / 2 ? "right" : "left", height(0),
+               height(1), seen[1].yellow > 5 ? 1 : 0, ponies[1]->okulary ? 1 : 0,
                moved > 20 ? "moved" : "still");
   std::fflush(stderr);
   for (const auto& k : ponies) k->usunModel();
@@ -184,7 +189,7 @@ TEST(PonyFlow, StartedGameShowsPoniesInColourSizedByAgeAndWalking) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // Ages 5, 15 and 30 scale 0.18, 0.25 and 0.3: 0.6 and 0.83 of the adult's height.
   EXPECT_EXIT(std::exit(runStartUp()), ::testing::ExitedWithCode(0),
-              "ponies: meshes=15 colours=blue,pink,red adult=(5[5-9]|6[0-9]|7[0-9])px "
+              "ponies: meshes=15 colours=blue,pink,red adult=(5[5-9]|6[0-9]|7[0-9])px faces=right "
               "heights=0\\.(5[6-9]|6[0-4]):0\\.(79|8[0-7]):1 scarf=1 glasses=1 legs=moved\n");
 }
 
