@@ -58,15 +58,6 @@ class TZabawka : public TObjectSprzedazy {
   static std::shared_ptr<TZabawka> getZabawkabyID(int id);
 };
 
-// A pony's personal item: its wear, picture and the article it was bought as.
-class TPrzedmiotKuca {
- public:
-  virtual ~TPrzedmiotKuca() = default;
-  float stan = 0;
-  std::shared_ptr<plat::Image> img;
-  std::shared_ptr<TObjectSprzedazy> wskaznik;
-};
-
 extern std::list<std::shared_ptr<TZywnosc>> listaZywnosci;
 extern std::list<std::shared_ptr<TOsobisty>> listaRzeczyOsobistych;
 extern std::list<std::shared_ptr<TZabawka>> listaZabawek;

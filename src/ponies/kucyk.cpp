@@ -9,6 +9,7 @@
 #include "economy/artykuly.h"
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
+#include "economy/zakupy.h"
 #include "engine3d/procedural.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -622,14 +623,7 @@ int TKucyk::obrocDoObiektu() {
   const float clock = clockSpeed();
   if (clock <= 0) return yr == 0 ? 1 : 0;
   const float a = angleTo(float(tZ) - pz, float(tX) - px);
-  const float s = float(turnDirection(a, yr)) * 5 * delta / clock;
-  if (std::fabs(a - yr) <= std::fabs(s)) {
-    yr = a;
-  } else {
-    yr = headingInRange(yr) + s;
-    animuj(0, delta / clock);
-  }
-  return yr == a ? 1 : 0;
+  return turnBy(a, float(turnDirection(a, yr)) * 5 * delta / clock, clock);
 }
 
 int TKucyk::obrocDoJedzenia() { return obrocDoObiektu(); }
@@ -639,12 +633,15 @@ int TKucyk::obrocWKierunku(int kierunek) {
   if (clock <= 0) return yr == 0 ? 1 : 0;
   float a = float(kierunek);
   if (a < 0) a += 360;
-  const float s = float(turnDirection(a, yr)) * 5 * delta;
-  if (std::fabs(a - yr) <= std::fabs(s)) {
+  return turnBy(a, float(turnDirection(a, yr)) * 5 * delta, clock);
+}
+
+int TKucyk::turnBy(float a, float step, float clock) {
+  if (std::fabs(a - yr) <= std::fabs(step)) {
     yr = a;
   } else {
-    yr = headingInRange(yr) + s;
-    animuj(0, delta / clock);
+    yr = headingInRange(yr) + step;
+    animuj(0, delta / clock);  // the walk cycle turns the pony on the spot
   }
   return yr == a ? 1 : 0;
 }

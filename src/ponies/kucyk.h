@@ -356,6 +356,8 @@ class TKucyk {
  private:
   // Frame the meshes were last posed at (NaN: not posed since the model was built).
   float posedAt_;
+  // One frame of turning toward heading a by step; 1 once there.
+  int turnBy(float a, float step, float clock);
   // Items bought as an article of that kind.
   int countItems(const std::string& kind, bool firstOnly) const;
   // The two ends of the contest tables.

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "economy/artykuly.h"
+#include "economy/zakupy.h"
 #include "engine3d/procedural.h"
 #include "ponies/klasy.h"
 #include "ponies/pilka.h"
