@@ -108,17 +108,19 @@ bool holds(const TSurface& s, int id) { return std::size_t(id) * 3 + 3 <= s.vert
 // Base plus w * S(p), p read from rest, written into anim (all in stored form).
 inline void skinVertex(const TMatrix& S, const float* rest, float* anim, float w, bool add) {
   const float x = rest[0], y = rest[1], z = -rest[2];
-  float q[3];
-  for (int j = 0; j < 3; ++j)
-    q[j] = x * S.grid[0][j] + y * S.grid[1][j] + z * S.grid[2][j] + S.grid[3][j];
+  // Three named sums rather than a small array: the array's round trip through memory
+  // stalled every vertex.
+  const float q0 = x * S.grid[0][0] + y * S.grid[1][0] + z * S.grid[2][0] + S.grid[3][0];
+  const float q1 = x * S.grid[0][1] + y * S.grid[1][1] + z * S.grid[2][1] + S.grid[3][1];
+  const float q2 = x * S.grid[0][2] + y * S.grid[1][2] + z * S.grid[2][2] + S.grid[3][2];
   if (add) {
-    anim[0] += w * q[0];
-    anim[1] += w * q[1];
-    anim[2] = -(-anim[2] + w * q[2]);
+    anim[0] += w * q0;
+    anim[1] += w * q1;
+    anim[2] = -(-anim[2] + w * q2);
   } else {
-    anim[0] = w * q[0];
-    anim[1] = w * q[1];
-    anim[2] = -(w * q[2]);
+    anim[0] = w * q0;
+    anim[1] = w * q1;
+    anim[2] = -(w * q2);
   }
 }
 

@@ -527,7 +527,7 @@ std::vector<std::pair<int, float>> weightsAt(const std::vector<Shape>& shapes, V
   std::vector<std::pair<int, float>> out(byBone.begin(), byBone.end());
   std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second > b.second; });
   if (out.size() > 2) out.resize(2);
-  if (out.size() == 2 && out[1].second < 0.12f * (out[0].second + out[1].second)) out.resize(1);
+  if (out.size() == 2 && out[1].second < 0.25f * (out[0].second + out[1].second)) out.resize(1);
   float sum = 0;
   for (auto& e : out) sum += e.second;
   for (auto& e : out) e.second /= sum;
