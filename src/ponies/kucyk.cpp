@@ -830,11 +830,6 @@ int TKucyk::akcjaZwiazanaZJedzeniem() const {
   return a == "WPIEPRZA" || a == "OBRACADOJEDZENIA" || a == "IDZIEZARCIE" ? 1 : 0;
 }
 
-int TKucyk::skalujKucykaZgodnieZWiekiem() {
-  // stand-in: ponies have no 3D model to scale yet
-  return 0;
-}
-
 int TKucyk::zachcianka(int) {
   // stand-in: no wish list or bubble yet
   return 0;

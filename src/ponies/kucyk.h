@@ -65,8 +65,6 @@ class ObjRef {
       v_;
 };
 
-class TZawod;
-
 class TKucyk {
  public:
   using EntityPtr = std::shared_ptr<TEntity>;
@@ -231,30 +229,6 @@ class TKucyk {
   float alfaKier = 0;
   int poUpShow = 0;
 
-  // What the game clock reads and changes of a pony.
-  // 0 for the player's pony, 1 for a stranger.
-  int obcy = 0;
-  // Age in game days.
-  int wiek = 0;
-  // Hunger and thirst, company, energy, beauty, happiness, comfort; 0 to 100.
-  std::array<float, 6> Cechy{};
-  // Which map of its place the pony is on (the park map in the park).
-  int numerMiejsca = 0;
-  float x = 0, y = 0, z = 0;
-  std::shared_ptr<TZawod> zawod;
-  int pracuje = 0;
-  // Work record, 0 to 4; 4 after a good shift.
-  int praca = 3;
-  int bylDzisiajWPracy = 0;
-  int WygraneWyscigi = 0;
-  // Age classes: under 10, 10 to 25, over 25.
-  int bardzoMlody() const { return wiek < 10 ? 1 : 0; }
-  int mlody() const { return wiek >= 10 && wiek <= 25 ? 1 : 0; }
-  int dorosly() const { return wiek > 25 ? 1 : 0; }
-  virtual int skalujKucykaZgodnieZWiekiem();
-  // Raises the wish of that kind unless the pony holds one already.
-  virtual int zachcianka(int kind);
-
   // Developer timing stamps, in ms.
   static std::array<int, 10> czas;
   // Clock value after which the next pony may set off for the park.
@@ -282,6 +256,8 @@ class TKucyk {
   virtual int sprawdzCechy();
   virtual int wplywZachcianki(const std::shared_ptr<TZachcianka>& wish);
   virtual int jest_zachcianka(int kind) const;
+  // Raises the wish of that kind unless the pony holds one already.
+  virtual int zachcianka(int kind);
   virtual int poziomNiski(float v) const;
   virtual int poziomKrytyczny(float v) const;
   virtual int poziomSredni(float v) const;

@@ -244,13 +244,18 @@ TEST_F(KucykTest, HaircutIsDueMoreThanTwoDaysApartEitherWay) {
   };
   TKucyk k;
   for (const Case& c : cases) {
-    k.dataStrzyzenia = {0, 0, c.day, c.month, c.year};
+    k.dataStrzyzenia = TData{};
+    k.dataStrzyzenia.day = c.day;
+    k.dataStrzyzenia.month = c.month;
+    k.dataStrzyzenia.year = c.year;
     EXPECT_EQ(k.nieByloDawnoUFryzjera(), c.due) << c.day;
   }
   // Day 30 of a month and day 1 of the next are one day apart.
   WorldTime->day = 1;
   WorldTime->month = 4;
-  k.dataStrzyzenia = {0, 0, 30, 3, 2};
+  k.dataStrzyzenia.day = 30;
+  k.dataStrzyzenia.month = 3;
+  k.dataStrzyzenia.year = 2;
   EXPECT_EQ(k.nieByloDawnoUFryzjera(), 0);
   EXPECT_EQ(k.bylUFryzjeraNieDawno(), 1);
 }
