@@ -12,6 +12,8 @@
 #include "platform/app.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
+#include "world/ciaza.h"
+#include "world/world_time.h"
 
 std::shared_ptr<TFarma> farma;
 std::shared_ptr<plat::Image> swiatlo;
@@ -137,5 +139,32 @@ int TFarma::rysuj(int) {
   for (int layer : {0, 5, 3, 1, 4}) zBuffer->drawLayer(layer, 1);
   zBuffer->layers[2]->clear();
   zBuffer->drawLayer(6, 1);
+  return 0;
+}
+
+TWspolrzedne centrujNaKucyka(const std::shared_ptr<TKucyk>& pony) {
+  // stand-in: the farm view is not scrolled yet
+  TWspolrzedne at;
+  if (pony) {
+    at.x = pony->screenx;
+    at.y = pony->screeny;
+  }
+  return at;
+}
+
+int TFarma::zachmurzenie() {
+  // stand-in: no clouds are made yet
+  return 0;
+}
+
+int TFarma::birthDay() {
+  // stand-in: the ponies' pending tasks are not cleared before the birth
+  auto mother = WorldTime ? firstDue(WorldTime->g) : nullptr;
+  if (mother) {
+    WorldTime->narodziny(mother);
+    mother->ciaza = 0;
+  }
+  celPoFade = 0;
+  dFade = 0;
   return 0;
 }

@@ -148,8 +148,18 @@ class TFarma {
   virtual int start();
   // One whole farm frame; flag 1 lets the wish icons react to the mouse.
   virtual int rysuj(int flag);
+  // Covers the farm with the forecast's clouds.
+  virtual int zachmurzenie();
+  // The end of the birth fade: the first due mare gives birth and the farm fades back in;
+  // with none due the fade is dropped.
+  virtual int birthDay();
 };
 
 extern std::shared_ptr<TFarma> farma;
+
+struct TWspolrzedne;
+// Scrolls the farm view so that the pony stands at the screen's centre; its new screen
+// point.
+TWspolrzedne centrujNaKucyka(const std::shared_ptr<TKucyk>& pony);
 // The lamps' light.
 extern std::shared_ptr<plat::Image> swiatlo;

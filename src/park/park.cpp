@@ -49,3 +49,8 @@ int TPark::rysuj(int) {
   zBuffer->drawLayer(6, 1);
   return 0;
 }
+
+int TPark::zachmurzenie() {
+  // stand-in: no clouds are made yet
+  return 0;
+}

@@ -834,3 +834,23 @@ int TKucyk::zachcianka(int) {
   // stand-in: no wish list or bubble yet
   return 0;
 }
+
+int TKucyk::powrocNaFarme() {
+  // stand-in: the walk grid is not consulted; the pony stays where it is
+  return 0;
+}
+
+int TKucyk::odblokujPrzedmiot() {
+  // stand-in: the object's in-use flag is not cleared; the pony only forgets it
+  dPrzedmiot.reset();
+  return 0;
+}
+
+int TKucyk::dodajZnajomego(const std::shared_ptr<TKucyk>& other) {
+  // stand-in: always level 5, no love at first sight and no tutorial step
+  auto zn = std::make_shared<TZnajomosc>();
+  zn->kucyk = other;
+  zn->stan = 5;
+  listaZnajomych.push_back(zn);
+  return 0;
+}

@@ -329,6 +329,14 @@ class TKucyk {
   virtual int maMydlo() const;
   virtual int sprawdzStatus();
 
+  // ---- life on the farm ----
+  // A pony back on the farm goes to the nearest free walk-grid cell.
+  virtual int powrocNaFarme();
+  // Frees the object the pony was sent to and forgets it.
+  virtual int odblokujPrzedmiot();
+  // A new acquaintance record for the other pony.
+  virtual int dodajZnajomego(const std::shared_ptr<TKucyk>& other);
+
  private:
   // Frame the meshes were last posed at (NaN: not posed since the model was built).
   float posedAt_;

@@ -1,5 +1,7 @@
 #include "world/gazeta.h"
 
+#include "platform/random.h"
+
 std::list<std::shared_ptr<TNews>> listaNewsow;
 std::list<std::shared_ptr<TNews>> listaDzisiajKonkurs;
 std::list<std::shared_ptr<TNews>> listaDzisiajWyscigi;
@@ -18,8 +20,19 @@ int TGazeta::setup() {
 }
 
 int TGazeta::wygeneruj(int) {
-  // stand-in: no items, offers or forecast are drawn; the paper is only counted
+  // stand-in: no items or offers are drawn; the paper is counted and carries its forecast
   ++wydania;
+  czyDeszcz = plat::randInt(1, 2) == 1 ? 1 : 0;
+  if (czyDeszcz != 0) {
+    godzinaDeszczu = plat::randInt(1, 24);
+    czasTrwania = plat::randInt(30, 240);
+  }
+  czyChmurka = plat::randInt(1, 2) == 1 ? 1 : 0;
+  if (czyChmurka != 0) {
+    godzinaChmur = plat::randInt(1, 24);
+    czasChmur = plat::randInt(30, 240);
+    gestoscChmur = plat::randInt(2, 6);
+  }
   return 0;
 }
 

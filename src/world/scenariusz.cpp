@@ -29,12 +29,6 @@ namespace {
 
 constexpr int kOpenSound = 5;
 
-std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y) {
-  return CreateAnimButton(id, image, std::vector<int>{0, 1},
-                          CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0),
-                          1);
-}
-
 std::string text(const std::string& group, const std::string& key) {
   return GetTSCStringKey(Teksty, group, key, 0);
 }
@@ -45,8 +39,8 @@ TInfoScenariusza::TInfoScenariusza()
     : panelix(stworzPanel(0, 200, 350, 200, 1, 0, 1, 0)),
       listwa(budowanie ? budowanie->listwa : nullptr),
       but(std::make_shared<TMenu>()) {
-  but->AddItem(twoFrameButton(1, "gfx/budowanie/but-ok-s.png", 530, 360));
-  but->AddItem(twoFrameButton(2, "gfx/budowanie/cancel-s.png", 470, 360));
+  but->AddItem(modal::twoFrameButton(1, "gfx/budowanie/but-ok-s.png", 530, 360));
+  but->AddItem(modal::twoFrameButton(2, "gfx/budowanie/cancel-s.png", 470, 360));
 }
 
 int TInfoScenariusza::ustawTeksty(int kind) {
@@ -87,12 +81,7 @@ int TInfoScenariusza::start(int kind) {
   int result = 0;
   ustawTeksty(kind);
   for (;;) {
-    modal::frameStart();
-    plat::cls();
-    if (deltatime) {
-      deltatime->Update();
-      delta = deltatime->CurrDelta();
-    }
+    modal::beginFrame();
     queuePoniesAt("FARMA");
     update();
     if (mouse) mouse->fetchState();
@@ -107,8 +96,7 @@ int TInfoScenariusza::start(int kind) {
       dFade = 0;
     }
     const bool done = fade == 0 && dFade == 0;
-    plat::flip(-1);
-    globalMusicUpdate();
+    modal::endFrame();
     if (done) break;
   }
   modal::releaseMouse();

@@ -9,6 +9,7 @@
 
 class TKucyk;
 class TSlub;
+class TZawod;
 
 // A calendar date and time of day.
 struct TData {
@@ -129,7 +130,8 @@ class TWorldTime {
   virtual int sprawdzKonkursy();
   virtual int sprawdzSluby();
   virtual int sprawdzPrace(const std::string& place);
-  virtual int sprawdzChorobePoPracy();
+  // Lowers the traits of an ill pony back from work.
+  virtual int sprawdzChorobePoPracy(const std::shared_ptr<TKucyk>& pony);
   virtual int sprawdzDni();
   virtual int sprawdzPogode();
   virtual int sprawdzChorobe(const std::string& place);
@@ -166,6 +168,11 @@ class TWorldTime {
   TDzien& dzisiaj();
   // The grown-up notice for a pony of the player (a seam for tests).
   virtual int infoDoroslosci(const std::shared_ptr<TKucyk>& pony);
+  // Runs a work notice; 1 when a promotion was accepted (a seam for tests).
+  virtual int infoPracy(const std::shared_ptr<TKucyk>& pony, int kind,
+                        const std::shared_ptr<TZawod>& job, const std::string& place);
+  // Makes the pony ill with the kind and runs the illness notice (a seam for tests).
+  virtual int infoChoroby(int kind, const std::shared_ptr<TKucyk>& pony);
   // Runs the scenario notice; 1 continues the game, 0 ends the scenario (a seam for tests).
   virtual int infoScenariusza(int kind);
 

@@ -12,10 +12,12 @@
 #include "foundation/gfx/deltatime.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/wallet/kasa.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "world/gazeta.h"
+#include "world/kariera.h"
 #include "world/questy.h"
 #include "world/slub.h"
 #include "world/world_time.h"
@@ -30,6 +32,9 @@ class RecordingClock : public TWorldTime {
   // When set, the named checks only record and do not run.
   bool recordOnly = false;
   int scenarioAnswer = 1;
+  // When set, the work, pregnancy, ageing, illness and weather checks run; otherwise they
+  // are only recorded.
+  bool live = false;
 
   void note(const std::string& s) { calls.push_back(s); }
 
@@ -63,11 +68,11 @@ class RecordingClock : public TWorldTime {
   }
   int sprawdzCiaze(const std::string& p) override {
     note("ciaza " + p);
-    return 0;
+    return live ? TWorldTime::sprawdzCiaze(p) : 0;
   }
   int sprawdzPrace(const std::string& p) override {
     note("praca " + p);
-    return 0;
+    return live ? TWorldTime::sprawdzPrace(p) : 0;
   }
   int sprawdzKonkursy() override {
     note("konkursy");
@@ -75,11 +80,11 @@ class RecordingClock : public TWorldTime {
   }
   int sprawdzChorobe(const std::string& p) override {
     note("choroba " + p);
-    return 0;
+    return live ? TWorldTime::sprawdzChorobe(p) : 0;
   }
   int sprawdzPogode() override {
     note("pogoda");
-    return 0;
+    return live ? TWorldTime::sprawdzPogode() : 0;
   }
   int sprawdzZachcianki() override {
     note("zachcianki");
@@ -103,11 +108,11 @@ class RecordingClock : public TWorldTime {
   }
   int upgradeCiazy() override {
     note("upgradeCiazy");
-    return 0;
+    return live ? TWorldTime::upgradeCiazy() : 0;
   }
   int sprawdzWiek() override {
     note("wiek");
-    return 0;
+    return live ? TWorldTime::sprawdzWiek() : 0;
   }
   int infoDoroslosci(const std::shared_ptr<TKucyk>& pony) override {
     note("dorosly " + pony->imie);
@@ -116,6 +121,30 @@ class RecordingClock : public TWorldTime {
   int sprawdzScenariusz() override {
     note("scenariusz");
     return TWorldTime::sprawdzScenariusz();
+  }
+  // A work notice: who, which kind, the offered job's id, the place and the wallet then.
+  struct Notice {
+    std::string who;
+    int kind = 0;
+    int job = 0;
+    std::string place;
+    int cash = 0;
+  };
+  std::vector<Notice> notices;
+  // The answer to a promotion offer.
+  int promotionAnswer = 0;
+  int infoPracy(const std::shared_ptr<TKucyk>& pony, int kind, const std::shared_ptr<TZawod>& job,
+                const std::string& place) override {
+    note("pracy " + std::to_string(kind) + " " + pony->imie);
+    notices.push_back({pony->imie, kind, job ? job->id : 0, place,
+                       KasaGracza ? KasaGracza->cash : 0});
+    return kind == 4 ? promotionAnswer : 1;
+  }
+  // The illness notice makes the pony ill as it opens.
+  int infoChoroby(int kind, const std::shared_ptr<TKucyk>& pony) override {
+    note("chory " + std::to_string(kind) + " " + pony->imie);
+    pony->zdrowie = kind;
+    return 0;
   }
   int infoScenariusza(int kind) override {
     note("infoScenariusza " + std::to_string(kind));

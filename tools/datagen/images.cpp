@@ -139,6 +139,23 @@ void drawPanel(Canvas& c, const Entry& e, Rgba col) {
     textBlock(c, lines, w / 2, h / 2, static_cast<int>(w - 8), static_cast<int>(h - 4), kWhite, true, 48);
 }
 
+// A plain panel with a row of ticks; the label gives "count first-x step y".
+void drawTrack(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  float r = std::min(8.f, std::min(w, h) / 3);
+  c.fillRoundRect(0, 0, w, h, r, shade(col, -0.5f));
+  c.fillRoundRect(1, 1, w - 1, h - 1, r - 1, col);
+  int n = 0, x0 = 0, step = 0, y = 0;
+  std::sscanf(e.label.c_str(), "%d %d %d %d", &n, &x0, &step, &y);
+  const Rgba dark = shade(col, -0.6f);
+  if (n > 1) c.line(static_cast<float>(x0), static_cast<float>(y),
+                    static_cast<float>(x0 + step * (n - 1)), static_cast<float>(y), 2, dark);
+  for (int k = 0; k < n; ++k) {
+    const float x = static_cast<float>(x0 + step * k);
+    c.fillRect(x - 1, y - 7.f, x + 1, y + 7.f, dark);
+  }
+}
+
 void drawFill(Canvas& c, const Entry& e, Rgba col) {
   c.gradient(0, 0, static_cast<float>(e.width), static_cast<float>(e.height), shade(col, 0.25f), col);
 }
@@ -604,6 +621,7 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "icon") drawIcon(c, e, col);
   else if (k == "pointer") drawPointer(c, e, col);
   else if (k == "panel" || k == "plate") drawPanel(c, e, col);
+  else if (k == "track") drawTrack(c, e, col);
   else if (k == "frame") drawFramePiece(c, e, col);
   else if (k == "fill") drawFill(c, e, col);
   else if (k == "particle") drawParticle(c, e, col);

@@ -83,8 +83,11 @@ int TGlobalSnd::Load() {
   return 0;
 }
 
+std::function<void(int)> TGlobalSnd::playWatcher;
+
 ChannelPtr TGlobalSnd::play(int slot, const ChannelPtr& channel, int force) {
   if (slot < 0 || slot >= kSlots) return nullptr;
+  if (playWatcher) playWatcher(slot);
   const ChannelPtr& c = slot == 0 ? chn[0] : channel;
   if (c) return nullptr;
   if (!sfx[slot]) return nullptr;

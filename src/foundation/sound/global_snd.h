@@ -2,6 +2,7 @@
 // volume of the settings, and a queue of delayed sounds.
 #pragma once
 #include <array>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -34,6 +35,9 @@ class TGlobalSnd {
   ChannelPtr showerChannel;
   ChannelPtr szczotkaChannel;
   ChannelPtr chnClik;
+
+  // Told the slot of every effect asked for, whether or not a sound starts (tests watch it).
+  static std::function<void(int slot)> playWatcher;
 
   virtual ~TGlobalSnd() = default;
 

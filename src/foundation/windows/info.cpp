@@ -23,11 +23,8 @@ namespace {
 constexpr const char* kOkImage = "gfx/budowanie/but-ok-s.png";
 constexpr const char* kCancelImage = "gfx/budowanie/cancel-s.png";
 
-std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y) {
-  return CreateAnimButton(id, image, std::vector<int>{0, 1},
-                          CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0),
-                          1);
-}
+using modal::beginFrame;
+using modal::twoFrameButton;
 
 void showButton(TMenu& menu, int id, int shown) {
   if (auto b = menu.GetItem(id)) b->SetState(shown, shown);
@@ -41,19 +38,9 @@ void drawWindow(TPanel* panel, const std::string& text, TMenu* menu) {
   if (menu) menu->Draw(1);
 }
 
-void beginFrame() {
-  modal::frameStart();
-  plat::cls();
-  if (deltatime) {
-    deltatime->Update();
-    delta = deltatime->CurrDelta();
-  }
-}
-
 void showFrame() {
   if (mouse) mouse->Draw();
-  plat::flip(-1);
-  globalMusicUpdate();
+  modal::endFrame();
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include "foundation/windows/modal_loop.h"
 
+#include <vector>
+
+#include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/sound/global_snd.h"
+#include "foundation/sound/music.h"
+#include "foundation/widgets/button.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 
 namespace modal {
@@ -31,6 +38,26 @@ void releaseMouse() {
   mouse->leftHolded = 0;
   mouse->rightPressed = 0;
   mouse->rightHolded = 0;
+}
+
+void beginFrame() {
+  frameStart();
+  plat::cls();
+  if (deltatime) {
+    deltatime->Update();
+    delta = deltatime->CurrDelta();
+  }
+}
+
+void endFrame() {
+  plat::flip(-1);
+  globalMusicUpdate();
+}
+
+std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y) {
+  return CreateAnimButton(id, image, std::vector<int>{0, 1},
+                          CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0),
+                          1);
 }
 
 }  // namespace modal

@@ -2,6 +2,9 @@
 // drive their loops. The scene behind a window comes from the place registry.
 #pragma once
 #include <functional>
+#include <memory>
+
+class TButton;
 
 namespace modal {
 
@@ -18,5 +21,11 @@ void clickSound();
 void windowOpens();
 // The closing click must not reach the screen below.
 void releaseMouse();
+// Top of a window's frame: the frame hook, a cleared screen and the frame's delta.
+void beginFrame();
+// Bottom of a window's frame: the flip and the music hook.
+void endFrame();
+// A button cut into two frames side by side, its top-left at (x, y).
+std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y);
 
 }  // namespace modal

@@ -1,0 +1,210 @@
+// A night and a morning of farm life on the starter data: the real start-up to the main
+// menu, a new game, then farm frames with the clock running 1500 ms a frame. A pony grows
+// up at midnight, a pony comes back from work at 9:00 and is paid, a due mare whose birth
+// fade that return dropped gives birth in the next hour, and the forecast's rain falls.
+// Runs in a process of its own (the start routine runs once per process).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "farm/farma.h"
+#include "foundation/wallet/kasa.h"
+#include "foundation/windows/modal_loop.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "ponies/kucyk.h"
+#include "ponies/kucyk_manager.h"
+#include "shell/main_menu.h"
+#include "shell/start.h"
+#include "support/game_process.h"
+#include "town/znajomosc.h"
+#include "world/deszcz.h"
+#include "world/gazeta.h"
+#include "world/kariera.h"
+#include "world/world_time.h"
+
+namespace {
+
+std::string phase;
+int menuFrames = 0;
+// Frames of the notice open now; the farm frame between two notices resets it.
+int noticeFrames = 0;
+std::string notices;
+std::string result = "not played";
+int fakeNow = 0;
+int messageBoxes = 0;
+
+void tap(int key) {
+  plat::test::keyEvent(key, true);
+  plat::test::keyEvent(key, false);
+}
+
+// One frame of the farm as its loop runs it: the clock while the farm is not fading, the
+// rain, the picture, the fade, and the birth handler at the end of a birth fade.
+void farmFrame() {
+  fakeNow += 1500;
+  noticeFrames = 0;
+  plat::cls();
+  if (farma->fade == 0) WorldTime->update("FARMA");
+  if (Deszcz) Deszcz->update();
+  farma->rysuj(0);
+  plat::flip(-1);
+  if (farma->fade < farma->dFade) farma->fade = std::min(farma->dFade, farma->fade + 0.05f);
+  if (farma->fade > farma->dFade) farma->fade = std::max(farma->dFade, farma->fade - 0.05f);
+  if (farma->fade >= 1 && farma->celPoFade == 3) farma->birthDay();
+}
+
+// Each notice waits a moment, then its OK is clicked: the grown-up notice's at (540, 305),
+// the work notice's at (540, 370).
+void onNoticeFrame() {
+  ++noticeFrames;
+  // The window fades at the frame's real time; the game clock stands still meanwhile.
+  fakeNow += 16;
+  const int y = WorldTime->g == 0 ? 305 : 370;
+  if (noticeFrames == 1) {
+    notices += (notices.empty() ? "" : ",") + std::to_string(WorldTime->g) + ":" +
+               std::to_string(WorldTime->m);
+  } else if (noticeFrames == 25) {
+    plat::test::mouseMove(540, y);
+    plat::test::mouseButton(1, true);
+  } else if (noticeFrames == 26) {
+    plat::test::mouseButton(1, false);
+  } else if (noticeFrames > 200) {
+    std::fprintf(stderr, "flow: a notice at %d:%d did not close\n", WorldTime->g, WorldTime->m);
+    std::_Exit(9);
+  }
+}
+
+std::shared_ptr<TKucyk> addPony(const std::string& name, const std::string& sex, int x, int age) {
+  auto k = kucykManager->dodajKucyka(0.3f, x, 0, "FARMA");
+  k->imie = name;
+  k->plec = sex;
+  k->wiek = age;
+  k->akcja = k->akcja2 = "noaction";
+  k->skalujKucykaZgodnieZWiekiem();
+  return k;
+}
+
+void playLife() {
+  mainMenu->startNewGame("singielka.tsc", nullptr);
+  // The fixture farm: no scenario hints, no contest, wedding or illness in the way.
+  WorldTime->scenariuszFileName = "life";
+  WorldTime->choroba = -1;
+  for (auto& d : WorldTime->dzien) d->rodzajKonkursu = 0;
+  listaKucykow.clear();
+  auto partner = addPony("Partner", "M", -300, 40);
+  auto mare = addPony("Mare", "K", -200, 40);
+  auto worker = addPony("Worker", "M", 100, 40);
+  auto grown = addPony("Grown", "K", 300, 25);
+  auto love = std::make_shared<TZnajomosc>();
+  love->kucyk = partner;
+  love->stan = 10;
+  mare->listaZnajomych.push_back(love);
+  mare->ciaza = 8;
+  mare->godzinaCiazy = 9;
+  worker->zawod = TZawod::getByStopien(1, 1);
+  worker->pracuje = 1;
+  worker->praca = 4;
+  worker->lokalizacja = "PRACA";
+
+  fakeNow = plat::millis();
+  plat::setClockSource([] { return fakeNow; });
+  WorldTime->normalTime();
+  WorldTime->ustawDate(1, 1, 1, 23, 50);
+  worker->czasPowrotu = WorldTime->przeliczNaMinuty(2, 1, 1, 8, 30);
+  farma->fade = 0;
+  farma->dFade = 0;
+  farma->celPoFade = 0;
+  const int cash = KasaGracza->cash;
+  const int pay = worker->zawod ? worker->zawod->pensja : 0;
+  phase = "farm";
+
+  int frames = 0;
+  while (WorldTime->g != 0 || WorldTime->m != 1) {
+    farmFrame();
+    if (++frames > 100) break;
+  }
+  std::string out = "notices=" + notices + " age=" + std::to_string(grown->wiek);
+  // The new paper forecasts rain at 10:00 and no clouds.
+  gazeta->czyDeszcz = 1;
+  gazeta->godzinaDeszczu = 10;
+  gazeta->czasTrwania = 120;
+  gazeta->czyChmurka = 0;
+
+  while (WorldTime->g != 9 || WorldTime->m != 1) {
+    farmFrame();
+    if (++frames > 700) break;
+  }
+  out += " notices=" + notices + " worker=" + worker->lokalizacja +
+         " paid=" + std::to_string(KasaGracza->cash - cash - pay) + " fade=" +
+         std::to_string(static_cast<int>(farma->dFade)) + " stage=" + std::to_string(mare->ciaza);
+
+  // The birth fade comes again at 10:00 and ends in the birth; the farm fades back in.
+  while (listaKucykow.size() == 4 || farma->fade > 0) {
+    farmFrame();
+    if (++frames > 900) break;
+  }
+  for (int i = 0; i < 10; ++i) farmFrame();
+  out += " ponies=" + std::to_string(listaKucykow.size()) + " at=" + std::to_string(WorldTime->g);
+  if (listaKucykow.size() == 5) {
+    auto foal = listaKucykow.back();
+    out += " foal=" + foal->imie + "," + std::to_string(static_cast<int>(foal->x - mare->x)) + "," +
+           std::to_string(foal->wiek);
+  }
+  out += " stage=" + std::to_string(mare->ciaza) + " rain=" + (listaKropli.empty() ? "0" : "1");
+  plat::setClockSource({});
+  phase = "menu";
+  listaKucykow.clear();
+  listaKropli.clear();
+  listaRozpryskow.clear();
+  result = out;
+}
+
+void onFrame() {
+  if (phase == "farm") {
+    onNoticeFrame();
+    return;
+  }
+  if (phase != "menu") return;
+  if (++menuFrames > 500) {
+    std::fprintf(stderr, "flow: stuck in the menu\n");
+    std::_Exit(9);
+  }
+  if (menuFrames == 2) {
+    playLife();
+    tap(27);
+  }
+}
+
+void report() {
+  const int leaks = gameprocess::leakCheck();
+  std::fprintf(stderr, "flow: %s boxes=%d leaks=%d\n", result.c_str(), messageBoxes, leaks);
+  std::fflush(stderr);
+  gameprocess::finish(leaks);
+}
+
+int runGame() {
+  plat::onEnd(report);
+  plat::setMessageBoxHandler([](const std::string& text, bool) {
+    ++messageBoxes;
+    std::fprintf(stderr, "message box: %s\n", text.c_str());
+  });
+  setStartStepObserver([](const std::string& name) {
+    if (name == "mainMenu.start") phase = "menu";
+  });
+  modal::frameHook = onFrame;
+  return gameprocess::runStart(GAME_BUILD_DIR);
+}
+
+TEST(LifeFlow, APonyGrowsUpAnotherComesBackPaidAFoalIsBornAndRainFalls) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(runGame()), ::testing::ExitedWithCode(0),
+              "flow: notices=0:0 age=26 notices=0:0,9:0 worker=FARMA paid=0 fade=0 stage=9 "
+              "ponies=5 at=10 foal=fff,300,1 stage=0 rain=1 boxes=0 leaks=0\n");
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Pregnancies on the clock: a stage a day up to nine, the due test shared with the farm's
+// birth handler, the birth fade (or, asleep, the mare woken), and the foal a birth leaves.
+#include <gtest/gtest.h>
+
+#include "ponies/kucyk_manager.h"
+#include "town/znajomosc.h"
+#include "world/ciaza.h"
+#include "world/narodziny.h"
+#include "world_fixture.h"
+
+namespace {
+
+using worldtest::WorldTest;
+
+class PregnancyTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    clock->live = true;
+    kucykManager = std::make_shared<TKucykManager>();
+    narodzinyKucyka = std::make_shared<TNarodziny>();
+  }
+  void TearDown() override {
+    narodzinyKucyka.reset();
+    kucykManager.reset();
+    WorldTest::TearDown();
+  }
+  std::shared_ptr<TKucyk> mare(const std::string& name, int stage, int hour, int obcy = 0) {
+    auto k = pony(name, obcy, "FARMA");
+    k->plec = "K";
+    k->ciaza = stage;
+    k->godzinaCiazy = hour;
+    return k;
+  }
+  void midnight() {
+    clock->ustawDate(clock->day, clock->month, clock->year, 23, 59);
+    clock->addMinute("", 0);
+  }
+};
+
+TEST_F(PregnancyTest, DueMeansOwnLastStageAndTheDueHourReachedOrPast) {
+  struct Case {
+    int obcy, stage, dueHour, hour;
+    bool due;
+  } cases[] = {
+      {0, 9, 12, 12, true},  {0, 9, 12, 15, true},  {0, 11, 12, 12, true},
+      {0, 9, 12, 11, false}, {0, 8, 12, 15, false}, {1, 9, 12, 15, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.obcy << " " << c.stage << " " << c.dueHour << " "
+                                    << c.hour);
+    TKucyk k;
+    k.obcy = c.obcy;
+    k.ciaza = c.stage;
+    k.godzinaCiazy = c.dueHour;
+    EXPECT_EQ(isDue(k, c.hour), c.due);
+  }
+  mare("Early", 9, 14);
+  auto second = mare("Second", 9, 10);
+  mare("Third", 9, 8);
+  EXPECT_EQ(firstDue(12), second);
+  EXPECT_EQ(firstDue(7), nullptr);
+}
+
+TEST_F(PregnancyTest, AStageADayUpToNineForOwnPoniesOnly) {
+  auto m = mare("Bella", 1, 20);
+  auto last = mare("Last", 9, 20);
+  auto stranger = mare("Stranger", 3, 20, 1);
+  std::vector<int> stages;
+  for (int day = 0; day < 9; ++day) {
+    midnight();
+    stages.push_back(m->ciaza);
+  }
+  EXPECT_EQ(stages, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 9}));
+  EXPECT_EQ(last->ciaza, 9);
+  EXPECT_EQ(stranger->ciaza, 3);
+}
+
+TEST_F(PregnancyTest, ADueHourOfMidnightFallsDueAtTheMidnightThatReachesNine) {
+  auto m = mare("Bella", 8, 0);
+  midnight();
+  EXPECT_EQ(m->ciaza, 9);
+  EXPECT_FLOAT_EQ(farma->dFade, 1);
+  EXPECT_EQ(farma->celPoFade, 3);
+}
+
+TEST_F(PregnancyTest, TheHourlyCheckSetsOneBirthFadeForEveryDueMare) {
+  mare("Bella", 9, 9);
+  mare("Daisy", 9, 9);
+  clock->ustawDate(3, 1, 1, 7, 59);
+  clock->addMinute("FARMA", 0);
+  EXPECT_FLOAT_EQ(farma->dFade, 0) << "not due before the due hour";
+  clock->ustawDate(3, 1, 1, 9, 0);
+  EXPECT_EQ(clock->sprawdzCiaze(""), 0);
+  EXPECT_FLOAT_EQ(farma->dFade, 1);
+  EXPECT_EQ(farma->celPoFade, 3);
+  for (const auto& k : listaKucykow) EXPECT_NE(k->akcja, "wstan");
+}
+
+TEST_F(PregnancyTest, AsleepOnlyTheFirstDueMareIsWoken) {
+  auto stranger = mare("Stranger", 9, 0, 1);
+  auto notYet = mare("Not yet", 9, 22);
+  auto first = mare("First", 9, 9);
+  auto second = mare("Second", 9, 9);
+  for (auto& k : {stranger, notYet, first, second}) {
+    k->akcja = "spanie";
+    k->akcja2 = "spi";
+  }
+  clock->ustawDate(3, 1, 1, 12, 0);
+  EXPECT_EQ(clock->sprawdzCiaze("SEN"), 1);
+  EXPECT_EQ(first->akcja, "wstan");
+  EXPECT_EQ(first->akcja2, "noaction");
+  for (auto& k : {stranger, notYet, second}) EXPECT_EQ(k->akcja2, "spi") << k->imie;
+  // The sleep screen sets the fade itself.
+  EXPECT_FLOAT_EQ(farma->dFade, 0);
+  listaKucykow.remove(first);
+  listaKucykow.remove(second);
+  EXPECT_EQ(clock->sprawdzCiaze("SEN"), 0);
+}
+
+TEST_F(PregnancyTest, TheFoalStandsBesideItsMotherAndKnowsEveryOwnPony) {
+  auto father = pony("Father", 0, "FARMA");
+  auto m = mare("Mother", 10, 9);
+  auto stranger = pony("Stranger", 1, "FARMA");
+  // An older pony that still bears the factory's name is not the foal.
+  auto old = pony(TKucyk::kPlaceholderName, 0, "PARK", 40);
+  m->x = 120;
+  m->z = -40;
+  auto love = std::make_shared<TZnajomosc>();
+  love->kucyk = father;
+  love->stan = 10;
+  m->listaZnajomych.push_back(love);
+  clock->warunek = 3;
+
+  clock->narodziny(m);
+  ASSERT_EQ(listaKucykow.size(), 5u);
+  auto foal = listaKucykow.back();
+  EXPECT_EQ(foal->imie, "fff");
+  EXPECT_EQ(foal->wiek, 1);
+  EXPECT_FLOAT_EQ(foal->x, 420);
+  EXPECT_FLOAT_EQ(foal->z, -40);
+  EXPECT_FLOAT_EQ(foal->y, 0);
+  EXPECT_EQ(foal->lokalizacja, "FARMA");
+  EXPECT_EQ(foal->akcja, "noaction");
+  EXPECT_EQ(foal->akcja2, "noaction");
+  EXPECT_EQ(foal->obcy, 0);
+  EXPECT_TRUE(foal->plec == "K" || foal->plec == "M");
+  for (float v : foal->Cechy) EXPECT_FLOAT_EQ(v, 60);
+  EXPECT_EQ(old->imie, TKucyk::kPlaceholderName);
+  EXPECT_EQ(old->wiek, 40);
+  EXPECT_EQ(old->lokalizacja, "PARK");
+
+  auto knows = [](const std::shared_ptr<TKucyk>& a, const std::shared_ptr<TKucyk>& b) {
+    for (const auto& zn : a->listaZnajomych)
+      if (zn && zn->kucyk == b) return true;
+    return false;
+  };
+  for (auto& k : {father, m, old}) {
+    EXPECT_TRUE(knows(foal, k)) << k->imie;
+    EXPECT_TRUE(knows(k, foal)) << k->imie;
+  }
+  EXPECT_FALSE(knows(foal, stranger));
+  EXPECT_FALSE(knows(stranger, foal));
+  EXPECT_FALSE(knows(foal, foal));
+  // The scene closes onto the farm fading in, and a foal scenario records its foal.
+  EXPECT_EQ(clock->kucScenario, foal);
+  EXPECT_FLOAT_EQ(farma->fade, 1);
+  EXPECT_FLOAT_EQ(farma->dFade, 0);
+  EXPECT_EQ(m->ciaza, 10) << "the farm's handler clears the stage";
+}
+
+}  // namespace
