@@ -143,8 +143,10 @@ void saveText(const std::string& path, const std::string& text) {
 
 bool saveTextAtomic(const std::string& path, const std::string& text) {
   std::string bytes = encodeText(text);
-  std::string tmp = path + ".tmp-XXXXXX";
-  int fd = ::mkstemp(tmp.data());
+  // One temporary per target, reused by the next save: a save killed before its rename
+  // leaves at most this file, and the next save takes it over.
+  const std::string tmp = path + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;

@@ -15,7 +15,7 @@ std::string decodeText(std::string_view bytes);
 std::string encodeText(std::string_view utf8);
 // Writes in place; throws StreamError(kWriteError) when it cannot.
 void saveText(const std::string& path, const std::string& text);
-// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`.
+// Writes `path` + ".tmp", flushes it to disk and renames it over `path`.
 // On failure the old file stays whole and the result is false.
 bool saveTextAtomic(const std::string& path, const std::string& text);
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <random>
 
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -126,6 +129,53 @@ TEST(TextFileTest, AtomicSaveReplacesAndLeavesNoTemp) {
   ASSERT_TRUE(plat::saveTextAtomic(path, "new text"));
   EXPECT_EQ(readFile(path), "new text");
   EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"opcje.tsc"});
+}
+
+// A process killed at any moment of a save leaves the old or the new file whole, and at
+// most one temporary beside it, which the next save takes over.
+TEST(TextFileTest, AtomicSaveKilledAtRandomMomentsLeavesOldOrNewAndOneTempAtMost) {
+  TempDir dir;
+  const std::string path = dir.file("opcje.tsc");
+  const std::string small = "opcje{\n\thints=0\n}\n";
+  // Large enough that a kill often lands inside the write.
+  const std::string large(256 * 1024, 'x');
+  ASSERT_TRUE(plat::saveTextAtomic(path, small));
+  std::mt19937 rng(30);
+  std::uniform_int_distribution<int> wait(0, 4000);
+  int temps = 0;
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(ready[0]);
+      for (long i = 0;; ++i) {
+        plat::saveTextAtomic(path, i % 2 ? large : small);
+        if (i == 0) close(ready[1]);
+      }
+    }
+    close(ready[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 0);  // the child's first save is done
+    close(ready[0]);
+    usleep(static_cast<useconds_t>(wait(rng)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const std::string now = readFile(path);
+    EXPECT_TRUE(now == small || now == large) << now.size() << " bytes";
+    const auto left = folderEntries(dir.path());
+    EXPECT_TRUE(left == std::vector<std::string>{"opcje.tsc"} ||
+                left == (std::vector<std::string>{"opcje.tsc", "opcje.tsc.tmp"}))
+        << left.size() << " entries";
+    temps += left.size() == 2 ? 1 : 0;
+    ASSERT_TRUE(plat::saveTextAtomic(path, small));
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"opcje.tsc"});
+  }
+  // The child spends its time inside saves: some kills must have cut one short.
+  EXPECT_GT(temps, 0);
 }
 
 TEST(TextFileTest, AtomicSaveFailsWhereNoFileCanBe) {
