@@ -49,6 +49,13 @@ int wholeKey(const TSCFilePtr& f, const char* key) {
 
 int volumeKey(const TSCFilePtr& f, const char* key) { return std::clamp(wholeKey(f, key), 0, 10); }
 
+// Whether the key stands in the file with a value: missing from a damaged file, or left
+// empty where the reader rejected its value, it cannot be read.
+bool hasValue(const TSCFilePtr& f, const char* key) {
+  const TSCKeyPtr k = f->ResolveKey(kGroup, key);
+  return k && !k->value(0).empty();
+}
+
 // Hints off, both volumes 5, full screen.
 void setDefaults(TUstawienia& s) {
   s.hints = 0;
@@ -137,10 +144,22 @@ int TUstawienia::wczytaj() {
       plat::print(path);
       auto f = CreateTSCFile();
       f->loadFromText(std::move(text));
-      hints = wholeKey(f, "hints");
-      glosnoscDzwieku = volumeKey(f, "dzwiek");
-      glosnoscMuzyki = volumeKey(f, "muzyka");
-      okno = wholeKey(f, "windowed");
+      // A damaged file keeps what can be read of it; every other value takes its
+      // first-start default, so that a broken file never mutes the game for good.
+      setDefaults(*this);
+      std::string missing;
+      auto take = [&](const char* key, int& field, int (*read)(const TSCFilePtr&, const char*)) {
+        if (hasValue(f, key))
+          field = read(f, key);
+        else
+          missing += std::string(missing.empty() ? "" : ", ") + key;
+      };
+      take("hints", hints, wholeKey);
+      take("dzwiek", glosnoscDzwieku, volumeKey);
+      take("muzyka", glosnoscMuzyki, volumeKey);
+      take("windowed", okno, wholeKey);
+      if (!missing.empty())
+        plat::print("Settings: no value for " + missing + " in " + path + "; defaults used");
     } else {
       // Could not be written (already reported) or cannot be read: go on with the defaults.
       if (plat::fileType(path) != plat::kNoFile)

@@ -37,6 +37,7 @@ class TUstawienia {
 
   virtual int setup();
   // Reads the file, writing it with the defaults first when nothing stands at its path.
+  // A value the file lacks takes its default; one line names those keys.
   virtual int wczytaj();
   virtual int zapiszNowy();
   // Rewrites the file from the fields; a failure is reported on one line and the values stay.

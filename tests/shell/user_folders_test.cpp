@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -127,15 +129,68 @@ TEST_F(UserFoldersTest, VolumesAreClampedToZeroToTen) {
   }
 }
 
-TEST_F(UserFoldersTest, MissingKeysReadAsZero) {
-  writeSettings("\tlang=\"eng\"\n");
-  options = std::make_shared<TOptions>();
-  myDocsFolder = folder;
-  TUstawienia s;
-  s.wczytaj();
-  EXPECT_EQ(s.okno, 0);
-  EXPECT_EQ(s.glosnoscMuzyki, 0);
-  EXPECT_FLOAT_EQ(options->soundVol, 0.0f);
+// A damaged file keeps the values it still holds; every other one takes its first-start
+// default, is named on one line, and is what the next save writes.
+TEST_F(UserFoldersTest, DamagedSettingsKeepWhatCanBeReadAndDefaultTheRest) {
+  const std::string good =
+      "opcje{\n\thints=1.00000000\n\tdzwiek=8.00000000\n\tmuzyka=3.00000000\n"
+      "\twindowed=0.00000000\n\tlang=\"eng\"\n}\n";
+  std::string noise(512, '\0');
+  std::mt19937 rng(30);
+  for (char& c : noise) c = static_cast<char>(rng());
+  std::string utf16;  // little-endian, without its mark
+  for (char c : good) utf16 += std::string{c, '\0'};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int hints, sound, music, window;
+    const char* missing;  // keys named on the line, "" for no line
+  } cases[] = {
+      {"random bytes", noise, 0, 5, 5, 1, "hints, dzwiek, muzyka, windowed"},
+      {"cut at 40 bytes", good.substr(0, 40), 1, 8, 5, 1, "muzyka, windowed"},
+      {"UTF-16 without its mark", utf16, 0, 5, 5, 1, "hints, dzwiek, muzyka, windowed"},
+      {"one key missing", "opcje{ hints=1 dzwiek=8 windowed=0 }", 1, 8, 5, 0, "muzyka"},
+      {"value rejected", "opcje{ hints=1 dzwiek=8 muzyka=, windowed=0 }", 1, 8, 5, 0, "muzyka"},
+      {"huge values",
+       "opcje{ hints=7 dzwiek=99999999999999999999 muzyka=-99999999999999999999 "
+       "windowed=99999999999999999999 }",
+       7, 10, 0, 1000000000, ""},
+      {"whole file", good, 1, 8, 3, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder + "/data/opcje.tsc";
+    testutil::writeFile(path, c.bytes);
+    options = std::make_shared<TOptions>();
+    myDocsFolder = folder;
+    TUstawienia s;
+    testing::internal::CaptureStdout();
+    s.wczytaj();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(s.hints, c.hints);
+    EXPECT_EQ(s.glosnoscDzwieku, c.sound);
+    EXPECT_EQ(s.glosnoscMuzyki, c.music);
+    EXPECT_EQ(s.okno, c.window);
+    EXPECT_FLOAT_EQ(options->soundVol, c.sound / 10.0f);
+    EXPECT_FLOAT_EQ(options->musicVol, c.music / 10.0f);
+    const std::string line =
+        std::string("Settings: no value for ") + c.missing + " in " + path + "; defaults used\n";
+    if (*c.missing)
+      EXPECT_NE(out.find(line), std::string::npos) << out;
+    else
+      EXPECT_EQ(out.find("Settings:"), std::string::npos) << out;
+    // Leaving the settings screen writes the values as they now stand.
+    s.zapisz();
+    auto number = [](int v) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%#.9g", static_cast<double>(static_cast<float>(v)));
+      return std::string(buf);
+    };
+    EXPECT_EQ(testutil::readFile(path), "opcje{\n\thints=" + number(c.hints) + "\n\tdzwiek=" +
+                                            number(c.sound) + "\n\tmuzyka=" + number(c.music) +
+                                            "\n\twindowed=" + number(c.window) +
+                                            "\n\tlang=\"pl\"\n}\n");
+  }
 }
 
 TEST_F(UserFoldersTest, SettingsRoundTripWithTheLanguageOfTheMoment) {
