@@ -347,8 +347,10 @@ int TTSCFile::Load(const std::string& url) {
   try {
     text = plat::loadText(url);
   } catch (const plat::RuntimeError& e) {
-    // A data file the game cannot do without: name it, then end.
-    plat::printErr(std::string(e.what()) + ": " + url + "\n");
+    // A data file the game cannot do without: name it where a player sees it, then end.
+    const std::string line = std::string(e.what()) + ": " + url;
+    plat::printErr(line + "\n");
+    plat::messageBox(line, true);
     plat::endProgram(255);
   }
   return loadFromText(std::move(text));
@@ -366,9 +368,14 @@ int TTSCFile::loadFromText(std::string text) {
   s.values.reserve(s.text.size() / 4 + 16);
   GroupList.reserve(s.text.size() / 32 + 16);
   // The text is read once, token by token, into the store.
+  tsc::ErrorLog log;
+  Lexer.Log = &log;
   Lexer.beginView(s.text);
   StoreSink sink{s, GroupList, store_, {s.pathId("")}, {}};
   tsc::TextReader<StoreSink>(Lexer, Parser, sink).run();
+  Lexer.Log = nullptr;
+  lastErrors_ = log.count();
+  log.finish();
   Lexer.beginText({});
   std::vector<TTSCToken>().swap(Lexer.TokenList);
   Parser.TokenArray = nullptr;

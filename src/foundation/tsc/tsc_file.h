@@ -93,11 +93,15 @@ class TTSCFile {
   TSCKeyPtr _ResolveKey(const std::string& path, const std::string& name) const;
   TSCKeyPtr ResolveKey(const std::string& path, const std::string& name) const;
 
-  // Prints url, then reads it. A file that cannot be opened ends the program.
+  // Prints url, then reads it. A file that cannot be opened ends the program with status
+  // 255, its line on standard error and in a message box.
   int Load(const std::string& url);
-  // Replaces the content with that of a text already in memory (UTF-8); prints nothing.
-  // The file keeps the text: values read from it point into it.
+  // Replaces the content with that of a text already in memory (UTF-8). Prints the
+  // text's error lines, each once and at most tsc::kMaxErrorLines of them, then the
+  // count of the rest. The file keeps the text: values read from it point into it.
   int loadFromText(std::string text);
+  // Distinct errors of the text loaded last.
+  int lastLoadErrors() const { return lastErrors_; }
   // Writes the text atomically: the old file stays whole when the write fails.
   // 0 on success; on failure prints one line naming url and returns -1.
   int Save(const std::string& url) const;
@@ -121,6 +125,7 @@ class TTSCFile {
   // Initials 0 to 255 use the array; larger ones get a slot each in the map.
   std::array<std::uint32_t, 256> index_;
   std::unordered_map<char32_t, std::uint32_t> wideIndex_;
+  int lastErrors_ = 0;
 
   // Hash table of the first key (in list order) of every folded path and name: it gives
   // what a walk from the name's index slot gives, without the walk. Built on the first

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "platform/app.h"
 #include "platform/text.h"
@@ -57,6 +58,38 @@ int asciiChar(std::string_view s) {
 }
 
 }  // namespace
+
+namespace tsc {
+
+void ErrorLog::add(const std::string& line) {
+  if (!seen_.insert(std::hash<std::string>{}(line)).second) return;
+  if (shown_ < kMaxErrorLines) {
+    ++shown_;
+    plat::print(line);
+  } else {
+    ++hidden_;
+  }
+}
+
+void ErrorLog::finish() {
+  if (hidden_ > 0)
+    plat::print("ERROR: " + std::to_string(hidden_) + " more error" + (hidden_ == 1 ? "" : "s") +
+                " in this text not shown");
+  seen_.clear();
+  shown_ = hidden_ = 0;
+}
+
+std::string excerpt(int codepoint) {
+  if (codepoint == kNoChar) return {};
+  if (codepoint >= 32 && codepoint <= 126) return std::string(1, static_cast<char>(codepoint));
+  static const char* const kHex = "0123456789abcdef";
+  const int digits = codepoint <= 0xFF ? 2 : codepoint <= 0xFFFF ? 4 : 8;
+  std::string out = digits == 2 ? "\\x" : digits == 4 ? "\\u" : "\\U";
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kHex[(codepoint >> shift) & 15];
+  return out;
+}
+
+}  // namespace tsc
 
 std::string TokenIDToMnemonic(int kind) {
   switch (kind) {
@@ -181,28 +214,28 @@ void TTSCLexer::skipAsciiRunTo(std::size_t end) {
   advanceChar();
 }
 
-std::string TTSCLexer::currentCharText() const {
-  if (FirstTokenChar == tsc::kNoChar) return {};
-  std::string out;
-  plat::utf8Append(out, static_cast<char32_t>(FirstTokenChar));
-  return out;
-}
-
 int TTSCLexer::NextChar() {
   if (!viewing_) src_ = Stream.data();
   advanceChar();
   return 0;
 }
 
+void TTSCLexer::report(const std::string& line) {
+  if (Log)
+    Log->add(line);
+  else
+    plat::print(line);
+}
+
 int TTSCLexer::ErrorChar() {
-  plat::print("ERROR: Unknown character ('" + currentCharText() + "') at line " +
-              std::to_string(TokenLine) + ", character " + std::to_string(TokenChar));
+  report("ERROR: Unknown character ('" + tsc::excerpt(FirstTokenChar) + "') at line " +
+         std::to_string(TokenLine) + ", character " + std::to_string(TokenChar));
   return 0;
 }
 
 int TTSCLexer::ErrorAtPos(const std::string& message) {
-  plat::print("ERROR: " + message + " at line " + std::to_string(TokenLine) + ", character " +
-              std::to_string(TokenChar));
+  report("ERROR: " + message + " at line " + std::to_string(TokenLine) + ", character " +
+         std::to_string(TokenChar));
   return 0;
 }
 
@@ -454,7 +487,7 @@ std::string_view TTSCLexer::lexStringView(int quote, std::string& buffer) {
           advanceChar();
         } else {
           // Only the backslash is lost: the character is taken as an ordinary one next.
-          ErrorAtPos("Unknown escape sequence ('\\" + currentCharText() + "')");
+          ErrorAtPos("Unknown escape sequence ('\\" + tsc::excerpt(FirstTokenChar) + "')");
         }
       }
       continue;

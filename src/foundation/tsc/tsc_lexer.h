@@ -1,10 +1,34 @@
 // Tokeniser of the text-configuration (.tsc) format.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tsc {
+
+// Error lines shown for one text; the rest are counted on one line.
+inline constexpr int kMaxErrorLines = 20;
+
+// The error lines of one text being loaded: each distinct line is printed once, at most
+// kMaxErrorLines of them, and finish() prints one line with the count of the rest.
+class ErrorLog {
+ public:
+  void add(const std::string& line);
+  void finish();
+  // Distinct errors added.
+  int count() const { return shown_ + hidden_; }
+
+ private:
+  std::unordered_set<std::uint64_t> seen_;
+  int shown_ = 0;
+  int hidden_ = 0;
+};
+
+// A character of the text as an error line quotes it: printable ASCII stands as it is,
+// anything else is escaped (\x1b, \u0142), so no control byte reaches the terminal.
+std::string excerpt(int codepoint);
 
 // Token kinds; 0 and anything outside 1 to 10 is "Unknown".
 enum TokenKind : int {
@@ -65,6 +89,8 @@ class TTSCLexer {
   // Code point of the character read last; tsc::kNoChar before the first read and at the end.
   int FirstTokenChar = tsc::kNoChar;
   int OverwriteTokenID = 0;
+  // Where error lines go while a file loads a text; null prints each at once.
+  tsc::ErrorLog* Log = nullptr;
   // The text being read, unless it was given as a view (beginView).
   std::string Stream;
   // Byte index of the next character to read; size + 1 once the text is used up.
@@ -74,6 +100,8 @@ class TTSCLexer {
   // Prints the bad-character line for the current character.
   int ErrorChar();
   int ErrorAtPos(const std::string& message);
+  // An error line, to Log or printed.
+  void report(const std::string& line);
   // Reads the file at url through the platform (which throws plat::StreamError when it
   // cannot be opened) and appends its tokens.
   int Lex(const std::string& url);
@@ -112,7 +140,6 @@ class TTSCLexer {
   // Moves to the character at byte `end`, over a run of plain ASCII characters
   // (no line feed) that starts at the current one.
   void skipAsciiRunTo(std::size_t end);
-  std::string currentCharText() const;
   void skipWhitespace();
   void skipComment();
   std::string_view lexStringView(int quote, std::string& buffer);

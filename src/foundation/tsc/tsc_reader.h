@@ -20,7 +20,6 @@
 
 #include "foundation/tsc/tsc_lexer.h"
 #include "foundation/tsc/tsc_parser.h"
-#include "platform/app.h"
 #include "platform/text.h"
 
 namespace tsc {
@@ -35,7 +34,7 @@ class TextReader {
   void run() {
     while (peek()) statement();
     // Parser lines follow the lexer's, as when the whole text is lexed first.
-    for (const std::string& line : lines_) plat::print(line);
+    for (const std::string& line : lines_) lexer_.report(line);
     lines_.clear();
     parser_.PathTop = 0;
   }

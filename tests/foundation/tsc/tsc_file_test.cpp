@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/tsc/tsc_test_util.h"
+#include "platform/app.h"
+#include "platform/textfile.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -282,15 +286,66 @@ TEST(TscFile, LoadDecodesEveryEncodingAndPrintsThePath) {
   }
 }
 
+// A player who started the game from a desktop sees the line too: it is a whole line on
+// standard error and the text of a message box, and the program ends with status 255.
 TEST(TscFileDeathTest, MissingFileEndsTheProgramNamingIt) {
   testutil::TempDir dir;
   const std::string path = dir.file("nowhere/teksty.tsc");
   EXPECT_EXIT(
       {
+        plat::setMessageBoxHandler([](const std::string& text, bool serious) {
+          std::fprintf(stderr, "box%s: %s|\n", serious ? " (serious)" : "", text.c_str());
+        });
         TTSCFile f;
         f.Load(path);
       },
-      testing::ExitedWithCode(255), "Error reading from stream: .*nowhere/teksty\\.tsc");
+      testing::ExitedWithCode(255),
+      "^Error reading from stream: [^\n]*nowhere/teksty\\.tsc\n"
+      "box \\(serious\\): Error reading from stream: [^\n]*nowhere/teksty\\.tsc\\|\n$");
+}
+
+// Error lines of a text: a character outside printable ASCII is escaped, each error is
+// printed once, and a text full of errors shows 20 of them and counts the rest.
+TEST(TscFile, ErrorLinesAreEscapedShownOnceAndCapped) {
+  std::string noise(512, '\0');
+  std::mt19937 rng(30);
+  for (char& c : noise) c = static_cast<char>(rng());
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;  // empty: only the cap is checked
+  } cases[] = {
+      {"escape byte", "a=\x1b 1 ",
+       {"ERROR: Unknown character ('\\x1b') at line 1, character 3"}},
+      {"NUL and a letter beyond Latin-1", std::string("a\0\xc5\x82=1 ", 7),
+       {"ERROR: Unknown character ('\\x00') at line 1, character 2",
+        "ERROR: Unknown character ('\\u0142') at line 1, character 3"}},
+      {"escape sequence", "s=\"\\\x07\" ",
+       {"ERROR: Unknown escape sequence ('\\\\x07') at line 1, character 5"}},
+      {"cut short", "opcje{\n\thints=0.00000000\n\tdzwiek=5.0000",
+       {"ERROR: Unexpected end of file at line 3, character 15"}},
+      {"noise", plat::decodeText(noise), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTSCFile f;
+    const auto printed = printedBy([&] { f.loadFromText(c.text); });
+    for (const std::string& line : printed)
+      for (char ch : line) EXPECT_TRUE(ch >= 32 && ch <= 126) << line;
+    if (!c.lines.empty()) {
+      EXPECT_EQ(printed, c.lines);
+      EXPECT_EQ(f.lastLoadErrors(), static_cast<int>(c.lines.size()));
+      continue;
+    }
+    ASSERT_EQ(printed.size(), static_cast<std::size_t>(tsc::kMaxErrorLines) + 1);
+    const int rest = f.lastLoadErrors() - tsc::kMaxErrorLines;
+    ASSERT_GT(rest, 1);
+    EXPECT_EQ(printed.back(),
+              "ERROR: " + std::to_string(rest) + " more errors in this text not shown");
+    // Once the text is read, a new one starts its own count.
+    const auto next = printedBy([&] { f.loadFromText("$"); });
+    EXPECT_EQ(next.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"AccentedLetterIsOneBadCharacter",
                 "a\xc3\xa9=1 ",
                 {{9, "a", 1, 2}, {6, "=", 1, 3}, {8, "1", 1, 5}},
-                {"ERROR: Unknown character ('\xc3\xa9') at line 1, character 2"}},
+                {"ERROR: Unknown character ('\\xe9') at line 1, character 2"}},
         LexCase{"AccentedLettersInStringKept",
                 "'\xc5\x81\xc4\x85ka' x ",
                 {{7, "\xc5\x81\xc4\x85ka", 1, 6}, {9, "x", 1, 9}},

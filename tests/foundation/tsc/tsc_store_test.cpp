@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,25 @@ Outcome loaded(const std::vector<std::string>& texts) {
   return o;
 }
 
+// A text's error lines as a file shows them: each once, at most 20, then the count of
+// the rest.
+std::vector<std::string> asAFileShowsThem(const std::vector<std::string>& lines) {
+  std::vector<std::string> shown;
+  std::set<std::string> seen;
+  int rest = 0;
+  for (const auto& l : lines) {
+    if (!seen.insert(l).second) continue;
+    if (shown.size() < static_cast<std::size_t>(tsc::kMaxErrorLines))
+      shown.push_back(l);
+    else
+      ++rest;
+  }
+  if (rest > 0)
+    shown.push_back("ERROR: " + std::to_string(rest) + " more error" + (rest == 1 ? "" : "s") +
+                    " in this text not shown");
+  return shown;
+}
+
 // The lexer and parser over the same texts; the last text's keys, sorted stably by name.
 Outcome parsed(const std::vector<std::string>& texts) {
   TTSCLexer lx;
@@ -48,10 +68,10 @@ Outcome parsed(const std::vector<std::string>& texts) {
   for (const auto& t : texts) {
     p.KeyList.clear();
     p.GroupList.clear();
-    auto lines = tsctest::printedBy([&] {
+    auto lines = asAFileShowsThem(tsctest::printedBy([&] {
       lx.LexText(t);
       p.Parse(lx.TokenList);
-    });
+    }));
     o.printed.insert(o.printed.end(), lines.begin(), lines.end());
   }
   std::stable_sort(p.KeyList.begin(), p.KeyList.end(),
