@@ -3,7 +3,12 @@
 #include "platform/app.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,12 +29,58 @@ bool suspended = false;
 bool quit = false;
 std::string title;
 std::function<void(const std::string&)> debugSink;
+std::function<void(const std::string&)> printSink;
 std::function<void(const std::string&, bool)> boxHandler;
+
+// SIGTERM or SIGINT received, 0 for none.
+volatile std::sig_atomic_t stopSignal = 0;
+// Set while a message box blocks the frames.
+volatile std::sig_atomic_t boxOpen = 0;
+pid_t boxParent = 0;
+
+// A quit signal ends the game at its next frame (pumpEvents), in order. One that comes
+// again, or while a message box blocks the frames, ends it at once; so does the timer
+// that backs up the first one when no frame comes (a long load).
+void onStopSignal(int sig) {
+  if (stopSignal != 0 || boxOpen) _exit(128 + sig);
+  stopSignal = sig;
+  itimerval backstop{};
+  backstop.it_value.tv_usec = 800 * 1000;
+  setitimer(ITIMER_REAL, &backstop, nullptr);
+}
+
+void onStopBackstop(int) { _exit(128 + stopSignal); }
+
+void installStopHandlers() {
+  struct sigaction sa {};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sa.sa_handler = onStopSignal;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+  sa.sa_handler = onStopBackstop;
+  sigaction(SIGALRM, &sa, nullptr);
+}
+
+// In a process forked while a message box opens (the box's own, on some desktops): it
+// must not outlive the game, however the game ends.
+void boxChildAfterFork() {
+  if (!boxOpen) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != boxParent) _exit(0);
+}
 
 void writeErr(const char* text) {
   std::fflush(stdout);
   std::fputs(text, stderr);
   std::fflush(stderr);
+}
+
+// A fatal error's line, on standard error and where a player started from a desktop
+// sees it.
+void fatal(const std::string& text) {
+  writeErr((text + "\n").c_str());
+  messageBox(text, true);
 }
 
 // The game's callbacks, last registered first, then the platform's own shut-down.
@@ -58,16 +109,17 @@ SDL_Window* gameWindow() {
 int run(const std::function<int()>& start) {
   if (ran) return 0;
   ran = true;
+  installStopHandlers();
   std::string dir = executableDir();
   if (!dir.empty()) changeDir(dir);
   int status = 0;
   try {
     status = start();
   } catch (const std::exception& e) {
-    writeErr(e.what());
+    fatal(e.what());
     status = 255;
   } catch (...) {
-    writeErr("Unhandled exception");
+    fatal("Unhandled exception");
     status = 255;
   }
   finish();
@@ -84,6 +136,10 @@ void endProgram(int status) {
 }
 
 void print(const std::string& line) {
+  if (printSink) {
+    printSink(line);
+    return;
+  }
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
@@ -101,15 +157,23 @@ void debugLog(const std::string& line) {
 
 void setDebugLogSink(std::function<void(const std::string&)> sink) { debugSink = std::move(sink); }
 
+void setPrintSink(std::function<void(const std::string&)> sink) { printSink = std::move(sink); }
+
 void messageBox(const std::string& text, bool serious) {
+  internal::endIfStopRequested();
+  static const bool watched = pthread_atfork(nullptr, nullptr, boxChildAfterFork) == 0;
+  (void)watched;
+  boxParent = getpid();
+  boxOpen = 1;
   if (boxHandler) {
     boxHandler(text, serious);
-    return;
+  } else {
+    print(text);
+    Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    const char* caption = title.empty() ? "Saddlebrook Lustrine" : title.c_str();
+    SDL_ShowSimpleMessageBox(flags, caption, text.c_str(), gameWindow());
   }
-  print(text);
-  Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-  const char* caption = title.empty() ? "Saddlebrook Lustrine" : title.c_str();
-  SDL_ShowSimpleMessageBox(flags, caption, text.c_str(), gameWindow());
+  boxOpen = 0;
 }
 
 void setMessageBoxHandler(std::function<void(const std::string& text, bool serious)> handler) {
@@ -131,6 +195,13 @@ namespace internal {
 
 void setAppSuspended(bool on) { suspended = on; }
 void setQuitRequested() { quit = true; }
+
+void endIfStopRequested() {
+  static bool ending = false;
+  if (stopSignal == 0 || ending) return;
+  ending = true;
+  endProgram(128 + stopSignal);
+}
 
 }  // namespace internal
 

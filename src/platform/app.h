@@ -7,8 +7,10 @@ namespace plat {
 
 // Runs the game's start routine once: sets the current directory to the executable's
 // folder, calls `start`, runs the end callbacks and returns the exit status. An uncaught
-// RuntimeError prints its text to stderr (no newline), runs the callbacks and gives 255.
-// A second call returns 0 at once.
+// RuntimeError prints its text as a line to stderr and in a message box, runs the
+// callbacks and gives 255. SIGTERM and SIGINT end the program from then on (status 128 +
+// the signal): at the next frame, or at once while a message box is open or when no frame
+// comes within 0.8 s. A second call returns 0 at once.
 int run(const std::function<int()>& start);
 // Registers an end-of-program callback; they run last registered first.
 void onEnd(std::function<void()> fn);
@@ -17,12 +19,15 @@ void onEnd(std::function<void()> fn);
 
 // One line (text + newline) on standard output, flushed.
 void print(const std::string& line);
+// Tools and fuzzing: printed lines go to `sink` instead; empty restores standard output.
+void setPrintSink(std::function<void(const std::string&)> sink);
 void printErr(const std::string& text);
 // Diagnostic lines of the engine; discarded unless a sink is installed.
 void debugLog(const std::string& line);
 void setDebugLogSink(std::function<void(const std::string&)> sink);
 
-// Modal message box; works with or without a window.
+// Modal message box; works with or without a window. A process it forks ends with the
+// game.
 void messageBox(const std::string& text, bool serious = false);
 // Tests: capture message boxes instead of showing them. Empty restores the real box.
 void setMessageBoxHandler(std::function<void(const std::string& text, bool serious)> handler);

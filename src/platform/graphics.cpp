@@ -179,6 +179,8 @@ void bindTarget() {
 bool createWindow(int width, int height, bool full) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "1");
+    // SIGTERM and SIGINT are the platform's own (app.cpp), never a window close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       debugLog(std::string("SDL video init failed: ") + SDL_GetError());
       return false;

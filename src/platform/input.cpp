@@ -324,6 +324,8 @@ void hidePointer() {
 bool pointerVisible() { return in.pointerVisible; }
 
 void pumpEvents() {
+  // Every loop of the game passes here once a frame.
+  internal::endIfStopRequested();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) internal::handleEvent(&e);

@@ -6,6 +6,8 @@ namespace plat::internal {
 // app.cpp
 void setAppSuspended(bool on);
 void setQuitRequested();
+// Ends the program (status 128 + signal) once SIGTERM or SIGINT has come.
+void endIfStopRequested();
 
 // graphics.cpp: maps a window pixel to the 800 x 600 picture (letterboxed full screen).
 void windowToPicture(int& x, int& y);

@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/graphics.h"
 
 namespace {
 
@@ -84,6 +87,9 @@ TEST(AppTest, UncaughtErrorPrintsItsTextAndGives255) {
   for (const Case& c : cases) {
     ChildResult r = inChild([&] {
       registerTwoCallbacks();
+      plat::setMessageBoxHandler([](const std::string& text, bool serious) {
+        if (serious) plat::print("box: " + text);
+      });
       return plat::run([&] {
         c.raise();
         plat::print("not reached");
@@ -91,8 +97,9 @@ TEST(AppTest, UncaughtErrorPrintsItsTextAndGives255) {
       });
     });
     EXPECT_EQ(r.status, 255) << c.text;
-    EXPECT_EQ(r.err, c.text);  // exactly the text, no newline
-    EXPECT_EQ(r.out, "second registered\nfirst registered\n") << c.text;
+    // A whole line, and the same text in a message box.
+    EXPECT_EQ(r.err, std::string(c.text) + "\n");
+    EXPECT_EQ(r.out, std::string("box: ") + c.text + "\nsecond registered\nfirst registered\n");
   }
 }
 
@@ -109,6 +116,81 @@ TEST(AppTest, EndProgramRunsCallbacksAndExits) {
     });
     EXPECT_EQ(r.status, status);
     EXPECT_EQ(r.out, "inner\nsecond registered\nfirst registered\n");
+  }
+}
+
+// SIGTERM and SIGINT end a running game within a second, whatever it is doing: at its
+// next frame, in order (the end callbacks run); while a message box blocks the frames, at
+// once; and when no frame comes (a long load), by a timer.
+TEST(AppTest, QuitSignalsEndTheGameWithinASecond) {
+  auto frames = [](int ready) {
+    for (int frame = 0;; ++frame) {
+      plat::flip();
+      if (frame == 2) close(ready);
+      usleep(2000);
+    }
+  };
+  struct Case {
+    const char* name;
+    int sig;
+    void (*routine)(int ready);
+    const char* out;
+  } cases[] = {
+      {"frames", SIGTERM, frames, "second registered\nfirst registered\n"},
+      {"frames, SIGINT", SIGINT, frames, "second registered\nfirst registered\n"},
+      {"message box", SIGTERM,
+       [](int ready) {
+         plat::setMessageBoxHandler([ready](const std::string&, bool) {
+           close(ready);
+           for (;;) pause();
+         });
+         plat::messageBox("Waiting for a click");
+       },
+       ""},
+      {"no frames", SIGINT,
+       [](int ready) {
+         close(ready);
+         for (;;) pause();
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::fflush(nullptr);
+    int out[2], ready[2];
+    ASSERT_EQ(pipe(out), 0);
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      dup2(out[1], 1);
+      close(out[0]);
+      close(out[1]);
+      close(ready[0]);
+      registerTwoCallbacks();
+      plat::run([&] {
+        c.routine(ready[1]);
+        return 0;
+      });
+      _exit(99);
+    }
+    close(out[1]);
+    close(ready[1]);
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 0);  // the child is where the case wants it
+    close(ready[0]);
+    const auto sent = std::chrono::steady_clock::now();
+    kill(pid, c.sig);
+    const std::string printed = drain(out[0]);
+    int ws = 0;
+    ASSERT_EQ(waitpid(pid, &ws, 0), pid);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - sent)
+                        .count();
+    EXPECT_LT(ms, 1000);
+    ASSERT_TRUE(WIFEXITED(ws)) << ws;
+    EXPECT_EQ(WEXITSTATUS(ws), 128 + c.sig);
+    EXPECT_EQ(printed, c.out);
   }
 }
 

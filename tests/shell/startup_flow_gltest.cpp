@@ -230,7 +230,8 @@ TEST(StartupFlow, StartReachesTheMenuAndQuitsWithThePointerShown) {
 }
 
 // A folder without the game's texts: the start-up goes as far as loading them, then ends
-// with the error on standard error and status 255, the end-of-program callbacks run.
+// with the error as a line on standard error and in a message box, and status 255; the
+// end-of-program callbacks run.
 TEST(StartupFlow, MissingTextsEndTheProgramWithTheirMessage) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -240,7 +241,8 @@ TEST(StartupFlow, MissingTextsEndTheProgramWithTheirMessage) {
         std::exit(runStartUp(nullptr));
       },
       ::testing::ExitedWithCode(255),
-      "[A-Za-z ]+: dane/lang/eng/teksty.tsc\n(.|\n)*"
+      "Error reading from stream: dane/lang/eng/teksty.tsc\n"
+      "message box: Error reading from stream: dane/lang/eng/teksty.tsc\n(.|\n)*"
       "flow: order=createClassLevelState,(.*,)?loadFonts,loadScreen.dodaj,setupAll, images=0 "
       "lit=-1 nr=-1 .* shownAtEnd=1 boxes=[0-9]+ leaks=0 ");
 }
