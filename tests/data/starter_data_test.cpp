@@ -337,3 +337,65 @@ TEST(StarterData, GeneratorRefusesAPathListedInTwoManifests) {
   EXPECT_FALSE(fs::exists(dir.file("out/gfx/a.png")));
   EXPECT_FALSE(fs::exists(dir.file("out/gfx/b.png")));
 }
+
+// A file deleted from the game folder is made again by the next build, whichever rule
+// makes it, with the same bytes; a build with nothing missing rewrites nothing.
+TEST(StarterData, BuildMakesADeletedFileAgain) {
+  testutil::TempDir dir;
+  const std::string tools = kGame + "/../tools";
+  // A project of only the starter-data rules, over the generators built already.
+  testutil::writeFile(
+      dir.file("src/CMakeLists.txt"),
+      "cmake_minimum_required(VERSION 3.25)\nproject(starter NONE)\n"
+      "add_executable(datagen IMPORTED)\n"
+      "set_target_properties(datagen PROPERTIES IMPORTED_LOCATION " + tools + "/datagen)\n"
+      "add_executable(b3dgen IMPORTED)\n"
+      "set_target_properties(b3dgen PROPERTIES IMPORTED_LOCATION " + tools + "/b3dgen)\n"
+      "set(GAME_DIR " + dir.file("game") + ")\n"
+      "include(" + kRoot + "/cmake/StarterData.cmake)\n");
+  const std::string build = "cmake --build " + dir.file("build");
+  ASSERT_EQ(run("cmake -S " + dir.file("src") + " -B " + dir.file("build") + " -G Ninja"), 0);
+  ASSERT_EQ(run(build), 0);
+  const std::vector<std::string> files = {
+      "dane/lang/eng/teksty.tsc", "gfx/logo/k.png", "sfx/fx/ponys-buy.ogg",
+      "gfx/fonts/aklatan.ttf",    "gfx/3d/kucyk.b3d"};
+  std::vector<std::string> bytes;
+  for (const auto& f : files) {
+    bytes.push_back(slurp(dir.file("game/" + f)));
+    ASSERT_FALSE(bytes.back().empty()) << f;
+  }
+  const auto mesh = fs::last_write_time(dir.file("game/gfx/3d/dj.b3d"));
+  for (const auto& f : files) fs::remove(dir.file("game/" + f));
+  ASSERT_EQ(run(build), 0);
+  for (std::size_t i = 0; i < files.size(); ++i)
+    EXPECT_EQ(slurp(dir.file("game/" + files[i])), bytes[i]) << files[i];
+  // The meshes that were there stayed as they were.
+  EXPECT_EQ(fs::last_write_time(dir.file("game/gfx/3d/dj.b3d")), mesh);
+  const auto remade = fs::last_write_time(dir.file("game/gfx/logo/o.png"));
+  ASSERT_EQ(run(build), 0);
+  EXPECT_EQ(fs::last_write_time(dir.file("game/gfx/logo/o.png")), remade);
+  EXPECT_EQ(fs::last_write_time(dir.file("game/gfx/3d/dj.b3d")), mesh);
+}
+
+// The two volume rows of the settings screen name themselves in one size of lettering.
+TEST(StarterData, VolumeCaptionsShareOneLetteringSize) {
+  // Rows of the picture that hold lettering (opaque pixels): first and last.
+  auto letteringRows = [](const std::string& rel) {
+    auto pm = plat::loadPixmap(kGame + "/gfx/gui/mainmenu/lang/eng/ustawienia/" + rel);
+    EXPECT_TRUE(pm) << rel;
+    int top = -1, bottom = -1;
+    for (int y = 0; pm && y < pm->height(); ++y)
+      for (int x = 0; x < pm->width(); ++x)
+        if ((pm->readPixel(x, y) >> 24) > 128) {
+          if (top < 0) top = y;
+          bottom = y;
+          break;
+        }
+    return std::pair{top, bottom};
+  };
+  const auto music = letteringRows("mainb_07.png");
+  const auto sound = letteringRows("mainb_23.png");
+  ASSERT_GE(music.first, 0);
+  ASSERT_GE(sound.first, 0);
+  EXPECT_NEAR(music.second - music.first, sound.second - sound.first, 1);
+}
