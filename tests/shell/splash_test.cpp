@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "shell/splash.h"
 #include "support/temp_dir.h"
@@ -247,9 +248,16 @@ TEST_F(SplashTest, TheStarterDataHoldsEverySplashPictureAndTheTune) {
   TLogo logo;
   EXPECT_NE(logo.bmpBigRect, nullptr);
   EXPECT_NE(logo.bmpCircle, nullptr);
-  EXPECT_NE(logo.bmpFrame, nullptr);
+  ASSERT_NE(logo.bmpFrame, nullptr);
   EXPECT_NE(logo.bmpGames, nullptr);
-  for (int i = 0; i < TLogo::kLetters; ++i) EXPECT_NE(logo.korvane[i], nullptr) << i;
+  for (int i = 0; i < TLogo::kLetters; ++i) {
+    ASSERT_NE(logo.korvane[i], nullptr) << i;
+    // At rest, every letter stands inside the white frame.
+    const int frameX = logo.x + 11, frameY = logo.y;
+    EXPECT_GE(logo.xpos[i], frameX) << i;
+    EXPECT_LE(logo.xpos[i] + logo.korvane[i]->width(), frameX + logo.bmpFrame->width()) << i;
+    EXPECT_LE(logo.ypos[i] + logo.korvane[i]->height(), frameY + logo.bmpFrame->height()) << i;
+  }
   // No partner marker ships, but its logo does, for a marker placed by hand.
   EXPECT_EQ(logo.showPartnerLogo, 0);
   EXPECT_EQ(plat::fileType("gfx/play2.jpg"), plat::kFile);
