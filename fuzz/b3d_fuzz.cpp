@@ -2,6 +2,9 @@
 // and free. Checks: only the loader's own errors escape; a refused load leaves the
 // scene empty and the parent childless; an animated mesh has exactly one animated copy
 // per surface; posing reads and writes only inside the arrays (the sanitizers watch).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +17,6 @@
 #include "engine3d/pivot.h"
 #include "engine3d/surface.h"
 #include "platform/errors.h"
-#include "platform/fs.h"
 #include "platform/stream.h"
 
 namespace {
@@ -45,14 +47,26 @@ void exercise(TMesh& mesh) {
 
 }  // namespace
 
+// Texture names resolve in a folder that is gone, so no file is ever found (there is no
+// window to upload images to anyway) and nothing is left behind. The loader runs there;
+// libFuzzer, which reads and writes its corpus by paths relative to where it was
+// started, runs in the starting folder.
+static int g_home = -1;
+static int g_gone = -1;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Texture names resolve in an empty folder: there is no window to upload images to.
   char dir[] = "/tmp/b3d_fuzz_XXXXXX";
-  if (mkdtemp(dir)) plat::changeDir(dir);
+  g_home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (mkdtemp(dir)) {
+    g_gone = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    rmdir(dir);
+  }
+  if (g_home < 0 || g_gone < 0) std::abort();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (fchdir(g_gone) != 0) std::abort();
   auto parent = TPivot::CreatePivot();
   auto in = plat::ReadStream::fromBytes(std::vector<std::uint8_t>(data, data + size));
   bool refused = false;
@@ -66,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(parent->child_list.empty());
   }
   while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
+  if (fchdir(g_home) != 0) std::abort();
   return 0;
 }

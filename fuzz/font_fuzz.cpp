@@ -1,30 +1,18 @@
-// Loads a font from arbitrary bytes, measures and renders a few characters.
-#include <unistd.h>
-
+// Loads a font from arbitrary bytes, in memory, then measures and renders a few
+// characters.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/font.h"
 #include "platform/pixmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = [] {
-    char tmpl[] = "/tmp/font-fuzz-XXXXXX";
-    int fd = mkstemp(tmpl);
-    if (fd >= 0) close(fd);
-    return std::string(tmpl);
-  }();
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
-
   // The first byte picks the pixel size and style, so small and large sizes both get tried.
   int px = size ? 4 + data[0] % 60 : 16;
   int style = size > 1 ? data[1] & 7 : 0;
-  auto font = plat::loadImageFont(path, px, style);
+  auto font = plat::loadImageFontFromBytes(std::vector<unsigned char>(data, data + size), px, style);
   if (!font) return 0;
   const std::string text = "Ag\xC3\xA9\xC5\xBCW|_ 1";
   int w = plat::textWidth(font.get(), text);

@@ -1,76 +1,76 @@
-// Text-configuration files: load arbitrary bytes, save, load again.
-// Checks: reading while lexing matches lexing whole; a file holds what the parser makes,
-// sorted by name; look-ups match a list walk; the saved text reads back without a reader
-// error and with the values that were saved.
-#include <unistd.h>
-
+// Text-configuration files: load arbitrary bytes, save, load again, all in memory.
+// Checks: a file, reading while it lexes, holds what the lexer and parser make of the
+// same texts, sorted by name; look-ups match a list walk; the saved text reads back
+// without a reader error and with the values that were saved.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/tsc/tsc_file.h"
+#include "platform/app.h"
 #include "platform/textfile.h"
 
 namespace {
 
-// Standard output goes to a scratch file so that reader errors can be counted.
-FILE* g_out = nullptr;
+// Printed lines are kept in memory, so that reader errors can be counted.
+std::string g_printed;
 
-void startCapture() {
-  std::fflush(stdout);
-  if (ftruncate(fileno(g_out), 0) != 0) std::abort();
-  std::rewind(stdout);
-}
+void startCapture() { g_printed.clear(); }
 
-bool readerComplained() {
-  std::fflush(stdout);
-  std::string printed;
-  std::rewind(g_out);
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, g_out)) > 0;) printed.append(buf, n);
-  return printed.find("ERROR") != std::string::npos;
-}
+bool readerComplained() { return g_printed.find("ERROR") != std::string::npos; }
 
-std::string describe(const TTSCKey& k) {
-  std::string s = "K" + k.Path + "|" + k.Name + "=";
-  for (int i = 0; i < k.ValueCount; ++i)
-    s += k.Values[i] + "/" + std::to_string(k.ValuesType[i]) + ",";
-  return s + "\n";
-}
-
-std::string describe(const TTSCParser& p) {
-  std::string s;
-  for (const auto& g : p.GroupList) s += "G" + g->Path + "|" + g->Name + "\n";
-  for (const auto& k : p.KeyList) s += describe(*k);
-  for (const auto& d : p.DefineList) s += "D" + d.Ident + "=" + d.Value + "\n";
-  return s;
-}
-
-// Groups and keys of a file, in list order.
-std::string describe(const TTSCFile& f) {
-  std::string s;
-  for (const auto& g : f.GroupList) s += "G" + g->Path + "|" + g->Name + "\n";
-  for (const auto& k : f.KeyList) s += describe(*k);
-  return s;
-}
-
-bool sameFolded(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
+// A fingerprint of groups and keys, in order (FNV-1a over every field).
+struct Digest {
+  std::uint64_t h = 14695981039346656037ull;
+  void add(std::string_view text) {
+    for (unsigned char c : text) mix(c);
+    mix(0x100);  // ends the field
   }
-  return true;
+  void add(long number) { add(std::to_string(number)); }
+  void mix(unsigned v) {
+    h ^= v;
+    h *= 1099511628211ull;
+  }
+  void group(const TTSCGroup& g) {
+    add(g.Path);
+    add(g.Name);
+  }
+  void key(const TTSCKey& k) {
+    add(k.Path);
+    add(k.Name);
+    add(k.ValueCount);
+    for (int i = 0; i < k.ValueCount; ++i) {
+      add(k.Values[i]);
+      add(k.ValuesType[i]);
+    }
+  }
+};
+
+std::string folded(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return s;
 }
 
-// Whether some key of `f` was written as `k` reads back.
-bool savedFrom(const TTSCFile& f, const TTSCKey& k) {
-  for (const auto& o : f.KeyList) {
-    if (!sameFolded(o->Path, k.Path) || o->Name != k.Name) continue;
+// The keys of a file by folded path and exact name.
+using KeysByName = std::unordered_map<std::string, std::vector<const TTSCKey*>>;
+
+KeysByName keysByName(const TTSCFile& f) {
+  KeysByName out;
+  for (const auto& k : f.KeyList) out[folded(k->Path) + '\n' + k->Name].push_back(k);
+  return out;
+}
+
+// Whether some key of the written file (by keysByName) reads back as `k`.
+bool savedFrom(const KeysByName& f, const TTSCKey& k) {
+  const auto it = f.find(folded(k.Path) + '\n' + k.Name);
+  if (it == f.end()) return false;
+  for (const TTSCKey* o : it->second) {
     const int count = o->ValueCount == 0 ? 1 : o->ValueCount;  // no values: written as ""
     if (count != k.ValueCount) continue;
     bool same = true;
@@ -87,8 +87,10 @@ bool savedFrom(const TTSCFile& f, const TTSCKey& k) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_out = std::tmpfile();
-  if (!g_out || dup2(fileno(g_out), STDOUT_FILENO) < 0) std::abort();
+  plat::setPrintSink([](const std::string& line) {
+    g_printed += line;
+    g_printed += '\n';
+  });
   return 0;
 }
 
@@ -96,35 +98,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text =
       plat::decodeText(std::string_view(reinterpret_cast<const char*>(data), size));
 
-  // Two texts through one lexer and parser, whole and streamed.
+  // Two texts, one after the other, through one lexer and parser and through one file
+  // (definitions and line counts carry over): the file holds what the parser makes of
+  // the second text, sorted by name.
+  TTSCFile f;
   {
     const std::size_t cut = text.size() / 2;
-    TTSCLexer la, lb;
-    TTSCParser pa, pb;
-    for (const std::string& part : {text.substr(0, cut), text.substr(cut)}) {
-      la.LexText(part);
-      pa.Parse(la.TokenList);
-      lb.beginText(part);
-      pb.ParseStreaming(lb);
-    }
-    if (describe(pa) != describe(pb)) std::abort();
-  }
-
-  TTSCFile f;
-  f.loadFromText(text);
-  {
     TTSCLexer lx;
     TTSCParser p;
-    lx.LexText(text);
-    p.Parse(lx.TokenList);
-    std::stable_sort(p.KeyList.begin(), p.KeyList.end(),
+    std::size_t keysBefore = 0, groupsBefore = 0;
+    for (const std::string& part : {text.substr(0, cut), text.substr(cut)}) {
+      keysBefore = p.KeyList.size();
+      groupsBefore = p.GroupList.size();
+      lx.LexText(part);
+      p.Parse(lx.TokenList);
+      f.loadFromText(part);
+    }
+    std::vector<std::shared_ptr<TTSCKey>> keys(p.KeyList.begin() + keysBefore, p.KeyList.end());
+    std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a->Name < b->Name; });
-    p.DefineList.clear();
-    if (describe(p) != describe(f)) std::abort();
+    Digest parsed, held;
+    for (std::size_t i = groupsBefore; i < p.GroupList.size(); ++i) parsed.group(*p.GroupList[i]);
+    for (const auto& k : keys) parsed.key(*k);
+    for (const auto& g : f.GroupList) held.group(*g);
+    for (const auto& k : f.KeyList) held.key(*k);
+    if (parsed.h != held.h) std::abort();
   }
-  for (const auto& k : f.KeyList) {
-    if (f.ResolveKey(k->Path, k->Name) != f._ResolveKey(k->Path, k->Name)) std::abort();
-    f.GetStringKey(k->Path, k->Name, 0);
+  // Look-up finds the first key of its folded path and name in list order, as a walk of
+  // the list does (the walk itself, being slow, for a few keys only).
+  {
+    std::unordered_map<std::string, const TTSCKey*> first;
+    for (const auto& k : f.KeyList) first.emplace(folded(k->Path) + '\n' + folded(k->Name), k);
+    int walked = 0;
+    for (const auto& k : f.KeyList) {
+      const TSCKeyPtr found = f.ResolveKey(k->Path, k->Name);
+      if (found.get() != first[folded(k->Path) + '\n' + folded(k->Name)]) std::abort();
+      if (walked++ < 8 && found != f._ResolveKey(k->Path, k->Name)) std::abort();
+      f.GetStringKey(k->Path, k->Name, 0);
+    }
   }
 
   const std::string saved = f.saveToText();
@@ -133,8 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Through the file encoding, as Save and Load do.
   g.loadFromText(plat::decodeText(plat::encodeText(saved)));
   if (readerComplained()) std::abort();
+  const KeysByName written = keysByName(f);
   for (const auto& k : g.KeyList)
-    if (!savedFrom(f, *k)) std::abort();
+    if (!savedFrom(written, *k)) std::abort();
 
   // What was read back saves and reads cleanly again.
   startCapture();

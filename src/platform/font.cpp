@@ -206,11 +206,16 @@ int widthIn(ImageFont& font, const std::string& text) {
 }  // namespace
 
 std::shared_ptr<ImageFont> loadImageFont(const std::string& path, int px, int style) {
-  if (px <= 0 || px > 1000) return nullptr;
+  std::vector<unsigned char> data;
+  if (!readWhole(path, data)) return nullptr;
+  return loadImageFontFromBytes(std::move(data), px, style);
+}
+
+std::shared_ptr<ImageFont> loadImageFontFromBytes(std::vector<unsigned char> data, int px,
+                                                  int style) {
+  if (px <= 0 || px > 1000 || data.empty()) return nullptr;
   FT_Library lib = ftLibrary();
   if (!lib) return nullptr;
-  std::vector<unsigned char> data;
-  if (!readWhole(path, data) || data.empty()) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Memory_Face(lib, data.data(), static_cast<FT_Long>(data.size()), 0, &face) != 0)
     return nullptr;

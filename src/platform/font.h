@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -12,6 +13,9 @@ class ImageFont;
 // `px` is the pixel height. Null when the file is missing or unreadable. Needs no window;
 // glyphs are made on first use.
 std::shared_ptr<ImageFont> loadImageFont(const std::string& path, int px, int style = 0);
+// As loadImageFont, from the bytes of a TrueType file.
+std::shared_ptr<ImageFont> loadImageFontFromBytes(std::vector<unsigned char> data, int px,
+                                                  int style = 0);
 // Null selects the built-in font.
 void setImageFont(std::shared_ptr<ImageFont> font);
 std::shared_ptr<ImageFont> getImageFont();

@@ -40,7 +40,9 @@ char32_t foldedInitial(std::string_view name) {
 std::string_view CharArena::keep(std::string_view s) {
   if (s.empty()) return {};
   if (s.size() > left_) {
-    const std::size_t block = std::max<std::size_t>(s.size(), 64 * 1024);
+    // Blocks grow from 4 KiB to 64 KiB, so that a small text keeps little.
+    const std::size_t grown = std::size_t{4096} << std::min<std::size_t>(blocks_.size(), 4);
+    const std::size_t block = std::max(s.size(), grown);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(block));
     free_ = blocks_.back().get();
     left_ = block;
