@@ -128,11 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the list does (the walk itself, being slow, for a few keys only).
   {
     std::unordered_map<std::string, const TTSCKey*> first;
-    for (const auto& k : f.KeyList) first.emplace(folded(k->Path) + '\n' + folded(k->Name), k);
     int walked = 0;
     for (const auto& k : f.KeyList) {
+      const auto it = first.emplace(folded(k->Path + '\n' + k->Name), k).first;
       const TSCKeyPtr found = f.ResolveKey(k->Path, k->Name);
-      if (found.get() != first[folded(k->Path) + '\n' + folded(k->Name)]) std::abort();
+      // Keys are visited in list order, so the first of each name is entered first.
+      if (found.get() != it->second) std::abort();
       if (walked++ < 8 && found != f._ResolveKey(k->Path, k->Name)) std::abort();
       f.GetStringKey(k->Path, k->Name, 0);
     }

@@ -144,6 +144,14 @@ class ImageFont {
       slot->advance.x += strength;
     }
     g.advance = round26_6(slot->advance.x);
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      // A broken font's outline can span thousands of pixels: refused before FreeType
+      // makes (and clears) a bitmap of that size.
+      FT_BBox box;
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      if ((box.xMax - box.xMin) / 64 > kMaxGlyphSide || (box.yMax - box.yMin) / 64 > kMaxGlyphSide)
+        return g;
+    }
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
       return g;
     const FT_Bitmap& bm = slot->bitmap;

@@ -137,8 +137,8 @@ TEST(TextFileTest, AtomicSaveKilledAtRandomMomentsLeavesOldOrNewAndOneTempAtMost
   TempDir dir;
   const std::string path = dir.file("opcje.tsc");
   const std::string small = "opcje{\n\thints=0\n}\n";
-  // Large enough that a kill often lands inside the write.
-  const std::string large(256 * 1024, 'x');
+  // Large enough that a kill can land inside the write.
+  const std::string large(64 * 1024, 'x');
   ASSERT_TRUE(plat::saveTextAtomic(path, small));
   std::mt19937 rng(30);
   std::uniform_int_distribution<int> wait(0, 4000);
@@ -160,7 +160,13 @@ TEST(TextFileTest, AtomicSaveKilledAtRandomMomentsLeavesOldOrNewAndOneTempAtMost
     char c;
     ASSERT_EQ(read(ready[0], &c, 1), 0);  // the child's first save is done
     close(ready[0]);
-    usleep(static_cast<useconds_t>(wait(rng)));
+    if (round % 2 == 0) {
+      usleep(static_cast<useconds_t>(wait(rng)));
+    } else {
+      // Every other kill aims at the moments a temporary stands beside the file.
+      for (int spin = 0; spin < 1000000 && access((path + ".tmp").c_str(), F_OK) != 0; ++spin) {
+      }
+    }
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -174,7 +180,7 @@ TEST(TextFileTest, AtomicSaveKilledAtRandomMomentsLeavesOldOrNewAndOneTempAtMost
     ASSERT_TRUE(plat::saveTextAtomic(path, small));
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"opcje.tsc"});
   }
-  // The child spends its time inside saves: some kills must have cut one short.
+  // Some kills must have cut a save short.
   EXPECT_GT(temps, 0);
 }
 

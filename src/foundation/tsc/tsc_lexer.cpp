@@ -1,6 +1,7 @@
 #include "foundation/tsc/tsc_lexer.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -77,6 +78,22 @@ void ErrorLog::finish() {
                 " in this text not shown");
   seen_.clear();
   shown_ = hidden_ = 0;
+}
+
+std::string errorLine(std::string_view message, int line, int ch, std::string_view where) {
+  // Built in one piece: a text full of errors makes many of these.
+  char numbers[2][16];
+  const auto lineEnd = std::to_chars(numbers[0], numbers[0] + 16, line).ptr;
+  const auto chEnd = std::to_chars(numbers[1], numbers[1] + 16, ch).ptr;
+  std::string out;
+  out.reserve(24 + message.size() + where.size() + 24);
+  out += "ERROR: ";
+  out += message;
+  out += " at line ";
+  out.append(numbers[0], lineEnd);
+  out += where;
+  out.append(numbers[1], chEnd);
+  return out;
 }
 
 std::string excerpt(int codepoint) {
@@ -228,14 +245,13 @@ void TTSCLexer::report(const std::string& line) {
 }
 
 int TTSCLexer::ErrorChar() {
-  report("ERROR: Unknown character ('" + tsc::excerpt(FirstTokenChar) + "') at line " +
-         std::to_string(TokenLine) + ", character " + std::to_string(TokenChar));
+  report(tsc::errorLine("Unknown character ('" + tsc::excerpt(FirstTokenChar) + "')", TokenLine,
+                       TokenChar));
   return 0;
 }
 
 int TTSCLexer::ErrorAtPos(const std::string& message) {
-  report("ERROR: " + message + " at line " + std::to_string(TokenLine) + ", character " +
-         std::to_string(TokenChar));
+  report(tsc::errorLine(message, TokenLine, TokenChar));
   return 0;
 }
 

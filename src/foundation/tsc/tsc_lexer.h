@@ -26,6 +26,10 @@ class ErrorLog {
   int hidden_ = 0;
 };
 
+// "ERROR: " + message + " at line " + line + where + ch: the line of every reader error.
+std::string errorLine(std::string_view message, int line, int ch,
+                      std::string_view where = ", character ");
+
 // A character of the text as an error line quotes it: printable ASCII stands as it is,
 // anything else is escaped (\x1b, \u0142), so no control byte reaches the terminal.
 std::string excerpt(int codepoint);

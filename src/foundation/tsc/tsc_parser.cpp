@@ -32,8 +32,8 @@ const TTSCToken* TTSCParser::ReadToken(int kind) {
     return nullptr;
   }
   if (t->ID != kind)
-    say("ERROR: Expecting token \"" + TokenIDToMnemonic(kind) + "\" at line " +
-        std::to_string(t->Line) + ", position " + std::to_string(t->Char));
+    say(tsc::errorLine("Expecting token \"" + TokenIDToMnemonic(kind) + "\"", t->Line, t->Char,
+                       ", position "));
   return t;
 }
 
@@ -56,8 +56,7 @@ int TTSCParser::PopPath() {
 
 int TTSCParser::ErrorAtPos(const std::string& message) {
   const TTSCToken* t = CurrentToken();
-  say("ERROR: " + message + " at line " + std::to_string(t ? t->Line : 0) + ", character " +
-      std::to_string(t ? t->Char : 0));
+  say(tsc::errorLine(message, t ? t->Line : 0, t ? t->Char : 0));
   return 0;
 }
 

@@ -77,8 +77,7 @@ class TextReader {
 
   void errorAt(const std::string& message) {
     const Token* t = current_ >= 0 ? &slots_[current_] : nullptr;
-    lines_.push_back("ERROR: " + message + " at line " + std::to_string(t ? t->Line : 0) +
-                     ", character " + std::to_string(t ? t->Char : 0));
+    lines_.push_back(errorLine(message, t ? t->Line : 0, t ? t->Char : 0));
   }
 
   void reportEnd() {
@@ -241,8 +240,8 @@ class TextReader {
       return;
     }
     if (name->ID != kIdent)
-      lines_.push_back("ERROR: Expecting token \"" + TokenIDToMnemonic(kIdent) + "\" at line " +
-                       std::to_string(name->Line) + ", position " + std::to_string(name->Char));
+      lines_.push_back(errorLine("Expecting token \"" + TokenIDToMnemonic(kIdent) + "\"",
+                                 name->Line, name->Char, ", position "));
     defines[at].Ident.assign(name->Text);
     const Token* t = take();
     if (!t) {
