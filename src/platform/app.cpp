@@ -45,7 +45,7 @@ void onStopSignal(int sig) {
   if (stopSignal != 0 || boxOpen) _exit(128 + sig);
   stopSignal = sig;
   itimerval backstop{};
-  backstop.it_value.tv_usec = 800 * 1000;
+  backstop.it_value.tv_usec = 500 * 1000;
   setitimer(ITIMER_REAL, &backstop, nullptr);
 }
 
@@ -200,7 +200,10 @@ void endIfStopRequested() {
   static bool ending = false;
   if (stopSignal == 0 || ending) return;
   ending = true;
-  endProgram(128 + stopSignal);
+  // The game's own end, then straight out: nothing is kept at exit, and the time left
+  // is short.
+  finish();
+  std::_Exit(128 + stopSignal);
 }
 
 }  // namespace internal
