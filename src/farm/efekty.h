@@ -5,6 +5,7 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <string>
 
 namespace plat {
 class Image;
@@ -30,6 +31,11 @@ class TWyrzutnia {
   virtual ~TWyrzutnia() = default;
   int x = 0;
   int y = 0;
+  int hx = 0, hy = 0;
+  // Rockets left.
+  int ilosc = 0;
+  // "FARMA" on the farm, "WESELE" at the wedding party.
+  std::string gdzie = "WESELE";
   // Back and front of the launcher.
   static std::shared_ptr<plat::Image> img1;
   static std::shared_ptr<plat::Image> img2;

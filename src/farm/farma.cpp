@@ -105,11 +105,6 @@ int TFarma::start() {
   return 0;
 }
 
-int TFarma::loadScenario(const std::string&, const std::shared_ptr<TKucyk>&) {
-  // stand-in: no scenario is read: a new game has no ponies, objects or money
-  return 0;
-}
-
 int TFarma::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {
     muzyka = playMusicStream(nextRotationSong(), 1, 1.0f);

@@ -24,12 +24,15 @@ class TArt;
 class TMesh;
 class TCamera;
 class TLight;
+class TKuc;
 
 class TFarma {
  public:
   using ObjList = std::list<std::shared_ptr<TObiekt>>;
   static constexpr int kTrawaSize = 41;
   static constexpr int kVASize = 301;
+  // The largest farm whose cells fit VA.
+  static constexpr int kMaxTiles = 35;
 
   // Every field as a new farm has it, the lists cleared, the drop signs swaying at random.
   TFarma();
@@ -40,7 +43,7 @@ class TFarma {
   int muzykaGra = 0;
   // Debug points of the walk-grid overlay.
   std::list<std::shared_ptr<TPunkt>> punkty;
-  // Size in 128-pixel tiles, 1 to 35.
+  // Size in 128-pixel tiles, at most kMaxTiles.
   int szerokosc = 0;
   int wysokosc = 0;
   // Grass ids, [x][y] from 1.
@@ -142,8 +145,46 @@ class TFarma {
   // catalogues and pictures loaded before stay. 0 when loaded, -1 when kept.
   int reloadElements();
   virtual int setup3d();
-  // A new game from "dane/scenario/lang/<lang>/<fileName>"; no scenario is read yet.
+  // ---- walk grid (cells of rz pixels; VA[x][y]) ----
+  // Clears the farm's cells, borders them with -1 and marks every placed object again.
+  virtual int sprawdzVA();
+  // 1 for a cell of the grid (0 to 300 on each axis).
+  virtual int sprawdzPosXY(int x, int y);
+  // 1 for a free cell of the grid.
+  virtual int sprawdzVaXY(int x, int y);
+  // 1 for a free or water cell of the grid.
+  virtual int sprawdzVaXY2(int x, int y);
+  // Marks one footprint of `kind` (1 plant ... 11 launcher) anchored at cell (x, y); cells
+  // off the grid and ids without a record mark nothing.
+  virtual int Zabron(int x, int y, int kind, int id, int direction, int, int);
+
+  // ---- placing: each adds one object, marks its footprint and lists it; positions in
+  // farm pixels, no test of the place. Kinds that need a catalogue record add nothing
+  // (0 or null) for an id without one.
+  virtual int dodajDekor(int id, int x, int y);
+  virtual std::shared_ptr<TPilka> dodajPilke(int id, int x, int y, int height);
+  virtual int dodajPlotek(int id, int direction, int x, int y);
+  virtual std::shared_ptr<TObiekt> dodajPodloge(int id, int x, int y);
+  virtual int dodajPlame(int id, int x, int y);
+  virtual int dodajChodnik(int id, int x, int y);
+  virtual int dodajSamorodne(int id, int x, int y, int minutes);
+  virtual int dodajChodowlany(int id, int x, int y, const std::shared_ptr<TObiekt>& field,
+                              int minutes);
+  virtual int dodajRosline(int id, int x, int y, int frame);
+  virtual std::shared_ptr<TObiekt> dodajSpecjalne(int id, int x, int y);
+  virtual int dodajStajnie(int id, int x, int y);
+  virtual std::shared_ptr<TObiekt> dodajKonstrukcje(int id, int x, int y);
+  virtual int dodajWyrzutnie(int id, int x, int y);
+  virtual int dodajKlasy(int id, int x, int y);
+
+  // A new game from "dane/scenario/lang/<lang>/<fileName>": the farm, clock, cash and
+  // ponies of the file; a given pony lends its looks to the first own pony, else the
+  // pony creator runs on the player's ponies.
   virtual int loadScenario(const std::string& fileName, const std::shared_ptr<TKucyk>& pony);
+  // Reads a farm-map file into this farm, the clock, the wallet and listaKucykow.
+  virtual int loadFarm(const std::string& fileName);
+  // Editable copies of the player's ponies for the creator.
+  virtual std::list<std::shared_ptr<TKuc>> listaKucowGracza();
   // The farm loop.
   virtual int start();
   // One whole farm frame; flag 1 lets the wish icons react to the mouse.

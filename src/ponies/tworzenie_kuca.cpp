@@ -1,6 +1,9 @@
 #include "ponies/tworzenie_kuca.h"
 
+#include <string>
+
 #include "foundation/sound/music.h"
+#include "platform/app.h"
 
 std::shared_ptr<TTworzenieKuca> tworzenie;
 
@@ -18,5 +21,18 @@ int TTworzenieKuca::playMusic() {
 
 int TTworzenieKuca::rysuj() {
   // stand-in: the pony creator draws nothing
+  return 0;
+}
+
+std::shared_ptr<TKuc> TKuc::stworzZKucyka(const std::shared_ptr<TKucyk>& pony) {
+  // stand-in: the copy holds only its pony; no looks or 3D parts are copied
+  auto k = std::make_shared<TKuc>();
+  k->kucyk = pony;
+  return k;
+}
+
+int edytujKucyki(const std::list<std::shared_ptr<TKuc>>& list) {
+  // stand-in: the pony creator is not shown: the ponies keep the looks they have
+  plat::print("ile: " + std::to_string(list.size()));
   return 0;
 }

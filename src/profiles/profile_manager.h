@@ -28,11 +28,19 @@ class TProfileManager {
 
   // The chosen profile; null while none is chosen.
   std::shared_ptr<TProfile> actProfile;
+  // Opacity of the loading or saving notice and its target.
+  float fade2 = 0;
+  float dFade2 = 0;
+
+  // Stops the music and fades the loading (0) or saving (1) notice toward dFade2.
+  virtual int przedLadowanie(int saving);
 
   // Reads the profile index; there is none yet.
   virtual int setup();
   // Start-up check: without a current profile, the splash, then the chooser; 514.
   virtual int check();
+  // The profile chooser; "" opens it from the main menu.
+  virtual int start(const std::string& marker);
   virtual int draw();
 };
 
@@ -40,3 +48,6 @@ extern std::shared_ptr<TProfileManager> profileManager;
 
 // Loading progress lines; the game shows none, so they are dropped.
 int wypisz(const std::string& text);
+// Every pony of the player gets an acquaintance record (level 5) of each other pony of the
+// player it does not know yet.
+int sprawdzRodzine();

@@ -285,6 +285,7 @@ int TMainMenu::start(const std::string& marker) {
 
     switch (id) {
       case kPlay:
+        if (!profileChosen() && profileManager) profileManager->start("");
         // Without a chosen profile there is no game to enter.
         if (profileChosen()) {
           cel = 1;
@@ -300,6 +301,7 @@ int TMainMenu::start(const std::string& marker) {
         clearMouse();
         break;
       case kNewGame:
+        if (!profileChosen() && profileManager) profileManager->start("");
         if (profileChosen()) startNewGame(tutorialPlayed() ? "" : "tutorialscenario.tsc", nullptr);
         clearMouse();
         break;

@@ -1,4 +1,5 @@
-// One pony's acquaintance record of another pony. So far: the other pony and the level.
+// One pony's acquaintance record of another pony: the other pony, the level and the
+// stamps of what passed between them.
 #pragma once
 #include <memory>
 
@@ -12,4 +13,22 @@ class TZnajomosc {
   int stan = 5;
   // Progress toward the next level, -50 to 50.
   float wskaznikStanu = 0;
+  // Game-minute stamps of the last chat, joke, compliment, gift, insult, apology,
+  // proposal, comfort and love.
+  int ostatniaPogawedka = 0;
+  int ostatniDowcip = 0;
+  int ostatniKomplement = 0;
+  int ostatniPodarunek = 0;
+  int ostatniaObraza = 0;
+  int ostatniePrzeprosiny = 0;
+  int ostatnieOswiadczyny = 0;
+  int ostatniePocieszenie = 0;
+  int ostatnieLove = 0;
+  // 1 while offended.
+  int obrazony = 0;
+  int zakochany = 0;
+  int ostatniaRozmowa = 0;
+  int czasZlamanegoSerca = 0;
+  float db = 0;
+  int rodzajZnajomosci = 0;
 };

@@ -50,6 +50,10 @@ class MainMenuTest : public shelltest::ShellTest {
     mainMenu = menu;
     menu->setup();
     WorldTime = std::make_shared<TWorldTime>();
+    // The scenarios the new games of these tests read.
+    for (const char* name : {"tutorialscenario.tsc", "singielka.tsc"})
+      testutil::writeFile(dir.file(std::string("dane/scenario/lang/eng/") + name),
+                          "data=1,1,1,8,0\nwarunek=\"0 0 0\"\nFarma{\n\tszerokosc=10\n\twysokosc=0\n}\n");
   }
   // A chosen profile whose game was left at `place`.
   std::shared_ptr<RecordingProfile> chooseProfile(const std::string& place) {
@@ -190,7 +194,7 @@ TEST_F(MainMenuTest, NewGameStartsOnTheFarmWhereverTheLastGameWasLeft) {
     const char* placeAfter;
   } cases[] = {
       {"tutorial first", false, {"tutorialscenario.tsc"}, 1, ""},
-      // The scenario screen stand-in picks nothing: no game starts.
+      // Without a scenario screen nothing is picked: no game starts.
       {"scenario choice once played", true, {""}, 0, "WESELE"},
   };
   for (const auto& c : cases) {
@@ -258,8 +262,14 @@ TEST_F(MainMenuTest, NewGameSetsUpTheScenarioAndArmsTheVeil) {
   EXPECT_FLOAT_EQ(menu->dFade, 1);
 }
 
+// A chooser the player leaves without a choice.
+class NoChoice : public TScenariusze {
+ public:
+  std::string start() override { return ""; }
+};
+
 TEST_F(MainMenuTest, NoScenarioPickedStartsNothing) {
-  scenariusze = std::make_shared<TScenariusze>();
+  scenariusze = std::make_shared<NoChoice>();
   menu->cel = 1;
   menu->startNewGame("", nullptr);
   scenariusze.reset();

@@ -93,7 +93,7 @@ void onCalendarFrame() {
 void playGame() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
   std::string out = "file=" + WorldTime->scenariuszFileName;
-  // The scenario loader does not place ponies yet: one of the player's and a stranger.
+  // Beside the scenario's ponies: a young one of the player and an older stranger.
   auto own = std::make_shared<TKucyk>();
   own->lokalizacja = "FARMA";
   own->wiek = 5;

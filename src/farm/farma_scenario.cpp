@@ -1,0 +1,449 @@
+// A new game from a scenario: the farm-map file (date, money, goal, view, size, grass,
+// placed objects, storage, stables, ponies and their acquaintances) read into the farm,
+// the clock, the wallet and the pony list, then the looks of the player's ponies.
+//
+// A scenario file never ends the game: an entry too short for its reader or naming no
+// catalogue record is skipped, and a short grass row, goal or date reads 0 for the
+// missing numbers; each case prints one line naming the file, group and key.
+#include <string>
+#include <vector>
+
+#include "economy/artykuly.h"
+#include "economy/katalog.h"
+#include "economy/obiekt.h"
+#include "economy/plotek.h"
+#include "economy/stajnia.h"
+#include "economy/zakupy.h"
+#include "farm/farma.h"
+#include "foundation/gfx/utils.h"
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/wallet/kasa.h"
+#include "platform/convert.h"
+#include "platform/random.h"
+#include "platform/app.h"
+#include "ponies/kucyk.h"
+#include "ponies/kucyk_manager.h"
+#include "ponies/tworzenie_kuca.h"
+#include "profiles/profile_manager.h"
+#include "shell/tutorial.h"
+#include "shell/user_folders.h"
+#include "town/znajomosc.h"
+#include "world/gazeta.h"
+#include "world/kariera.h"
+#include "world/world_time.h"
+
+namespace {
+
+class MapReader {
+ public:
+  MapReader(TSCFilePtr file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+
+  // A number key cut toward zero.
+  int number(const std::string& group, const std::string& key) const {
+    return plat::floatToInt(GetTSCNumberKey(file_, group, key, 0));
+  }
+  float real(const std::string& group, const std::string& key, int index = 0) const {
+    return GetTSCNumberKey(file_, group, key, index);
+  }
+  std::string text(const std::string& group, const std::string& key) const {
+    return GetTSCStringKey(file_, group, key, 0);
+  }
+  // 1 when the key's value is exactly 1.
+  int flag(const std::string& group, const std::string& key) const {
+    return GetTSCNumberKey(file_, group, key, 0) == 1.0f ? 1 : 0;
+  }
+  // The pieces of a string key cut at every space.
+  std::vector<std::string> pieces(const std::string& group, const std::string& key) const {
+    return splitString(text(group, key), " ");
+  }
+  // The first n numbers of a string key; missing ones read 0 after one line.
+  std::vector<int> padded(const std::string& group, const std::string& key, int n) const {
+    const auto p = pieces(group, key);
+    if (static_cast<int>(p.size()) < n)
+      say(group, key, "has " + std::to_string(p.size()) + " numbers of " + std::to_string(n) +
+                          "; the rest read 0");
+    std::vector<int> v(static_cast<std::size_t>(n), 0);
+    for (std::size_t i = 0; i < v.size() && i < p.size(); ++i) v[i] = plat::textToInt(p[i]);
+    return v;
+  }
+  // The first n numbers of a list entry, or nothing (after one line) when it is short.
+  bool entry(const std::string& group, const std::string& key, int n, std::vector<int>& v) const {
+    const auto p = pieces(group, key);
+    if (static_cast<int>(p.size()) < n) {
+      say(group, key, "has " + std::to_string(p.size()) + " numbers of " + std::to_string(n) +
+                          "; skipped");
+      return false;
+    }
+    v.assign(static_cast<std::size_t>(n), 0);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = plat::textToInt(p[i]);
+    return true;
+  }
+  void say(const std::string& group, const std::string& key, const std::string& what) const {
+    plat::print(path_ + ": " + group + "::" + key + " " + what);
+  }
+  const TSCFilePtr& file() const { return file_; }
+
+ private:
+  TSCFilePtr file_;
+  std::string path_;
+};
+
+// Size of a farm side in tiles, kept where VA holds its cells.
+int tiles(const MapReader& r, const std::string& key) {
+  const int v = r.number("Farma", key);
+  if (v >= 1 && v <= TFarma::kMaxTiles) return v;
+  const int kept = v < 1 ? 1 : TFarma::kMaxTiles;
+  r.say("Farma", key, "= " + std::to_string(v) + " is outside 1 to " +
+                          std::to_string(TFarma::kMaxTiles) + "; taken as " +
+                          std::to_string(kept));
+  return kept;
+}
+
+// One numbered list group: count, then entries letter + 1 ... letter + count.
+template <class Place>
+void readList(const MapReader& r, const std::string& label, const std::string& group,
+              const std::string& letter, int fields, TFarma::ObjList& list, Place place) {
+  wypisz(label);
+  const int n = r.number(group, "ilosc");
+  list.clear();
+  std::vector<int> v;
+  for (int i = 1; i <= n; ++i) {
+    const std::string key = letter + std::to_string(i);
+    if (r.entry(group, key, fields, v)) place(key, v);
+  }
+}
+
+void setDate(TData& d, const std::vector<int>& v) {
+  d.day = v[0];
+  d.month = v[1];
+  d.year = v[2];
+  d.g = v[3];
+  d.m = v[4];
+}
+
+struct NamedId {
+  const char* key;
+  int TZnajomosc::*field;
+};
+
+// The looks of a scenario pony are drawn anew at every load.
+void drawLooks(TKucyk& k) {
+  k.aktywnaTexturaWlosow = plat::randInt(0, 7);
+  k.aktywnaTexturaOgona = plat::randInt(0, 7);
+  k.aktywnaTexturaBody = plat::randInt(0, 8);
+  if (k.aktywnaTexturaBody == 7) k.aktywnaTexturaBody = 8;
+  k.aktywnyOgon = plat::randInt(0, 4);
+  k.aktywneWlosy = plat::randInt(0, 4);
+  k.aktywneSkarpety = plat::randInt(0, 8);
+  k.aktywneOkulary = plat::randInt(-1, 2);
+  k.aktywnyTatuaz = plat::randInt(0, 7);
+}
+
+std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int i) {
+  const std::string block = "Kucyki::Kucyk_" + std::to_string(i);
+  const std::string loc = block + "::Lokalizacja";
+  // Place and position.
+  const int x = plat::floatToInt(r.real(loc, "Position", 0));
+  const int z = plat::floatToInt(r.real(loc, "Position", 2));
+  auto k = factory.dodajKucyka(0.28f, x, z, r.text(block, "lokacja"));
+  k->y = r.real(loc, "Position", 1);
+  k->xr = r.real(loc, "Rotation", 0);
+  k->yr = r.real(loc, "Rotation", 1);
+  k->zr = r.real(loc, "Rotation", 2);
+  k->screenx = plat::floatToInt(r.real(loc, "ScreenPosition", 0));
+  k->screeny = plat::floatToInt(r.real(loc, "ScreenPosition", 1));
+  k->pozycjaNaOkregu = r.number(loc, "pozycjaNaOkregu");
+  k->numerFarmy = r.number(loc, "numerFarmy");
+  // Action.
+  const std::string act = block + "::Akction";
+  wypisz("Akcja...");
+  k->akcja = r.text(act, "akcja");
+  k->nrAkcji = r.number(act, "nrAkcji");
+  k->dX = r.number(act, "dX");
+  k->dZ = r.number(act, "dZ");
+  k->krokow = r.number(act, "krokow");
+  // Looks and traits.
+  wypisz("Numery tekstur...");
+  drawLooks(*k);
+  plat::print("AKTYWNE OKULARY ODCZYTANE : " + std::to_string(k->aktywneOkulary));
+  wypisz("Cechy...");
+  static const char* const kTraits[6] = {"GlodIPragnienie", "Towazystwo", "Energia",
+                                         "Uroda",           "Szczescie",  "Komfort"};
+  for (int t = 0; t < 6; ++t) k->Cechy[static_cast<std::size_t>(t)] = r.real(block + "::Cechy", kTraits[t]);
+  // Timers.
+  wypisz("Czasy...");
+  const std::string times = block + "::czasy";
+  k->czasKucyka = r.number(times, "czasKucyka");
+  k->czasJedzenia = r.number(times, "czasJedzenia");
+  k->czasRozmowy = r.number(times, "czasRozmowy");
+  k->czasEmotaRozmowy = r.number(times, "czasEmotaRozmowy");
+  k->skokRozmowy = r.real(times, "skokRozmowy");
+  k->adSkokRozmowy = r.real(times, "adskokrozmowy");
+  k->czasPobytu = r.number(times, "czasPobytu");
+  k->czasPowrotu = r.number(times, "czasPowrotu");
+  // Service dates.
+  wypisz("Daty uslug...");
+  const std::string services = block + "::uslugi";
+  const std::pair<const char*, TData TKucyk::*> dates[] = {
+      {"dataStrzyzenia", &TKucyk::dataStrzyzenia},     {"dataModelowania", &TKucyk::dataModelowania},
+      {"dataFarbowania", &TKucyk::dataFarbowania},     {"dataSzczotkowania", &TKucyk::dataSzczotkowania},
+      {"dataUkladania", &TKucyk::dataUkladania},       {"dataCzyszczenia", &TKucyk::dataCzyszczenia}};
+  for (const auto& [key, field] : dates) setDate((*k).*field, r.padded(services, key, 5));
+  const std::string other = block + "::Inne";
+  k->d = r.number(other, "d");
+  k->anim_time = r.real(other, "animTime");
+  // Wishes held when the map was made.
+  wypisz("Emocje...");
+  static const char* const kWishes[21] = {
+      "Zlosc",          "Zmeczony",         "Sennosc",           "ChceJescPic",
+      "ChceJescSlodycze", "Znudzenie",      "SzukaniePartnera",  "SzukanieTowazystwa",
+      "ChceMiecDziecko", "ZakochanieSie",   "Milosc",            "ZlamaneSerce",
+      "ChceSiusiu",     "Zakupy",           "Zabawa",            "ChceDoFryzjera",
+      "ChceDoKosmetyczki", "ChceGdziesWyjsc", "ChceUrzadzicParty", "Szczesliwy",
+      "Smutek"};
+  for (int w = 0; w < 21; ++w)
+    if (r.flag(block + "::Emocje", kWishes[w]) == 1) k->dodajGotowa(w);
+  // Personality, health, career and achievements.
+  const std::string who = block + "::Osobowosc";
+  k->imie = r.text(who, "imie");
+  k->plec = r.text(who, "plec");
+  k->aspiracje = r.number(who, "aspiracje");
+  k->status = r.number(who, "status");
+  k->obcy = r.number(who, "obcy");
+  k->wiek = r.number(who, "wiek");
+  k->ciaza = r.number(other, "ciaza");
+  k->godzinaCiazy = r.number(other, "godzinaCiazy");
+  k->zdrowie = r.number(other, "zdrowie");
+  const std::string career = block + "::Kariera";
+  k->zawod = TZawod::getById(r.number(career, "zawod"));
+  k->dniOdAwansu = r.number(career, "dniOdAwansu");
+  setDate(k->dataZwolnienia, r.padded(career, "dataZwolnienia", 5));
+  k->dniOdWolnego = r.number(career, "dniOdWOlnego");
+  k->pracuje = r.flag(career, "pracuje");
+  k->czasPracy = r.number(career, "czasPracy");
+  k->praca = r.number(career, "praca");
+  const std::string won = block + "::Osiagniecia";
+  k->wygraneKonkursy = r.number(won, "wygraneKonkursy");
+  k->udzialKonkursy = r.number(won, "udzialKonkursy");
+  k->WygraneWyscigi = r.number(won, "wygraneWyscigi");
+  k->udzialWyscigi = r.number(won, "udzialWyscigi");
+  k->zarobionePieniadze = r.number(won, "zarobionePieniadze");
+  k->liczbaAwansow = r.number(won, "liczbaAwansow");
+  k->stanCywilny = r.number(won, "stanCywilny");
+  if (k->mesh) k->zmienModeleITekstury();
+  return k;
+}
+
+// Acquaintance records of block `block`; a record naming no pony is dropped.
+void readAcquaintances(const MapReader& r, TKucyk& k, int block) {
+  const std::string group = "Kucyki::Kucyk_" + std::to_string(block) + "::Znajomosci";
+  const int n = plat::textToInt(r.text(group, "ilosc"));
+  static const NamedId kStamps[] = {{"ostatniaPogawedka", &TZnajomosc::ostatniaPogawedka},
+                                    {"ostatniDowcip", &TZnajomosc::ostatniDowcip},
+                                    {"ostatniKomplement", &TZnajomosc::ostatniKomplement},
+                                    {"ostatniPodarunek", &TZnajomosc::ostatniPodarunek},
+                                    {"ostatniaObraza", &TZnajomosc::ostatniaObraza},
+                                    {"ostatniePrzeprosiny", &TZnajomosc::ostatniePrzeprosiny},
+                                    {"ostatnieOswiadczyny", &TZnajomosc::ostatnieOswiadczyny},
+                                    {"ostatniePocieszenie", &TZnajomosc::ostatniePocieszenie},
+                                    {"ostatnieLove", &TZnajomosc::ostatnieLove},
+                                    {"obrazony", &TZnajomosc::obrazony},
+                                    {"zakochany", &TZnajomosc::zakochany},
+                                    {"ostatniaRozmowa", &TZnajomosc::ostatniaRozmowa},
+                                    {"czasZlamanegoSerca", &TZnajomosc::czasZlamanegoSerca}};
+  for (int i = 1; i <= n; ++i) {
+    const std::string zn = group + "::ZN" + std::to_string(i);
+    auto rec = std::make_shared<TZnajomosc>();
+    rec->kucyk = TKucyk::getById(r.text(zn, "kucId"));
+    rec->stan = r.number(zn, "stan");
+    rec->wskaznikStanu = r.real(zn, "wskaznikstanu");
+    for (const auto& s : kStamps) (*rec).*(s.field) = r.number(zn, s.key);
+    if (rec->kucyk) k.listaZnajomych.push_back(rec);
+  }
+}
+
+}  // namespace
+
+int TFarma::loadFarm(const std::string& fileName) {
+  oczysc();
+  if (profileManager) {
+    profileManager->fade2 = 0;
+    profileManager->dFade2 = 1;
+    profileManager->przedLadowanie(0);
+  }
+  const std::string path = "dane/scenario/lang/" + lang + "/" + fileName;
+  auto file = CreateTSCFile();
+  LoadTSCFile(file, path);
+  const MapReader r(file, path);
+
+  // Header: date, money, pony count and goal.
+  const int day = plat::floatToInt(r.real("", "data", 0));
+  const int month = plat::floatToInt(r.real("", "data", 1));
+  const int year = plat::floatToInt(r.real("", "data", 2));
+  const int hour = plat::floatToInt(r.real("", "data", 3));
+  const int minute = plat::floatToInt(r.real("", "data", 4));
+  if (WorldTime) {
+    WorldTime->day = day;
+    WorldTime->month = month;
+    WorldTime->year = year;
+    WorldTime->g = hour;
+    WorldTime->m = minute;
+  }
+  const int cash = r.number("", "Konto");
+  if (KasaGracza) KasaGracza->cash = cash;
+  const int ponies = r.number("kucyki", "LiczbaKucykow");
+  const auto goal = r.padded("", "warunek", 3);
+  if (WorldTime) {
+    WorldTime->warunek = goal[0];
+    WorldTime->wartosc = goal[1];
+    WorldTime->takNie = goal[2];
+    if (WorldTime->warunek == 3) WorldTime->dodWarunek = r.number("", "dodWarunek");
+    if (WorldTime->warunek == 4) {
+      TTutorialTip::setAll();
+      for (int d = 0; d < 3; ++d)
+        if (WorldTime->dzien[static_cast<std::size_t>(d)])
+          WorldTime->dzien[static_cast<std::size_t>(d)]->rodzajKonkursu = 0;
+    }
+  }
+
+  // View, size and grass.
+  ox = r.number("Farma", "ox");
+  oy = r.number("Farma", "oy");
+  osx = r.number("Farma", "osx");
+  osy = r.number("Farma", "osy");
+  szerokosc = tiles(r, "szerokosc");
+  wysokosc = tiles(r, "wysokosc");
+  for (int row = 1; row <= wysokosc; ++row) {
+    const auto v = r.padded("Farma::Trawa", "L" + std::to_string(row), szerokosc);
+    for (int c = 1; c <= szerokosc; ++c)
+      trawa[static_cast<std::size_t>(c)][static_cast<std::size_t>(row)] =
+          v[static_cast<std::size_t>(c - 1)];
+  }
+
+  // Placed objects. An id without a record is skipped with one line.
+  auto known = [&](bool found, const std::string& group, const std::string& key, int id) {
+    if (!found) r.say(group, key, "names no record " + std::to_string(id) + "; skipped");
+    return found;
+  };
+  readList(r, "Dekoratory...", "Farma::Dekory", "D", 3, dekory,
+           [&](const std::string& key, const std::vector<int>& v) {
+             if (known(TDekor::getByID(v[0]) != nullptr, "Farma::Dekory", key, v[0]))
+               dodajDekor(v[0], v[1], v[2]);
+           });
+  readList(r, "Rosliny...", "Farma::Rosliny", "R", 4, rosliny,
+           [&](const std::string& key, const std::vector<int>& v) {
+             if (known(TRoslina::getByID(v[0]) != nullptr, "Farma::Rosliny", key, v[0]))
+               dodajRosline(v[0], v[1], v[2], v[3]);
+           });
+  readList(r, "Kolektory...", "Farma::Kolektory", "K", 4, listaKolektorow,
+           [&](const std::string& key, const std::vector<int>& v) {
+             if (known(TPrzedmiotZbierania::getByID(listaZbieractwa, v[0]) != nullptr,
+                       "Farma::Kolektory", key, v[0]))
+               dodajSamorodne(v[0], v[1], v[2], v[3]);
+           });
+  readList(r, "Plotki...", "Farma::Plotki", "P", 4, plotki,
+           [&](const std::string& key, const std::vector<int>& v) {
+             if (!known(TPlotek::getByID(v[0]) != nullptr, "Farma::Plotki", key, v[0])) return;
+             if (v[3] < 0 || v[3] >= TPlotek::kDirections) {
+               r.say("Farma::Plotki", key, "has direction " + std::to_string(v[3]) +
+                                               " outside 0 to 7; skipped");
+               return;
+             }
+             dodajPlotek(v[0], v[3], v[1], v[2]);
+           });
+  readList(r, "Specjalne elementy...", "Farma::Specjalne", "S", 3, specjale,
+           [&](const std::string& key, const std::vector<int>& v) {
+             if (known(TSpecjalny::getById(v[0]) != nullptr, "Farma::Specjalne", key, v[0]))
+               dodajSpecjalne(v[0], v[1], v[2]);
+           });
+  readList(r, "Podlogi...", "Farma::Podlogi", "P", 3, podlogi,
+           [&](const std::string& key, const std::vector<int>& v) {
+             if (known(TObrazek::getObiektByID(listaPodlog, v[0]) != nullptr, "Farma::Podlogi",
+                       key, v[0]))
+               dodajPodloge(v[0], v[1], v[2]);
+           });
+  readList(r, "Plamy...", "Farma::Plamy", "P", 3, plamy,
+           [&](const std::string& key, const std::vector<int>& v) {
+             if (known(TObrazek::getObiektByID(listaPlam, v[0]) != nullptr, "Farma::Plamy",
+                       key, v[0]))
+               dodajPlame(v[0], v[1], v[2]);
+           });
+  czasPojawienia = r.number("Farma::Kolektory", "czasPojawienia");
+
+  // Storage: first piece the food, last piece the count.
+  wypisz("Kupiona zywnosc na farmie...");
+  const int stored = r.number("Farma::kupionaZywnosc", "Ilosc");
+  for (int i = 1; i <= stored; ++i) {
+    const std::string key = "Z" + std::to_string(i);
+    const auto p = r.pieces("Farma::kupionaZywnosc", key);
+    const int id = p.empty() ? 0 : plat::textToInt(p.front());
+    auto article = p.empty() ? nullptr : TObjectSprzedazy::getById(listaZywnosci, id);
+    if (!article) {
+      r.say("Farma::kupionaZywnosc", key, "names no food " + std::to_string(id) + "; skipped");
+      continue;
+    }
+    auto a = std::make_shared<TArt>();
+    a->img = article->img;
+    a->id = id;
+    a->liczba = plat::textToInt(p.back());
+    listaKupionejZywnosci.push_back(a);
+  }
+
+  // Stables bring their own pieces.
+  konstrukcje.clear();
+  stajnie.clear();
+  const int stables = r.number("Farma::stajnie", "ilosc");
+  std::vector<int> v;
+  for (int i = 1; i <= stables; ++i) {
+    const std::string key = "s" + std::to_string(i);
+    if (r.entry("Farma::stajnie", key, 3, v) &&
+        known(TStajnia::getById(v[0]) != nullptr, "Farma::stajnie", key, v[0]))
+      dodajStajnie(v[0], v[1], v[2]);
+  }
+
+  // Ponies in block order, then their acquaintances, which may name any of them.
+  auto factory = kucykManager ? kucykManager : std::make_shared<TKucykManager>();
+  for (int i = 0; i < ponies; ++i) readPony(r, *factory, i);
+  int block = 0;
+  for (const auto& k : listaKucykow) readAcquaintances(r, *k, block++);
+  sprawdzRodzine();
+  sprawdzVA();
+
+  if (profileManager) {
+    profileManager->fade2 = 1;
+    profileManager->dFade2 = 0;
+    profileManager->przedLadowanie(0);
+  }
+  if (gazeta) gazeta->wygeneruj(0);
+  return 0;
+}
+
+int TFarma::loadScenario(const std::string& fileName, const std::shared_ptr<TKucyk>& pony) {
+  listaKucykow.clear();
+  if (WorldTime) {
+    // A racing goal counts the first foal of this game, not one of an earlier game.
+    WorldTime->kucScenario.reset();
+    WorldTime->startowyDzienMiesiaca = 0;
+    WorldTime->licznikTygodnia = 0;
+    WorldTime->startNewTime();
+    WorldTime->wylosujDni();
+  }
+  loadFarm(fileName);
+  if (pony) {
+    for (const auto& k : listaKucykow)
+      if (k->obcy == 0) {
+        k->pobierzWygladZ(*pony);
+        break;
+      }
+  } else {
+    edytujKucyki(listaKucowGracza());
+  }
+  return 0;
+}
+
+std::list<std::shared_ptr<TKuc>> TFarma::listaKucowGracza() {
+  std::list<std::shared_ptr<TKuc>> list;
+  for (const auto& k : listaKucykow)
+    if (k->obcy == 0) list.push_back(TKuc::stworzZKucyka(k));
+  return list;
+}

@@ -1,0 +1,176 @@
+// The shipped scenarios: each loads on the shipped catalogues without a missing key or a
+// skipped entry, and holds what the game and its tutorial count on.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "economy/artykuly.h"
+#include "economy/katalog.h"
+#include "economy/obiekt.h"
+#include "economy/sklep.h"
+#include "economy/stajnia.h"
+#include "farm/catalogues/catalogue_lists.h"
+#include "farm/farma.h"
+#include "foundation/wallet/kasa.h"
+#include "ponies/kucyk.h"
+#include "world/world_time.h"
+
+namespace {
+
+class ShippedScenarios : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game = std::make_unique<InGameFolder>(GAME_BUILD_DIR);
+    ASSERT_TRUE(game->entered);
+    clock_ = WorldTime;
+    cash_ = KasaGracza;
+    WorldTime = std::make_shared<TWorldTime>();
+    KasaGracza = std::make_shared<TKasa>();
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(farma->reloadElements(), 0);
+    std::string unit;
+    readArticles("dane/lang/eng/artykuly.tsc", unit);
+    testing::internal::GetCapturedStdout();
+  }
+  void TearDown() override {
+    listaKucykow.clear();
+    listaZywnosci.clear();
+    listaZabawek.clear();
+    listaUpominkow.clear();
+    listaRzeczyOsobistych.clear();
+    WorldTime = clock_;
+    KasaGracza = cash_;
+    game.reset();
+  }
+  // Loads the scenario; the lines printed besides its path and the glasses lines.
+  std::vector<std::string> load(const std::string& name) {
+    testing::internal::CaptureStdout();
+    farma->loadScenario(name, nullptr);
+    std::istringstream in(testing::internal::GetCapturedStdout());
+    std::vector<std::string> other;
+    for (std::string l; std::getline(in, l);)
+      if (l != "dane/scenario/lang/eng/" + name && l.rfind("AKTYWNE OKULARY", 0) != 0 &&
+          l.rfind("ile: ", 0) != 0 && l != "Pony models are not loaded")
+        other.push_back(l);
+    return other;
+  }
+  int plantsOfType(const std::string& typ) const {
+    int n = 0;
+    for (const auto& o : farma->rosliny) n += TRoslina::getByID(o->id)->typ == typ;
+    return n;
+  }
+  bool hasDecorAction(const std::string& akcja) const {
+    for (const auto& o : farma->dekory)
+      if (TDekor::getByID(o->id)->akcja == akcja) return true;
+    return false;
+  }
+  std::set<int> ids(const TFarma::ObjList& list) const {
+    std::set<int> s;
+    for (const auto& o : list) s.insert(o->id);
+    return s;
+  }
+  // Whether (x, y) lies in the first view of the farm.
+  bool inStartView(int x, int y) const {
+    const int vx = farma->ox * 128 + farma->osx, vy = farma->oy * 128 + farma->osy;
+    return x >= vx && x < vx + 800 && y >= vy && y < vy + 600;
+  }
+  std::vector<std::shared_ptr<TKucyk>> ponies(int obcy) const {
+    std::vector<std::shared_ptr<TKucyk>> v;
+    for (const auto& k : listaKucykow)
+      if ((k->obcy != 0) == (obcy != 0)) v.push_back(k);
+    return v;
+  }
+  // A stable with a trough and at least one bed among its pieces.
+  bool stableWithTroughAndBeds() const {
+    bool trough = false, bed = false;
+    for (const auto& o : farma->konstrukcje)
+      trough = trough || (o->wskaznik && TKonstrukcja::getByID(o->id)->typ == "KORYTO");
+    for (const auto& o : farma->podlogi) {
+      auto rec = TObrazek::getObiektByID(listaPodlog, o->id);
+      bed = bed || (o->wskaznik && rec->typ.rfind("leze", 0) == 0);
+    }
+    return trough && bed;
+  }
+  void looksWorthVisiting() {
+    EXPECT_EQ(WorldTime->day, 1);
+    EXPECT_EQ(WorldTime->month, 1);
+    EXPECT_EQ(WorldTime->year, 1);
+    EXPECT_EQ(WorldTime->g, 8);
+    EXPECT_EQ(WorldTime->m, 0);
+    EXPECT_TRUE(ids(farma->plamy).count(13)) << "a pond";
+    EXPECT_TRUE(ids(farma->plamy).count(6)) << "gravel paths";
+    EXPECT_FALSE(farma->plotki.empty());
+    EXPECT_GE(plantsOfType("drzewo"), 2);
+    EXPECT_GE(plantsOfType("kwiat"), 2);
+    EXPECT_TRUE(hasDecorAction("lampa"));
+  }
+
+  std::unique_ptr<InGameFolder> game;
+
+ private:
+  std::shared_ptr<TWorldTime> clock_;
+  std::shared_ptr<TKasa> cash_;
+};
+
+TEST_F(ShippedScenarios, OnYourOwn) {
+  EXPECT_EQ(load("singielka.tsc"), std::vector<std::string>{});
+  looksWorthVisiting();
+  const auto own = ponies(0);
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(own[0]->plec, "K");
+  EXPECT_EQ(own[0]->lokalizacja, "FARMA");
+  ASSERT_GE(ponies(1).size(), 2u);
+  for (const auto& k : ponies(1)) EXPECT_EQ(k->lokalizacja, "NIGDZIE");
+  int stones = 0;
+  for (const auto& o : farma->rosliny) stones += o->id >= 17 && o->id <= 26;
+  EXPECT_GE(stones, 11);
+  EXPECT_GE(plantsOfType("JABLONKA"), 2);
+  EXPECT_FALSE(farma->listaKupionejZywnosci.empty());
+}
+
+TEST_F(ShippedScenarios, ThePasture) {
+  EXPECT_EQ(load("pastwisko.tsc"), std::vector<std::string>{});
+  looksWorthVisiting();
+  EXPECT_EQ(WorldTime->warunek, 2);
+  EXPECT_EQ(WorldTime->wartosc, 100000);
+  EXPECT_EQ(WorldTime->takNie, 0);
+  EXPECT_EQ(ponies(0).size(), 2u);
+  EXPECT_EQ(ponies(1).size(), 1u);
+  for (const auto& k : listaKucykow) EXPECT_EQ(k->lokalizacja, "FARMA");
+  ASSERT_FALSE(farma->stajnie.empty());
+  EXPECT_TRUE(inStartView(farma->stajnie.front()->x, farma->stajnie.front()->y));
+  EXPECT_TRUE(stableWithTroughAndBeds());
+  std::set<int> shown;
+  for (const auto& o : farma->specjale)
+    if (inStartView(o->x, o->y)) shown.insert(o->id);
+  for (int id : {1, 2, 3, 4, 5, 10}) EXPECT_TRUE(shown.count(id)) << "equipment " << id;
+  bool orchard = false;
+  for (const auto& o : farma->rosliny)
+    orchard = orchard || (TRoslina::getByID(o->id)->typ == "JABLONKA" && inStartView(o->x, o->y));
+  EXPECT_TRUE(orchard);
+}
+
+TEST_F(ShippedScenarios, TheTutorialFarm) {
+  EXPECT_EQ(load("tutorialscenario.tsc"), std::vector<std::string>{});
+  looksWorthVisiting();
+  EXPECT_EQ(WorldTime->warunek, 4);
+  // Lessons 0 and 1 buy food, decoration 2 and equipment 1, 5, 10 and 4.
+  int lessons = TDekor::getPriceByID(listaDekorow, 2) + 30;
+  for (int id : {1, 5, 10, 4}) lessons += TSpecjalny::getById(id)->cena;
+  EXPECT_GE(KasaGracza->cash, lessons);
+  // The lessons walk the pony past x 1700 to 2000 and drop a find at (1000, 450).
+  EXPECT_GT(farma->szerokosc * 128, 2100);
+  EXPECT_GT(farma->wysokosc * 128, 500);
+  EXPECT_EQ(farma->VA[1000 / 15][450 / 15], 0);
+  EXPECT_TRUE(stableWithTroughAndBeds());
+  ASSERT_GE(listaKucykow.size(), 2u);
+  EXPECT_EQ(listaKucykow.front()->obcy, 0);
+  EXPECT_EQ(listaKucykow.front()->lokalizacja, "FARMA");
+  for (int id : {1, 4, 5, 10}) EXPECT_FALSE(ids(farma->specjale).count(id)) << id;
+  // The lessons build in the open yard at the top left.
+  for (int x = 60 / 15; x <= 520 / 15; ++x)
+    for (int y = 60 / 15; y <= 230 / 15; ++y) ASSERT_EQ(farma->VA[x][y], 0) << x << "," << y;
+}
+
+}  // namespace

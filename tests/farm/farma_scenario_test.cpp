@@ -1,0 +1,400 @@
+// Farm-map files and new games: the header, size and grass, the placed-object lists,
+// storage, stables, pony blocks and acquaintances, and the faults a file may hold.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "economy/obiekt.h"
+#include "economy/zakupy.h"
+#include "farm/farm_records.h"
+#include "foundation/wallet/kasa.h"
+#include "platform/fs.h"
+#include "platform/random.h"
+#include "ponies/kucyk.h"
+#include "shell/user_folders.h"
+#include "shell/zachcianka.h"
+#include "support/temp_dir.h"
+#include "town/znajomosc.h"
+#include "world/world_time.h"
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+int count(const std::vector<std::string>& ls, const std::string& part) {
+  int n = 0;
+  for (const auto& l : ls) n += l.find(part) != std::string::npos;
+  return n;
+}
+
+// A pony block with every key, at (x, z) of `place`.
+std::string ponyBlock(int i, const std::string& place, int obcy, const std::string& name,
+                      const std::string& extra = "") {
+  std::ostringstream o;
+  o << "Kucyk_" << i << "{\nlokacja=\"" << place << "\"\n"
+    << "Lokalizacja{\nPosition=12.7,0.5,-3.9\nRotation=1,2,3\nScreenPosition=400.9,-10.2\n"
+    << "pozycjaNaOkregu=-1\nnumerFarmy=2\n}\n"
+    << "Akction{\nakcja=\"goto\"\nnrAkcji=7.9\ndX=-120.5\ndZ=4\nkrokow=1\n}\n"
+    << "Cechy{\nGlodIPragnienie=150\nTowazystwo=-20\nEnergia=42.5\nUroda=1\nSzczescie=2\n"
+       "Komfort=3\n}\n"
+    << "czasy{\nczasKucyka=100.9\nczasJedzenia=-2.5\nczasRozmowy=1\nczasEmotaRozmowy=2\n"
+       "skokRozmowy=0.3\nadskokrozmowy=1.5\nczasPobytu=5\nczasPowrotu=563100\n}\n"
+    << "uslugi{\ndataStrzyzenia=\"12 3 2 8 30\"\ndataModelowania=\"1 1 1 1 1\"\n"
+       "dataFarbowania=\"1 2 3 4 59\"\ndataSzczotkowania=\"21  3 1 14 5\"\n"
+       "dataUkladania=\"0 13 -5 99 75\"\ndataCzyszczenia=\"5 5 5 5 5 9\"\n}\n"
+    << "Inne{\nd=2.9\nanimTime=12.5\nciaza=0\ngodzinaCiazy=0\nzdrowie=0\n}\n"
+    << "Osobowosc{\nimie=\"" << name << "\"\nplec=\"K\"\naspiracje=1\nstatus=1\nobcy=" << obcy
+    << "\nwiek=12.9\n}\n"
+    << "Kariera{\nzawod=0\ndniOdAwansu=0\ndataZwolnienia=\"5 3 1 14 30\"\ndniOdWOlnego=0\n"
+       "pracuje=1\nczasPracy=0\npraca=3\n}\n"
+    << "Osiagniecia{\nwygraneKonkursy=1\nudzialKonkursy=2\nwygraneWyscigi=3\nudzialWyscigi=4\n"
+       "zarobionePieniadze=5\nliczbaAwansow=6\nstanCywilny=0\n}\n"
+    << extra << "}\n";
+  return o.str();
+}
+
+class ScenarioTest : public farmtest::FarmTest {
+ protected:
+  void SetUp() override {
+    FarmTest::SetUp();
+    savedClock_ = WorldTime;
+    savedCash_ = KasaGracza;
+    WorldTime = std::make_shared<TWorldTime>();
+    KasaGracza = std::make_shared<TKasa>();
+    savedLang_ = lang;
+    lang = "eng";
+    ASSERT_TRUE(plat::changeDir(dir_.path()));
+    listaKucykow.clear();
+  }
+  void TearDown() override {
+    plat::changeDir(cwd_);
+    lang = savedLang_;
+    listaKucykow.clear();
+    WorldTime = savedClock_;
+    KasaGracza = savedCash_;
+    FarmTest::TearDown();
+  }
+  void scenario(const std::string& name, const std::string& body) {
+    testutil::writeFile(dir_.file("dane/scenario/lang/eng/" + name), body);
+  }
+  // Loads `body` as "t.tsc"; the lines printed.
+  std::vector<std::string> load(const std::string& body) {
+    scenario("t.tsc", body);
+    testing::internal::CaptureStdout();
+    f->loadFarm("t.tsc");
+    return lines(testing::internal::GetCapturedStdout());
+  }
+  std::shared_ptr<TKucyk> pony(int i) const { return *std::next(listaKucykow.begin(), i); }
+
+  testutil::TempDir dir_;
+
+ private:
+  std::string cwd_ = plat::currentDir();
+  std::string savedLang_;
+  std::shared_ptr<TWorldTime> savedClock_;
+  std::shared_ptr<TKasa> savedCash_;
+};
+
+constexpr const char* kSmall = "Farma{\nszerokosc=2\nwysokosc=2\nTrawa{\nL1=\"1 2\"\nL2=\"3 4\"\n}\n";
+
+TEST_F(ScenarioTest, HeaderGoalSizeAndGrass) {
+  const auto out = load(
+      "data=1,2,3,8,30\nKonto=750\nwarunek=\"3 5 0\"\ndodWarunek=1\n"
+      "Farma{\nox=1\noy=2\nosx=3\nosy=4\nszerokosc=3\nwysokosc=2\n"
+      "Trawa{\nL1=\"1 2 3 9\"\nL2=\"4  5 6\"\n}\n}\n");
+  EXPECT_EQ(WorldTime->day, 1);
+  EXPECT_EQ(WorldTime->month, 2);
+  EXPECT_EQ(WorldTime->year, 3);
+  EXPECT_EQ(WorldTime->g, 8);
+  EXPECT_EQ(WorldTime->m, 30);
+  EXPECT_EQ(KasaGracza->cash, 750);
+  EXPECT_EQ(WorldTime->warunek, 3);
+  EXPECT_EQ(WorldTime->wartosc, 5);
+  EXPECT_EQ(WorldTime->takNie, 0);
+  EXPECT_EQ(WorldTime->dodWarunek, 1);
+  EXPECT_EQ(f->ox + f->oy + f->osx + f->osy, 10);
+  EXPECT_EQ(f->trawa[1][1], 1);
+  EXPECT_EQ(f->trawa[3][1], 3);
+  EXPECT_EQ(f->trawa[4][1], 0);  // the row's fourth number is past the farm
+  // A doubled blank is an empty piece: 0, and the rest one column on.
+  EXPECT_EQ(f->trawa[1][2], 4);
+  EXPECT_EQ(f->trawa[2][2], 0);
+  EXPECT_EQ(f->trawa[3][2], 5);
+}
+
+TEST_F(ScenarioTest, GoalsOtherThanRacingKeepTheExtraConditionAndTheTutorialClearsThreeDays) {
+  WorldTime->dodWarunek = 9;
+  WorldTime->startNewTime();
+  for (int d = 0; d < 5; ++d) WorldTime->dzien[static_cast<std::size_t>(d)]->rodzajKonkursu = 2;
+  load(std::string("warunek=\"4 0 0\"\ndodWarunek=1\n") + kSmall + "}\n");
+  EXPECT_EQ(WorldTime->warunek, 4);
+  EXPECT_EQ(WorldTime->dodWarunek, 9);
+  for (int d = 0; d < 3; ++d) EXPECT_EQ(WorldTime->dzien[static_cast<std::size_t>(d)]->rodzajKonkursu, 0);
+  EXPECT_EQ(WorldTime->dzien[3]->rodzajKonkursu, 2);
+}
+
+TEST_F(ScenarioTest, ListGroupsPlaceTheirEntriesInKeyOrder) {
+  farmtest::decor(12, {{0, 0, 4}});
+  farmtest::plant(3, "drzewo");
+  farmtest::fence(11, 2, 20, 10, {{0, 0, 1}});
+  farmtest::equipment(5, "POLETKO-M");
+  farmtest::floorTile(7);
+  farmtest::stain(8);
+  auto pick = std::make_shared<TPrzedmiotZbierania>();
+  pick->id = 4;
+  listaZbieractwa.push_back(pick);
+  WorldTime->ustawDate(1, 1, 1, 0, 0);
+  load(std::string("data=1,1,1,0,0\n") + kSmall +
+       "Dekory{\nilosc=2.9\nD2=\"12 300 400\"\nD1=\"12  300 400 7\"\nD3=\"12 1 1\"\n}\n"
+       "Rosliny{\nilosc=1\nR1=\"3 40 50 2\"\n}\n"
+       "Kolektory{\nilosc=1\nK1=\"4 37 -20 100\"\nczasPojawienia=100.5\n}\n"
+       "Plotki{\nilosc=1\nP1=\"11 256 384 2\"\n}\n"
+       "Specjalne{\nilosc=1\nS1=\"5 60 70\"\n}\n"
+       "Podlogi{\nilosc=1\nP1=\"7 80 90\"\n}\n"
+       "Plamy{\nilosc=1\nP1=\"8 10 20\"\n}\n}\n");
+  ASSERT_EQ(f->dekory.size(), 2u);
+  EXPECT_EQ(f->dekory.front()->x, 0);  // D1: the doubled blank moves x into y
+  EXPECT_EQ(f->dekory.front()->y, 300);
+  EXPECT_EQ(f->dekory.back()->x, 300);
+  ASSERT_EQ(f->rosliny.size(), 1u);
+  EXPECT_EQ(f->rosliny.front()->frame, 2);
+  ASSERT_EQ(f->listaKolektorow.size(), 1u);
+  EXPECT_EQ(f->listaKolektorow.front()->x, 30);
+  EXPECT_EQ(f->listaKolektorow.front()->y, -15);
+  EXPECT_EQ(f->listaKolektorow.front()->czas, 563040.0f + 100);
+  EXPECT_EQ(f->czasPojawienia, 100);
+  ASSERT_EQ(f->plotki.size(), 1u);
+  EXPECT_EQ(f->plotki.front()->id, 11);
+  EXPECT_EQ(f->plotki.front()->x, 256);
+  EXPECT_EQ(f->plotki.front()->y, 384);
+  EXPECT_EQ(f->plotki.front()->frame, 2);
+  EXPECT_EQ(f->specjale.size(), 1u);
+  EXPECT_EQ(f->poletka.size(), 1u);
+  EXPECT_EQ(f->podlogi.size(), 1u);
+  EXPECT_EQ(f->plamy.size(), 1u);
+}
+
+TEST_F(ScenarioTest, StorageTakesTheFirstAndLastPieces) {
+  farmtest::food(7);
+  farmtest::food(12);
+  load(std::string(kSmall) +
+       "kupionaZywnosc{\nIlosc=4\nZ1=\"7\"\nZ2=\"7 3 \"\nZ3=\"12 9 3\"\nZ4=\"7 3\"\n}\n}\n");
+  std::vector<std::pair<int, int>> got;
+  for (const auto& a : f->listaKupionejZywnosci) {
+    got.emplace_back(a->id, a->liczba);
+    EXPECT_EQ(a->img, TObjectSprzedazy::getById(listaZywnosci, a->id)->img);
+  }
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{7, 7}, {7, 0}, {12, 3}, {7, 3}}));
+}
+
+TEST_F(ScenarioTest, StablesSnapAndBringTheirPieces) {
+  farmtest::construction(1, {{0, 0, 1}});
+  farmtest::stable(4, 10, 20, {{1, {12, 5}}});
+  load(std::string(kSmall) + "stajnie{\nilosc=1\ns1=\"4 37 52\"\n}\n}\n");
+  ASSERT_EQ(f->stajnie.size(), 1u);
+  EXPECT_EQ(f->stajnie.front()->x, 30);
+  EXPECT_EQ(f->stajnie.front()->y, 45);
+  ASSERT_EQ(f->konstrukcje.size(), 1u);
+  EXPECT_EQ(f->konstrukcje.front()->x, 32);
+  EXPECT_EQ(f->konstrukcje.front()->y, 30);
+  EXPECT_EQ(f->konstrukcje.front()->wskaznik, f->stajnie.front());
+}
+
+TEST_F(ScenarioTest, TheGridIsAFreshRebuildOfWhatWasPlaced) {
+  farmtest::decor(1, {{0, 0, 5}});
+  farmtest::construction(2, {{0, 0, 6}, {1, 0, 6}});
+  f->VA[5][5] = -9;  // left from an earlier farm
+  load("Farma{\nszerokosc=4\nwysokosc=3\nDekory{\nilosc=1\nD1=\"1 150 150\"\n}\n}\n");
+  const auto loaded = f->VA;
+  f->sprawdzVA();
+  EXPECT_EQ(f->VA, loaded);
+  EXPECT_EQ(f->VA[5][5], 0);
+  EXPECT_EQ(f->VA[10][10], -5);
+}
+
+TEST_F(ScenarioTest, PonyBlockFillsThePonyInItsOrder) {
+  const auto out = load(
+      std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=1\n" +
+      ponyBlock(0, "NIGDZIE", 0, "Ann",
+                "Emocje{\nZlosc=1.00000000\nZmeczony=0.5\nSzczesliwy=1\nSmutek=1\n}\n") +
+      "}\n");
+  ASSERT_EQ(listaKucykow.size(), 1u);
+  const auto k = pony(0);
+  EXPECT_EQ(k->lokalizacja, "NIGDZIE");
+  EXPECT_EQ(k->x, 12.0f);
+  EXPECT_EQ(k->y, 0.5f);
+  EXPECT_EQ(k->z, -3.0f);
+  EXPECT_EQ(k->yr, 2.0f);
+  EXPECT_EQ(k->screenx, 400);
+  EXPECT_EQ(k->screeny, -10);
+  EXPECT_EQ(k->pozycjaNaOkregu, -1);
+  EXPECT_EQ(k->numerFarmy, 2);
+  EXPECT_EQ(k->akcja, "goto");
+  EXPECT_EQ(k->nrAkcji, 7);
+  EXPECT_EQ(k->dX, -120);
+  EXPECT_EQ(k->Cechy[0], 150.0f);
+  EXPECT_EQ(k->Cechy[1], -20.0f);
+  EXPECT_EQ(k->Cechy[2], 42.5f);
+  EXPECT_EQ(k->czasKucyka, 100);
+  EXPECT_EQ(k->czasJedzenia, -2);
+  EXPECT_EQ(k->skokRozmowy, 0.3f);
+  EXPECT_EQ(k->czasPowrotu, 563100);
+  EXPECT_EQ(k->dataStrzyzenia.day, 12);
+  EXPECT_EQ(k->dataStrzyzenia.m, 30);
+  EXPECT_EQ(k->dataFarbowania.g, 4);
+  EXPECT_EQ(k->dataFarbowania.m, 59);
+  EXPECT_EQ(k->dataSzczotkowania.month, 0);  // doubled blank
+  EXPECT_EQ(k->dataSzczotkowania.m, 14);
+  EXPECT_EQ(k->dataUkladania.month, 13);
+  EXPECT_EQ(k->dataUkladania.year, -5);
+  EXPECT_EQ(k->d, 2);
+  EXPECT_EQ(k->anim_time, 12.5f);
+  EXPECT_EQ(k->imie, "Ann");
+  EXPECT_EQ(k->wiek, 12);
+  EXPECT_EQ(k->pracuje, 1);
+  EXPECT_EQ(k->dataZwolnienia.day, 5);
+  EXPECT_EQ(k->dataZwolnienia.g, 14);
+  EXPECT_EQ(k->WygraneWyscigi, 3);
+  EXPECT_EQ(k->liczbaAwansow, 6);
+  // Flags of exactly 1 give ready panel wishes, in kind order.
+  std::vector<int> kinds;
+  for (const auto& w : k->listaZachcianek) {
+    kinds.push_back(w->typ);
+    EXPECT_EQ(w->b, 1.0f);
+    EXPECT_EQ(w->scale, 0.5f);
+    EXPECT_EQ(w->nad_glowa, 0);
+  }
+  EXPECT_EQ(kinds, (std::vector<int>{0, 19, 20}));
+  EXPECT_EQ(count(out, "AKTYWNE OKULARY ODCZYTANE : "), 1);
+}
+
+TEST_F(ScenarioTest, LooksAreDrawnWithinTheirRanges) {
+  plat::seedRandom(1234);
+  std::string blocks;
+  for (int i = 0; i < 2000; ++i)
+    blocks += "Kucyk_" + std::to_string(i) + "{\nOsobowosc{\nobcy=1\n}\n}\n";
+  const auto out = load(std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=2000\n" + blocks + "}\n");
+  ASSERT_EQ(listaKucykow.size(), 2000u);
+  EXPECT_EQ(count(out, "AKTYWNE OKULARY ODCZYTANE : "), 2000);
+  std::set<int> glasses, bodies;
+  for (const auto& k : listaKucykow) {
+    bodies.insert(k->aktywnaTexturaBody);
+    glasses.insert(k->aktywneOkulary);
+    EXPECT_LE(k->aktywnaTexturaWlosow, 7);
+    EXPECT_LE(k->aktywnaTexturaOgona, 7);
+    EXPECT_LE(k->aktywnyTatuaz, 7);
+    EXPECT_EQ(k->aktywnaChusta, 0);
+  }
+  EXPECT_EQ(bodies, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 8}));
+  EXPECT_EQ(glasses, (std::set<int>{-1, 0, 1, 2}));
+}
+
+TEST_F(ScenarioTest, AcquaintancesMayNameAnyPonyAndUnknownOnesAreDropped) {
+  // Pony 1's id as the factory and the block leave it: name and whole position.
+  const std::string bId = "Bob#12#-3#1#2#3";
+  const auto out =
+      load(std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=3\n" +
+           ponyBlock(0, "NIGDZIE", 0, "Ann",
+                     "Znajomosci{\nilosc=2.7\nZN1{\nkucId=\"" + bId +
+                         "\"\nstan=8\nwskaznikstanu=80.5\nobrazony=1\n}\nZN2{\nkucId=\"nobody\"\n}\n}\n") +
+           ponyBlock(1, "NIGDZIE", 0, "Bob") + ponyBlock(2, "NIGDZIE", 1, "Cy") + "}\n");
+  ASSERT_EQ(listaKucykow.size(), 3u);
+  ASSERT_EQ(pony(1)->stworzId(), bId);
+  const auto& ann = pony(0)->listaZnajomych;
+  ASSERT_EQ(ann.size(), 1u);  // the file's record stands, no default beside it
+  EXPECT_EQ(ann.front()->kucyk, pony(1));
+  EXPECT_EQ(ann.front()->stan, 8);
+  EXPECT_EQ(ann.front()->wskaznikStanu, 80.5f);
+  EXPECT_EQ(ann.front()->obrazony, 1);
+  // The family check: Bob gets a level-5 record of Ann; the stranger takes no part.
+  ASSERT_EQ(pony(1)->listaZnajomych.size(), 1u);
+  EXPECT_EQ(pony(1)->listaZnajomych.front()->kucyk, pony(0));
+  EXPECT_EQ(pony(1)->listaZnajomych.front()->stan, 5);
+  EXPECT_TRUE(pony(2)->listaZnajomych.empty());
+}
+
+TEST_F(ScenarioTest, FarmsTooBigForTheGridAreCut) {
+  const auto out = load("Farma{\nszerokosc=40\nwysokosc=0\n}\n");
+  EXPECT_EQ(f->szerokosc, 35);
+  EXPECT_EQ(f->wysokosc, 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::szerokosc = 40"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::wysokosc = 0"), 1);
+  EXPECT_EQ(f->VA[297][0], -1);
+  EXPECT_EQ(f->VA[299][0], 0);
+}
+
+TEST_F(ScenarioTest, EntriesNamingNoRecordAreSkippedWithALine) {
+  farmtest::fence(1, 0, 10, 10);
+  farmtest::food(3);
+  const auto out = load(std::string(kSmall) +
+                        "Dekory{\nilosc=1\nD1=\"77 10 10\"\n}\n"
+                        "Plotki{\nilosc=2\nP1=\"1 10 10 8\"\nP2=\"78 10 10 0\"\n}\n"
+                        "Specjalne{\nilosc=1\nS1=\"79 10 10\"\n}\n"
+                        "stajnie{\nilosc=1\ns1=\"80 10 10\"\n}\n"
+                        "kupionaZywnosc{\nIlosc=2\nZ1=\"81 2\"\nZ2=\"\"\n}\n}\n");
+  EXPECT_TRUE(f->dekory.empty() && f->plotki.empty() && f->specjale.empty() &&
+              f->stajnie.empty() && f->listaKupionejZywnosci.empty());
+  EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::D1 names no record 77; skipped"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::Plotki::P1 has direction 8"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::Plotki::P2 names no record 78"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::Specjalne::S1 names no record 79"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::stajnie::s1 names no record 80"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z1 names no food 81"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z2 names no food 0"), 1);
+}
+
+TEST_F(ScenarioTest, ShortEntriesAreSkippedAndShortRowsReadZero) {
+  farmtest::decor(1);
+  const auto out = load(
+      "warunek=\"2 5\"\nFarma{\nszerokosc=3\nwysokosc=1\nTrawa{\nL1=\"4 4\"\n}\n"
+      "Dekory{\nilosc=3\nD1=\"1 10 10\"\nD2=\"1 10\"\nD3=\"1 30 30\"\n}\n}\n"
+      "Kucyki{\nLiczbaKucykow=1\nKucyk_0{\nuslugi{\ndataStrzyzenia=\"4 5\"\n}\n}\n}\n");
+  EXPECT_EQ(f->dekory.size(), 2u);
+  EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::D2 has 2 numbers of 3; skipped"), 1);
+  EXPECT_EQ(f->trawa[2][1], 4);
+  EXPECT_EQ(f->trawa[3][1], 0);
+  EXPECT_EQ(count(out, "t.tsc: Farma::Trawa::L1 has 2 numbers of 3"), 1);
+  EXPECT_EQ(WorldTime->warunek, 2);
+  EXPECT_EQ(WorldTime->takNie, 0);
+  EXPECT_EQ(count(out, "t.tsc: ::warunek has 2 numbers of 3"), 1);
+  ASSERT_EQ(listaKucykow.size(), 1u);
+  EXPECT_EQ(pony(0)->dataStrzyzenia.month, 5);
+  EXPECT_EQ(pony(0)->dataStrzyzenia.year, 0);
+  EXPECT_EQ(count(out, "uslugi::dataStrzyzenia has 2 numbers of 5"), 1);
+  EXPECT_EQ(count(out, "Kariera::dataZwolnienia has 0 numbers of 5"), 1);
+}
+
+TEST_F(ScenarioTest, NewGameLendsTheLooksToTheFirstOwnPony) {
+  scenario("n.tsc", std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=3\n" +
+                        ponyBlock(0, "NIGDZIE", 1, "Stranger") + ponyBlock(1, "NIGDZIE", 0, "Own") +
+                        ponyBlock(2, "NIGDZIE", 0, "Second") + "}\n");
+  auto lender = std::make_shared<TKucyk>();
+  lender->imie = "Lender";
+  lender->aktywnaTexturaBody = 7;
+  WorldTime->kucScenario = lender;
+  testing::internal::CaptureStdout();
+  f->loadScenario("n.tsc", lender);
+  const auto out = lines(testing::internal::GetCapturedStdout());
+  ASSERT_EQ(listaKucykow.size(), 3u);
+  EXPECT_EQ(pony(0)->imie, "Stranger");
+  EXPECT_EQ(pony(1)->imie, "Lender");
+  EXPECT_EQ(pony(1)->aktywnaTexturaBody, 7);
+  EXPECT_EQ(pony(2)->imie, "Second");
+  EXPECT_EQ(count(out, "ile: "), 0);
+  // A racing goal must not count a pony of an earlier game.
+  EXPECT_FALSE(WorldTime->kucScenario);
+  EXPECT_EQ(WorldTime->licznikTygodnia, 0);
+
+  testing::internal::CaptureStdout();
+  f->loadScenario("n.tsc", nullptr);
+  EXPECT_EQ(count(lines(testing::internal::GetCapturedStdout()), "ile: 2"), 1);
+  EXPECT_EQ(f->listaKucowGracza().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// A new game on the starter data as a player starts it on a fresh machine: New game in the
+// main menu, a scenario picked on the chooser (or the tutorial on a first game), the pony
+// creator, up to the farm's entry. Each flow runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "farm/farma.h"
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/windows/modal_loop.h"
+#include "platform/app.h"
+#include "platform/convert.h"
+#include "platform/fs.h"
+#include "platform/input.h"
+#include "ponies/kucyk.h"
+#include "shell/main_menu.h"
+#include "shell/scenariusze.h"
+#include "shell/start.h"
+#include "support/game_process.h"
+#include "world/world_time.h"
+
+namespace {
+
+std::string stdoutFile;
+int stage = 0;
+int frames = 0;
+int menuFrames = 0;
+std::string phase;
+std::string state = "none";
+// How much of the standard output the game had written when the farm was entered.
+long outputAtEntry = -1;
+
+void press(int x, int y) {
+  plat::test::mouseMove(x, y);
+  plat::test::mouseButton(1, true);
+}
+void release() { plat::test::mouseButton(1, false); }
+void tap(int key) {
+  plat::test::keyEvent(key, true);
+  plat::test::keyEvent(key, false);
+}
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The farm and ponies against the scenario file they came from.
+std::string describeGame() {
+  std::fflush(stdout);
+  outputAtEntry = std::ftell(stdout);
+  const std::string file = WorldTime->scenariuszFileName;
+  auto tsc = CreateTSCFile();
+  LoadTSCFile(tsc, "dane/scenario/lang/eng/" + file);
+  auto n = [&](const char* group, const char* key) {
+    return plat::floatToInt(GetTSCNumberKey(tsc, group, key, 0));
+  };
+  const bool lists =
+      static_cast<int>(farma->dekory.size()) == n("Farma::Dekory", "ilosc") &&
+      static_cast<int>(farma->rosliny.size()) == n("Farma::Rosliny", "ilosc") &&
+      static_cast<int>(farma->listaKolektorow.size()) == n("Farma::Kolektory", "ilosc") &&
+      static_cast<int>(farma->plotki.size()) == n("Farma::Plotki", "ilosc") &&
+      static_cast<int>(farma->specjale.size()) == n("Farma::Specjalne", "ilosc") &&
+      static_cast<int>(farma->plamy.size()) == n("Farma::Plamy", "ilosc") &&
+      static_cast<int>(farma->stajnie.size()) == n("Farma::stajnie", "ilosc") &&
+      static_cast<int>(farma->listaKupionejZywnosci.size()) == n("Farma::kupionaZywnosc", "Ilosc");
+  const bool size = farma->szerokosc == n("Farma", "szerokosc") &&
+                    farma->wysokosc == n("Farma", "wysokosc");
+  const bool ponies = static_cast<int>(listaKucykow.size()) == n("Kucyki", "LiczbaKucykow");
+  const auto loaded = farma->VA;
+  farma->sprawdzVA();
+  const bool fresh = loaded == farma->VA;
+  return "file=" + file + " size=" + std::to_string(size) + " lists=" + std::to_string(lists) +
+         " ponies=" + std::to_string(ponies) + " va=" + std::to_string(fresh) +
+         " date=" + std::to_string(WorldTime->day) + "/" + std::to_string(WorldTime->month) + "/" +
+         std::to_string(WorldTime->year) + " cel=" + std::to_string(farma->celPoFade) +
+         " goal=" + std::to_string(WorldTime->warunek);
+}
+
+// New game on the fifth menu frame; on the chooser, once it has faded in, the first row
+// and OK; once the game was entered and left, Escape and "no" to the save question.
+void onFrame() {
+  if (++frames > 4000) {
+    std::fprintf(stderr, "flow: stuck at stage %d\n", stage);
+    std::_Exit(9);
+  }
+  if (phase != "mainMenu.start") {
+    if (phase == "profileManager.check" && frames % 3 == 0) tap(32);
+    return;
+  }
+  const bool entered = !listaKucykow.empty() && mainMenu && mainMenu->cel == 0;
+  switch (stage) {
+    case 0:
+      if (++menuFrames == 5) {
+        press(400, 189);
+        stage = 1;
+      }
+      break;
+    case 1:
+      release();
+      stage = 2;
+      break;
+    case 2:
+      if (entered) {
+        stage = 6;
+      } else if (scenariusze && scenariusze->fade >= 1) {
+        press(200, 150);
+        stage = 3;
+      }
+      break;
+    case 3:
+      release();
+      stage = 4;
+      break;
+    case 4:
+      press(692, 471);
+      stage = 5;
+      break;
+    case 5:
+      release();
+      stage = 2;
+      break;
+    default:
+      break;
+  }
+  if (stage == 6) {
+    state = describeGame();
+    tap(27);
+    stage = 7;
+  } else if (stage >= 7 && stage < 12) {
+    // The save question: Escape answers no.
+    if (++stage == 12) tap(27);
+  }
+}
+
+void report() {
+  std::fflush(stdout);
+  std::string out;
+  if (std::FILE* f = std::fopen(stdoutFile.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t r; (r = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, r);
+    std::fclose(f);
+  }
+  if (outputAtEntry >= 0) out.resize(std::min(out.size(), static_cast<std::size_t>(outputAtEntry)));
+  std::fprintf(stderr, "flow: %s path=%d aktywne=%d ile1=%d missing=%d\n", state.c_str(),
+               count(out, "dane/scenario/lang/eng/" + (WorldTime ? WorldTime->scenariuszFileName
+                                                                  : std::string("?")) + "\n"),
+               count(out, "AKTYWNE OKULARY ODCZYTANE : "), count(out, "ile: 1\n"),
+               count(out, "does not exist"));
+  std::fflush(stderr);
+  gameprocess::finish(gameprocess::leakCheck());
+}
+
+int runNewGame(bool tutorialPlayed) {
+  const std::string user = plat::userDataRoot() + "/Saddlebrook-Lustrine";
+  plat::createDirs(user);
+  if (tutorialPlayed) {
+    std::FILE* f = std::fopen((user + "/tutorial-played.txt").c_str(), "w");
+    std::fputs("tutorial played!", f);
+    std::fclose(f);
+  }
+  stdoutFile = plat::userDataRoot() + "/stdout.txt";
+  if (!std::freopen(stdoutFile.c_str(), "w", stdout)) stdoutFile.clear();
+  plat::onEnd(report);
+  plat::setMessageBoxHandler([](const std::string& text, bool) {
+    std::fprintf(stderr, "message box: %s\n", text.c_str());
+  });
+  setStartStepObserver([](const std::string& name) { phase = name; });
+  modal::frameHook = onFrame;
+  return gameprocess::runStart(GAME_BUILD_DIR);
+}
+
+TEST(NewGameFlow, ChosenScenarioBecomesTheFarmAndItsPonies) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // singielka.tsc: four pony blocks, one of them the player's.
+  EXPECT_EXIT(std::exit(runNewGame(true)), ::testing::ExitedWithCode(0),
+              "flow: file=singielka.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 goal=0 "
+              "path=1 aktywne=4 ile1=1 missing=0\n");
+}
+
+TEST(NewGameFlow, FirstGameIsTheTutorial) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(runNewGame(false)), ::testing::ExitedWithCode(0),
+              "flow: file=tutorialscenario.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 "
+              "goal=4 path=1 aktywne=2 ile1=1 missing=0\n");
+}
+
+}  // namespace
