@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <unordered_set>
 
 #include "platform/clock.h"
+#include "platform/stream.h"
 
 namespace plat {
 
@@ -29,19 +29,6 @@ constexpr std::size_t kMaxSamples = std::size_t(1) << 26;
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(256) << 20;
 constexpr long kMaxRate = 384000;
 constexpr std::size_t kMaxSources = 64;
-
-bool readWholeFile(const std::string& path, std::string& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileBytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.resize(static_cast<std::size_t>(size));
-  in.read(out.data(), static_cast<std::streamsize>(size));
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return !in.bad();
-}
 
 // ---- Ogg Vorbis decoding from memory ----
 
@@ -436,7 +423,7 @@ int takeSlot() {
 
 std::shared_ptr<Sound> loadSound(const std::string& path, int flags) {
   std::string bytes;
-  if (!readWholeFile(path, bytes)) return nullptr;
+  if (!readFileBytes(path, bytes, kMaxFileBytes)) return nullptr;
   std::vector<short> samples;
   int rate = 0, channels = 0;
   if (!decodeBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), samples,
@@ -511,7 +498,7 @@ bool decodeSound(const void* data, std::size_t size, std::vector<short>& samples
 bool decodeOggVorbis(const std::string& path, std::vector<short>& samples, int& rate,
                      int& channels) {
   std::string bytes;
-  if (!readWholeFile(path, bytes)) return false;
+  if (!readFileBytes(path, bytes, kMaxFileBytes)) return false;
   return decodeOggBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), samples,
                         rate, channels);
 }

@@ -18,6 +18,7 @@
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "platform/stream.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -60,17 +61,6 @@ FT_Library ftLibrary() {
   return lib;
 }
 
-// Reads with stdio: no exceptions, and a folder fails at the first read.
-bool readWhole(const std::string& path, std::vector<unsigned char>& out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  unsigned char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
 
 int round26_6(long v) { return static_cast<int>((v + 32) >> 6); }
 
@@ -215,7 +205,7 @@ int widthIn(ImageFont& font, const std::string& text) {
 
 std::shared_ptr<ImageFont> loadImageFont(const std::string& path, int px, int style) {
   std::vector<unsigned char> data;
-  if (!readWhole(path, data)) return nullptr;
+  if (!readFileBytes(path, data)) return nullptr;
   return loadImageFontFromBytes(std::move(data), px, style);
 }
 

@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/internal.h"
 #include "platform/letterbox.h"
+#include "platform/pacing.h"
 #include "platform/pixmap.h"
 
 namespace plat {
@@ -29,7 +29,7 @@ struct State {
   int generation = 0;
   bool pacing = true;
   int swapInterval = -2;  // not set yet
-  double nextFrame = -1;  // earliest time of the next paced flip (ms)
+  FramePacer pacer{millis, sleepMs};
   bool videoStartedHere = false;
 
   // Offscreen picture; fbo 0 means the game draws straight into the window.
@@ -358,19 +358,6 @@ void present() {
   bindTarget();
 }
 
-// Sleeps so that paced flips come `rate` times a second; a late frame restarts the
-// rhythm instead of rushing to catch up.
-void pace() {
-  double period = 1000.0 / g.rate;
-  double now = millis();
-  if (g.nextFrame < 0 || now > g.nextFrame + period || g.nextFrame > now + 2 * period) {
-    g.nextFrame = now;
-  } else if (now < g.nextFrame) {
-    sleepMs(static_cast<int>(std::ceil(g.nextFrame - now)));
-  }
-  g.nextFrame += period;
-}
-
 void setSwapInterval(int interval) {
   if (interval == g.swapInterval) return;
   if (SDL_GL_SetSwapInterval(interval) != 0)
@@ -391,7 +378,7 @@ bool openGraphics(int width, int height, int depth, int rate, int flags) {
   if (!ok) return false;
   g.full = full;
   g.rate = rate > 0 ? rate : 60;
-  g.nextFrame = -1;
+  g.pacer.setRate(g.rate);
   if (g.width != width || g.height != height || (g.fboSupported && !g.fbo)) {
     g.width = width;
     g.height = height;
@@ -429,9 +416,11 @@ int contextGeneration() { return g.generation; }
 
 void flip(int sync) {
   if (g.window) {
-    bool paced = sync != 0 && sync != 1;
-    setSwapInterval(sync == 1 || (paced && g.pacing) ? 1 : 0);
-    if (paced && g.pacing) pace();
+    // Waiting for the retrace is paced too: without a retrace to wait for (Xvfb, software
+    // OpenGL) the swap returns at once.
+    const bool paced = sync != 0 && g.pacing;
+    setSwapInterval(sync == 1 || paced ? 1 : 0);
+    if (paced) g.pacer.wait();
     present();
   }
   pumpEvents();
@@ -439,7 +428,7 @@ void flip(int sync) {
 
 void setFramePacing(bool on) {
   g.pacing = on;
-  g.nextFrame = -1;
+  g.pacer.restart();
 }
 
 void cls() {

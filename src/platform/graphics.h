@@ -19,8 +19,9 @@ int graphicsHeight();
 // Bumped whenever a new OpenGL context is made; images remake their textures on a change.
 int contextGeneration();
 
-// Presents the back buffer. sync -1: the paced default (about `rate` frames a second),
-// 1: wait for the retrace, 0: at once. Pumps pending events.
+// Presents the back buffer. sync -1: the paced default (at most `rate` frames a second),
+// 1: wait for the retrace, never faster than the paced default, 0: at once. Pumps pending
+// events.
 void flip(int sync = -1);
 // Tests switch the pacing off.
 void setFramePacing(bool on);

@@ -18,6 +18,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "platform/stream.h"
+
 namespace plat {
 
 namespace {
@@ -376,25 +378,8 @@ std::shared_ptr<Pixmap> decodePixmap(const std::uint8_t* data, std::size_t size)
 }
 
 std::shared_ptr<Pixmap> loadPixmap(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st {};
   std::vector<std::uint8_t> bytes;
-  bool ok =
-      fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kMaxFileBytes;
-  if (ok) {
-    bytes.resize(std::size_t(st.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += std::size_t(n);
-    }
-    bytes.resize(got);
-  }
-  close(fd);
-  if (!ok) return nullptr;
+  if (!readFileBytes(path, bytes, kMaxFileBytes)) return nullptr;
   return decodePixmap(bytes.data(), bytes.size());
 }
 

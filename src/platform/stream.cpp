@@ -1,25 +1,89 @@
-// Binary read streams over a file read whole into memory. Values are assembled byte by
-// byte, little-endian, whatever the host order.
+// Whole-file reads, and binary read streams over a file read whole into memory. Values
+// are assembled byte by byte, little-endian, whatever the host order.
 #include "platform/stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
 #include "platform/errors.h"
-#include "platform/fs.h"
 
 namespace plat {
+
+namespace {
+
+std::function<void(const std::string&)> sizedHook;
+
+// Reads from `fd` to its end into `out`, expecting `size` bytes: the buffer holds one byte
+// more, so a file that grew shows at once and is read on in doubling steps.
+template <typename Buffer>
+bool readToEnd(int fd, Buffer& out, std::uint64_t size, std::uint64_t maxBytes) {
+  const std::uint64_t cap = maxBytes == std::numeric_limits<std::uint64_t>::max() ? maxBytes
+                                                                                  : maxBytes + 1;
+  out.resize(static_cast<std::size_t>(std::min(size + 1, cap)));
+  std::size_t got = 0;
+  while (true) {
+    if (got == out.size()) {
+      if (got >= cap) return false;  // grew past the limit
+      out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(
+          std::max<std::uint64_t>(2 * std::uint64_t(got), 65536), cap)));
+    }
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;  // e.g. a folder, or an I/O error
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got < size || got > maxBytes) return false;
+  out.resize(got);
+  return true;
+}
+
+template <typename Buffer>
+bool readWhole(const std::string& path, Buffer& out, std::uint64_t maxBytes) {
+  out.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+            static_cast<std::uint64_t>(st.st_size) <= maxBytes;
+  if (ok) {
+    if (sizedHook) sizedHook(path);
+    ok = readToEnd(fd, out, static_cast<std::uint64_t>(st.st_size), maxBytes);
+  }
+  ::close(fd);
+  if (!ok) Buffer().swap(out);
+  return ok;
+}
+
+}  // namespace
+
+bool readFileBytes(const std::string& path, std::string& out, std::uint64_t maxBytes) {
+  return readWhole(path, out, maxBytes);
+}
+
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out,
+                   std::uint64_t maxBytes) {
+  return readWhole(path, out, maxBytes);
+}
+
+namespace test {
+void setFileSizedHook(std::function<void(const std::string& path)> hook) {
+  sizedHook = std::move(hook);
+}
+}  // namespace test
 
 std::unique_ptr<ReadStream> ReadStream::open(const std::string& path) {
   constexpr std::string_view kPrefix = "littleendian::";
   std::string file = path.starts_with(kPrefix) ? path.substr(kPrefix.size()) : path;
-  if (fileType(file) != kFile) return nullptr;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return nullptr;
+  std::vector<std::uint8_t> bytes;
+  if (!readFileBytes(file, bytes)) return nullptr;
   return fromBytes(std::move(bytes));
 }
 

@@ -1,11 +1,29 @@
 // Little-endian binary read streams.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace plat {
+
+// Reads a whole regular file into `out` with one read of the size the file has when it is
+// opened (more reads only where that size is wrong: a file that grew, or one like those
+// under /proc that reports 0). False, with `out` empty, when the file cannot be opened, is
+// not a regular file, is larger than `maxBytes`, fails to read, or ends before that size
+// (it shrank while read). A file removed while read is read whole.
+bool readFileBytes(const std::string& path, std::string& out,
+                   std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out,
+                   std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+
+namespace test {
+// Runs once per file read, after its size is taken and before its bytes are read (tests
+// change the file there). Empty: nothing.
+void setFileSizedHook(std::function<void(const std::string& path)> hook);
+}  // namespace test
 
 class ReadStream {
  public:

@@ -2,14 +2,12 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace plat {
 
-namespace {
-
-// Length in bytes of the character starting at s[i] and its code point. A byte that does
-// not start a well-formed sequence is one character on its own (its Latin-1 value).
-int decodeAt(std::string_view s, std::size_t i, char32_t& cp) {
+int utf8At(std::string_view s, std::size_t i, char32_t& cp) {
   auto b0 = static_cast<unsigned char>(s[i]);
   if (b0 < 0x80) {
     cp = b0;
@@ -51,12 +49,25 @@ int decodeAt(std::string_view s, std::size_t i, char32_t& cp) {
   return len;
 }
 
+std::size_t asciiPrefix(std::string_view s) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (std::uint64_t w; i + 8 <= s.size(); i += 8) {
+    std::memcpy(&w, s.data() + i, 8);
+    if (w & kHigh) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
+namespace {
+
 // Byte offset of the character with 0-based index `idx` (size() when past the end).
 std::size_t byteOffset(std::string_view s, int idx) {
   std::size_t i = 0;
   char32_t cp;
   while (idx > 0 && i < s.size()) {
-    i += decodeAt(s, i, cp);
+    i += utf8At(s, i, cp);
     --idx;
   }
   return i;
@@ -72,7 +83,7 @@ std::u32string utf8Decode(std::string_view s) {
   out.reserve(s.size());
   char32_t cp;
   for (std::size_t i = 0; i < s.size();) {
-    i += decodeAt(s, i, cp);
+    i += utf8At(s, i, cp);
     out.push_back(cp);
   }
   return out;
@@ -105,16 +116,29 @@ std::string utf8Encode(std::u32string_view s) {
 }
 
 std::string latin1ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (char b : bytes) utf8Append(out, static_cast<unsigned char>(b));
+  const std::size_t plain = asciiPrefix(bytes);
+  std::size_t high = 0;
+  for (std::size_t i = plain; i < bytes.size(); ++i)
+    high += static_cast<unsigned char>(bytes[i]) >> 7;
+  std::string out(bytes.size() + high, '\0');
+  std::memcpy(out.data(), bytes.data(), plain);
+  char* o = out.data() + plain;
+  for (std::size_t i = plain; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      *o++ = static_cast<char>(b);
+    } else {
+      *o++ = static_cast<char>(0xC0 | (b >> 6));
+      *o++ = static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
   return out;
 }
 
 int charCount(std::string_view s) {
   int n = 0;
   char32_t cp;
-  for (std::size_t i = 0; i < s.size(); ++n) i += decodeAt(s, i, cp);
+  for (std::size_t i = 0; i < s.size(); ++n) i += utf8At(s, i, cp);
   return n;
 }
 
@@ -147,12 +171,12 @@ int findText(std::string_view s, std::string_view needle, int from) {
   char32_t cp;
   for (; idx < from; ++idx) {
     if (i >= s.size()) return 0;
-    i += decodeAt(s, i, cp);
+    i += utf8At(s, i, cp);
   }
   for (;; ++idx) {
     if (s.substr(i).starts_with(needle)) return idx;
     if (i >= s.size()) return 0;
-    i += decodeAt(s, i, cp);
+    i += utf8At(s, i, cp);
   }
 }
 

@@ -10,6 +10,12 @@ namespace plat {
 std::u32string utf8Decode(std::string_view s);
 std::string utf8Encode(std::u32string_view s);
 void utf8Append(std::string& out, char32_t c);
+// The character that starts at byte `i` (< s.size()) into `cp`; returns its length in
+// bytes. A byte that does not start a well-formed sequence is one character, its Latin-1
+// value, as in utf8Decode.
+int utf8At(std::string_view s, std::size_t i, char32_t& cp);
+// Bytes before the first one of 0x80 or above (s.size() when there is none).
+std::size_t asciiPrefix(std::string_view s);
 // Each byte is one character (ISO 8859-1).
 std::string latin1ToUtf8(std::string_view bytes);
 

@@ -6,11 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/stream.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -67,41 +71,66 @@ mode_t modeFor(const std::string& path) {
 
 }  // namespace
 
-std::string decodeText(std::string_view bytes) {
-  auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF)
-    return decodeUtf16(bytes.substr(2), true);
-  if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE)
-    return decodeUtf16(bytes.substr(2), false);
-  if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
-    // Re-encoding turns any malformed byte into its Latin-1 character, so the result is valid.
-    return utf8Encode(utf8Decode(bytes.substr(3)));
-  }
-  return latin1ToUtf8(bytes);
-}
+namespace {
 
-std::string encodeText(std::string_view utf8) {
-  std::u32string chars = utf8Decode(utf8);
-  bool narrow = true;
-  for (char32_t c : chars) {
-    if (c > 0xFF) {
-      narrow = false;
-      break;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Decodes bytes the caller gives up: a plain ASCII file, or a valid UTF-8 one, is its own
+// text and is not copied.
+std::string decodeOwned(std::string bytes) {
+  const std::string_view b = bytes;
+  auto at = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+  if (b.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) return decodeUtf16(b.substr(2), true);
+  if (b.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) return decodeUtf16(b.substr(2), false);
+  if (b.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
+    // A malformed byte becomes its Latin-1 character, so the result is valid UTF-8.
+    std::size_t i = 3;
+    char32_t cp;
+    int len = 0;
+    while (true) {
+      i += asciiPrefix(b.substr(i));
+      if (i == b.size() || (len = utf8At(b, i, cp)) == 1) break;
+      i += static_cast<std::size_t>(len);
     }
-  }
-  std::string out;
-  if (narrow) {
-    out.reserve(chars.size());
-    for (char32_t c : chars) out.push_back(static_cast<char>(c));
+    if (i == b.size()) return bytes.erase(0, 3);
+    std::string out(b.substr(3, i - 3));
+    out.reserve(b.size());
+    for (; i < b.size(); i += len) {
+      len = utf8At(b, i, cp);
+      if (len > 1)
+        out.append(b.substr(i, static_cast<std::size_t>(len)));
+      else
+        utf8Append(out, cp);
+    }
     return out;
   }
-  out.reserve(2 + chars.size() * 2);
-  out += "\xFF\xFE";
-  auto unit = [&](char32_t u) {
-    out.push_back(static_cast<char>(u & 0xFF));
-    out.push_back(static_cast<char>((u >> 8) & 0xFF));
+  if (asciiPrefix(b) == b.size()) return bytes;
+  return latin1ToUtf8(b);
+}
+
+// The UTF-16LE form of a text whose first part is already Latin-1 bytes.
+std::string encodeWide(std::string_view latin1, std::string_view utf8) {
+  // Every UTF-8 byte gives at most two bytes.
+  std::string out(2 + 2 * latin1.size() + 2 * utf8.size(), '\0');
+  char* o = out.data();
+  *o++ = '\xFF';
+  *o++ = '\xFE';
+  auto unit = [&o](char32_t u) {
+    *o++ = static_cast<char>(u & 0xFF);
+    *o++ = static_cast<char>(u >> 8);
   };
-  for (char32_t c : chars) {
+  for (char c : latin1) unit(static_cast<unsigned char>(c));
+  const char* p = utf8.data();
+  const std::size_t n = utf8.size();
+  for (std::size_t i = 0; i < n;) {
+    for (std::uint64_t w; i + 8 <= n; i += 8) {
+      std::memcpy(&w, p + i, 8);
+      if (w & kHighBits) break;
+      for (std::size_t k = 0; k < 8; ++k) unit(static_cast<unsigned char>(p[i + k]));
+    }
+    if (i == n) break;
+    char32_t c;
+    i += static_cast<std::size_t>(utf8At(utf8, i, c));
     if (c >= 0x10000) {
       c -= 0x10000;
       unit(0xD800 + (c >> 10));
@@ -110,26 +139,45 @@ std::string encodeText(std::string_view utf8) {
       unit(c);
     }
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  return out;
+}
+
+}  // namespace
+
+std::string decodeText(std::string_view bytes) { return decodeOwned(std::string(bytes)); }
+
+// One pass: Latin-1 bytes while every character fits, switching to UTF-16LE (with what was
+// written so far widened) at the first that does not.
+std::string encodeText(std::string_view utf8) {
+  std::string out(utf8.size(), '\0');
+  char* o = out.data();
+  const char* p = utf8.data();
+  const std::size_t n = utf8.size();
+  for (std::size_t i = 0; i < n;) {
+    for (std::uint64_t w; i + 8 <= n; i += 8, o += 8) {
+      std::memcpy(&w, p + i, 8);
+      if (w & kHighBits) break;
+      std::memcpy(o, &w, 8);
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) *o++ = p[i++];
+    if (i == n) break;
+    char32_t c;
+    const int len = utf8At(utf8, i, c);
+    if (c > 0xFF)
+      return encodeWide(std::string_view(out.data(), static_cast<std::size_t>(o - out.data())),
+                        utf8.substr(i));
+    *o++ = static_cast<char>(c);
+    i += static_cast<std::size_t>(len);
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
 
 std::string loadText(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw StreamError(kReadError);
   std::string bytes;
-  char buf[65536];
-  while (true) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      throw StreamError(kReadError);  // e.g. a folder
-    }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return decodeText(bytes);
+  if (!readFileBytes(path, bytes)) throw StreamError(kReadError);
+  return decodeOwned(std::move(bytes));
 }
 
 void saveText(const std::string& path, const std::string& text) {

@@ -229,14 +229,18 @@ TEST_F(GraphicsTest, WindowPointsMapOneToOneInAWindow) {
   }
 }
 
+// The default flip and the flip that waits for the retrace (which Xvfb does not have)
+// both hold the rate.
 TEST_F(GraphicsTest, PacedFlipHoldsTheRate) {
   plat::setFramePacing(true);
-  plat::flip();  // starts the rhythm
-  int start = plat::millis();
-  for (int i = 0; i < 10; ++i) plat::flip();
-  // Ten frames at 60 a second take about 167 ms; unpaced they take a few ms. The bound
-  // is loose so a busy machine cannot make it flaky.
-  EXPECT_GE(plat::millis() - start, 100);
+  for (int sync : {-1, 1}) {
+    plat::flip(sync);  // starts the rhythm
+    int start = plat::millis();
+    for (int i = 0; i < 10; ++i) plat::flip(sync);
+    // Ten frames at 60 a second take about 167 ms; unpaced they take a few ms. The bound
+    // is loose so a busy machine cannot make it flaky.
+    EXPECT_GE(plat::millis() - start, 100) << "sync " << sync;
+  }
 }
 
 // A window wider than the picture shows it centred between black bars, and pointer

@@ -1,8 +1,12 @@
 #include "platform/stream.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/errors.h"
+#include "platform/textfile.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -80,6 +84,106 @@ TEST(StreamTest, MissingFileOrFolderGivesNoStream) {
   auto s = plat::ReadStream::open(dir.file("empty"));
   ASSERT_TRUE(s);
   EXPECT_TRUE(s->eof());
+}
+
+// Bytes that differ from their neighbours, so a lost, doubled or shifted block shows.
+std::string patternBytes(std::size_t n) {
+  std::string b(n, '\0');
+  std::uint32_t x = 12345;
+  for (char& c : b) {
+    x = x * 1103515245u + 12345u;
+    c = static_cast<char>(x >> 24);
+  }
+  return b;
+}
+
+TEST(FileBytesTest, EveryReaderGetsTheFileExactly) {
+  const std::size_t sizes[] = {0, 1, 2, 65535, 65536, 65537, 6 * 1024 * 1024 + 3};
+  testutil::TempDir dir;
+  for (std::size_t n : sizes) {
+    const std::string bytes = patternBytes(n);
+    const std::string path = dir.file("f.bin");
+    testutil::writeFile(path, bytes);
+    std::string text;
+    ASSERT_TRUE(plat::readFileBytes(path, text)) << n;
+    EXPECT_TRUE(text == bytes) << n;
+    std::vector<std::uint8_t> vec;
+    ASSERT_TRUE(plat::readFileBytes(path, vec)) << n;
+    EXPECT_TRUE(std::string(vec.begin(), vec.end()) == bytes) << n;
+    auto s = plat::ReadStream::open(path);
+    ASSERT_TRUE(s) << n;
+    ASSERT_EQ(s->size(), static_cast<std::int64_t>(n));
+    EXPECT_TRUE(s->readBytes(n) == bytes) << n;
+  }
+}
+
+TEST(FileBytesTest, FilesThatCannotBeReadWholeGiveNothing) {
+  testutil::TempDir dir;
+  testutil::writeFile(dir.file("ten"), "0123456789");
+  std::string out = "stale";
+  EXPECT_FALSE(plat::readFileBytes(dir.file("missing"), out));
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(plat::readFileBytes(dir.path(), out));
+  EXPECT_FALSE(plat::readFileBytes(dir.file("ten"), out, 9));  // over the limit
+  EXPECT_TRUE(out.empty());
+  ASSERT_TRUE(plat::readFileBytes(dir.file("ten"), out, 10));
+  EXPECT_EQ(out, "0123456789");
+}
+
+// Files under /proc report a size of 0 and still have bytes.
+TEST(FileBytesTest, FileWithoutASizeIsReadToItsEnd) {
+  std::string out;
+  ASSERT_TRUE(plat::readFileBytes("/proc/self/status", out));
+  EXPECT_NE(out.find("Name:"), std::string::npos);
+  EXPECT_EQ(out.back(), '\n');
+}
+
+// Another program changes the file between the reader taking its size and reading it.
+TEST(FileBytesTest, FileChangedWhileReadIsReadWholeOrRefused) {
+  struct Case {
+    const char* name;
+    void (*change)(const std::string& path);
+    bool ok;
+    std::string bytes;
+  } cases[] = {
+      {"shrinks", [](const std::string& p) { ASSERT_EQ(truncate(p.c_str(), 100000), 0); }, false,
+       ""},
+      {"vanishes", [](const std::string& p) { std::filesystem::remove(p); }, true,
+       patternBytes(300000)},
+      {"grows",
+       [](const std::string& p) { testutil::writeFile(p, patternBytes(300000) + "tail"); }, true,
+       patternBytes(300000) + "tail"},
+  };
+  testutil::TempDir dir;
+  const std::string path = dir.file("changing.tsc");
+  for (const Case& c : cases) {
+    const auto change = c.change;
+    int calls = 0;
+    plat::test::setFileSizedHook([&](const std::string& p) {
+      ++calls;
+      change(p);
+    });
+    testutil::writeFile(path, patternBytes(300000));
+    std::string out;
+    EXPECT_EQ(plat::readFileBytes(path, out), c.ok) << c.name;
+    EXPECT_TRUE(out == c.bytes) << c.name;
+    // The stream and the text reader take the same path.
+    testutil::writeFile(path, patternBytes(300000));
+    EXPECT_EQ(plat::ReadStream::open(path) != nullptr, c.ok) << c.name;
+    testutil::writeFile(path, patternBytes(300000));
+    if (c.ok) {
+      EXPECT_NO_THROW(plat::loadText(path)) << c.name;
+    } else {
+      try {
+        plat::loadText(path);
+        ADD_FAILURE() << c.name << ": loaded";
+      } catch (const plat::StreamError& e) {
+        EXPECT_STREQ(e.what(), "Error reading from stream") << c.name;
+      }
+    }
+    plat::test::setFileSizedHook(nullptr);
+    EXPECT_EQ(calls, 3) << c.name;
+  }
 }
 
 }  // namespace

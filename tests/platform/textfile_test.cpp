@@ -12,6 +12,7 @@
 
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -224,6 +225,82 @@ TEST(TextFileTest, AtomicSaveKeepsFileMode) {
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// The file form of a text, character by character.
+std::string encodedByCharacter(std::string_view utf8) {
+  const std::u32string chars = plat::utf8Decode(utf8);
+  std::string out;
+  if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c <= 0xFF; })) {
+    for (char32_t c : chars) out.push_back(static_cast<char>(c));
+    return out;
+  }
+  out = "\xFF\xFE";
+  std::u16string units;
+  for (char32_t c : chars) {
+    if (c >= 0x10000) {
+      units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(c));
+    }
+  }
+  for (char16_t u : units) {
+    out.push_back(static_cast<char>(u & 0xFF));
+    out.push_back(static_cast<char>(u >> 8));
+  }
+  return out;
+}
+
+// Every kind of character, well formed or not, at every offset around the 8-byte steps
+// the coders take through plain text, with plain text after it.
+TEST(TextFileTest, CodersAgreeWithCharacterByCharacterForms) {
+  const std::string pieces[] = {
+      "\xC3\xA9",          // Latin-1 letter
+      "\xC2\x80",          // lowest two-byte character
+      "\xE2\x82\xAC",      // euro sign: forces UTF-16
+      "\xF0\x9F\x98\x80",  // beyond 16 bits: a surrogate pair
+      "\xC3",              // cut short at the end
+      "\xE2\x82",          // cut short
+      "\xED\xA0\x80",      // a surrogate written as UTF-8: three stray bytes
+      "\xC0\xAF",          // overlong
+      "\xF4\x90\x80\x80",  // above U+10FFFF
+      "\xFF",
+      "\x80",              // stray continuation byte
+      std::string(1, '\0'),
+  };
+  for (const std::string& piece : pieces) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      for (std::size_t after : {0, 1, 7, 8, 9, 20}) {
+        const std::string text = std::string(before, 'a') + piece + std::string(after, 'z');
+        const std::string bytes = plat::encodeText(text);
+        ASSERT_EQ(bytes, encodedByCharacter(text)) << before << "+" << after;
+        // Reading gives the text back, with each stray byte as its Latin-1 character.
+        const std::string clean = plat::utf8Encode(plat::utf8Decode(text));
+        EXPECT_EQ(plat::decodeText(bytes), clean) << before << "+" << after;
+        EXPECT_EQ(plat::decodeText("\xEF\xBB\xBF" + text), clean) << before << "+" << after;
+        std::u32string bytesAsChars;
+        for (unsigned char b : text) bytesAsChars.push_back(b);
+        EXPECT_EQ(plat::decodeText(text), plat::utf8Encode(bytesAsChars)) << before << "+" << after;
+      }
+    }
+  }
+}
+
+// A long text that turns wide only at its end keeps everything written before the turn.
+TEST(TextFileTest, LongTextRoundTripsInBothEncodings) {
+  std::string latin;
+  for (int i = 0; i < 200000; ++i) latin += (i % 97 == 0) ? "caf\xC3\xA9 " : "word ";
+  TempDir dir;
+  const std::string path = dir.file("big.tsc");
+  for (const std::string& text : {latin, latin + "\xC5\x82"}) {
+    ASSERT_TRUE(plat::saveTextAtomic(path, text));
+    const std::string bytes = readFile(path);
+    EXPECT_EQ(bytes.size(), text.size() > latin.size() ? 2 + 2 * plat::charCount(text)
+                                                       : std::size_t(plat::charCount(text)));
+    EXPECT_TRUE(bytes == encodedByCharacter(text));
+    EXPECT_TRUE(plat::loadText(path) == text);
+  }
 }
 
 TEST(TextFileTest, LineFileReadsBytesAndWritesCrLf) {
