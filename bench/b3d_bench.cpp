@@ -7,13 +7,18 @@
 #include "count_allocations.h"
 #include "engine3d/b3d_loader.h"
 #include "engine3d/mesh.h"
+#include "engine3d/procedural.h"
 #include "engine3d/surface.h"
+#include "paired.h"
 #include "platform/stream.h"
 
 #ifdef B3D_BENCH_ASSIMP
+#include <assimp/cimport.h>
 #include <assimp/scene.h>
+#include <unistd.h>
 
 #include <assimp/Importer.hpp>
+#include <cstdio>
 #endif
 
 namespace {
@@ -92,6 +97,51 @@ void BM_AssimpLoadPonyBody(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AssimpLoadPonyBody)->Unit(benchmark::kMillisecond);
+
+// The pony body from the disk (the file in the page cache): LoadAnimMesh against Assimp's
+// aiImportFile with no post-processing. Releasing either result is not timed. `ratio`
+// below 1 means the game's loader is faster.
+void BM_LoadAnimMeshVsAiImportFile(benchmark::State& state) {
+  char dir[] = "/tmp/b3d-bench-XXXXXX";
+  if (!mkdtemp(dir)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = std::string(dir) + "/kucyk.b3d";
+  const b3d::Bytes& bytes = partBytes(b3d::PonyPart::Body);
+  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  bench::paired(
+      state, "LoadAnimMesh",
+      [&] {
+        TMeshPtr mesh;
+        const double t = bench::timed([&] { mesh = LoadAnimMesh(path); });
+        benchmark::DoNotOptimize(mesh.get());
+        mesh.reset();
+        freeScene();
+        return t;
+      },
+      "aiImportFile",
+      [&] {
+        const aiScene* scene = nullptr;
+        const double t = bench::timed([&] { scene = aiImportFile(path.c_str(), 0); });
+        if (!scene) state.SkipWithError(aiGetErrorString());
+        aiReleaseImport(scene);
+        return t;
+      });
+  state.counters["times_faster"] =
+      state.counters["LoadAnimMesh_ms"] > 0
+          ? state.counters["aiImportFile_ms"] / state.counters["LoadAnimMesh_ms"]
+          : 0;
+  std::remove(path.c_str());
+  rmdir(dir);
+}
+BENCHMARK(BM_LoadAnimMeshVsAiImportFile)
+    ->UseManualTime()
+    ->Iterations(201)
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -9,18 +9,57 @@
 //   MALLOC_TRIM_THRESHOLD_=4000000000 MALLOC_MMAP_THRESHOLD_=4000000000 ./tsc_bench
 // Fresh pages are much cheaper as transparent huge pages where the system offers them:
 //   GLIBC_TUNABLES=glibc.malloc.hugetlb=1 ./tsc_bench
+//
+// The file benchmarks work in a folder made in the current one (the build tree), so that
+// syncing costs what it costs on a disk; /tmp may be memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "foundation/tsc/tsc_api.h"
+#include "paired.h"
 #include "platform/textfile.h"
 
+#ifdef TSC_BENCH_INIH
+#include <ini.h>
+#endif
+
 namespace {
+
+// Load prints the path each time; keeps that off the report while it lives.
+struct QuietStdout {
+  int saved = -1;
+  QuietStdout() {
+    std::fflush(stdout);
+    saved = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    close(null);
+  }
+  ~QuietStdout() {
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+  }
+};
+
+// A fresh folder in the current one, removed with its files.
+struct BenchDir {
+  std::string path;
+  BenchDir() {
+    char name[] = "tsc-bench-XXXXXX";
+    if (mkdtemp(name)) path = name;
+  }
+  ~BenchDir() {
+    if (!path.empty()) std::system(("rm -rf '" + path + "'").c_str());
+  }
+  std::string file(const std::string& name) const { return path + "/" + name; }
+};
 
 const std::string& bigText() {
   static const std::string text = [] {
@@ -35,7 +74,7 @@ const std::string& bigText() {
         t += "\t\tcena=" + std::to_string(r * 7) + ".50000000\n";
         t += "\t\tcolbox=1,2,3,4,ZERO\n";
         t += "\t\tz0=1.00000000,0.00000000,1.00000000,1.00000000\n";
-        t += "\t\topis='A longer description with \\'quotes\\' and more words in it'\n";
+        t += "\t\topis='A longer caf\xC3\xA9 description with \\'quotes\\' and more words'\n";
         t += "\t}\n";
       }
       t += "}\n";
@@ -65,18 +104,14 @@ BENCHMARK(BM_ParseAndStore)->Unit(benchmark::kMillisecond);
 // From the disk: reading and decoding the file, then parse and store.
 void BM_LoadFile(benchmark::State& state) {
   const std::string& text = bigText();
-  char dir[] = "/tmp/tsc-bench-XXXXXX";
-  if (!mkdtemp(dir)) {
-    state.SkipWithError("no temporary folder");
+  BenchDir dir;
+  if (dir.path.empty()) {
+    state.SkipWithError("no folder");
     return;
   }
-  const std::string path = std::string(dir) + "/big.tsc";
+  const std::string path = dir.file("big.tsc");
   plat::saveText(path, text);
-  // Load prints the path each time; keep that off the report.
-  std::fflush(stdout);
-  const int saved = dup(STDOUT_FILENO);
-  const int null = open("/dev/null", O_WRONLY);
-  dup2(null, STDOUT_FILENO);
+  QuietStdout quiet;
   for (auto _ : state) {
     auto f = CreateTSCFile();
     LoadTSCFile(f, path);
@@ -85,16 +120,112 @@ void BM_LoadFile(benchmark::State& state) {
     f.reset();
     state.ResumeTiming();
   }
-  std::fflush(stdout);
-  dup2(saved, STDOUT_FILENO);
-  close(saved);
-  close(null);
-  std::remove(path.c_str());
-  rmdir(dir);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
+
+// Saving against writing the same bytes by hand, as durably: a temporary file in the same
+// folder written with fwrite, flushed, synced and renamed over the old one, then the
+// folder synced.
+void BM_SaveTSCFileVsRawWrite(benchmark::State& state) {
+  auto f = CreateTSCFile();
+  f->loadFromText(bigText());
+  BenchDir dir;
+  if (dir.path.empty()) {
+    state.SkipWithError("no folder");
+    return;
+  }
+  const std::string saved = dir.file("saved.tsc"), raw = dir.file("raw.tsc");
+  SaveTSCFile(f, saved);
+  const std::string bytes = [&] {
+    std::string b;
+    std::FILE* in = std::fopen(saved.c_str(), "rb");
+    char buf[65536];
+    for (std::size_t n; in && (n = std::fread(buf, 1, sizeof buf, in)) > 0;) b.append(buf, n);
+    if (in) std::fclose(in);
+    return b;
+  }();
+  auto rawWrite = [&] {
+    const std::string tmp = raw + ".tmp";
+    std::FILE* out = std::fopen(tmp.c_str(), "wb");
+    if (!out) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fflush(out);
+    fsync(fileno(out));
+    std::fclose(out);
+    std::rename(tmp.c_str(), raw.c_str());
+    const int d = open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
+    fsync(d);
+    close(d);
+  };
+  bench::paired(
+      state, "SaveTSCFile", [&] { return bench::timed([&] { SaveTSCFile(f, saved); }); },
+      "raw_write", [&] { return bench::timed(rawWrite); });
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SaveTSCFileVsRawWrite)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+#ifdef TSC_BENCH_INIH
+// The same keys as an INI file: a section per group, its keys as name=value lines.
+std::string bigIni() {
+  std::string t = "; generated catalogue\n";
+  for (int g = 0; g < 400; ++g) {
+    t += "[Katalog" + std::to_string(g) + "]\nilosc=100\n";
+    for (int r = 0; r < 100; ++r) {
+      t += "[Katalog" + std::to_string(g) + ".R" + std::to_string(r) + "]\n";
+      t += "id=" + std::to_string(g * 100 + r) + "\n";
+      t += "plik=\"gfx/obiekty/obiekt" + std::to_string(r) + ".png\"\n";
+      t += "tytul=\"Record number " + std::to_string(r) + "\",\"second\"\n";
+      t += "cena=" + std::to_string(r * 7) + ".50000000\n";
+      t += "colbox=1,2,3,4,ZERO\n";
+      t += "z0=1.00000000,0.00000000,1.00000000,1.00000000\n";
+      t += "opis='A longer caf\xC3\xA9 description with \\'quotes\\' and more words'\n";
+    }
+  }
+  return t;
+}
+
+int countKey(void* user, const char*, const char*, const char*) {
+  ++*static_cast<long*>(user);
+  return 1;
+}
+
+// Loading from the disk (the file in the page cache) against inih's parser, whose callback
+// stores nothing, on the same keys. `ratio` above 1 means the game's loader is slower.
+void BM_LoadTSCFileVsIniParse(benchmark::State& state) {
+  BenchDir dir;
+  if (dir.path.empty()) {
+    state.SkipWithError("no folder");
+    return;
+  }
+  const std::string tsc = dir.file("big.tsc"), ini = dir.file("big.ini");
+  plat::saveText(tsc, bigText());
+  plat::saveText(ini, bigIni());
+  QuietStdout quiet;
+  long keys = 0;
+  bench::paired(
+      state, "LoadTSCFile",
+      [&] {
+        auto f = CreateTSCFile();
+        const double t = bench::timed([&] { LoadTSCFile(f, tsc); });
+        benchmark::DoNotOptimize(f->KeyList.size());
+        return t;
+      },
+      "ini_parse",
+      [&] {
+        keys = 0;
+        return bench::timed([&] { ini_parse(ini.c_str(), countKey, &keys); });
+      });
+  state.counters["keys"] = double(keys);
+  state.counters["throughput_vs_ini"] =
+      state.counters["LoadTSCFile_ms"] > 0
+          ? state.counters["ini_parse_ms"] / state.counters["LoadTSCFile_ms"]
+          : 0;
+}
+BENCHMARK(BM_LoadTSCFileVsIniParse)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_LexOnly(benchmark::State& state) {
   const std::string& text = bigText();

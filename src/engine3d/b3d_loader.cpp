@@ -21,23 +21,12 @@
 
 namespace {
 
-constexpr const char* kTags[] = {"TEXS", "BRUS", "NODE", "ANIM", "MESH",
-                                 "VRTS", "TRIS", "BONE", "KEYS"};
 constexpr int kMaxLevels = 100;
 // Floats a load may allocate for tracks, surface copies and normal passes: far above
 // any real model, low enough that a hostile file cannot exhaust memory or time.
 constexpr std::int64_t kWorkLimit = std::int64_t(1) << 24;
 
 [[noreturn]] void invalid() { throw plat::RuntimeError("Invalid b3d file"); }
-
-// Records are read in place: take() checks a record's whole length once and moves the
-// stream past it, then the values come straight from the bytes.
-const std::uint8_t* take(plat::ReadStream& in, std::int64_t n) {
-  const std::int64_t at = in.pos();
-  if (in.size() - at < n) throw plat::StreamError(plat::kReadError);
-  in.seek(at + n);
-  return in.data() + at;
-}
 
 std::int32_t getInt(const std::uint8_t*& p) {
   std::uint32_t v;
@@ -53,10 +42,29 @@ std::int32_t getInt(const std::uint8_t*& p) {
 
 float getFloat(const std::uint8_t*& p) { return std::bit_cast<float>(getInt(p)); }
 
-bool isChunkTag(const void* p) {
-  for (const char* t : kTags)
-    if (std::memcmp(p, t, 4) == 0) return true;
-  return false;
+constexpr std::uint32_t tagWord(const char* t) {
+  return std::uint32_t(std::uint8_t(t[0])) | std::uint32_t(std::uint8_t(t[1])) << 8 |
+         std::uint32_t(std::uint8_t(t[2])) << 16 | std::uint32_t(std::uint8_t(t[3])) << 24;
+}
+
+// Asked before every record of a list, so the tags are compared as words.
+[[gnu::always_inline]] inline bool isChunkTag(const void* at) {
+  const auto* p = static_cast<const std::uint8_t*>(at);
+  switch (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+          std::uint32_t(p[3]) << 24) {
+    case tagWord("TEXS"):
+    case tagWord("BRUS"):
+    case tagWord("NODE"):
+    case tagWord("ANIM"):
+    case tagWord("MESH"):
+    case tagWord("VRTS"):
+    case tagWord("TRIS"):
+    case tagWord("BONE"):
+    case tagWord("KEYS"):
+      return true;
+    default:
+      return false;
+  }
 }
 
 // A model's texture, looked up beside the model (the current folder while it loads);
@@ -145,6 +153,35 @@ class Loader {
     new_tag_.assign(reinterpret_cast<const char*>(p), 4);
     return false;
   }
+  // Calls each(p) for every record of a list of `record`-byte records, in place: the
+  // record's whole length is checked once, then its values come straight from the bytes.
+  // The list ends as listGoesOn ends it.
+  template <typename Each>
+  void eachRecord(std::int64_t record, Each each) {
+    const std::uint8_t* const base = in_.data();
+    const std::int64_t end = in_.size();
+    std::int64_t pos = in_.pos();
+    while (true) {
+      const std::int64_t left = end - pos;
+      if (left <= 0) {
+        new_tag_.clear();
+        break;
+      }
+      if (left >= 4 && isChunkTag(base + pos)) {
+        new_tag_.assign(reinterpret_cast<const char*>(base + pos), 4);
+        break;
+      }
+      if (left < 4 || left < record) {
+        in_.seek(pos);
+        throw plat::StreamError(plat::kReadError);
+      }
+      const std::uint8_t* p = base + pos;
+      pos += record;
+      each(p);
+    }
+    in_.seek(pos);
+  }
+
 
   void header() {
     const std::string magic = ReadTag(in_);
@@ -363,8 +400,7 @@ class Loader {
     const std::int64_t record =
         12 + (vrts_flags_ & 1 ? 12 : 0) + (vrts_flags_ & 2 ? 16 : 0) + tex_floats * 4;
     bool full = false;
-    while (listGoesOn()) {
-      const std::uint8_t* p = take(in_, record);
+    eachRecord(record, [&](const std::uint8_t* p) __attribute__((always_inline)) {
       const float x = getFloat(p), y = getFloat(p), z = getFloat(p);
       if (vrts_flags_ & 1) {
         vrts_nx_ = getFloat(p);
@@ -386,11 +422,11 @@ class Loader {
         vrts_surf_->VertexColor(i, vrts_r_, vrts_g_, vrts_b_, vrts_a_);
         vrts_surf_->VertexNormal(i, vrts_nx_, vrts_ny_, vrts_nz_);
       }
-      if (sets <= 0) continue;
+      if (sets <= 0) return;
       if (size <= 0) {  // nothing to read: sets 0 and 1 take the values as they stand
         for (int s = 0; s < std::min(sets, 2) && i >= 0; ++s)
           vrts_surf_->VertexTexCoords(i, vrts_u_, vrts_v_, vrts_w_, s);
-        continue;
+        return;
       }
       for (int s = 0; s < sets; ++s) {
         for (int c = 1; c <= size; ++c) {
@@ -404,7 +440,7 @@ class Loader {
         }
         if (s < 2 && i >= 0) vrts_surf_->VertexTexCoords(i, vrts_u_, vrts_v_, vrts_w_, s);
       }
-    }
+    });
   }
 
   void tris() {
@@ -424,23 +460,26 @@ class Loader {
       tris_surf_->vert_array_size = v.vert_array_size;
     }
     TSurface& s = *tris_surf_;
-    while (listGoesOn()) {
-      const std::uint8_t* p = take(in_, 12);
+    const int verts = s.no_verts;
+    int vmin = s.vmin, vmax = s.vmax;
+    eachRecord(12, [&](const std::uint8_t* p) __attribute__((always_inline)) {
       int c[3];
       for (int& k : c) k = getInt(p);
       bool ok = true;
-      for (int k : c) ok = ok && k >= 0 && k < s.no_verts;
+      for (int k : c) ok &= k >= 0 && k < verts;
       if (!ok) {
         plat::debugLog("b3d: triangle (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) +
                        ", " + std::to_string(c[2]) + ") names a vertex that is not there");
-        continue;
+        return;
       }
       for (int k : c) {
-        s.vmin = std::min(s.vmin, k);
-        s.vmax = std::max(s.vmax, k);
+        vmin = std::min(vmin, k);
+        vmax = std::max(vmax, k);
       }
       s.AddTriangle(c[0], c[1], c[2]);
-    }
+    });
+    s.vmin = vmin;
+    s.vmax = vmax;
     if (mesh_brush_id_ != -1)
       if (auto b = brushAt(mesh_brush_id_, "mesh")) mesh_->PaintEntity(*b);
     if (tris_brush_id_ != -1)
@@ -477,22 +516,21 @@ class Loader {
     const int count = meshVertexCount();
     std::vector<int> ids;
     std::vector<float> weights;
-    while (listGoesOn()) {
-      const std::uint8_t* p = take(in_, 8);
+    eachRecord(8, [&](const std::uint8_t* p) __attribute__((always_inline)) {
       const int id = getInt(p);
       const float w = getFloat(p);
       if (id < 0 || id >= count) {
         plat::debugLog("b3d: bone " + node_name_ + " names vertex " + std::to_string(id) +
                        " that is not there");
-        continue;
+        return;
       }
       if (!std::isfinite(w)) {
         plat::debugLog("b3d: bone " + node_name_ + " has a weight that is not a number");
-        continue;
+        return;
       }
       ids.push_back(id);
       weights.push_back(w);
-    }
+    });
     spend((std::int64_t(std::max(anim_frames_, -1)) + 1) * 11 + 64);
 
     auto b = std::make_shared<TBone>();
@@ -543,14 +581,14 @@ class Loader {
     TKeys& keys = *bone_->keys;
     const std::int64_t record =
         4 + (flags & 1 ? 12 : 0) + (flags & 2 ? 12 : 0) + (flags & 4 ? 16 : 0);
-    while (listGoesOn()) {
-      const std::uint8_t* p = take(in_, record);
+    eachRecord(record, [&](const std::uint8_t* p) __attribute__((always_inline)) {
       const int frame = getInt(p);
       TKeyValues v;
-      bool finite = true;
+      std::uint32_t notFinite = 0;
       auto read = [&](float& f) {
-        f = getFloat(p);
-        finite = finite && std::isfinite(f);
+        const auto bits = static_cast<std::uint32_t>(getInt(p));
+        notFinite |= (bits & 0x7F800000u) == 0x7F800000u;
+        f = std::bit_cast<float>(bits);
       };
       if (flags & 1) {
         read(v.px);
@@ -568,15 +606,15 @@ class Loader {
         read(v.qy);
         read(v.qz);
       }
-      if (!finite) {
+      if (notFinite) {
         plat::debugLog("b3d: bone " + bone_->name + " key at frame " + std::to_string(frame) +
                        " is not a number");
-        continue;
+        return;
       }
       if (!keys.AddKey(frame, flags & 7, v))
         plat::debugLog("b3d: bone " + bone_->name + " key at frame " + std::to_string(frame) +
                        " is outside frames 0.." + std::to_string(keys.frames));
-    }
+    });
     if (new_tag_ != "KEYS") registerBone();
   }
 

@@ -28,8 +28,29 @@ class TKeys {
   // keeping existing entries; added entries are 0.
   void Resize(int frames);
   // Adds kind to flags[frame] and stores the values the kind bits name. A frame
-  // outside the tracks is dropped (returns false).
-  bool AddKey(int frame, int kind, const TKeyValues& v);
+  // outside the tracks is dropped (returns false). Inline: models add thousands.
+  bool AddKey(int frame, int kind, const TKeyValues& v) {
+    if (frame < 0 || frame >= Length()) return false;
+    const auto f = static_cast<std::size_t>(frame);
+    flags[f] += kind;
+    if (kind & 1) {
+      px[f] = v.px;
+      py[f] = v.py;
+      pz[f] = v.pz;
+    }
+    if (kind & 2) {
+      sx[f] = v.sx;
+      sy[f] = v.sy;
+      sz[f] = v.sz;
+    }
+    if (kind & 4) {
+      qw[f] = v.qw;
+      qx[f] = v.qx;
+      qy[f] = v.qy;
+      qz[f] = v.qz;
+    }
+    return true;
+  }
   // Number of entries in each track.
   int Length() const { return int(flags.size()); }
 };

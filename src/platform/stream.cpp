@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/errors.h"
 
@@ -17,6 +18,36 @@ namespace plat {
 namespace {
 
 std::function<void(const std::string&)> sizedHook;
+
+// Bytes left uninitialised until read into: a stream's file is read straight in.
+class RawBytes {
+ public:
+  std::uint8_t* data() { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+  void clear() { size_ = 0; }
+  void swap(RawBytes& other) {
+    bytes_.swap(other.bytes_);
+    std::swap(size_, other.size_);
+    std::swap(room_, other.room_);
+  }
+  void resize(std::size_t n) {
+    if (n > room_) {
+      std::unique_ptr<std::uint8_t[]> grown(new std::uint8_t[n]);
+      if (size_ > 0) std::memcpy(grown.get(), bytes_.get(), size_);
+      bytes_ = std::move(grown);
+      room_ = n;
+    }
+    size_ = n;
+  }
+  std::unique_ptr<std::uint8_t[]> release() {
+    size_ = room_ = 0;
+    return std::move(bytes_);
+  }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0, room_ = 0;
+};
 
 // Reads from `fd` to its end into `out`, expecting `size` bytes: the buffer holds one byte
 // more, so a file that grew shows at once and is read on in doubling steps.
@@ -82,14 +113,19 @@ void setFileSizedHook(std::function<void(const std::string& path)> hook) {
 std::unique_ptr<ReadStream> ReadStream::open(const std::string& path) {
   constexpr std::string_view kPrefix = "littleendian::";
   std::string file = path.starts_with(kPrefix) ? path.substr(kPrefix.size()) : path;
-  std::vector<std::uint8_t> bytes;
-  if (!readFileBytes(file, bytes)) return nullptr;
-  return fromBytes(std::move(bytes));
+  RawBytes bytes;
+  if (!readWhole(file, bytes, std::numeric_limits<std::uint64_t>::max())) return nullptr;
+  auto s = std::unique_ptr<ReadStream>(new ReadStream());
+  s->size_ = static_cast<std::int64_t>(bytes.size());
+  s->data_ = bytes.release();
+  return s;
 }
 
 std::unique_ptr<ReadStream> ReadStream::fromBytes(std::vector<std::uint8_t> bytes) {
   auto s = std::unique_ptr<ReadStream>(new ReadStream());
-  s->data_ = std::move(bytes);
+  s->size_ = static_cast<std::int64_t>(bytes.size());
+  s->data_.reset(new std::uint8_t[bytes.size()]);
+  if (!bytes.empty()) std::memcpy(s->data_.get(), bytes.data(), bytes.size());
   return s;
 }
 
@@ -116,16 +152,14 @@ std::int64_t ReadStream::readLong() {
 
 std::string ReadStream::readBytes(std::size_t n) {
   if (static_cast<std::uint64_t>(size() - pos_) < n) throw StreamError(kReadError);
-  std::string out(reinterpret_cast<const char*>(data_.data()) + pos_, n);
+  std::string out(reinterpret_cast<const char*>(data_.get()) + pos_, n);
   pos_ += static_cast<std::int64_t>(n);
   return out;
 }
 
-void ReadStream::seek(std::int64_t pos) { pos_ = pos < 0 ? 0 : pos > size() ? size() : pos; }
-
 void ReadStream::close() {
-  data_.clear();
-  data_.shrink_to_fit();
+  data_.reset();
+  size_ = 0;
   pos_ = 0;
 }
 

@@ -40,17 +40,19 @@ class ReadStream {
   // Reads n bytes.
   std::string readBytes(std::size_t n);
   std::int64_t pos() const { return pos_; }
-  std::int64_t size() const { return static_cast<std::int64_t>(data_.size()); }
+  std::int64_t size() const { return size_; }
   // Clamped to 0..size.
-  void seek(std::int64_t pos);
-  bool eof() const { return pos_ >= size(); }
+  void seek(std::int64_t pos) { pos_ = pos < 0 ? 0 : pos > size_ ? size_ : pos; }
+  bool eof() const { return pos_ >= size_; }
   // The stream's bytes, read-only, for parsing in place: pos() indexes into them and
   // size() bounds them.
-  const std::uint8_t* data() const { return data_.data(); }
+  const std::uint8_t* data() const { return data_.get(); }
   void close();
 
  private:
-  std::vector<std::uint8_t> data_;
+  // Not cleared before the file is read into it.
+  std::unique_ptr<std::uint8_t[]> data_;
+  std::int64_t size_ = 0;
   std::int64_t pos_ = 0;
 };
 

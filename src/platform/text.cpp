@@ -116,20 +116,27 @@ std::string utf8Encode(std::u32string_view s) {
 }
 
 std::string latin1ToUtf8(std::string_view bytes) {
-  const std::size_t plain = asciiPrefix(bytes);
+  const std::size_t n = bytes.size();
+  const char* p = bytes.data();
   std::size_t high = 0;
-  for (std::size_t i = plain; i < bytes.size(); ++i)
-    high += static_cast<unsigned char>(bytes[i]) >> 7;
-  std::string out(bytes.size() + high, '\0');
-  std::memcpy(out.data(), bytes.data(), plain);
-  char* o = out.data() + plain;
-  for (std::size_t i = plain; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      *o++ = static_cast<char>(b);
-    } else {
-      *o++ = static_cast<char>(0xC0 | (b >> 6));
-      *o++ = static_cast<char>(0x80 | (b & 0x3F));
+  for (std::size_t i = 0; i < n; ++i) high += static_cast<unsigned char>(p[i]) >> 7;
+  std::string out(n + high, '\0');
+  char* o = out.data();
+  for (std::size_t i = 0; i < n;) {
+    for (std::uint64_t w; i + 8 <= n; i += 8, o += 8) {
+      std::memcpy(&w, p + i, 8);
+      if (w & 0x8080808080808080ull) break;
+      std::memcpy(o, &w, 8);
+    }
+    const std::size_t end = std::min(i + 8, n);
+    for (; i < end; ++i) {
+      const auto b = static_cast<unsigned char>(p[i]);
+      if (b < 0x80) {
+        *o++ = static_cast<char>(b);
+      } else {
+        *o++ = static_cast<char>(0xC0 | (b >> 6));
+        *o++ = static_cast<char>(0x80 | (b & 0x3F));
+      }
     }
   }
   return out;

@@ -108,70 +108,148 @@ std::string decodeOwned(std::string bytes) {
   return latin1ToUtf8(b);
 }
 
-// The UTF-16LE form of a text whose first part is already Latin-1 bytes.
-std::string encodeWide(std::string_view latin1, std::string_view utf8) {
-  // Every UTF-8 byte gives at most two bytes.
-  std::string out(2 + 2 * latin1.size() + 2 * utf8.size(), '\0');
-  char* o = out.data();
-  *o++ = '\xFF';
-  *o++ = '\xFE';
+// Encodes utf8 onto the end of `out`: one byte per character when `narrow`, otherwise
+// UTF-16LE. Returns the bytes of utf8 encoded: all of them, unless a narrow encoding meets
+// a character above U+00FF, where it stops.
+std::size_t encodeInto(std::string& out, std::string_view utf8, bool narrow) {
+  const char* p = utf8.data();
+  const std::size_t n = utf8.size();
+  const std::size_t at = out.size();
+  // Every UTF-8 byte gives at most one byte, or two.
+  out.resize(at + (narrow ? n : 2 * n));
+  char* o = out.data() + at;
   auto unit = [&o](char32_t u) {
     *o++ = static_cast<char>(u & 0xFF);
     *o++ = static_cast<char>(u >> 8);
   };
-  for (char c : latin1) unit(static_cast<unsigned char>(c));
-  const char* p = utf8.data();
-  const std::size_t n = utf8.size();
-  for (std::size_t i = 0; i < n;) {
+  std::size_t i = 0;
+  while (i < n) {
+    // Plain ASCII eight bytes at a time.
     for (std::uint64_t w; i + 8 <= n; i += 8) {
       std::memcpy(&w, p + i, 8);
       if (w & kHighBits) break;
-      for (std::size_t k = 0; k < 8; ++k) unit(static_cast<unsigned char>(p[i + k]));
+      if (narrow) {
+        std::memcpy(o, &w, 8);
+        o += 8;
+      } else {
+        for (std::size_t k = 0; k < 8; ++k) unit(static_cast<unsigned char>(p[i + k]));
+      }
     }
     if (i == n) break;
     char32_t c;
-    i += static_cast<std::size_t>(utf8At(utf8, i, c));
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      unit(0xD800 + (c >> 10));
-      unit(0xDC00 + (c & 0x3FF));
+    const int len = utf8At(utf8, i, c);
+    if (narrow) {
+      if (c > 0xFF) break;
+      *o++ = static_cast<char>(c);
+    } else if (c >= 0x10000) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
     } else {
       unit(c);
     }
+    i += static_cast<std::size_t>(len);
   }
   out.resize(static_cast<std::size_t>(o - out.data()));
-  return out;
+  return i;
+}
+
+// Where a piece of UTF-8 ends inside a character that the next piece completes.
+std::size_t wholeCharacters(std::string_view s) {
+  const std::size_t n = s.size();
+  for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
+    const auto b = static_cast<unsigned char>(s[n - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 1;
+    return need > back ? n - back : n;
+  }
+  return n;
 }
 
 }  // namespace
+
+TextWriter::TextWriter(int fd, bool wide) : fd_(fd), wide_(wide) {
+  if (wide_) buf_ = "\xFF\xFE";
+}
+
+void TextWriter::write(std::string_view utf8) {
+  if (restart_ || failed_) return;
+  if (!pending_.empty()) {
+    std::string joined = std::move(pending_);
+    pending_.clear();
+    joined.append(utf8);
+    encode(joined, false);
+  } else {
+    encode(utf8, false);
+  }
+}
+
+void TextWriter::encode(std::string_view utf8, bool last) {
+  const std::size_t whole = last ? utf8.size() : wholeCharacters(utf8);
+  if (encodeInto(buf_, utf8.substr(0, whole), !wide_) < whole) {
+    // A character one byte cannot hold: the file is written again, as UTF-16LE.
+    restart_ = true;
+    return;
+  }
+  pending_.assign(utf8.substr(whole));
+  if (buf_.size() >= kWriteSize) flush();
+}
+
+void TextWriter::flush() {
+  if (!writeAll(fd_, buf_)) failed_ = true;
+  written_ += buf_.size();
+  buf_.clear();
+#ifdef __linux__
+  // Start putting what is written on the disk now, so that the sync at the end has
+  // little left to wait for.
+  if (written_ - synced_ >= kSyncStep) {
+    ::sync_file_range(fd_, static_cast<off_t>(synced_), static_cast<off_t>(written_ - synced_),
+                      SYNC_FILE_RANGE_WRITE);
+    synced_ = written_;
+  }
+#endif
+}
+
+bool TextWriter::finish() {
+  if (!restart_ && !failed_) {
+    std::string last = std::move(pending_);
+    pending_.clear();
+    encode(last, true);
+    if (!restart_) flush();
+  }
+  return !failed_;
+}
+
+// One byte per character, or when a character needs more, everything again as UTF-16LE.
+bool TextWriter::writeText(int fd, const std::function<void(TextWriter&)>& produce) {
+  {
+    TextWriter out(fd, false);
+    produce(out);
+    if (!out.finish()) return false;
+    if (!out.restart_) return true;
+  }
+  if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return false;
+  TextWriter out(fd, true);
+  produce(out);
+  return out.finish() && !out.restart_;
+}
 
 std::string decodeText(std::string_view bytes) { return decodeOwned(std::string(bytes)); }
 
 // One pass: Latin-1 bytes while every character fits, switching to UTF-16LE (with what was
 // written so far widened) at the first that does not.
 std::string encodeText(std::string_view utf8) {
-  std::string out(utf8.size(), '\0');
-  char* o = out.data();
-  const char* p = utf8.data();
-  const std::size_t n = utf8.size();
-  for (std::size_t i = 0; i < n;) {
-    for (std::uint64_t w; i + 8 <= n; i += 8, o += 8) {
-      std::memcpy(&w, p + i, 8);
-      if (w & kHighBits) break;
-      std::memcpy(o, &w, 8);
-    }
-    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) *o++ = p[i++];
-    if (i == n) break;
-    char32_t c;
-    const int len = utf8At(utf8, i, c);
-    if (c > 0xFF)
-      return encodeWide(std::string_view(out.data(), static_cast<std::size_t>(o - out.data())),
-                        utf8.substr(i));
-    *o++ = static_cast<char>(c);
-    i += static_cast<std::size_t>(len);
+  std::string out;
+  const std::size_t done = encodeInto(out, utf8, true);
+  if (done == utf8.size()) return out;
+  std::string wide;
+  wide.reserve(2 + 2 * utf8.size());
+  wide += "\xFF\xFE";
+  for (char c : out) {
+    wide += c;
+    wide += '\0';
   }
-  out.resize(static_cast<std::size_t>(o - out.data()));
-  return out;
+  encodeInto(wide, utf8.substr(done), false);
+  return wide;
 }
 
 std::string loadText(const std::string& path) {
@@ -181,22 +259,24 @@ std::string loadText(const std::string& path) {
 }
 
 void saveText(const std::string& path, const std::string& text) {
-  std::string bytes = encodeText(text);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw StreamError(kWriteError);
-  bool ok = writeAll(fd, bytes);
+  bool ok = TextWriter::writeText(fd, [&text](TextWriter& out) { out.write(text); });
   if (::close(fd) != 0) ok = false;
   if (!ok) throw StreamError(kWriteError);
 }
 
 bool saveTextAtomic(const std::string& path, const std::string& text) {
-  std::string bytes = encodeText(text);
+  return saveTextAtomic(path, [&text](TextWriter& out) { out.write(text); });
+}
+
+bool saveTextAtomic(const std::string& path, const std::function<void(TextWriter&)>& produce) {
   // One temporary per target, reused by the next save: a save killed before its rename
   // leaves at most this file, and the next save takes it over.
   const std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, modeFor(path)) == 0 && TextWriter::writeText(fd, produce) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {

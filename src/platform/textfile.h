@@ -1,7 +1,10 @@
 // Whole-text files with the game's encodings, and line files.
 #pragma once
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -18,6 +21,42 @@ void saveText(const std::string& path, const std::string& text);
 // Writes `path` + ".tmp", flushes it to disk and renames it over `path`.
 // On failure the old file stays whole and the result is false.
 bool saveTextAtomic(const std::string& path, const std::string& text);
+
+// A text handed to a file in pieces, each encoded and written as it comes, with the
+// encodings of saveText. The disk starts writing while the rest is still being made.
+class TextWriter {
+ public:
+  // UTF-8; a piece may end inside a character that the next one completes.
+  void write(std::string_view utf8);
+
+ private:
+  friend void saveText(const std::string& path, const std::string& text);
+  friend bool saveTextAtomic(const std::string& path,
+                             const std::function<void(TextWriter&)>& produce);
+  // Writes what `produce` hands over to fd, from its start; false when a write fails.
+  static bool writeText(int fd, const std::function<void(TextWriter&)>& produce);
+  static constexpr std::size_t kWriteSize = 256 * 1024;
+  static constexpr std::uint64_t kSyncStep = 1024 * 1024;
+
+  TextWriter(int fd, bool wide);
+  void encode(std::string_view utf8, bool last);
+  void flush();
+  bool finish();
+
+  int fd_;
+  bool wide_;
+  // Set at the first character a narrow file cannot hold; the rest is ignored.
+  bool restart_ = false;
+  bool failed_ = false;
+  std::string pending_;  // the start of a character the last piece ended in
+  std::string buf_;      // encoded, not written yet
+  std::uint64_t written_ = 0, synced_ = 0;
+};
+
+// As saveTextAtomic, for a text that `produce` hands to the writer in pieces. It may be
+// called twice (the second time for a file that turned out to need UTF-16), and hands
+// over the same text each time.
+bool saveTextAtomic(const std::string& path, const std::function<void(TextWriter&)>& produce);
 
 // Line files: lines are bytes up to LF with CR dropped; written lines end in CR LF.
 class LineFile {

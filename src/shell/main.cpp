@@ -1,5 +1,9 @@
 // Program entry: hands the start routine to the platform.
 #include "platform/app.h"
+#include "platform/memory.h"
 #include "shell/start.h"
 
-int main() { return plat::run(start); }
+int main() {
+  plat::keepFreedMemory();
+  return plat::run(start);
+}

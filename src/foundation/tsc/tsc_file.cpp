@@ -1,8 +1,11 @@
 #include "foundation/tsc/tsc_file.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 
@@ -18,16 +21,14 @@ namespace {
 
 using tsc::kNone;
 
-std::string folded(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
-
 // Whether the text, written bare, lexes back as one number token with no report.
 bool readsBackAsNumber(std::string_view text) {
   if (text.empty()) return false;
+  // Most numbers are digits with at most one point.
+  std::size_t i = 0, points = 0;
+  for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i)
+    points += text[i] == '.';
+  if (i == text.size()) return points <= 1;
   bool radix = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -48,10 +49,15 @@ bool readsBackAsNumber(std::string_view text) {
 
 void appendQuoted(std::string& out, std::string_view text) {
   out += '"';
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"' || text[i] == '\\') {
+      out.append(text.substr(from, i - from));
+      out += '\\';
+      from = i;
+    }
   }
+  out.append(text.substr(from));
   out += '"';
 }
 
@@ -121,58 +127,190 @@ struct StoreSink {
   void endKey(std::string_view) { store.keys.back().path = paths.back(); }
 };
 
-// Keys and subgroups of every folded path, in list order, for writing.
-struct SaveIndex {
-  const tsc::KeyStore& store;
-  std::unordered_map<std::string, std::vector<std::uint32_t>> keys;
-  std::unordered_map<std::string, std::vector<const TTSCGroup*>> groups;
-
-  SaveIndex(const tsc::KeyStore& s, const std::vector<TSCGroupPtr>& groupList) : store(s) {
-    // Keys share few paths: each path is folded once.
-    std::vector<std::vector<std::uint32_t>*> byPath(s.paths.size(), nullptr);
-    for (std::uint32_t r = s.head; r != kNone; r = s.keys[r].next) {
-      auto& list = byPath[s.keys[r].path];
-      if (!list) list = &keys[folded(s.paths.text(s.keys[r].path))];
-      list->push_back(r);
+// Numbers folded paths: every spelling that folds alike gets the same number. Texts are
+// not copied and must outlive the table.
+class FoldedPaths {
+ public:
+  explicit FoldedPaths(std::size_t most) {
+    std::size_t size = 64;
+    while (size < 2 * most) size *= 2;
+    slots_.assign(size, kNone);
+  }
+  // The number of `text` (whose fold hash is `hash`), or kNone.
+  std::uint32_t find(std::string_view text, std::uint64_t hash) const {
+    return slots_[at(text, hash)];
+  }
+  // As find, numbering `text` when it is new; `keep` gives a lasting copy of it then.
+  template <typename Keep>
+  std::uint32_t add(std::string_view text, std::uint64_t hash, Keep keep) {
+    std::uint32_t& slot = slots_[at(text, hash)];
+    if (slot == kNone) {
+      slot = static_cast<std::uint32_t>(texts_.size());
+      texts_.push_back(keep(text));
+      hashes_.push_back(hash);
     }
+    return slot;
+  }
+  std::size_t size() const { return texts_.size(); }
+  std::string_view text(std::uint32_t id) const { return texts_[id]; }
+
+ private:
+  std::vector<std::string_view> texts_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint32_t> slots_;
+
+  std::size_t at(std::string_view text, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    for (std::uint32_t id; (id = slots_[i]) != kNone; i = (i + 1) & mask)
+      if (hashes_[id] == hash && tsc::equalsFolded(texts_[id], text)) break;
+    return i;
+  }
+};
+
+// Keys and subgroups of every folded path, in list order, for writing.
+class SaveIndex {
+ public:
+  SaveIndex(const tsc::KeyStore& s, const std::vector<TSCGroupPtr>& groupList)
+      : store_(s), paths_(s.paths.size() + 2 * groupList.size() + 1) {
+    auto asIs = [](std::string_view t) { return t; };
+    // Keys by the folded path they are filed under, in list order.
+    std::vector<std::uint32_t> pathOf(s.paths.size());
+    for (std::uint32_t p = 0; p < s.paths.size(); ++p)
+      pathOf[p] = paths_.add(s.paths.text(p), s.pathFoldHash[p], asIs);
     // A group opened or created more than once is written once, where it first stands:
     // written once per record, nested repeats would multiply (2^depth blocks) and every
-    // read-back would double the keys.
-    std::unordered_set<std::string> seen;
+    // read-back would double the keys. Folding keeps lengths, so the folded enclosing and
+    // full paths together tell a group's folded name too.
+    std::vector<std::pair<std::uint32_t, Child>> children;
+    children.reserve(groupList.size());
+    // The enclosing path of each folded full path's first group; a second enclosing path
+    // (a name with "::" in it) goes to `seen`.
+    std::vector<std::uint32_t> firstParent;
+    std::unordered_set<std::uint64_t> seen;
+    auto keep = [this](std::string_view t) -> std::string_view { return owned_.emplace_back(t); };
+    const std::string* lastPath = nullptr;
+    std::uint32_t parent = kNone;
     for (const auto& g : groupList) {
-      std::string parent = folded(g->Path);
-      if (!seen.insert(parent + '\n' + folded(g->Name)).second) continue;
-      groups[std::move(parent)].push_back(g.get());
+      // Groups come in runs inside one enclosing group.
+      if (!lastPath || *lastPath != g->Path)
+        parent = paths_.add(g->Path, tsc::KeyStore::foldHash(g->Path), asIs);
+      lastPath = &g->Path;
+      const std::string_view path = fullPath(*g);
+      const std::uint32_t full = paths_.add(path, tsc::KeyStore::foldHash(path), keep);
+      if (full >= firstParent.size()) firstParent.resize(paths_.size(), kNone);
+      bool first = firstParent[full] == kNone;
+      if (first) {
+        firstParent[full] = parent;
+      } else if (firstParent[full] != parent) {
+        if (seen.empty()) seen.insert((std::uint64_t(firstParent[full]) << 32) | full);
+        first = seen.insert((std::uint64_t(parent) << 32) | full).second;
+      }
+      if (first) children.push_back({parent, Child{full, g.get()}});
     }
+    groups_.fill(paths_.size(), children);
+    // The list is walked once: it is sorted by name, so its records lie all over memory.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> filed;
+    filed.reserve(s.keys.size());
+    for (std::uint32_t r = s.head; r != kNone; r = s.keys[r].next)
+      filed.push_back({pathOf[s.keys[r].path], r});
+    keys_.fill(paths_.size(), filed);
+    empty_ = paths_.find("", tsc::KeyStore::foldHash(""));
   }
 
-  void append(std::string& out, const TTSCGroup& group, const std::string& indent) const {
-    const std::string full = folded(group.fullPath());
+  // Hands the text made so far on, between keys, once it is a piece this long or longer.
+  using Spill = std::function<void(std::string& text)>;
+  static constexpr std::size_t kPiece = 64 * 1024;
+
+  // The top-level groups.
+  void appendAll(std::string& out, const Spill& spill = {}) const {
+    std::string indent;
+    if (empty_ != kNone)
+      for (const Child& c : groups_.of(empty_)) append(out, *c.group, c.full, indent, spill);
+  }
+
+  void append(std::string& out, const TTSCGroup& group, std::string& indent) const {
+    const std::string_view path = fullPath(group);
+    append(out, group, paths_.find(path, tsc::KeyStore::foldHash(path)), indent, {});
+  }
+
+ private:
+  struct Child {
+    std::uint32_t full;
+    const TTSCGroup* group;
+  };
+  // Items filed by number, each number's in the order given.
+  template <typename T>
+  class Buckets {
+   public:
+    void fill(std::size_t count, const std::vector<std::pair<std::uint32_t, T>>& filed) {
+      start_.assign(count + 1, 0);
+      for (const auto& [id, item] : filed) ++start_[id + 1];
+      std::partial_sum(start_.begin(), start_.end(), start_.begin());
+      items_.resize(filed.size());
+      std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+      for (const auto& [id, item] : filed) items_[next[id]++] = item;
+    }
+    std::span<const T> of(std::uint32_t id) const {
+      if (id == kNone) return {};
+      return {items_.data() + start_[id], items_.data() + start_[id + 1]};
+    }
+
+   private:
+    std::vector<std::size_t> start_;
+    std::vector<T> items_;
+  };
+
+  const tsc::KeyStore& store_;
+  FoldedPaths paths_;
+  std::deque<std::string> owned_;
+  mutable std::string scratch_;
+  Buckets<std::uint32_t> keys_;
+  Buckets<Child> groups_;
+  std::uint32_t empty_ = kNone;
+
+  // The group's full path (as TTSCGroup::fullPath), in a buffer reused from call to call.
+  std::string_view fullPath(const TTSCGroup& g) const {
+    scratch_ = g.Path;
+    if (!scratch_.empty()) scratch_ += "::";
+    scratch_ += g.Name;
+    return scratch_;
+  }
+
+  void append(std::string& out, const TTSCGroup& group, std::uint32_t full, std::string& indent,
+              const Spill& spill) const {
     out += indent;
     out += group.Name;
     out += "{\n";
-    if (auto it = keys.find(full); it != keys.end()) {
-      for (std::uint32_t r : it->second) {
-        const tsc::KeyRecord& k = store.keys[r];
-        out += indent;
-        out += '\t';
-        out += store.names.text(k.name);
-        out += '=';
-        const int count = store.valueCount(k);
-        if (count == 0) out += "\"\"";
+    for (std::uint32_t r : keys_.of(full)) {
+      const tsc::KeyRecord& k = store_.keys[r];
+      out += indent;
+      out += '\t';
+      out += store_.names.text(k.name);
+      out += '=';
+      const int count = store_.valueCount(k);
+      if (count == 0) out += "\"\"";
+      if (k.object == kNone) {
+        // Values as read, straight from the store.
+        for (std::size_t i = 0; i < k.count; ++i) {
+          if (i > 0) out += ',';
+          const tsc::StoredValue& v = store_.values[k.first + i];
+          appendValue(out, v.text(), static_cast<int>(v.type));
+        }
+      } else {
         for (int i = 0; i < count; ++i) {
           if (i > 0) out += ',';
-          appendValue(out, store.value(k, i), store.valueType(k, i));
+          appendValue(out, store_.value(k, i), store_.valueType(k, i));
         }
-        out += '\n';
       }
+      out += '\n';
+      if (spill && out.size() >= kPiece) spill(out);
     }
     // A group with an empty full path would hold the top-level groups, itself among them.
-    if (!full.empty()) {
-      if (auto it = groups.find(full); it != groups.end()) {
-        const std::string inner = indent + '\t';
-        for (const TTSCGroup* g : it->second) append(out, *g, inner);
-      }
+    if (full != kNone && !paths_.text(full).empty()) {
+      indent += '\t';
+      for (const Child& c : groups_.of(full)) append(out, *c.group, c.full, indent, spill);
+      indent.pop_back();
     }
     out += indent;
     out += "}\n";
@@ -388,20 +526,33 @@ int TTSCFile::loadFromText(std::string text) {
 std::string TTSCFile::saveToText() const {
   SaveIndex idx(*store_, GroupList);
   std::string out;
-  if (auto it = idx.groups.find(""); it != idx.groups.end())
-    for (const TTSCGroup* g : it->second) idx.append(out, *g, "");
+  // About the size of the text read, so the text is hardly ever moved while it grows.
+  out.reserve(store_->text.size() + store_->text.size() / 8 + 4096);
+  idx.appendAll(out);
   return out;
 }
 
 std::string TTSCFile::SaveGroup(const TTSCGroup& group, const std::string& indent) const {
   SaveIndex idx(*store_, GroupList);
   std::string out;
-  idx.append(out, group, indent);
+  std::string inner = indent;
+  idx.append(out, group, inner);
   return out;
 }
 
 int TTSCFile::Save(const std::string& url) const {
-  if (!plat::saveTextAtomic(url, saveToText())) {
+  const SaveIndex idx(*store_, GroupList);
+  // The text goes to the file in pieces as it is made, never whole in memory.
+  const bool saved = plat::saveTextAtomic(url, [&idx](plat::TextWriter& file) {
+    std::string piece;
+    piece.reserve(2 * SaveIndex::kPiece);
+    idx.appendAll(piece, [&file](std::string& text) {
+      file.write(text);
+      text.clear();
+    });
+    file.write(piece);
+  });
+  if (!saved) {
     plat::print(std::string(plat::kWriteError) + ": " + url);
     return -1;
   }
