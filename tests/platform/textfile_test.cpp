@@ -303,6 +303,47 @@ TEST(TextFileTest, LongTextRoundTripsInBothEncodings) {
   }
 }
 
+// A text handed over in pieces, cut anywhere (inside characters too), gives the bytes of
+// the whole text; the text is asked for again only when it turns out to need UTF-16.
+TEST(TextFileTest, TextInPiecesGivesTheBytesOfTheWholeText) {
+  const std::string latin = "caf\xC3\xA9 \xC3\xBF\xC2\x80 and \xE9 stray";
+  struct Case {
+    const char* name;
+    std::string text;
+    int calls;
+  } cases[] = {
+      {"latin-1", latin, 1},
+      {"wide at the end", latin + "\xC5\x82", 2},
+      {"wide at the start", "\xF0\x9F\x98\x80" + latin, 2},
+      {"cut off at the end", latin + "\xE2\x82", 1},
+      {"empty", "", 1},
+  };
+  TempDir dir;
+  const std::string path = dir.file("pieces.tsc");
+  for (const Case& c : cases) {
+    for (std::size_t piece = 1; piece <= 5; ++piece) {
+      int calls = 0;
+      ASSERT_TRUE(plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
+        ++calls;
+        for (std::size_t at = 0; at < c.text.size(); at += piece)
+          out.write(std::string_view(c.text).substr(at, piece));
+      }));
+      EXPECT_EQ(readFile(path), plat::encodeText(c.text)) << c.name << ", pieces of " << piece;
+      EXPECT_EQ(calls, c.calls) << c.name;
+    }
+  }
+  // Big enough for several writes: the wide character comes after they are on the disk.
+  std::string big;
+  while (big.size() < 3 * 1024 * 1024) big += latin + "\n";
+  for (const std::string& text : {big, big + "\xC5\x82"}) {
+    ASSERT_TRUE(plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
+      for (std::size_t at = 0; at < text.size(); at += 70000)
+        out.write(std::string_view(text).substr(at, 70000));
+    }));
+    EXPECT_TRUE(readFile(path) == plat::encodeText(text)) << text.size();
+  }
+}
+
 TEST(TextFileTest, LineFileReadsBytesAndWritesCrLf) {
   TempDir dir;
   std::string path = dir.file("lines.txt");

@@ -10,6 +10,7 @@
 
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/tsc/tsc_test_util.h"
+#include "platform/textfile.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -264,6 +265,28 @@ TEST(TscWriter, SaveReplacesTheOldFileWhole) {
   ASSERT_EQ(SaveTSCFile(f, path), 0);
   EXPECT_EQ(testutil::readFile(path), "new{\n}\n");
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"opcje.tsc"});
+}
+
+// A file of many pieces is written as its whole text would be, also when its one wide
+// character comes last, after most of the file has gone to the disk.
+TEST(TscWriter, LargeFileIsTheBytesOfItsWholeText) {
+  testutil::TempDir dir;
+  for (const char* last : {"caf\xc3\xa9", "\xc5\x82"}) {
+    auto f = CreateTSCFile();
+    for (int g = 0; g < 800; ++g) {
+      const std::string group = "Grupa" + std::to_string(g);
+      CreateTSCGroup(f, "", group);
+      for (int k = 0; k < 40; ++k)
+        SetTSCStringKey(f, group, "k" + std::to_string(k), "value \"" + std::to_string(k) + "\"", 0,
+                        0);
+    }
+    SetTSCStringKey(f, "Grupa799", "last", last, 0, 0);
+    const std::string path = dir.file("big.tsc");
+    ASSERT_EQ(SaveTSCFile(f, path), 0);
+    const std::string bytes = testutil::readFile(path);
+    EXPECT_GT(bytes.size(), 600000u);
+    EXPECT_TRUE(bytes == plat::encodeText(f->saveToText())) << last;
+  }
 }
 
 TEST(TscWriter, FailedSaveKeepsTheOldAndReportsThePath) {
