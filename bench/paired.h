@@ -30,11 +30,13 @@ inline double timed(const std::function<void()>& fn) {
 }
 
 // Each iteration runs both contenders, in turns of order; each returns the seconds its
-// measured part took (set-up and clean-up stay outside). The benchmark's own time is the
-// first contender's; the counters give both medians (ms) and `ratio` = first / second.
+// measured part took (set-up and clean-up stay outside), or another measure named by
+// `unit` and shown times `scale`. The benchmark's own time is the first contender's; the
+// counters give both medians and `ratio` = first / second.
 inline void paired(benchmark::State& state, const std::string& first,
                    const std::function<double()>& a, const std::string& second,
-                   const std::function<double()>& b) {
+                   const std::function<double()>& b, const std::string& unit = "_ms",
+                   double scale = 1e3) {
   std::vector<double> ta, tb;
   bool aFirst = true;
   for (auto _ : state) {
@@ -52,8 +54,8 @@ inline void paired(benchmark::State& state, const std::string& first,
     state.SetIterationTime(x);
   }
   const double ma = median(ta), mb = median(tb);
-  state.counters[first + "_ms"] = ma * 1e3;
-  state.counters[second + "_ms"] = mb * 1e3;
+  state.counters[first + unit] = ma * scale;
+  state.counters[second + unit] = mb * scale;
   state.counters["ratio"] = mb > 0 ? ma / mb : 0;
 }
 

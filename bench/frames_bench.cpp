@@ -1,0 +1,206 @@
+// Paced frame loops, measured on the real start-up with the starter data. Needs a display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1
+//     ALSOFT_DRIVERS=null ./bench/frames_bench
+// Each measurement runs in a process of its own (the start routine runs once per process),
+// forked from this one before it opens any window, with a fresh home (so the game starts
+// full screen at the display's size, as on a fresh machine).
+//
+// SplashFrames: frames the splash presents in its first 3 seconds; the game's rate is 60.
+// IdleMenuCpuVsQuad: processor time per second (all threads, Mesa's among them) of the
+// main menu left alone, against a minimal program that presents one full-screen textured
+// quad 60 times a second; both full screen, turn about, medians.
+#include <GL/gl.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/windows/modal_loop.h"
+#include "paired.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/input.h"
+#include "shell/start.h"
+
+namespace {
+
+constexpr int kSplashMs = 3000;
+constexpr int kMenuSettleFrames = 30;
+constexpr int kIdleMs = 3000;
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void tap(int key) {
+  plat::test::keyEvent(key, true);
+  plat::test::keyEvent(key, false);
+}
+
+// Runs `child` in a fresh process with a home of its own; returns the number it wrote.
+double inChild(const std::function<double()>& child) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    char home[] = "/tmp/frames-bench-XXXXXX";
+    if (!mkdtemp(home)) _exit(2);
+    setenv("HOME", home, 1);
+    setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
+    const double value = child();
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    if (write(fds[1], &value, sizeof value) != sizeof value) _exit(3);
+    _exit(0);
+  }
+  close(fds[1]);
+  double value = -1;
+  if (read(fds[0], &value, sizeof value) != sizeof value) value = -1;
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return value;
+}
+
+// The game's own start-up, with `onFrame` called at the top of every frame of its loops
+// and told the step that runs (the splash runs inside "profileManager.check").
+void runGame(const std::function<void(const std::string& step)>& onFrame) {
+  static std::string step;
+  setStartStepObserver([](const std::string& s) { step = s; });
+  modal::frameHook = [onFrame] { onFrame(step); };
+  plat::run([] {
+    plat::changeDir(GAME_BUILD_DIR);
+    return start();
+  });
+}
+
+// Result: frames started in the splash's first kSplashMs.
+double splashFrames() {
+  int frames = 0, first = -1;
+  double result = -1;
+  runGame([&](const std::string& step) {
+    if (step == "profileManager.check") {
+      const int now = plat::millis();
+      if (first < 0) first = now;
+      if (now - first < kSplashMs) {
+        ++frames;
+      } else if (result < 0) {
+        result = frames;
+        tap(32);  // Space ends the splash
+      }
+    } else if (step == "mainMenu.start") {
+      tap(27);
+    }
+  });
+  return result;
+}
+
+// Result: processor seconds per second of the idle main menu.
+double idleMenu() {
+  int menuFrames = 0, t0 = 0;
+  double cpu0 = 0, result = -1;
+  runGame([&](const std::string& step) {
+    if (step == "profileManager.check") {
+      tap(32);
+    } else if (step == "mainMenu.start") {
+      ++menuFrames;
+      if (menuFrames == kMenuSettleFrames) {
+        t0 = plat::millis();
+        cpu0 = cpuSeconds();
+      } else if (menuFrames > kMenuSettleFrames && result < 0 && plat::millis() - t0 >= kIdleMs) {
+        result = (cpuSeconds() - cpu0) / ((plat::millis() - t0) / 1000.0);
+        tap(27);
+      }
+    }
+  });
+  return result;
+}
+
+// The measuring stick: one 800 x 600 texture drawn as one quad over the whole desktop,
+// presented 60 times a second (swap interval 1, and a sleep where the swap does not wait).
+double minimalQuad() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_Window* window = SDL_CreateWindow("quad", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                        800, 600, SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!window) return -1;
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) return -1;
+  SDL_GL_SetSwapInterval(1);
+  std::vector<unsigned char> pixels(800 * 600 * 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7);
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 800, 600, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glEnable(GL_TEXTURE_2D);
+  int w = 0, h = 0;
+  auto frame = [&] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    glViewport(0, 0, w, h);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, 1);
+    glEnd();
+    SDL_GL_SwapWindow(window);
+  };
+  auto run = [&](int ms) {
+    const Uint64 start = SDL_GetTicks64();
+    for (int n = 1; SDL_GetTicks64() - start < Uint64(ms); ++n) {
+      frame();
+      const Uint64 due = start + Uint64(n) * 1000 / 60;
+      const Uint64 now = SDL_GetTicks64();
+      if (due > now) SDL_Delay(Uint32(due - now));
+    }
+  };
+  run(500);  // as the menu settles first
+  const double cpu0 = cpuSeconds();
+  const Uint64 t0 = SDL_GetTicks64();
+  run(kIdleMs);
+  const double result = (cpuSeconds() - cpu0) / ((SDL_GetTicks64() - t0) / 1000.0);
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return result;
+}
+
+void BM_SplashFrames(benchmark::State& state) {
+  std::vector<double> frames;
+  for (auto _ : state) frames.push_back(inChild(splashFrames));
+  state.counters["frames_in_3s"] = bench::median(frames);
+  state.counters["most"] = *std::max_element(frames.begin(), frames.end());
+}
+BENCHMARK(BM_SplashFrames)->Iterations(3)->Unit(benchmark::kSecond);
+
+void BM_IdleMenuCpuVsQuad(benchmark::State& state) {
+  bench::paired(
+      state, "menu", [] { return inChild(idleMenu); }, "quad", [] { return inChild(minimalQuad); },
+      "_cores", 1);
+}
+BENCHMARK(BM_IdleMenuCpuVsQuad)->UseManualTime()->Iterations(5);
+
+}  // namespace
