@@ -48,7 +48,11 @@ void tap(int key) {
   plat::test::keyEvent(key, false);
 }
 
-// Runs `child` in a fresh process with a home of its own; returns the number it wrote.
+// Frames presented a second by the last idle measurement of this process.
+double idleFps = 0;
+
+// Runs `child` in a fresh process with a home of its own; returns the number it gave, and
+// sets idleFps from the child's.
 double inChild(const std::function<double()>& child) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
@@ -59,19 +63,20 @@ double inChild(const std::function<double()>& child) {
     if (!mkdtemp(home)) _exit(2);
     setenv("HOME", home, 1);
     setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
-    const double value = child();
+    const double value[2] = {child(), idleFps};
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
-    if (write(fds[1], &value, sizeof value) != sizeof value) _exit(3);
+    if (write(fds[1], value, sizeof value) != sizeof value) _exit(3);
     _exit(0);
   }
   close(fds[1]);
-  double value = -1;
-  if (read(fds[0], &value, sizeof value) != sizeof value) value = -1;
+  double value[2] = {-1, 0};
+  if (read(fds[0], value, sizeof value) != sizeof value) value[0] = -1;
+  idleFps = value[1];
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  return value;
+  return value[0];
 }
 
 // The game's own start-up, with `onFrame` called at the top of every frame of its loops
@@ -120,7 +125,9 @@ double idleMenu() {
         t0 = plat::millis();
         cpu0 = cpuSeconds();
       } else if (menuFrames > kMenuSettleFrames && result < 0 && plat::millis() - t0 >= kIdleMs) {
-        result = (cpuSeconds() - cpu0) / ((plat::millis() - t0) / 1000.0);
+        const double seconds = (plat::millis() - t0) / 1000.0;
+        result = (cpuSeconds() - cpu0) / seconds;
+        idleFps = (menuFrames - kMenuSettleFrames) / seconds;
         tap(27);
       }
     }
@@ -170,18 +177,22 @@ double minimalQuad() {
   };
   auto run = [&](int ms) {
     const Uint64 start = SDL_GetTicks64();
-    for (int n = 1; SDL_GetTicks64() - start < Uint64(ms); ++n) {
+    int n = 1;
+    for (; SDL_GetTicks64() - start < Uint64(ms); ++n) {
       frame();
       const Uint64 due = start + Uint64(n) * 1000 / 60;
       const Uint64 now = SDL_GetTicks64();
       if (due > now) SDL_Delay(Uint32(due - now));
     }
+    return n - 1;
   };
   run(500);  // as the menu settles first
   const double cpu0 = cpuSeconds();
   const Uint64 t0 = SDL_GetTicks64();
-  run(kIdleMs);
-  const double result = (cpuSeconds() - cpu0) / ((SDL_GetTicks64() - t0) / 1000.0);
+  const int frames = run(kIdleMs);
+  const double seconds = (SDL_GetTicks64() - t0) / 1000.0;
+  const double result = (cpuSeconds() - cpu0) / seconds;
+  idleFps = frames / seconds;
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -196,10 +207,30 @@ void BM_SplashFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_SplashFrames)->Iterations(3)->Unit(benchmark::kSecond);
 
+// Also the frames each presents a second, and the processor time per frame of each
+// (`per_frame_ratio`): on a busy machine the menu may fall below 60 frames a second.
 void BM_IdleMenuCpuVsQuad(benchmark::State& state) {
+  std::vector<double> menuFps, quadFps;
   bench::paired(
-      state, "menu", [] { return inChild(idleMenu); }, "quad", [] { return inChild(minimalQuad); },
+      state, "menu",
+      [&] {
+        const double cores = inChild(idleMenu);
+        menuFps.push_back(idleFps);
+        return cores;
+      },
+      "quad",
+      [&] {
+        const double cores = inChild(minimalQuad);
+        quadFps.push_back(idleFps);
+        return cores;
+      },
       "_cores", 1);
+  const double mf = bench::median(menuFps), qf = bench::median(quadFps);
+  state.counters["menu_fps"] = mf;
+  state.counters["quad_fps"] = qf;
+  if (mf > 0 && qf > 0 && state.counters["quad_cores"] > 0)
+    state.counters["per_frame_ratio"] =
+        (state.counters["menu_cores"] / mf) / (state.counters["quad_cores"] / qf);
 }
 BENCHMARK(BM_IdleMenuCpuVsQuad)->UseManualTime()->Iterations(5);
 

@@ -134,6 +134,33 @@ void prepare(bool textured, int blend, float red, float green, float blue, float
   applyScissor();
 }
 
+// Whether a 2D point lands on a pixel corner with 2D units one to one on pixels (no
+// scale, turn or fraction) under the current matrices and viewport.
+bool pixelAligned(float x, float y) {
+  GLfloat p[16], m[16];
+  GLint vp[4];
+  glGetFloatv(GL_PROJECTION_MATRIX, p);
+  glGetFloatv(GL_MODELVIEW_MATRIX, m);
+  glGetIntegerv(GL_VIEWPORT, vp);
+  // c = p * m, column-major; only the x, y and w rows matter here.
+  GLfloat c[16];
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row) {
+      GLfloat sum = 0;
+      for (int k = 0; k < 4; ++k) sum += p[k * 4 + row] * m[col * 4 + k];
+      c[col * 4 + row] = sum;
+    }
+  const float hx = vp[2] / 2.0f, hy = vp[3] / 2.0f;
+  // Pixels per unit along x and y, the cross terms, and no perspective.
+  const float xx = c[0] * hx, xy = c[4] * hx, yx = c[1] * hy, yy = c[5] * hy;
+  if (std::fabs(std::fabs(xx) - 1) > 1e-5f || std::fabs(std::fabs(yy) - 1) > 1e-5f ||
+      std::fabs(xy) > 1e-5f || std::fabs(yx) > 1e-5f || c[3] != 0 || c[7] != 0 || c[15] != 1)
+    return false;
+  const float px = vp[0] + (c[0] * x + c[4] * y + c[12] + 1) * hx;
+  const float py = vp[1] + (c[1] * x + c[5] * y + c[13] + 1) * hy;
+  return std::fabs(px - std::round(px)) < 1e-3f && std::fabs(py - std::round(py)) < 1e-3f;
+}
+
 void prepareCurrent(bool textured) {
   prepare(textured, g_state.blend, g_state.r / 255.0f, g_state.g / 255.0f, g_state.b / 255.0f,
           g_state.alpha);
@@ -197,6 +224,24 @@ void drawImage(Image* img, float x, float y, int frame) {
   if (!img || !graphicsOpen() || frame < 0 || frame >= img->frameCount()) return;
   prepareCurrent(true);
   if (!img->bind(frame)) return;
+  // Cheaper ways to the same pixels (a software renderer spends most of a frame here): an
+  // opaque picture at full alpha covers whatever is behind it, so it needs no blending;
+  // one drawn unturned and unscaled onto whole pixels samples its texels' centres, where
+  // filtering gives each texel as it is.
+  const int blend = g_state.blend;
+  if ((blend == kBlendAlpha || blend == kBlendMask) && g_state.alpha >= 1.0f &&
+      img->opaque(frame)) {
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+  }
+  if (img->flags() & kFiltered) {
+    const bool exact = g_state.sx == 1.0f && g_state.sy == 1.0f && g_state.rotation == 0.0f &&
+                       pixelAligned(x - img->handleX(), y - img->handleY());
+    const bool mip = img->flags() & kMipmapped;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, exact ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    exact ? GL_NEAREST : mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  }
   const Transform t = currentTransform();
   const float u0 = -img->handleX(), v0 = -img->handleY();
   const float u1 = u0 + img->width(), v1 = v0 + img->height();

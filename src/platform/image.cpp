@@ -16,6 +16,16 @@ int normaliseFlags(int flags) { return flags == kDefaultFlags ? (kMasked | kFilt
 
 bool isBlack(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
 
+bool allOpaque(const Pixmap& pm) {
+  if (pm.format() != PixFormat::RGBA8888) return true;
+  for (int y = 0; y < pm.height(); ++y) {
+    const std::uint8_t* row = pm.pixels() + std::size_t(y) * pm.pitch();
+    for (int x = 0; x < pm.width(); ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 // Uploads one level; rows are tightly packed.
 void uploadLevel(int level, const Pixmap& pm) {
   const bool alpha = pm.format() == PixFormat::RGBA8888;
@@ -80,6 +90,7 @@ Image::Image(std::vector<std::shared_ptr<Pixmap>> frames, int flags)
     h_ = frames_[0]->height();
   }
   textures_.assign(frames_.size(), 0);
+  opaque_.assign(frames_.size(), -1);
 }
 
 Image::~Image() {
@@ -108,6 +119,7 @@ bool Image::bind(int i) {
   }
   if (!textures_[i]) {
     textures_[i] = makeTexture(pm, flags_);
+    if (opaque_[i] < 0) opaque_[i] = allOpaque(pm) ? 1 : 0;
     return textures_[i] != 0;
   }
   glBindTexture(GL_TEXTURE_2D, textures_[i]);

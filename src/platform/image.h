@@ -33,6 +33,8 @@ class Image {
   // Binds frame `i` to GL_TEXTURE_2D on the active unit, uploading it when needed.
   // Returns false when there is nothing to bind.
   bool bind(int i);
+  // Whether every pixel of frame `i` is fully opaque (known once it was bound).
+  bool opaque(int i) const { return i >= 0 && i < int(opaque_.size()) && opaque_[i] == 1; }
 
  private:
   std::vector<std::shared_ptr<Pixmap>> frames_;
@@ -40,6 +42,7 @@ class Image {
   int w_ = 0, h_ = 0;
   float hx_ = 0, hy_ = 0;
   std::vector<unsigned> textures_;
+  std::vector<signed char> opaque_;  // per frame: 1 opaque, 0 not, -1 not looked at yet
   int generation_ = -1;
 };
 

@@ -388,3 +388,53 @@ TEST_F(Draw2DTest, Setup2DMatricesMapsPixelsTopDown) {
   EXPECT_EQ(pixel(0, 599), kWhite);
   EXPECT_EQ(pixel(0, 0), kBlack);
 }
+
+// A filtered picture drawn unscaled and unturned onto whole pixels shows every pixel as it
+// is, whatever blend mode draws an opaque one; anywhere else it is filtered and blended.
+TEST_F(Draw2DTest, FilteredPictureOnWholePixelsShowsItsPixelsExactly) {
+  Pixmap pm(37, 23, PixFormat::RGB888);
+  std::uint32_t x = 7;
+  for (int py = 0; py < pm.height(); ++py)
+    for (int px = 0; px < pm.width(); ++px) {
+      x = x * 1103515245u + 12345u;
+      pm.writePixel(px, py, 0xFF000000u | ((x >> 8) & 0xFFFFFF) | 0x010101);  // never black
+    }
+  auto img = plat::loadImage(pm, plat::kFiltered | plat::kMasked);
+  ASSERT_TRUE(img);
+  for (int blend : {plat::kBlendMask, plat::kBlendAlpha, plat::kBlendSolid}) {
+    plat::cls();
+    fillRect(0, 0, 200, 200, kRed);
+    plat::setBlend(blend);
+    plat::drawImage(img, 13, 7);
+    auto out = plat::grabPixmap(13, 7, pm.width(), pm.height());
+    int wrong = 0;
+    for (int py = 0; py < pm.height(); ++py)
+      for (int px = 0; px < pm.width(); ++px)
+        wrong += (out->readPixel(px, py) & 0xFFFFFF) != (pm.readPixel(px, py) & 0xFFFFFF);
+    EXPECT_EQ(wrong, 0) << "blend " << blend;
+  }
+  // Half a pixel off, doubled, or at half alpha the picture is filtered or blended.
+  auto two = imageOf({{0xFF000000u | kBlack, 0xFF000000u | kWhite}}, plat::kFiltered);
+  plat::cls();
+  plat::setBlend(plat::kBlendAlpha);
+  plat::setScale(8, 1);
+  plat::drawImage(two, 100, 100);
+  plat::setScale(1, 1);
+  const std::uint32_t mid = pixel(107, 100);
+  EXPECT_TRUE(mid != kBlack && mid != kWhite) << std::hex << mid;
+  fillRect(300, 300, 50, 50, kRed);
+  plat::setAlpha(0.5f);
+  plat::drawImage(img, 310, 310);
+  EXPECT_TRUE(near(pixel(310, 310), 0x800000 + ((pm.readPixel(0, 0) >> 1) & 0x7F7F7F), 2))
+      << std::hex << pixel(310, 310);
+}
+
+// A picture with see-through pixels still blends them at full alpha.
+TEST_F(Draw2DTest, PictureWithSeeThroughPixelsStillBlends) {
+  auto img = imageOf({{0xFF00FF00u, 0x800000FFu}}, plat::kFiltered);
+  fillRect(0, 0, 100, 100, kRed);
+  plat::setBlend(plat::kBlendAlpha);
+  plat::drawImage(img, 20, 20);
+  EXPECT_EQ(pixel(20, 20), 0x00FF00u);
+  EXPECT_TRUE(near(pixel(21, 20), 0x7F0080, 2)) << std::hex << pixel(21, 20);
+}
