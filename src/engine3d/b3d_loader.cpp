@@ -133,6 +133,13 @@ class Loader {
   bool bone_pending_ = false;  // read, waiting for its KEYS chunks
 
   std::int64_t work_ = 0;
+  std::int64_t chunk_end_ = 0;  // where the current chunk says it ends
+
+  // Records of `record` bytes the current chunk says it holds from here on.
+  int recordsLeft(std::int64_t record) const {
+    const std::int64_t bytes = std::min(chunk_end_, in_.size()) - in_.pos();
+    return record > 0 && bytes > 0 ? int(std::min<std::int64_t>(bytes / record, 1 << 20)) : 0;
+  }
 
   void spend(std::int64_t amount) {
     work_ += std::max<std::int64_t>(amount, 0);
@@ -202,6 +209,7 @@ class Loader {
     chunk_tag_ = new_tag_;
     in_.readInt();
     const std::int32_t length = in_.readInt();
+    chunk_end_ = in_.pos() + std::max<std::int32_t>(length, 0);
     if (chunk_tag_ == "NODE") nest(length);
     trace();
     if (chunk_tag_ == "TEXS")
@@ -399,6 +407,9 @@ class Loader {
         sets > 0 && size > 0 ? std::min(std::int64_t(sets) * size, in_.size()) : 0;
     const std::int64_t record =
         12 + (vrts_flags_ & 1 ? 12 : 0) + (vrts_flags_ & 2 ? 16 : 0) + tex_floats * 4;
+    // Room for every vertex at once; adding them one by one ends at the same size.
+    if (const int n = std::min(recordsLeft(record), TSurface::kMaxVertices); n > 0)
+      vrts_surf_->ReserveVertices(n);
     bool full = false;
     eachRecord(record, [&](const std::uint8_t* p) __attribute__((always_inline)) {
       const float x = getFloat(p), y = getFloat(p), z = getFloat(p);
@@ -460,23 +471,21 @@ class Loader {
       tris_surf_->vert_array_size = v.vert_array_size;
     }
     TSurface& s = *tris_surf_;
+    if (const int n = recordsLeft(12); n > 0) s.ReserveTriangles(s.no_tris + n);
     const int verts = s.no_verts;
     int vmin = s.vmin, vmax = s.vmax;
     eachRecord(12, [&](const std::uint8_t* p) __attribute__((always_inline)) {
-      int c[3];
-      for (int& k : c) k = getInt(p);
-      bool ok = true;
-      for (int k : c) ok &= k >= 0 && k < verts;
-      if (!ok) {
-        plat::debugLog("b3d: triangle (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) +
-                       ", " + std::to_string(c[2]) + ") names a vertex that is not there");
+      const int a = getInt(p), b = getInt(p), c = getInt(p);
+      const auto n = static_cast<unsigned>(verts);
+      if (static_cast<unsigned>(a) >= n || static_cast<unsigned>(b) >= n ||
+          static_cast<unsigned>(c) >= n) [[unlikely]] {
+        plat::debugLog("b3d: triangle (" + std::to_string(a) + ", " + std::to_string(b) + ", " +
+                       std::to_string(c) + ") names a vertex that is not there");
         return;
       }
-      for (int k : c) {
-        vmin = std::min(vmin, k);
-        vmax = std::max(vmax, k);
-      }
-      s.AddTriangle(c[0], c[1], c[2]);
+      vmin = std::min({vmin, a, b, c});
+      vmax = std::max({vmax, a, b, c});
+      s.AddTriangle(a, b, c);
     });
     s.vmin = vmin;
     s.vmax = vmax;
@@ -516,6 +525,8 @@ class Loader {
     const int count = meshVertexCount();
     std::vector<int> ids;
     std::vector<float> weights;
+    ids.reserve(std::size_t(recordsLeft(8)) + 1);
+    weights.reserve(std::size_t(recordsLeft(8)) + 1);
     eachRecord(8, [&](const std::uint8_t* p) __attribute__((always_inline)) {
       const int id = getInt(p);
       const float w = getFloat(p);
@@ -554,8 +565,7 @@ class Loader {
     b->n_qx = node_qx_;
     b->n_qy = node_qy_;
     b->n_qz = node_qz_;
-    b->keys = std::make_shared<TKeys>();
-    b->keys->Resize(anim_frames_);
+    b->keys = std::make_shared<TKeys>(anim_frames_);
     if (!root_ent_) root_ent_ = b;
     if (node_level_ > 0) b->AddParent(parent_ent_);
     // Bind pose in the mesh's space, as posing builds it: only parent bones chain in.
@@ -578,9 +588,26 @@ class Loader {
     // Keys belong to the bone right before them; anywhere else they have no bone.
     if (!bone_pending_ || !bone_) invalid();
     const int flags = in_.readInt();
-    TKeys& keys = *bone_->keys;
     const std::int64_t record =
         4 + (flags & 1 ? 12 : 0) + (flags & 2 ? 12 : 0) + (flags & 4 ? 16 : 0);
+    // The kind is the same for every key of the chunk: a loop for each.
+    switch (flags & 7) {
+      case 0: readKeys<0>(record); break;
+      case 1: readKeys<1>(record); break;
+      case 2: readKeys<2>(record); break;
+      case 3: readKeys<3>(record); break;
+      case 4: readKeys<4>(record); break;
+      case 5: readKeys<5>(record); break;
+      case 6: readKeys<6>(record); break;
+      default: readKeys<7>(record); break;
+    }
+    if (new_tag_ != "KEYS") registerBone();
+  }
+
+  // Keys of one kind (1 position, 2 scale, 4 rotation, added together).
+  template <int Kind>
+  void readKeys(std::int64_t record) {
+    TKeys& keys = *bone_->keys;
     eachRecord(record, [&](const std::uint8_t* p) __attribute__((always_inline)) {
       const int frame = getInt(p);
       TKeyValues v;
@@ -590,32 +617,31 @@ class Loader {
         notFinite |= (bits & 0x7F800000u) == 0x7F800000u;
         f = std::bit_cast<float>(bits);
       };
-      if (flags & 1) {
+      if constexpr ((Kind & 1) != 0) {
         read(v.px);
         read(v.py);
         read(v.pz);
       }
-      if (flags & 2) {
+      if constexpr ((Kind & 2) != 0) {
         read(v.sx);
         read(v.sy);
         read(v.sz);
       }
-      if (flags & 4) {
+      if constexpr ((Kind & 4) != 0) {
         read(v.qw);
         read(v.qx);
         read(v.qy);
         read(v.qz);
       }
-      if (notFinite) {
+      if (notFinite) [[unlikely]] {
         plat::debugLog("b3d: bone " + bone_->name + " key at frame " + std::to_string(frame) +
                        " is not a number");
         return;
       }
-      if (!keys.AddKey(frame, flags & 7, v))
+      if (!keys.AddKey(frame, Kind, v)) [[unlikely]]
         plat::debugLog("b3d: bone " + bone_->name + " key at frame " + std::to_string(frame) +
                        " is outside frames 0.." + std::to_string(keys.frames));
     });
-    if (new_tag_ != "KEYS") registerBone();
   }
 
   void registerBone() {

@@ -22,6 +22,10 @@ class TKeys {
   std::vector<float> qw = std::vector<float>(1), qx = std::vector<float>(1),
                      qy = std::vector<float>(1), qz = std::vector<float>(1);
 
+  TKeys() = default;
+  // As Resize(frames) on a new record, without first making the one-entry tracks.
+  explicit TKeys(int frames);
+
   // New record with copies of every track (by the tracks' own lengths).
   std::shared_ptr<TKeys> Copy() const;
   // Sets frames and sizes every track to frames + 1 entries (empty for frames < 0),

@@ -34,12 +34,6 @@ void TSurface::ReserveVertices(int n) {
   if (vert_col.size() < cap * 4) vert_col.resize(cap * 4);
 }
 
-void TSurface::ReserveTriangles(int n) {
-  if (n >= tri_array_size)
-    while (tri_array_size <= n) tri_array_size *= 2;
-  if (tris.size() < size_t(tri_array_size) * 3) tris.resize(size_t(tri_array_size) * 3);
-}
-
 int TSurface::AddVertex(float x, float y, float z, float u, float v, float /*w*/) {
   if (no_verts >= kMaxVertices) return -1;
   ++no_verts;
@@ -52,16 +46,6 @@ int TSurface::AddVertex(float x, float y, float z, float u, float v, float /*w*/
   vert_tex_coords0[i * 2 + 1] = v;
   for (int k = 0; k < 4; ++k) vert_col[i * 4 + k] = 1.0f;
   return int(i);
-}
-
-int TSurface::AddTriangle(int v0, int v1, int v2) {
-  ++no_tris;
-  ReserveTriangles(no_tris);
-  const size_t t = size_t(no_tris) - 1;
-  tris[t * 3] = std::uint16_t(v2);
-  tris[t * 3 + 1] = std::uint16_t(v1);
-  tris[t * 3 + 2] = std::uint16_t(v0);
-  return no_tris;
 }
 
 namespace {

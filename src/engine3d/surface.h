@@ -36,8 +36,16 @@ class TSurface {
   void ClearSurface(int clear_verts, int clear_tris);
   // Index of the new vertex, or -1 when the surface is full.
   int AddVertex(float x, float y, float z, float u = 0, float v = 0, float w = 0);
-  // New triangle count. Indices are stored in 16 bits.
-  int AddTriangle(int v0, int v1, int v2);
+  // New triangle count. Indices are stored in 16 bits. Inline: models add thousands.
+  int AddTriangle(int v0, int v1, int v2) {
+    ++no_tris;
+    ReserveTriangles(no_tris);
+    const size_t t = size_t(no_tris) - 1;
+    tris[t * 3] = std::uint16_t(v2);
+    tris[t * 3 + 1] = std::uint16_t(v1);
+    tris[t * 3 + 2] = std::uint16_t(v0);
+    return no_tris;
+  }
   int CountVertices() const { return no_verts; }
   int CountTriangles() const { return no_tris; }
 
@@ -69,8 +77,13 @@ class TSurface {
 
   // Grows every vertex array to hold at least n vertices (doubling).
   void ReserveVertices(int n);
+  // Grows the triangle list to hold at least n triangles (doubling).
+  void ReserveTriangles(int n) {
+    if (n >= tri_array_size)
+      while (tri_array_size <= n) tri_array_size *= 2;
+    if (tris.size() < size_t(tri_array_size) * 3) tris.resize(size_t(tri_array_size) * 3);
+  }
 
  private:
-  void ReserveTriangles(int n);
   float Stored(const std::vector<float>& a, int vid, int stride, int k) const;
 };
