@@ -140,8 +140,9 @@ double idleMenu() {
 double minimalQuad() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_Window* window = SDL_CreateWindow("quad", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                        800, 600, SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window =
+      SDL_CreateWindow("quad", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!window) return -1;
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) return -1;

@@ -164,7 +164,7 @@ class Loader {
   // record's whole length is checked once, then its values come straight from the bytes.
   // The list ends as listGoesOn ends it.
   template <typename Each>
-  void eachRecord(std::int64_t record, Each each) {
+  [[gnu::flatten]] void eachRecord(std::int64_t record, Each each) {
     const std::uint8_t* const base = in_.data();
     const std::int64_t end = in_.size();
     std::int64_t pos = in_.pos();
@@ -188,7 +188,6 @@ class Loader {
     }
     in_.seek(pos);
   }
-
 
   void header() {
     const std::string magic = ReadTag(in_);
@@ -411,7 +410,7 @@ class Loader {
     if (const int n = std::min(recordsLeft(record), TSurface::kMaxVertices); n > 0)
       vrts_surf_->ReserveVertices(n);
     bool full = false;
-    eachRecord(record, [&](const std::uint8_t* p) __attribute__((always_inline)) {
+    eachRecord(record, [&](const std::uint8_t* p) {
       const float x = getFloat(p), y = getFloat(p), z = getFloat(p);
       if (vrts_flags_ & 1) {
         vrts_nx_ = getFloat(p);
@@ -474,7 +473,7 @@ class Loader {
     if (const int n = recordsLeft(12); n > 0) s.ReserveTriangles(s.no_tris + n);
     const int verts = s.no_verts;
     int vmin = s.vmin, vmax = s.vmax;
-    eachRecord(12, [&](const std::uint8_t* p) __attribute__((always_inline)) {
+    eachRecord(12, [&](const std::uint8_t* p) {
       const int a = getInt(p), b = getInt(p), c = getInt(p);
       const auto n = static_cast<unsigned>(verts);
       if (static_cast<unsigned>(a) >= n || static_cast<unsigned>(b) >= n ||
@@ -527,7 +526,7 @@ class Loader {
     std::vector<float> weights;
     ids.reserve(std::size_t(recordsLeft(8)) + 1);
     weights.reserve(std::size_t(recordsLeft(8)) + 1);
-    eachRecord(8, [&](const std::uint8_t* p) __attribute__((always_inline)) {
+    eachRecord(8, [&](const std::uint8_t* p) {
       const int id = getInt(p);
       const float w = getFloat(p);
       if (id < 0 || id >= count) {
@@ -591,16 +590,11 @@ class Loader {
     const std::int64_t record =
         4 + (flags & 1 ? 12 : 0) + (flags & 2 ? 12 : 0) + (flags & 4 ? 16 : 0);
     // The kind is the same for every key of the chunk: a loop for each.
-    switch (flags & 7) {
-      case 0: readKeys<0>(record); break;
-      case 1: readKeys<1>(record); break;
-      case 2: readKeys<2>(record); break;
-      case 3: readKeys<3>(record); break;
-      case 4: readKeys<4>(record); break;
-      case 5: readKeys<5>(record); break;
-      case 6: readKeys<6>(record); break;
-      default: readKeys<7>(record); break;
-    }
+    using Reader = void (Loader::*)(std::int64_t);
+    static constexpr Reader kReaders[] = {
+        &Loader::readKeys<0>, &Loader::readKeys<1>, &Loader::readKeys<2>, &Loader::readKeys<3>,
+        &Loader::readKeys<4>, &Loader::readKeys<5>, &Loader::readKeys<6>, &Loader::readKeys<7>};
+    (this->*kReaders[flags & 7])(record);
     if (new_tag_ != "KEYS") registerBone();
   }
 
@@ -608,7 +602,7 @@ class Loader {
   template <int Kind>
   void readKeys(std::int64_t record) {
     TKeys& keys = *bone_->keys;
-    eachRecord(record, [&](const std::uint8_t* p) __attribute__((always_inline)) {
+    eachRecord(record, [&](const std::uint8_t* p) {
       const int frame = getInt(p);
       TKeyValues v;
       std::uint32_t notFinite = 0;

@@ -240,7 +240,9 @@ void drawImage(Image* img, float x, float y, int frame) {
     const bool mip = img->flags() & kMipmapped;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, exact ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    exact ? GL_NEAREST : mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                    exact ? GL_NEAREST
+                    : mip ? GL_LINEAR_MIPMAP_LINEAR
+                          : GL_LINEAR);
   }
   const Transform t = currentTransform();
   const float u0 = -img->handleX(), v0 = -img->handleY();

@@ -61,7 +61,6 @@ FT_Library ftLibrary() {
   return lib;
 }
 
-
 int round26_6(long v) { return static_cast<int>((v + 32) >> 6); }
 
 }  // namespace

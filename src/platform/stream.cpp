@@ -53,15 +53,15 @@ class RawBytes {
 // more, so a file that grew shows at once and is read on in doubling steps.
 template <typename Buffer>
 bool readToEnd(int fd, Buffer& out, std::uint64_t size, std::uint64_t maxBytes) {
-  const std::uint64_t cap = maxBytes == std::numeric_limits<std::uint64_t>::max() ? maxBytes
-                                                                                  : maxBytes + 1;
+  const std::uint64_t cap =
+      maxBytes == std::numeric_limits<std::uint64_t>::max() ? maxBytes : maxBytes + 1;
   out.resize(static_cast<std::size_t>(std::min(size + 1, cap)));
   std::size_t got = 0;
   while (true) {
     if (got == out.size()) {
       if (got >= cap) return false;  // grew past the limit
-      out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(
-          std::max<std::uint64_t>(2 * std::uint64_t(got), 65536), cap)));
+      out.resize(static_cast<std::size_t>(
+          std::min<std::uint64_t>(std::max<std::uint64_t>(2 * std::uint64_t(got), 65536), cap)));
     }
     const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
     if (n < 0) {

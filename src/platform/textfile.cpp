@@ -276,7 +276,8 @@ bool saveTextAtomic(const std::string& path, const std::function<void(TextWriter
   const std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, modeFor(path)) == 0 && TextWriter::writeText(fd, produce) && ::fsync(fd) == 0;
+  bool ok =
+      ::fchmod(fd, modeFor(path)) == 0 && TextWriter::writeText(fd, produce) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {

@@ -22,6 +22,12 @@ TEST(Keys, SizingGivesOneEntryPerFrame) {
     EXPECT_EQ(k.frames, c.frames);
     EXPECT_EQ(trackLengths(k), std::vector<int>(11, c.length)) << c.frames;
     EXPECT_EQ(trackLengths(*k.Copy()), std::vector<int>(11, c.length)) << c.frames;
+    // Made at its size: the same record.
+    const TKeys made(c.frames);
+    EXPECT_EQ(made.frames, c.frames);
+    EXPECT_EQ(trackLengths(made), std::vector<int>(11, c.length)) << c.frames;
+    EXPECT_EQ(made.flags, k.flags);
+    EXPECT_EQ(made.qz, k.qz);
   }
 }
 

@@ -40,8 +40,8 @@ TEST(FramePacerTest, FramesPerThreeSecondsFollowTheRate) {
       {60, 5, 180, true},    // a cheap frame
       {60, 16, 180, true},   // nearly a whole period of work
       {60, 25, 120, false},  // slower than the rate: never slowed further
-      {30, 1, 90, true},
-      {0, 0, 180, true},  // no rate given: 60
+      {30, 1, 90, true},     // another rate
+      {0, 0, 180, true},     // no rate given: 60
   };
   for (const Case& c : cases) {
     Loop loop;

@@ -150,9 +150,8 @@ TEST(FileBytesTest, FileChangedWhileReadIsReadWholeOrRefused) {
        ""},
       {"vanishes", [](const std::string& p) { std::filesystem::remove(p); }, true,
        patternBytes(300000)},
-      {"grows",
-       [](const std::string& p) { testutil::writeFile(p, patternBytes(300000) + "tail"); }, true,
-       patternBytes(300000) + "tail"},
+      {"grows", [](const std::string& p) { testutil::writeFile(p, patternBytes(300000) + "tail"); },
+       true, patternBytes(300000) + "tail"},
   };
   testutil::TempDir dir;
   const std::string path = dir.file("changing.tsc");

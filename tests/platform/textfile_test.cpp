@@ -266,7 +266,7 @@ TEST(TextFileTest, CodersAgreeWithCharacterByCharacterForms) {
       "\xC0\xAF",          // overlong
       "\xF4\x90\x80\x80",  // above U+10FFFF
       "\xFF",
-      "\x80",              // stray continuation byte
+      "\x80",  // stray continuation byte
       std::string(1, '\0'),
   };
   for (const std::string& piece : pieces) {
