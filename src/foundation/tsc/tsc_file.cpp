@@ -184,9 +184,9 @@ class SaveIndex {
     // full paths together tell a group's folded name too.
     std::vector<std::pair<std::uint32_t, Child>> children;
     children.reserve(groupList.size());
-    // The enclosing path of each folded full path's first group; a second enclosing path
+    // The enclosing path of each folded full path's first group; another enclosing path
     // (a name with "::" in it) goes to `seen`.
-    std::vector<std::uint32_t> firstParent;
+    std::vector<std::uint32_t> firstParent(s.paths.size() + 2 * groupList.size() + 1, kNone);
     std::unordered_set<std::uint64_t> seen;
     auto keep = [this](std::string_view t) -> std::string_view { return owned_.emplace_back(t); };
     const std::string* lastPath = nullptr;
@@ -198,14 +198,11 @@ class SaveIndex {
       lastPath = &g->Path;
       const std::string_view path = fullPath(*g);
       const std::uint32_t full = paths_.add(path, tsc::KeyStore::foldHash(path), keep);
-      if (full >= firstParent.size()) firstParent.resize(paths_.size(), kNone);
       bool first = firstParent[full] == kNone;
-      if (first) {
+      if (first)
         firstParent[full] = parent;
-      } else if (firstParent[full] != parent) {
-        if (seen.empty()) seen.insert((std::uint64_t(firstParent[full]) << 32) | full);
+      else if (firstParent[full] != parent)
         first = seen.insert((std::uint64_t(parent) << 32) | full).second;
-      }
       if (first) children.push_back({parent, Child{full, g.get()}});
     }
     groups_.fill(paths_.size(), children);

@@ -77,6 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 SetTSCNumberKey(f, "g", "k", 1, 0, 0);
                               },
                               "g{\n\tk=1.00000000\n}\nh{\n}\n"},
+                    // Names with "::" give two groups one full path; each stands once
+                    // under its own parent.
+                    WriteCase{"OneFullPathUnderTwoParents",
+                              [](const TSCFilePtr& f) {
+                                CreateTSCGroup(f, "", "a");
+                                CreateTSCGroup(f, "a", "b");
+                                CreateTSCGroup(f, "a", "b::c");
+                                CreateTSCGroup(f, "a::b", "c");
+                                CreateTSCGroup(f, "A", "B::C");
+                              },
+                              "a{\n\tb{\n\t\tc{\n\t\t}\n\t}\n\tb::c{\n\t}\n}\n"},
                     WriteCase{"GroupWithoutParentRecordNotWritten",
                               [](const TSCFilePtr& f) {
                                 CreateTSCGroup(f, "", "a");
