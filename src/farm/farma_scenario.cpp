@@ -419,7 +419,7 @@ int TFarma::loadFarm(const std::string& fileName) {
 }
 
 int TFarma::loadScenario(const std::string& fileName, const std::shared_ptr<TKucyk>& pony) {
-  listaKucykow.clear();
+  wyczyscKucyki();
   if (WorldTime) {
     // A racing goal counts the first foal of this game, not one of an earlier game.
     WorldTime->kucScenario.reset();

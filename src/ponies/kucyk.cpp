@@ -31,6 +31,12 @@
 
 std::list<std::shared_ptr<TKucyk>> listaKucykow;
 
+void wyczyscKucyki() {
+  for (const auto& k : listaKucykow)
+    if (k) k->listaZnajomych.clear();
+  listaKucykow.clear();
+}
+
 std::array<int, 10> TKucyk::czas{};
 int TKucyk::nastepnyKucDoParku = 0;
 

@@ -350,3 +350,6 @@ class TKucyk {
 
 // Every pony of the game, the player's and the strangers', in creation order.
 extern std::list<std::shared_ptr<TKucyk>> listaKucykow;
+// Empties listaKucykow. Ponies that know each other hold each other through their
+// acquaintances, so those links are cut first and the ponies are freed.
+void wyczyscKucyki();

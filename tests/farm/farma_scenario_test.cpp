@@ -70,12 +70,12 @@ class ScenarioTest : public farmtest::FarmTest {
     savedLang_ = lang;
     lang = "eng";
     ASSERT_TRUE(plat::changeDir(dir_.path()));
-    listaKucykow.clear();
+    wyczyscKucyki();
   }
   void TearDown() override {
     plat::changeDir(cwd_);
     lang = savedLang_;
-    listaKucykow.clear();
+    wyczyscKucyki();
     WorldTime = savedClock_;
     KasaGracza = savedCash_;
     FarmTest::TearDown();

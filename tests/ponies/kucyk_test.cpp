@@ -600,4 +600,22 @@ TEST_F(KucykTest, HopscotchAddsHappinessOnlyWhenHealthy) {
   }
 }
 
+TEST(PonyListTest, EmptyingTheListFreesPoniesThatKnowEachOther) {
+  auto a = std::make_shared<TKucyk>();
+  auto b = std::make_shared<TKucyk>();
+  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+    auto zn = std::make_shared<TZnajomosc>();
+    zn->kucyk = to;
+    from->listaZnajomych.push_back(zn);
+  }
+  listaKucykow = {a, b};
+  std::weak_ptr<TKucyk> wa = a, wb = b;
+  a.reset();
+  b.reset();
+  wyczyscKucyki();
+  EXPECT_TRUE(listaKucykow.empty());
+  EXPECT_TRUE(wa.expired());
+  EXPECT_TRUE(wb.expired());
+}
+
 }  // namespace

@@ -22,13 +22,13 @@ class PonyTest : public ::testing::Test {
     WorldTime->licznikCzasu = 1;
     farma = std::make_shared<TFarma>();
     delta = 1;
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaZabawek.clear();
     listaSlubow.clear();
     plat::seedRandom(7);
   }
   void TearDown() override {
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaZabawek.clear();
     listaSlubow.clear();
     farma.reset();

@@ -194,13 +194,13 @@ class WorldTest : public ::testing::Test {
     zdazenia = std::make_shared<TZdazeniaLosowe>();
     TZdazenie::czas = 1 << 30;
     delta = 1;
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaSlubow.clear();
     clock->calls.clear();
   }
 
   void TearDown() override {
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaSlubow.clear();
     WorldTime.reset();
     gazeta.reset();
