@@ -92,6 +92,8 @@ void onCalendarFrame() {
 
 void playGame() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
+  // No illness notice in the way: the month's illness day comes from a clock-seeded draw.
+  WorldTime->choroba = -1;
   std::string out = "file=" + WorldTime->scenariuszFileName;
   // Beside the scenario's ponies: a young one of the player and an older stranger.
   auto own = std::make_shared<TKucyk>();
