@@ -211,7 +211,7 @@ const std::vector<StartupStep>& sharedObjectSteps() {
       {"listaStajni", [] { listaStajni.clear(); }},
       {"listaChodnikow", [] { listaChodnikow.clear(); }},
       {"c3d", [] { make(c3d); }},
-      {"listaKucykow", [] { listaKucykow.clear(); }},
+      {"listaKucykow", [] { wyczyscKucyki(); }},
       {"listaZywnosci", [] { listaZywnosci.clear(); }},
       {"listaRzeczyOsobistych", [] { listaRzeczyOsobistych.clear(); }},
       {"listaZabawek", [] { listaZabawek.clear(); }},

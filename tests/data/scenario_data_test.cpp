@@ -34,7 +34,7 @@ class ShippedScenarios : public ::testing::Test {
     testing::internal::GetCapturedStdout();
   }
   void TearDown() override {
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaZywnosci.clear();
     listaZabawek.clear();
     listaUpominkow.clear();

@@ -150,7 +150,7 @@ void ponyScene() {
                moved > 20 ? "moved" : "still");
   std::fflush(stderr);
   for (const auto& k : ponies) k->usunModel();
-  listaKucykow.clear();
+  wyczyscKucyki();
 }
 
 void onFrame() {

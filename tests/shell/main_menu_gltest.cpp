@@ -305,7 +305,7 @@ TEST_F(MainMenuTest, CompletedTutorialWritesTheMarkerAndStartsTheFollowUpOnce) {
     menu->dFade = 1;
     menu->cel = 1;
     menu->wejdzDoGry();
-    listaKucykow.clear();
+    wyczyscKucyki();
     EXPECT_EQ(menu->games, c.games);
     EXPECT_EQ(menu->newGames, c.newGames);
     EXPECT_TRUE(tutorialPlayed());

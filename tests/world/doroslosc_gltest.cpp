@@ -83,7 +83,7 @@ TEST_F(GrownUpNoticeTest, TheBodyIsNameGrownUpTextJobTitleAndClosingText) {
     // OK answers during the fade-in; the window closes once faded out.
     EXPECT_FLOAT_EQ(notice.fade, 0);
     EXPECT_LE(frames, 10);
-    listaKucykow.clear();
+    wyczyscKucyki();
   }
 }
 
@@ -114,7 +114,7 @@ TEST_F(GrownUpNoticeTest, ThePonysOwnPlaceStandsBehindWithItsPonies) {
       EXPECT_EQ(countingPark->draws, 0);
       EXPECT_EQ(farm->queued, expected);
     }
-    listaKucykow.clear();
+    wyczyscKucyki();
   }
 }
 

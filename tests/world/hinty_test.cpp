@@ -107,14 +107,14 @@ TEST_F(HintTest, TheWatchedPonyBelongsToTheGameBeingPlayed) {
   frame();
   EXPECT_EQ(clock->kucykGracza, first);
   // A new game: its own pony is watched, not the last game's.
-  listaKucykow.clear();
+  wyczyscKucyki();
   clock->startNewTime();
   EXPECT_EQ(clock->kucykGracza, nullptr);
   auto second = pony("Second", 0, "FARMA");
   frame();
   EXPECT_EQ(clock->kucykGracza, second);
   // A loaded game replaces the ponies without a new calendar.
-  listaKucykow.clear();
+  wyczyscKucyki();
   auto third = pony("Third", 0, "FARMA");
   third->Cechy[0] = 80;
   frame();

@@ -95,7 +95,7 @@ TEST_F(WorkNoticeTest, EachKindHasItsTextsSoundsAndButtons) {
     EXPECT_FALSE(notice.tytul.empty());
     EXPECT_EQ(notice.tekst.rfind("Bella", 0) == 0, c.named) << notice.tekst;
     EXPECT_EQ(notice.tek1.empty(), c.kind != TInfoPracy::kAwans);
-    listaKucykow.clear();
+    wyczyscKucyki();
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(WorkNoticeTest, APromotionShowsTheJobAndTheLastButtonDecides) {
     // 450 minutes are 7 whole hours.
     EXPECT_EQ(notice.tek3.back(), '7');
     EXPECT_EQ(k->pracuje, 1);
-    listaKucykow.clear();
+    wyczyscKucyki();
   }
 }
 
@@ -170,7 +170,7 @@ TEST_F(WorkNoticeTest, TheSceneBehindFollowsThePlaceAndThePony) {
       EXPECT_TRUE(zBuffer->layers[2]->empty());
     }
     zBuffer->layers[2]->clear();
-    listaKucykow.clear();
+    wyczyscKucyki();
   }
 }
 

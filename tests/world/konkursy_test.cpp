@@ -139,7 +139,7 @@ TEST_F(CalendarTest, TheContestWindowOpensAtTheFullHourWhenAPonyOfThePlayerIsHom
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    listaKucykow.clear();
+    wyczyscKucyki();
     pony("Own", 0, c.ownPlace);
     pony("Guest", 1, "FARMA");
     today(c.kind, c.hour);

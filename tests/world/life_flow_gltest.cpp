@@ -95,7 +95,7 @@ void playLife() {
   WorldTime->scenariuszFileName = "life";
   WorldTime->choroba = -1;
   for (auto& d : WorldTime->dzien) d->rodzajKonkursu = 0;
-  listaKucykow.clear();
+  wyczyscKucyki();
   auto partner = addPony("Partner", "M", -300, 40);
   auto mare = addPony("Mare", "K", -200, 40);
   auto worker = addPony("Worker", "M", 100, 40);
@@ -158,7 +158,7 @@ void playLife() {
   out += " stage=" + std::to_string(mare->ciaza) + " rain=" + (listaKropli.empty() ? "0" : "1");
   plat::setClockSource({});
   phase = "menu";
-  listaKucykow.clear();
+  wyczyscKucyki();
   listaKropli.clear();
   listaRozpryskow.clear();
   result = out;

@@ -71,7 +71,7 @@ TEST_F(PickerTest, EmptyPoolsGiveNoPony) {
   EXPECT_EQ(clock->wylosujKucaGracza(), nullptr);
   EXPECT_EQ(clock->kucykTutoriala(), nullptr);
   EXPECT_EQ(clock->jestKucykWParku(), 0);
-  listaKucykow.clear();
+  wyczyscKucyki();
   auto own = pony("Own", 0, "FARMA");
   EXPECT_EQ(clock->wylosujInnegoKucyka(), nullptr);
   pony("Own2", 0, "FARMA");

@@ -120,7 +120,7 @@ TEST_F(WeatherTest, TheMonthsIllnessTakesOnlyAHealthyAwakePonyAtHome) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    listaKucykow.clear();
+    wyczyscKucyki();
     auto k = pony("Bella", 0, c.place);
     k->zdrowie = c.zdrowie;
     k->akcja2 = c.akcja2;

@@ -116,7 +116,7 @@ TEST_F(WorkShiftTest, AtFourOClockMissedShiftsAreWarnedOrEndTheJob) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    listaKucykow.clear();
+    wyczyscKucyki();
     clock->notices.clear();
     auto k = worker("Bella");
     k->praca = c.praca;

@@ -57,7 +57,7 @@ TEST_F(ScenarioNoticeTest, TheLastButtonBeforeTheFadeEndsDecides) {
     EXPECT_GT(frames, lastClick + 2);
     EXPECT_LE(frames, lastClick + 25);
     EXPECT_EQ(farm->queued, (std::vector<std::shared_ptr<TKucyk>>{pony}));
-    listaKucykow.clear();
+    wyczyscKucyki();
   }
 }
 

@@ -142,7 +142,7 @@ void playGame() {
          " hour=" + (cal.hour ? "1" : "0") + " frames=" + std::to_string(calendarFrames) +
          " clockStill=" + (WorldTime->liczbaMinut() == before ? "1" : "0");
   plat::setClockSource({});
-  listaKucykow.clear();
+  wyczyscKucyki();
   result = out;
 }
 

@@ -73,7 +73,7 @@ class WindowTest : public GLTest {
     farma = farm;
     options = std::make_shared<TOptions>();
     globalSnd = std::make_shared<TGlobalSnd>();
-    listaKucykow.clear();
+    wyczyscKucyki();
     plat::flushMouse();
     plat::flushKeys();
     plat::setMessageBoxHandler(
@@ -97,7 +97,7 @@ class WindowTest : public GLTest {
     plat::flushKeys();
     plat::setClockSource({});
     plat::setMessageBoxHandler(nullptr);
-    listaKucykow.clear();
+    wyczyscKucyki();
     farma.reset();
     zBuffer.reset();
     mouse.reset();
