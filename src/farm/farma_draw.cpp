@@ -286,12 +286,7 @@ int TFarma::rysujKuceIDrzewa() {
       plat::setAlpha(1);
       afterPony = false;
     }
-    if (it.simple == 0) {
-      plat::setAlpha(it.a);
-      plat::setRotation(it.rot);
-      plat::setScale(it.sx, it.sy);
-      plat::setColor(it.r, it.g, it.b);
-    }
+    if (it.simple == 0) it.applyState();
     plat::drawImage(it.img, static_cast<float>(it.x), static_cast<float>(it.y),
                     it.frame == -1 ? 0 : it.frame);
     if (it.simple == 0) neutral2D();
