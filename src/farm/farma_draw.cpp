@@ -40,6 +40,7 @@
 #include "shell/gorne_gui.h"
 #include "shell/main_gui.h"
 #include "shell/zachcianka.h"
+#include "world/deszcz.h"
 #include "world/world_time.h"
 
 namespace {
@@ -311,6 +312,7 @@ int TFarma::rysuj(int flag) {
   rysujKuceIDrzewa();
   drawLayerIfReady(6);
   wiadomosciPoletek();
+  if (Deszcz) Deszcz->draw();
   TChmura::drawAll(listaChmur, ox, oy, osx, osy);
   TLecacyTekst::drawAll();
   TSerduszko::drawAll();
