@@ -6,6 +6,8 @@
 #include "contests/wyscigi.h"
 #include "economy/artykuly.h"
 #include "economy/katalog.h"
+#include "economy/konstrukt.h"
+#include "economy/kupowanie.h"
 #include "economy/obiekt.h"
 #include "economy/plotek.h"
 #include "economy/stajnia.h"
@@ -35,10 +37,12 @@
 #include "ponies/klasy.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
+#include "ponies/mucha.h"
 #include "ponies/pilka.h"
 #include "ponies/statystyki.h"
 #include "shell/gorne_gui.h"
 #include "shell/main_gui.h"
+#include "shell/strzalka.h"
 #include "shell/zachcianka.h"
 #include "world/deszcz.h"
 #include "world/world_time.h"
@@ -272,6 +276,7 @@ int TFarma::rysujKuceIDrzewa() {
             if (e) e->Update();
           Use2D();
         }
+        TMucha::drawAll(k->listaMuch);
       }
       plat::setBlend(plat::kBlendSolid);
       plat::setBlend(plat::kBlendAlpha);
@@ -314,6 +319,7 @@ int TFarma::rysuj(int flag) {
   wiadomosciPoletek();
   if (Deszcz) Deszcz->draw();
   TChmura::drawAll(listaChmur, ox, oy, osx, osy);
+  if (konstrukt && konstrukt->dziala()) konstrukt->draw();
   TLecacyTekst::drawAll();
   TSerduszko::drawAll();
   TWoda::updateAll();
@@ -345,9 +351,12 @@ int TFarma::rysuj(int flag) {
   for (const auto& k : listaKucykow)
     if (k && k->aktywnaZachcianka && k->lokalizacja == "FARMA")
       k->aktywnaZachcianka->RysujIkone(flag);
+  if (konstrukt && konstrukt->usuwanie != 0) konstrukt->drawTekst();
+  Tkupowanie::drawAll();
   TSpark::UpdateAll();
   TZebrany::updateAll();
   TZebrany::drawAll();
+  TStrzalka::drawAll();
   wyswietlKucykiPozaFarma();
   if (kucyk) wyswietlDodatkoweIkony(kucyk, alfaRamki);
   if (mouse && (mouse->nrWskaznika == 15 || mouse->nrWskaznika == 17)) {
