@@ -1,6 +1,8 @@
 #include "contests/wyscigi.h"
 
+#include "farm/farma.h"
 #include "foundation/sound/music.h"
+#include "platform/image.h"
 #include "foundation/zbuffer/zbuffer.h"
 
 std::list<std::shared_ptr<TPlotekZbelka>> listaBelek;
@@ -8,6 +10,13 @@ std::shared_ptr<TWyscigi> wyscigi;
 
 int TWyscigi::setup() {
   // stand-in: the race's track, hurdles and pictures are not loaded
+  kolo = plat::loadImage("gfx/gui/av.png");
+  setup3d();
+  return 0;
+}
+
+int TWyscigi::setup3d() {
+  if (farma) camera = farma->camera;
   return 0;
 }
 

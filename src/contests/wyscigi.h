@@ -5,6 +5,10 @@
 #include <memory>
 
 class TAudioStream;
+class TCamera;
+namespace plat {
+class Image;
+}
 
 class TPlotekZbelka {
  public:
@@ -23,7 +27,12 @@ class TWyscigi {
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
 
+  // Round avatar frame, top-left handle.
+  std::shared_ptr<plat::Image> kolo;
+  // The farm's camera of start-up.
+  std::shared_ptr<TCamera> camera;
   virtual int setup();
+  virtual int setup3d();
   int playMusic();
   int stopMusic();
   virtual int draw();

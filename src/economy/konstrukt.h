@@ -40,6 +40,11 @@ class TKonstrukt {
 
   // Empties the tool; nothing to restore yet.
   virtual int clear();
+  // 1 while the tool holds something to place or has something picked for removal.
+  virtual int dziala();
+  // The held item at the pointer, or what is picked for removal, and the hint.
+  virtual int draw();
+  virtual int drawTekst();
 };
 
 extern std::shared_ptr<TKonstrukt> konstrukt;

@@ -6,6 +6,8 @@
 class Tkupowanie {
  public:
   virtual ~Tkupowanie() = default;
+  // Every purchase flying to the farm.
+  static int drawAll();
 };
 
 extern std::list<std::shared_ptr<Tkupowanie>> listaLecacychZakupow;

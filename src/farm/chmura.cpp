@@ -12,3 +12,13 @@ int TChmura::setup() {
         plat::loadImage("gfx/chmury/chmura" + std::to_string(i + 1) + ".png", plat::kDefaultFlags);
   return 0;
 }
+
+int TChmura::updateAll(std::list<std::shared_ptr<TChmura>>&) {
+  // stand-in: clouds do not drift yet
+  return 0;
+}
+
+int TChmura::drawAll(const std::list<std::shared_ptr<TChmura>>&, int, int, int, int) {
+  // stand-in: clouds are not drawn yet
+  return 0;
+}

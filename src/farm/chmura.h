@@ -2,6 +2,7 @@
 // state numbers and the class set-up that loads the pictures.
 #pragma once
 #include <array>
+#include <list>
 #include <memory>
 
 namespace plat {
@@ -23,4 +24,8 @@ class TChmura {
   static std::array<std::shared_ptr<plat::Image>, 5> img;
   // Loads "gfx/chmury/chmura1.png" to "chmura5.png" into img.
   static int setup();
+  static int updateAll(std::list<std::shared_ptr<TChmura>>& list);
+  // Every cloud of the list against that view origin.
+  static int drawAll(const std::list<std::shared_ptr<TChmura>>& list, int ox, int oy, int osx,
+                     int osy);
 };

@@ -15,6 +15,8 @@ class TSerduszko {
  public:
   virtual ~TSerduszko() = default;
   int typ = 0;
+  static int updateAll();
+  static int drawAll();
 };
 
 class TKonfetti {
@@ -51,6 +53,8 @@ class TRakieta {
   static int ox, oy, osx, osy;
   // Loads the rocket picture, centred.
   static int setup();
+  // Rockets, launchers and their smoke of the place.
+  static int drawAll(const std::string& place);
 };
 
 class TDym {
@@ -58,11 +62,13 @@ class TDym {
   virtual ~TDym() = default;
   static std::shared_ptr<plat::Image> img;
   static int setup();
+  static int drawAll();
 };
 
 class TFireWork {
  public:
   virtual ~TFireWork() = default;
+  static int drawAll();
 };
 
 class TNutka {
@@ -76,23 +82,41 @@ class TNutka {
 class TZebrany {
  public:
   virtual ~TZebrany() = default;
+  static int updateAll();
+  static int drawAll();
 };
 
 class TZzz {
  public:
   virtual ~TZzz() = default;
   static std::shared_ptr<plat::Image> img;
+  static int updateAll();
+  static int drawAll();
 };
 
+// A water drop flying over the farm in screen pixels; gone once it has flown its range.
 class TWoda {
  public:
   virtual ~TWoda() = default;
+  float x = 0, y = 0;
+  // Degrees on screen axes, 90 straight down.
+  float kierunek = 0;
+  float zasieg = 0;
+  float przebyte = 0;
+  // Pixels per frame.
+  float szybkosc = 0;
   static int setup();
+  static int dodaj(int x, int y, float kierunek, float zasieg);
+  static int updateAll();
+  static int drawAll();
 };
 
-class TNawoz {
+// A fertiliser grain, flying the same way as a water drop.
+class TNawoz : public TWoda {
  public:
-  virtual ~TNawoz() = default;
+  static int dodaj(int x, int y, float kierunek, float zasieg);
+  static int updateAll();
+  static int drawAll();
 };
 
 extern std::list<std::shared_ptr<TSerduszko>> listaSerduszek;

@@ -12,7 +12,6 @@
 #include "platform/app.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
-#include "world/ciaza.h"
 #include "world/world_time.h"
 
 std::shared_ptr<TFarma> farma;
@@ -94,11 +93,6 @@ int TFarma::reloadElements() {
 
 int TFarma::cenaFarmy() { return plat::randInt(50, 250) * 1000; }
 
-int TFarma::setup3d() {
-  // stand-in: the farm's camera, light and hair and tail meshes are not made
-  return 0;
-}
-
 int TFarma::start() {
   // stand-in: the farm loop is not built: entering a game returns to the main menu at once, so a
   // player cannot play
@@ -123,43 +117,7 @@ int TFarma::stopMusic() {
   return 0;
 }
 
-int TFarma::rysuj(int) {
-  // stand-in: only the queued layers; no ground, pony meshes, effects, bars or fade veil
-  //
-  // The queued layers in the farm's order; layer 2 holds the ponies, drawn by the farm
-  // itself (their meshes are not drawn yet).
-  if (!zBuffer || zBuffer->ileWarstw < 7) return 0;
-  zBuffer->sortLayer(1);
-  zBuffer->sortLayer(2);
-  for (int layer : {0, 5, 3, 1, 4}) zBuffer->drawLayer(layer, 1);
-  zBuffer->layers[2]->clear();
-  zBuffer->drawLayer(6, 1);
-  return 0;
-}
-
-TWspolrzedne centrujNaKucyka(const std::shared_ptr<TKucyk>& pony) {
-  // stand-in: the farm view is not scrolled yet
-  TWspolrzedne at;
-  if (pony) {
-    at.x = pony->screenx;
-    at.y = pony->screeny;
-  }
-  return at;
-}
-
 int TFarma::zachmurzenie() {
   // stand-in: no clouds are made yet
-  return 0;
-}
-
-int TFarma::birthDay() {
-  // stand-in: the ponies' pending tasks are not cleared before the birth
-  auto mother = WorldTime ? firstDue(WorldTime->g) : nullptr;
-  if (mother) {
-    WorldTime->narodziny(mother);
-    mother->ciaza = 0;
-  }
-  celPoFade = 0;
-  dFade = 0;
   return 0;
 }

@@ -3,6 +3,7 @@
 // whole record, its clearing, the catalogue loading, its music and its frame drawing.
 #pragma once
 #include <array>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -36,7 +37,8 @@ class TFarma {
 
   // Every field as a new farm has it, the lists cleared, the drop signs swaying at random.
   TFarma();
-  virtual ~TFarma() = default;
+  // Hands its camera and light on to the next farm's set-up.
+  virtual ~TFarma();
 
   // Fields in their declared order; the destructor releases them last first.
   std::shared_ptr<TAudioStream> muzyka;
@@ -191,10 +193,74 @@ class TFarma {
   virtual int rysuj(int flag);
   // Covers the farm with the forecast's clouds.
   virtual int zachmurzenie();
-  // The end of the birth fade: the first due mare gives birth and the farm fades back in;
-  // with none due the fade is dropped.
+
+  // ---- drawing ----
+  // Queues the visible grass and every placed object into zBuffer and recounts the
+  // storage capacity and the happiness bonus. The argument is not read.
+  virtual int rysujFarme(float scale);
+  // Queues an image at a map point unless it lies wholly off the screen; with
+  // seeThrough 1 it is drawn half transparent while a farm pony stands behind it.
+  virtual int _dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, int x, int y,
+                            int seeThrough, int simple, float sx, float sy, float alpha);
+  // Queues a toy drawn at (x, y) but sorted by the row where it touches the ground.
+  virtual int _dodajZabawke(int layer, const std::shared_ptr<plat::Image>& img, int groundRow,
+                            int x, int y, int simple, float sx, float sy, float alpha);
+  // Units stored in the farm's storage.
+  virtual int iloscZywnosci();
+  virtual int rysujSiatke();
+  virtual int rysujEmotyRozmowy();
+  // Shadow at (x, y) and, for the selected pony, its ring.
+  virtual int rysujCien(const std::shared_ptr<TKucyk>& pony, int x, int y);
+  // Markers of the player's ponies away from the farm; a click on one in the park fades
+  // to the park.
+  virtual int wyswietlKucykiPozaFarma();
+  virtual int cyklWody();
+  virtual int rysujSwiatlo();
+  virtual int drawNawoz();
+  virtual int drawPasekWody();
+  virtual int drawPasekNawozu();
+  virtual int wiadomosciPoletek();
+  virtual int znajdzPokrycia();
+  // Layer 2: the images of upright things with each pony rendered in its place.
+  virtual int rysujKuceIDrzewa();
+  // Park map + 1 of the first own pony in the park; 0 when none is.
+  virtual int kucWParku();
+
+  // ---- care tools ----
+  virtual int prysznicTutorial();
+  // Turns the tool pointer toward the selected pony.
+  virtual int kat();
+  virtual int prysznic();
+  virtual int szczotkowanie();
+  // The crop field under the tool, or null; a press on a hydrant or store puts the tool back.
+  virtual std::shared_ptr<TObiekt> najblizszePoletko();
+  virtual int zlikwidujPodlewanieLubNawozenie();
+  virtual int podlej(const std::shared_ptr<TObiekt>& field);
+  virtual std::shared_ptr<TObiekt> uzywanyNawoz();
+  virtual int nawozuj(const std::shared_ptr<TObiekt>& field);
+  virtual int nawoz();
+  virtual int hydrant();
+  // 1 while the selected pony holds the fertiliser.
+  virtual int nawozenie();
+
+  // ---- world update and scene changes ----
+  virtual int UpdateWorld();
+  virtual int oczyscZadaniaKucykow();
+  virtual int przewinCzas();
+  virtual int rozpocznijWesele();
   virtual int birthDay();
+  virtual int pointAndClick();
+  virtual int sprawdzZbieractwo();
+  virtual int moveFarm(int dx, int dy);
 };
+
+// The windows the farm opens while it plays; tests replace them.
+namespace farmwin {
+// A message with an OK button over the farm.
+extern std::function<void(const std::string& text)> info;
+// A question; 1 for yes. showNo 0 hides the second button.
+extern std::function<int(const std::string& text, int showYes, int showNo)> pytanie;
+}  // namespace farmwin
 
 extern std::shared_ptr<TFarma> farma;
 

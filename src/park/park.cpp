@@ -1,5 +1,6 @@
 #include "park/park.h"
 
+#include "farm/farma.h"
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park_places.h"
@@ -9,6 +10,18 @@ std::shared_ptr<TPark> park;
 int TPark::setup3d() {
   // stand-in: the park's camera, light and maps are not made yet
   registerParkPlaces();
+  if (farma) camera = farma->camera;
+  return 0;
+}
+
+int TPark::start(const std::shared_ptr<TKucyk>& pony) {
+  // stand-in: the park is not built: it returns at once with the farm fading back in
+  if (pony) kucyk = pony;
+  if (farma) {
+    farma->dFade = 0;
+    farma->fade = 0.96f;
+    farma->celPoFade = 0;
+  }
   return 0;
 }
 

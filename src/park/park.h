@@ -5,6 +5,8 @@
 #include <vector>
 
 class TAudioStream;
+class TCamera;
+class TKucyk;
 
 // One park map. So far: its view origin (whole 128-pixel tiles plus pixels).
 class TMapaParku {
@@ -27,7 +29,13 @@ class TPark {
   // The map being shown.
   int numer = 0;
 
+  // The selected pony of the park.
+  std::shared_ptr<TKucyk> kucyk;
+  // The farm's camera of start-up, which the park renders through.
+  std::shared_ptr<TCamera> camera;
   virtual int setup3d();
+  // The park's loop; a given pony is selected, none keeps the one set before.
+  virtual int start(const std::shared_ptr<TKucyk>& pony);
   int playMusic();
   int stopMusic();
   // One whole park frame; windows pass 1.

@@ -1,11 +1,29 @@
 #include "park/wesele.h"
 
+#include "farm/farma.h"
 #include "foundation/sound/music.h"
 
 std::shared_ptr<TWesele> wesele;
 
 int TWesele::setup() {
   // stand-in: the wedding party's map, camera and pictures are not loaded
+  return 0;
+}
+
+int TWesele::setup3d() {
+  if (farma) camera = farma->camera;
+  return 0;
+}
+
+int TWesele::start(const std::shared_ptr<TKucyk>&, const std::shared_ptr<TKucyk>&,
+                   const std::list<std::shared_ptr<TKucyk>>*, int, int, int, int) {
+  // stand-in: the wedding party is not built: it returns at once with the farm fading back in
+  setup3d();
+  if (farma) {
+    farma->fade = 0.95f;
+    farma->dFade = 0;
+    farma->celPoFade = 0;
+  }
   return 0;
 }
 

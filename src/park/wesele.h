@@ -2,7 +2,11 @@
 #pragma once
 #include <memory>
 
+#include <list>
+
 class TAudioStream;
+class TCamera;
+class TKucyk;
 
 class TWesele {
  public:
@@ -15,7 +19,14 @@ class TWesele {
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
 
+  // The farm's camera, taken at each new party.
+  std::shared_ptr<TCamera> camera;
   virtual int setup();
+  virtual int setup3d();
+  // The party's loop; resume 1 goes on with a saved party.
+  virtual int start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TKucyk>& kuc2,
+                    const std::list<std::shared_ptr<TKucyk>>* guests, int miejsce, int jedzenie,
+                    int muza, int resume);
   int playMusic();
   int stopMusic();
 };

@@ -26,6 +26,7 @@ struct State {
 };
 
 State g_state;
+std::function<void(const DrawRecord&)> g_recorder;
 
 // Scale and rotation applied to an offset from the drawing point.
 struct Transform {
@@ -168,6 +169,33 @@ void prepareCurrent(bool textured) {
 
 }  // namespace
 
+void setDrawRecorder(std::function<void(const DrawRecord&)> recorder) {
+  g_recorder = std::move(recorder);
+}
+
+void recordDraw(DrawRecord::Kind kind, const Image* img, float x, float y, float x2, float y2,
+                int frame, const std::string& text) {
+  if (!g_recorder) return;
+  DrawRecord d;
+  d.kind = kind;
+  d.img = img;
+  d.x = x;
+  d.y = y;
+  d.x2 = x2;
+  d.y2 = y2;
+  d.frame = frame;
+  d.blend = g_state.blend;
+  d.r = g_state.r;
+  d.g = g_state.g;
+  d.b = g_state.b;
+  d.alpha = g_state.alpha;
+  d.sx = g_state.sx;
+  d.sy = g_state.sy;
+  d.rotation = g_state.rotation;
+  d.text = text;
+  g_recorder(d);
+}
+
 void setBlend(int mode) {
   if (mode >= kBlendMask && mode <= kBlendShade) g_state.blend = mode;
 }
@@ -221,6 +249,7 @@ void getViewport(int& x, int& y, int& w, int& h) {
 }
 
 void drawImage(Image* img, float x, float y, int frame) {
+  if (img) recordDraw(DrawRecord::kImage, img, x, y, 0, 0, frame);
   if (!img || !graphicsOpen() || frame < 0 || frame >= img->frameCount()) return;
   prepareCurrent(true);
   if (!img->bind(frame)) return;
@@ -266,6 +295,7 @@ void drawImage(Image* img, float x, float y, int frame) {
 
 // Rectangles, lines and ovals take the scale and rotation about their first point.
 void drawRect(float x, float y, float w, float h) {
+  recordDraw(DrawRecord::kRect, nullptr, x, y, w, h, 0);
   if (!graphicsOpen()) return;
   prepareCurrent(false);
   const Transform t = currentTransform();
@@ -283,6 +313,7 @@ void drawRect(float x, float y, float w, float h) {
 }
 
 void drawLine(float x1, float y1, float x2, float y2) {
+  recordDraw(DrawRecord::kLine, nullptr, x1, y1, x2, y2, 0);
   if (!graphicsOpen()) return;
   prepareCurrent(false);
   glDisable(GL_POINT_SMOOTH);
@@ -319,6 +350,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
 }
 
 void drawOval(float x, float y, float w, float h) {
+  recordDraw(DrawRecord::kOval, nullptr, x, y, w, h, 0);
   if (!graphicsOpen()) return;
   prepareCurrent(false);
   const Transform t = currentTransform();

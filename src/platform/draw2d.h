@@ -2,7 +2,9 @@
 // read by every draw. Each draw sets all OpenGL state it needs and uses the current
 // matrices as they stand (the 2D/3D switch owns the matrix stacks).
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace plat {
 
@@ -40,6 +42,25 @@ void drawLine(float x1, float y1, float x2, float y2);
 void drawOval(float x, float y, float w, float h);
 // Unscaled, unrotated, at integer coordinates.
 void drawPixmap(const Pixmap& pm, int x, int y);
+
+// One draw as a recorder sees it: what, where, and the drawing state it is drawn in.
+struct DrawRecord {
+  enum Kind { kImage, kRect, kLine, kOval, kText };
+  Kind kind = kImage;
+  const Image* img = nullptr;
+  // Image and text: the drawing point; rect and oval: x, y, w, h; line: both ends.
+  float x = 0, y = 0, x2 = 0, y2 = 0;
+  int frame = 0;
+  int blend = 0;
+  int r = 0, g = 0, b = 0;
+  float alpha = 1, sx = 1, sy = 1, rotation = 0;
+  std::string text;
+};
+// Test seam: every draw is handed to the recorder before it is drawn, with or without a
+// window (glyphs of a text come as image draws after its text record). Empty stops it.
+void setDrawRecorder(std::function<void(const DrawRecord&)> recorder);
+void recordDraw(DrawRecord::Kind kind, const Image* img, float x, float y, float x2, float y2,
+                int frame, const std::string& text = std::string());
 
 // Sets the orthographic 800 x 600 (or given size) matrices the way the 2D switch does; tests
 // and the load screen use it before anything of the game exists.

@@ -233,6 +233,7 @@ void setImageFont(std::shared_ptr<ImageFont> font) { g_current = std::move(font)
 std::shared_ptr<ImageFont> getImageFont() { return g_current; }
 
 void drawText(const std::string& text, float x, float y) {
+  recordDraw(DrawRecord::kText, nullptr, x, y, 0, 0, 0, text);
   ImageFont& font = fontOrBuiltin(g_current.get());
   float sx = 1, sy = 1;
   getScale(sx, sy);

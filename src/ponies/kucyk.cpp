@@ -847,7 +847,8 @@ int TKucyk::powrocNaFarme() {
 }
 
 int TKucyk::odblokujPrzedmiot() {
-  // stand-in: the object's in-use flag is not cleared; the pony only forgets it
+  if (auto o = dPrzedmiot.as<TObiekt>()) o->uzywany = 0;
+  if (auto k = dPrzedmiot.as<TKlasy>()) k->uzywany = 0;
   dPrzedmiot.reset();
   return 0;
 }
@@ -858,5 +859,35 @@ int TKucyk::dodajZnajomego(const std::shared_ptr<TKucyk>& other) {
   zn->kucyk = other;
   zn->stan = 5;
   listaZnajomych.push_back(zn);
+  return 0;
+}
+
+int TKucyk::oczyscZadania() {
+  odblokujPrzedmiot();
+  emotRozmowy.reset();
+  czasEmotaRozmowy = 0;
+  dX = static_cast<int>(x);
+  dZ = static_cast<int>(z);
+  akcja = "noaction";
+  akcja2 = "noaction";
+  return 0;
+}
+
+int TKucyk::popUp(int, int) {
+  // stand-in: the panel itself is not drawn, only its opacity follows
+  alfaKier = 1;
+  if (alfaKuca < 1) alfaKuca = std::min(1.0f, alfaKuca + 0.05f * delta);
+  return 0;
+}
+
+int TKucyk::removePopUp(int, int) {
+  // stand-in: the panel itself is not drawn, only its opacity follows
+  alfaKier = 0;
+  if (alfaKuca > 0) alfaKuca = std::max(0.0f, alfaKuca - 0.05f * delta);
+  return 0;
+}
+
+int TKucyk::updateAll() {
+  // stand-in: ponies do not live yet: no walking, actions or needs per frame
   return 0;
 }

@@ -323,6 +323,15 @@ class TKucyk {
   // 1 while the sub-action goes to the food, turns to it or eats it.
   virtual int akcjaZwiazanaZJedzeniem() const;
 
+  // ---- orders and the info panel ----
+  // Lets go, stops talking and walking, no action.
+  virtual int oczyscZadania();
+  // The info panel with its name and whereabouts at (x, y) fades in; removePopUp fades it out.
+  virtual int popUp(int x, int y);
+  virtual int removePopUp(int x, int y);
+  // One frame of every pony not in hospital.
+  static int updateAll();
+
   // ---- possessions and status ----
   virtual int maObraczki() const;
   virtual int maSzczotke() const;

@@ -8,3 +8,8 @@ int TEkranSnu::setup() {
   registerShellPlaces();
   return 0;
 }
+
+int TEkranSnu::start() {
+  // stand-in: the sleep screen is not built: no time passes
+  return 0;
+}

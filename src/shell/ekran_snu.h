@@ -12,6 +12,8 @@ class TEkranSnu {
   std::shared_ptr<plat::Image> img;
 
   virtual int setup();
+  // The night passes while the player's ponies sleep.
+  virtual int start();
 };
 
 extern std::shared_ptr<TEkranSnu> ekranSnu;

@@ -32,6 +32,8 @@ class TGorneGui {
   int dzienOver = 0;
 
   virtual int setup();
+  // Chooses normal speed for the clock and shows it on the speed buttons.
+  virtual int normalGameTime();
   // The place has no effect.
   virtual int rysuj(const std::string& place);
   // 0 clears the task box; n from 1 shows the n-th hint of the tutorial's hint list.

@@ -15,3 +15,8 @@ int TMainGui::Setup() {
   TZachcianka::loadGfx();
   return 0;
 }
+
+int TMainGui::Rysuj(int) {
+  // stand-in: the pony panel is not drawn yet
+  return 0;
+}

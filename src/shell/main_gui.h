@@ -4,6 +4,7 @@
 #include <memory>
 
 class TMenu;
+class TEntity;
 
 class TMainGui {
  public:
@@ -18,7 +19,14 @@ class TMainGui {
   // 1 while the panel is slid away.
   int schowany = 0;
 
+  // The selected pony's portrait: body, mane, tail and glasses.
+  std::shared_ptr<TEntity> mesh;
+  std::shared_ptr<TEntity> wlosy;
+  std::shared_ptr<TEntity> ogon;
+  std::shared_ptr<TEntity> okulary;
   virtual int Setup();
+  // 1 lets a click on a wish icon open its explanation.
+  virtual int Rysuj(int flag);
 };
 
 extern std::shared_ptr<TMainGui> maingui;

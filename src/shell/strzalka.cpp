@@ -6,3 +6,8 @@ int TStrzalka::setup() {
   // stand-in: the tutorial arrow pictures are not loaded
   return 0;
 }
+
+int TStrzalka::drawAll() {
+  // stand-in: tutorial arrows are not drawn yet
+  return 0;
+}

@@ -10,6 +10,8 @@ class TStrzalka {
   int y = 0;
   int kat = 0;
   static int setup();
+  // Moves and draws every arrow of the list.
+  static int drawAll();
 };
 
 extern std::list<std::shared_ptr<TStrzalka>> listaStrzalek;

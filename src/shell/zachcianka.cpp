@@ -117,3 +117,18 @@ int TZachcianka::loadGfx() {
         Teksty ? Teksty->GetStringKey("teksty::zachcianki", "z" + std::to_string(k), 0) : "";
   return 0;
 }
+
+int TZachcianka::RysujIkone(int) {
+  // stand-in: bubbles are not drawn yet
+  return 0;
+}
+
+int sprawdzDodatkoweIkony(const std::shared_ptr<TKucyk>&) {
+  // stand-in: the icons over the selected pony are not built
+  return 0;
+}
+
+int wyswietlDodatkoweIkony(const std::shared_ptr<TKucyk>&, float) {
+  // stand-in: the icons over the selected pony are not built
+  return 0;
+}

@@ -48,6 +48,8 @@ class TZachcianka {
   // The bubble under the pointer this frame, if any.
   static TZachcianka* Overed;
 
+  // Draws the bubble at its place; 1 lets a click on a panel icon open its explanation.
+  virtual int RysujIkone(int flag);
   // Loads every shared picture and the hover texts (needs Teksty loaded).
   static int loadGfx();
   // Icon file of each wish kind.
@@ -55,3 +57,8 @@ class TZachcianka {
   // Conversation emote file of each row.
   static const std::array<const char*, kEmotes>& emoteFiles();
 };
+
+class TKucyk;
+// The selected pony's ring and pregnancy icons: the click on them, and their drawing.
+int sprawdzDodatkoweIkony(const std::shared_ptr<TKucyk>& pony);
+int wyswietlDodatkoweIkony(const std::shared_ptr<TKucyk>& pony, float alpha);

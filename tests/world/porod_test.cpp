@@ -137,8 +137,9 @@ TEST_F(PregnancyTest, TheFoalStandsBesideItsMotherAndKnowsEveryOwnPony) {
   auto foal = listaKucykow.back();
   EXPECT_EQ(foal->imie, "fff");
   EXPECT_EQ(foal->wiek, 1);
-  EXPECT_FLOAT_EQ(foal->x, 420);
-  EXPECT_FLOAT_EQ(foal->z, -40);
+  // Beside its mother; the view then centres on it and moves both alike.
+  EXPECT_FLOAT_EQ(foal->x - m->x, 300);
+  EXPECT_FLOAT_EQ(foal->z, m->z);
   EXPECT_FLOAT_EQ(foal->y, 0);
   EXPECT_EQ(foal->lokalizacja, "FARMA");
   EXPECT_EQ(foal->akcja, "noaction");

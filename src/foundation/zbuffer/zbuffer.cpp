@@ -7,6 +7,13 @@
 
 std::shared_ptr<TZBuffer> zBuffer;
 
+void TZBufferItem::applyState() const {
+  plat::setAlpha(a);
+  plat::setRotation(rot);
+  plat::setScale(sx, sy);
+  plat::setColor(r, g, b);
+}
+
 int TZBuffer::setup(int count) {
   for (auto& l : layers) l.reset();
   ileWarstw = count;
@@ -79,12 +86,7 @@ int TZBuffer::drawLayer(int layer, int) {
   ZLayer& items = *layers[layer];
   for (const TZBufferItem& it : items) {
     if (!it.img) continue;  // pony items are drawn by the screens that walk layer 2
-    if (it.simple != 0) {
-      plat::setAlpha(it.a);
-      plat::setRotation(it.rot);
-      plat::setScale(it.sx, it.sy);
-      plat::setColor(it.r, it.g, it.b);
-    }
+    if (it.simple != 0) it.applyState();
     plat::drawImage(it.img, static_cast<float>(it.x), static_cast<float>(it.y),
                     it.frame == -1 ? 0 : it.frame);
   }

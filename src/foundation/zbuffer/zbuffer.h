@@ -31,6 +31,8 @@ class TZBufferItem {
   int r = 0;
   int b = 0;
   int g = 0;
+  // Sets the 2D drawing state to this item's alpha, rotation, scale and colour.
+  void applyState() const;
 };
 
 using ZLayer = std::list<TZBufferItem>;
