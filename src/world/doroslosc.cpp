@@ -70,21 +70,13 @@ int TInfoDoroslosci::start(const std::shared_ptr<TKucyk>& pony) {
   dFade = 1;
   if (mouse) mouse->normalMouse();
   ustawTeksty();
-  for (;;) {
-    modal::beginFrame();
+  notice::answerLoop(*but, fade, dFade, [this] {
     // The ponies where the grown-up pony is; the scene drawn behind shows them.
     queuePoniesAt(kucyk ? kucyk->lokalizacja : std::string());
     update();
     if (mouse) mouse->fetchState();
     draw();
-    const int clicked = but->State();
-    if (mouse) mouse->Draw();
-    if (clicked == 1) dFade = 0;
-    const bool done = fade == 0 && dFade == 0;
-    modal::endFrame();
-    if (done) break;
-  }
-  modal::releaseMouse();
+  });
   return 0;
 }
 

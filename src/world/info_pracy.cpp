@@ -120,11 +120,9 @@ int TInfoPracy::start(const std::shared_ptr<TKucyk>& pony, int kind,
   tek3.clear();
   kucyk = pony;
   dFade = 1;
-  int result = 0;
   if (mouse) mouse->normalMouse();
   ustawTeksty(kind, job);
-  for (;;) {
-    modal::beginFrame();
+  const int result = notice::answerLoop(*but, fade, dFade, [this] {
     // Behind the sleep picture no scene is drawn, so nothing would empty the pony layer.
     if (miejsce.empty())
       places::queue(kucyk && kucyk->lokalizacja == "PARK" ? "PARK" : "FARMA",
@@ -132,20 +130,7 @@ int TInfoPracy::start(const std::shared_ptr<TKucyk>& pony, int kind,
     update();
     if (mouse) mouse->fetchState();
     draw();
-    const int clicked = but->State();
-    if (mouse) mouse->Draw();
-    if (clicked == 2) {
-      dFade = 0;
-      result = 0;
-    } else if (clicked == 1) {
-      result = 1;
-      dFade = 0;
-    }
-    const bool done = fade == 0 && dFade == 0;
-    modal::endFrame();
-    if (done) break;
-  }
-  modal::releaseMouse();
+  });
   if (kind == kWylany && kucyk) {
     kucyk->pracuje = 0;
     if (WorldTime) {

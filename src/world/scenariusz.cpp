@@ -23,6 +23,7 @@
 #include "ponies/kucyk.h"
 #include "ponies/pony_places.h"
 #include "profiles/profile_manager.h"
+#include "world/notice.h"
 #include "world/world_time.h"
 
 namespace {
@@ -78,29 +79,13 @@ int TInfoScenariusza::start(int kind) {
   if (globalSnd) globalSnd->play(kOpenSound);
   dFade = 1;
   if (mouse) mouse->normalMouse();
-  int result = 0;
   ustawTeksty(kind);
-  for (;;) {
-    modal::beginFrame();
+  return notice::answerLoop(*but, fade, dFade, [this] {
     queuePoniesAt("FARMA");
     update();
     if (mouse) mouse->fetchState();
     draw();
-    const int clicked = but->State();
-    if (mouse) mouse->Draw();
-    if (clicked == 2) {
-      dFade = 0;
-      result = 0;
-    } else if (clicked == 1) {
-      result = 1;
-      dFade = 0;
-    }
-    const bool done = fade == 0 && dFade == 0;
-    modal::endFrame();
-    if (done) break;
-  }
-  modal::releaseMouse();
-  return result;
+  });
 }
 
 int TWorldTime::infoScenariusza(int kind) {

@@ -1,5 +1,6 @@
 #include "support/game_process.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,7 +10,9 @@
 
 #include "platform/app.h"
 #include "platform/fs.h"
+#include "foundation/windows/modal_loop.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "shell/start.h"
 
 namespace gameprocess {
@@ -42,6 +45,72 @@ void finish(int leaks) {
   std::error_code ec;
   if (home && std::string(home).find("/slt-home-") != std::string::npos)
     std::filesystem::remove_all(home, ec);
+}
+
+namespace {
+
+struct MenuPlay {
+  std::function<std::string()> play;
+  std::function<void()> windowFrame;
+  bool inMenu = false;
+  bool playing = false;
+  int menuFrames = 0;
+  int windowFrames = 0;
+  int boxes = 0;
+  std::string result = "not played";
+};
+MenuPlay menuPlay;
+
+void onMenuFrame() {
+  MenuPlay& p = menuPlay;
+  if (p.playing) {
+    // A window the test does not answer would wait for ever.
+    if (++p.windowFrames > 5000) {
+      std::fprintf(stderr, "flow: a window stayed open\n");
+      std::_Exit(9);
+    }
+    if (p.windowFrame) p.windowFrame();
+    return;
+  }
+  if (!p.inMenu) return;
+  if (++p.menuFrames > 500) {
+    std::fprintf(stderr, "flow: stuck in the menu\n");
+    std::_Exit(9);
+  }
+  if (p.menuFrames == 2) {
+    p.playing = true;
+    p.result = p.play();
+    p.playing = false;
+    plat::test::keyEvent(27, true);
+    plat::test::keyEvent(27, false);
+  }
+}
+
+// Runs while the graphics libraries are still loaded, so that the leak check can name them.
+void reportMenuPlay() {
+  const int leaks = leakCheck();
+  std::fprintf(stderr, "flow: %s boxes=%d leaks=%d\n", menuPlay.result.c_str(), menuPlay.boxes,
+               leaks);
+  std::fflush(stderr);
+  finish(leaks);
+}
+
+}  // namespace
+
+int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play,
+                std::function<void()> windowFrame) {
+  menuPlay.play = std::move(play);
+  menuPlay.windowFrame = std::move(windowFrame);
+  plat::onEnd(reportMenuPlay);
+  plat::setMessageBoxHandler([](const std::string& text, bool) {
+    ++menuPlay.boxes;
+    std::fprintf(stderr, "message box: %s\n", text.c_str());
+  });
+  setStartStepObserver([](const std::string& name) {
+    if (name == "mainMenu.start") menuPlay.inMenu = true;
+  });
+  modal::frameHook = onMenuFrame;
+  return runStart(gameFolder);
 }
 
 }  // namespace gameprocess

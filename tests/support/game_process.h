@@ -18,4 +18,11 @@ int leakCheck();
 // unloaded libraries could no longer be named; then the process's home is removed.
 void finish(int leaks);
 
+// A flow test on the main menu: the start routine in `gameFolder`; on the menu's second
+// frame `play` runs (a new game and whatever the test drives), every modal frame while it
+// runs goes to `windowFrame`, then Escape leaves the game. At the end the process prints
+// "flow: <play's text> boxes=<message boxes> leaks=<leaks>" to standard error.
+int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play,
+                std::function<void()> windowFrame);
+
 }  // namespace gameprocess

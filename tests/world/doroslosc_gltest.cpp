@@ -1,54 +1,16 @@
 // The grown-up notice: its text in order, the scene where the pony is behind it with the
 // ponies of the pony's place, and OK closing it once faded out.
-#include "foundation/text/teksty.h"
-#include "foundation/tsc/tsc_api.h"
-#include "foundation/windows/window_fixture.h"
-#include "park/park.h"
+#include "notice_fixture.h"
 #include "world/doroslosc.h"
 #include "world/kariera.h"
-#include "world/world_time.h"
 
 namespace {
 
-using windowtest::WindowTest;
-
-class CountingPark : public TPark {
- public:
-  int rysuj(int) override {
-    ++draws;
-    queued.clear();
-    for (const auto& it : *zBuffer->layers[2]) queued.push_back(it.obj);
-    zBuffer->layers[2]->clear();
-    return 0;
-  }
-  int draws = 0;
-  std::vector<std::shared_ptr<TKucyk>> queued;
-};
-
-class GrownUpNoticeTest : public WindowTest {
+class GrownUpNoticeTest : public noticetest::NoticeTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    Teksty = CreateTSCFile();
-    Teksty->Load(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc");
-    WorldTime = std::make_shared<TWorldTime>();
-    countingPark = std::make_shared<CountingPark>();
-    park = countingPark;
-    TGlobalSnd::playWatcher = [this](int slot) { sounds.push_back(slot); };
-  }
-  void TearDown() override {
-    TGlobalSnd::playWatcher = nullptr;
-    park.reset();
-    WorldTime.reset();
-    Teksty.reset();
-    WindowTest::TearDown();
-  }
   std::string text(const std::string& key) {
     return GetTSCStringKey(Teksty, "teksty::kucyk", key, 0);
   }
-
-  std::shared_ptr<CountingPark> countingPark;
-  std::vector<int> sounds;
 };
 
 // OK, 40 x 20, at (530, 295).

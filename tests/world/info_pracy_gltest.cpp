@@ -1,39 +1,18 @@
 // The work notice: sounds and texts of each kind, its buttons and the answer it returns,
 // the scene behind it, and the end of a job when a dismissal is closed.
-#include "foundation/text/teksty.h"
-#include "foundation/tsc/tsc_api.h"
-#include "foundation/windows/window_fixture.h"
-#include "park/park.h"
+#include "notice_fixture.h"
 #include "shell/ekran_snu.h"
 #include "world/info_pracy.h"
 #include "world/kariera.h"
-#include "world/world_time.h"
 
 namespace {
 
-using windowtest::WindowTest;
-
-class CountingPark : public TPark {
- public:
-  int rysuj(int flag) override {
-    ++draws;
-    return TPark::rysuj(flag);
-  }
-  int draws = 0;
-};
-
-class WorkNoticeTest : public WindowTest {
+class WorkNoticeTest : public noticetest::NoticeTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    Teksty = CreateTSCFile();
-    Teksty->Load(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc");
-    WorldTime = std::make_shared<TWorldTime>();
+    NoticeTest::SetUp();
     WorldTime->ustawDate(12, 4, 2, 16, 0);
-    countingPark = std::make_shared<CountingPark>();
-    park = countingPark;
     ekranSnu = std::make_shared<TEkranSnu>();
-    TGlobalSnd::playWatcher = [this](int slot) { sounds.push_back(slot); };
     job = std::make_shared<TZawod>();
     job->tytulK = "Head Groom";
     job->tytulM = "Head Groomsman";
@@ -41,12 +20,8 @@ class WorkNoticeTest : public WindowTest {
     job->czasPracy = 450;
   }
   void TearDown() override {
-    TGlobalSnd::playWatcher = nullptr;
     ekranSnu.reset();
-    park.reset();
-    WorldTime.reset();
-    Teksty.reset();
-    WindowTest::TearDown();
+    NoticeTest::TearDown();
   }
 
   std::shared_ptr<TKucyk> mare(const std::string& place) {
@@ -58,9 +33,7 @@ class WorkNoticeTest : public WindowTest {
     return k;
   }
 
-  std::vector<int> sounds;
   std::shared_ptr<TZawod> job;
-  std::shared_ptr<CountingPark> countingPark;
 };
 
 // Buttons 40 x 20: OK at (530, 360), cancel at (470, 360).

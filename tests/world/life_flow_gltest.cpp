@@ -29,19 +29,10 @@
 
 namespace {
 
-std::string phase;
-int menuFrames = 0;
 // Frames of the notice open now; the farm frame between two notices resets it.
 int noticeFrames = 0;
 std::string notices;
-std::string result = "not played";
 int fakeNow = 0;
-int messageBoxes = 0;
-
-void tap(int key) {
-  plat::test::keyEvent(key, true);
-  plat::test::keyEvent(key, false);
-}
 
 // One frame of the farm as its loop runs it: the clock while the farm is not fading, the
 // rain, the picture, the fade, and the birth handler at the end of a birth fade.
@@ -89,7 +80,7 @@ std::shared_ptr<TKucyk> addPony(const std::string& name, const std::string& sex,
   return k;
 }
 
-void playLife() {
+std::string playLife() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
   // The fixture farm: no scenario hints, no contest, wedding or illness in the way.
   WorldTime->scenariuszFileName = "life";
@@ -121,7 +112,6 @@ void playLife() {
   farma->celPoFade = 0;
   const int cash = KasaGracza->cash;
   const int pay = worker->zawod ? worker->zawod->pensja : 0;
-  phase = "farm";
 
   int frames = 0;
   while (WorldTime->g != 0 || WorldTime->m != 1) {
@@ -157,52 +147,16 @@ void playLife() {
   }
   out += " stage=" + std::to_string(mare->ciaza) + " rain=" + (listaKropli.empty() ? "0" : "1");
   plat::setClockSource({});
-  phase = "menu";
   wyczyscKucyki();
   listaKropli.clear();
   listaRozpryskow.clear();
-  result = out;
-}
-
-void onFrame() {
-  if (phase == "farm") {
-    onNoticeFrame();
-    return;
-  }
-  if (phase != "menu") return;
-  if (++menuFrames > 500) {
-    std::fprintf(stderr, "flow: stuck in the menu\n");
-    std::_Exit(9);
-  }
-  if (menuFrames == 2) {
-    playLife();
-    tap(27);
-  }
-}
-
-void report() {
-  const int leaks = gameprocess::leakCheck();
-  std::fprintf(stderr, "flow: %s boxes=%d leaks=%d\n", result.c_str(), messageBoxes, leaks);
-  std::fflush(stderr);
-  gameprocess::finish(leaks);
-}
-
-int runGame() {
-  plat::onEnd(report);
-  plat::setMessageBoxHandler([](const std::string& text, bool) {
-    ++messageBoxes;
-    std::fprintf(stderr, "message box: %s\n", text.c_str());
-  });
-  setStartStepObserver([](const std::string& name) {
-    if (name == "mainMenu.start") phase = "menu";
-  });
-  modal::frameHook = onFrame;
-  return gameprocess::runStart(GAME_BUILD_DIR);
+  return out;
 }
 
 TEST(LifeFlow, APonyGrowsUpAnotherComesBackPaidAFoalIsBornAndRainFalls) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runGame()), ::testing::ExitedWithCode(0),
+  EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playLife, onNoticeFrame)),
+              ::testing::ExitedWithCode(0),
               "flow: notices=0:0 age=26 notices=0:0,9:0 worker=FARMA paid=0 fade=0 stage=9 "
               "ponies=5 at=10 foal=fff,300,1 stage=0 rain=1 boxes=0 leaks=0\n");
 }

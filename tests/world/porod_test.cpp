@@ -170,4 +170,34 @@ TEST_F(PregnancyTest, TheFoalStandsBesideItsMotherAndKnowsEveryOwnPony) {
   EXPECT_EQ(m->ciaza, 10) << "the farm's handler clears the stage";
 }
 
+TEST_F(PregnancyTest, ABirthFadeThatEndsInALaterHourStillDelivers) {
+  auto early = mare("Early", 5, 9);
+  auto m = mare("Mother", 9, 9);
+  // The due hour went by while the player was away; the fade ends at 11:00.
+  clock->ustawDate(3, 1, 1, 11, 0);
+  farma->fade = 1;
+  farma->dFade = 1;
+  farma->celPoFade = 3;
+  farma->birthDay();
+  ASSERT_EQ(listaKucykow.size(), 3u);
+  EXPECT_EQ(listaKucykow.back()->imie, "fff");
+  EXPECT_EQ(m->ciaza, 0);
+  EXPECT_EQ(early->ciaza, 5) << "no other stage changes";
+  EXPECT_FLOAT_EQ(farma->dFade, 0);
+  EXPECT_EQ(farma->celPoFade, 0);
+}
+
+TEST_F(PregnancyTest, ABirthFadeWithNobodyDueIsDropped) {
+  auto m = mare("Mother", 9, 15);
+  clock->ustawDate(3, 1, 1, 11, 0);
+  farma->fade = 1;
+  farma->dFade = 1;
+  farma->celPoFade = 3;
+  farma->birthDay();
+  EXPECT_EQ(listaKucykow.size(), 1u);
+  EXPECT_EQ(m->ciaza, 9);
+  EXPECT_FLOAT_EQ(farma->dFade, 0);
+  EXPECT_EQ(farma->celPoFade, 0);
+}
+
 }  // namespace

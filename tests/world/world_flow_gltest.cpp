@@ -29,16 +29,8 @@
 namespace {
 
 std::string phase;
-int menuFrames = 0;
 int calendarFrames = 0;
-std::string result = "not played";
 int fakeNow = 0;
-int messageBoxes = 0;
-
-void tap(int key) {
-  plat::test::keyEvent(key, true);
-  plat::test::keyEvent(key, false);
-}
 
 // One frame of the farm: until the farm's own loop exists, the clock's step and the
 // farm's drawing.
@@ -90,7 +82,7 @@ void onCalendarFrame() {
   }
 }
 
-void playGame() {
+std::string playGame() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
   // No illness notice in the way: the month's illness day comes from a clock-seeded draw.
   WorldTime->choroba = -1;
@@ -136,57 +128,24 @@ void playGame() {
   const int before = WorldTime->liczbaMinut();
   phase = "calendar";
   kalendarz->start("FARMA");
-  phase = "menu";
+  phase.clear();
   out += std::string(" calendar: selected=") + (cal.selected == cal.index ? "1" : "0") +
          " icon=" + (cal.icon ? "1" : "0") + " title=" + (cal.title ? "1" : "0") +
          " hour=" + (cal.hour ? "1" : "0") + " frames=" + std::to_string(calendarFrames) +
          " clockStill=" + (WorldTime->liczbaMinut() == before ? "1" : "0");
   plat::setClockSource({});
   wyczyscKucyki();
-  result = out;
-}
-
-void onFrame() {
-  if (phase == "calendar") {
-    onCalendarFrame();
-    return;
-  }
-  if (phase != "menu") return;
-  if (++menuFrames > 500) {
-    std::fprintf(stderr, "flow: stuck in the menu\n");
-    std::_Exit(9);
-  }
-  if (menuFrames == 2) {
-    playGame();
-    tap(27);
-  }
-}
-
-// Runs while the graphics libraries are still loaded, so that the leak check can name them.
-void report() {
-  const int leaks = gameprocess::leakCheck();
-  std::fprintf(stderr, "flow: %s boxes=%d leaks=%d\n", result.c_str(), messageBoxes, leaks);
-  std::fflush(stderr);
-  gameprocess::finish(leaks);
-}
-
-int runGame() {
-  plat::onEnd(report);
-  plat::setMessageBoxHandler([](const std::string& text, bool) {
-    ++messageBoxes;
-    std::fprintf(stderr, "message box: %s\n", text.c_str());
-  });
-  setStartStepObserver([](const std::string& name) {
-    if (name == "mainMenu.start") phase = "menu";
-  });
-  modal::frameHook = onFrame;
-  return gameprocess::runStart(GAME_BUILD_DIR);
+  return out;
 }
 
 TEST(WorldFlow, ANewGamesClockRunsThroughTheYearAndTheCalendarShowsItsContests) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
-      std::exit(runGame()), ::testing::ExitedWithCode(0),
+      std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame,
+                                         [] {
+                                           if (phase == "calendar") onCalendarFrame();
+                                         })),
+      ::testing::ExitedWithCode(0),
       "flow: file=singielka.tsc stamp=\\+60 time=Mo 9:00 midnight=0:0 1/1/2 ages=6,26 "
       "papers=\\+1 calendar: selected=1 icon=1 title=1 hour=1 frames=8 clockStill=1 boxes=0 "
       "leaks=0\n");
