@@ -16,8 +16,14 @@ class TWesele {
   int osx = 0, osy = 0;
 
   virtual int setup();
+  // One whole party frame; windows pass 1.
+  virtual int rysuj(int flag);
   int playMusic();
   int stopMusic();
 };
 
 extern std::shared_ptr<TWesele> wesele;
+class TKucyk;
+struct TWspolrzedne;
+// Scrolls the party view so that the pony stands in the screen's centre.
+TWspolrzedne weseleCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony);

@@ -323,6 +323,17 @@ class TKucyk {
   // 1 while the sub-action goes to the food, turns to it or eats it.
   virtual int akcjaZwiazanaZJedzeniem() const;
 
+  // ---- info pop-up (beside the icon of a pony that is away) ----
+  // One frame while the icon is hovered: fades in and draws name, place line and bars.
+  virtual int popUp(int x, int y);
+  // One frame while it is not: fades out, drawing panel and bars while still visible.
+  virtual int removePopUp(int x, int y);
+  virtual int wyswietlCechy(int x, int y);
+  // Text of the current activity; empty when none fits.
+  virtual std::string akcjaTxt() const;
+  // Key of the pop-up's place line in "Teksty::miejsca"; empty for none.
+  std::string placeLineKey() const;
+
   // ---- possessions and status ----
   virtual int maObraczki() const;
   virtual int maSzczotke() const;

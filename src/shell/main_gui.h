@@ -3,6 +3,9 @@
 #pragma once
 #include <memory>
 
+namespace plat {
+class Image;
+}
 class TMenu;
 
 class TMainGui {
@@ -17,8 +20,13 @@ class TMainGui {
   int y = 0;
   // 1 while the panel is slid away.
   int schowany = 0;
+  // The trait labels of the bars (loaded with the panel's pictures).
+  std::shared_ptr<plat::Image> txtGlod, txtTowazystwo, txtEnergia, txtUroda, txtSzczescie,
+      txtKomfort;
 
   virtual int Setup();
+  // Rebuilds the panel's picture of the selected pony.
+  virtual int updateAvatar();
 };
 
 extern std::shared_ptr<TMainGui> maingui;
