@@ -148,10 +148,10 @@ int TGarderoba::setup() {
 }
 
 int TGarderoba::wczytajGrafike() {
-  tlo = FLoadImage("gfx/strojenie/strojenie.jpg");
-  strzalki[0] = FLoadPixmap("gfx/strojenie/strzalka-luk-lewo.png");
-  strzalki[1] = FLoadPixmap("gfx/strojenie/strzalka-luk-prawo.png");
-  for (std::size_t i = 0; i < kolory.size(); ++i) kolory[i] = plat::loadImage(pliki[i]);
+  styling::Pictures p = styling::loadPictures();
+  tlo = p.background;
+  strzalki = p.arrows;
+  kolory = p.icons;
   return 0;
 }
 
@@ -588,12 +588,7 @@ int TGarderoba::pokaz(const std::string& kind) {
   uaktualnijTekstury();
   show(menu.get(), 81, 1);
   for (;;) {
-    modal::frameStart();
-    plat::cls();
-    if (deltatime) {
-      deltatime->Update();
-      delta = deltatime->CurrDelta();
-    }
+    modal::beginFrame();
     if (mouse) mouse->fetchState();
     if (wyjdz == 0) updateGUI();
     updateWorld();

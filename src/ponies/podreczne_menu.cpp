@@ -77,18 +77,12 @@ int TPodreczneMenu::start(const ObjRef& clicked, const std::shared_ptr<TKucyk>& 
   plat::flushMouse();
   int result = -1;
   for (;;) {
-    modal::frameStart();
-    plat::cls();
-    if (deltatime) {
-      deltatime->Update();
-      delta = deltatime->CurrDelta();
-    }
+    modal::beginFrame();
     if (mouse) mouse->fetchState();
     update();
     draw();
     if (mouse) mouse->Draw();
-    plat::flip(-1);
-    globalMusicUpdate();
+    modal::endFrame();
     if (mouse && mouse->rightPressed) {
       dFade = 0;
       result = -1;

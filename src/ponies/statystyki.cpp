@@ -156,12 +156,7 @@ int TStatystyki::start(const std::shared_ptr<TKucyk>& pony, int onlyFlag) {
   kucyk = pony;
   bool done = false;
   while (!done) {
-    modal::frameStart();
-    plat::cls();
-    if (deltatime) {
-      deltatime->Update();
-      delta = deltatime->CurrDelta();
-    }
+    modal::beginFrame();
     const int id = butt ? butt->State() : 0;
     if (mouse) mouse->fetchState();
     update();
@@ -178,8 +173,7 @@ int TStatystyki::start(const std::shared_ptr<TKucyk>& pony, int onlyFlag) {
     }
     if (plat::keyHit(39) && kucyk) kucyk->atrakcyjnosc += 1.0f;
     if (plat::keyHit(27)) done = true;
-    plat::flip(-1);
-    globalMusicUpdate();
+    modal::endFrame();
   }
   if (WorldTime && WorldTime->warunek == 4 && WorldTime->krokTutoriala == 7)
     WorldTime->czasTutoriala = plat::millis() + 500;

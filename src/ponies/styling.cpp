@@ -1,8 +1,11 @@
 #include "ponies/styling.h"
 
 #include "engine3d/procedural.h"
+#include "foundation/gfx/utils.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
 #include "ponies/manager_3d.h"
 
 namespace styling {
@@ -29,6 +32,15 @@ const std::array<std::string, 17>& colourIcons() {
     return f;
   }();
   return files;
+}
+
+Pictures loadPictures() {
+  Pictures p;
+  p.background = FLoadImage("gfx/strojenie/strojenie.jpg");
+  p.arrows[0] = FLoadPixmap("gfx/strojenie/strzalka-luk-lewo.png");
+  p.arrows[1] = FLoadPixmap("gfx/strojenie/strzalka-luk-prawo.png");
+  for (std::size_t i = 0; i < p.icons.size(); ++i) p.icons[i] = plat::loadImage(colourIcons()[i]);
+  return p;
 }
 
 Preview copyPreview() {

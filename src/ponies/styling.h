@@ -7,8 +7,20 @@
 #include <string>
 
 class TEntity;
+namespace plat {
+class Image;
+class Pixmap;
+}  // namespace plat
 
 namespace styling {
+
+// The background, the model arrows and the colour icons of the styling screens.
+struct Pictures {
+  std::shared_ptr<plat::Image> background;
+  std::array<std::shared_ptr<plat::Pixmap>, 2> arrows;
+  std::array<std::shared_ptr<plat::Image>, 17> icons;
+};
+Pictures loadPictures();
 
 // Paths of the 17 colour icons: 0-7 hair and tail, 8-16 body.
 const std::array<std::string, 17>& colourIcons();

@@ -114,10 +114,10 @@ int TTworzenieKuca::setup() {
 }
 
 int TTworzenieKuca::wczytajGrafike() {
-  tlo = FLoadImage("gfx/strojenie/strojenie.jpg");
-  strzalki[0] = FLoadPixmap("gfx/strojenie/strzalka-luk-lewo.png");
-  strzalki[1] = FLoadPixmap("gfx/strojenie/strzalka-luk-prawo.png");
-  for (std::size_t i = 0; i < kolory.size(); ++i) kolory[i] = plat::loadImage(pliki[i]);
+  styling::Pictures p = styling::loadPictures();
+  tlo = p.background;
+  strzalki = p.arrows;
+  kolory = p.icons;
   return 0;
 }
 
@@ -296,11 +296,8 @@ int TTworzenieKuca::pokaz(const std::list<std::shared_ptr<TKuc>>& list) {
   czas = plat::millis() + 1000;
   krok = 0;
   while (wyjscie == 0) {
-    modal::frameStart();
-    if (deltatime) {
-      deltatime->Update();
-      delta = deltatime->CurrDelta();
-    }
+    // The camera's render clears the picture.
+    modal::beginFrame(false);
     if (mouse) mouse->fetchState();
     updateGUI();
     const int plecClick = menuPlci ? menuPlci->State() : 0;
@@ -404,29 +401,34 @@ int TTworzenieKuca::zrobTatuaz(int n) {
   return aktKuc ? aktKuc->zrobTatuaz(aktKuc->body, n, 0) : 0;
 }
 
+namespace {
+
+// Hides the current model, steps round the ring of five and shows the new one once the
+// caller has coloured it.
+template <class Recolour>
+void stepModel(std::array<std::shared_ptr<TEntity>, 5>& parts, int& model, int step,
+               Recolour recolour) {
+  if (model >= 0 && model < 5 && parts[std::size_t(model)]) HideEntity(parts[std::size_t(model)]);
+  model += step;
+  if (model > 4) model = 0;
+  if (model < 0) model = 4;
+  recolour();
+  if (parts[std::size_t(model)]) ShowEntity(parts[std::size_t(model)]);
+}
+
+}  // namespace
+
 int TTworzenieKuca::zmienWlosy(int step) {
   if (!aktKuc) return 0;
   TKuc& k = *aktKuc;
-  if (k.aktywneWlosy >= 0 && k.aktywneWlosy < 5 && k.wlosy[std::size_t(k.aktywneWlosy)])
-    HideEntity(k.wlosy[std::size_t(k.aktywneWlosy)]);
-  k.aktywneWlosy += step;
-  if (k.aktywneWlosy > 4) k.aktywneWlosy = 0;
-  if (k.aktywneWlosy < 0) k.aktywneWlosy = 4;
-  k.zmienTextureWlosow(k.aktywnaTexturaWlosow);
-  if (k.wlosy[std::size_t(k.aktywneWlosy)]) ShowEntity(k.wlosy[std::size_t(k.aktywneWlosy)]);
+  stepModel(k.wlosy, k.aktywneWlosy, step, [&] { k.zmienTextureWlosow(k.aktywnaTexturaWlosow); });
   return 0;
 }
 
 int TTworzenieKuca::zmienOgon(int step) {
   if (!aktKuc) return 0;
   TKuc& k = *aktKuc;
-  if (k.aktywnyOgon >= 0 && k.aktywnyOgon < 5 && k.ogony[std::size_t(k.aktywnyOgon)])
-    HideEntity(k.ogony[std::size_t(k.aktywnyOgon)]);
-  k.aktywnyOgon += step;
-  if (k.aktywnyOgon > 4) k.aktywnyOgon = 0;
-  if (k.aktywnyOgon < 0) k.aktywnyOgon = 4;
-  k.zmienTextureOgona(k.aktywnaTexturaOgona);
-  if (k.ogony[std::size_t(k.aktywnyOgon)]) ShowEntity(k.ogony[std::size_t(k.aktywnyOgon)]);
+  stepModel(k.ogony, k.aktywnyOgon, step, [&] { k.zmienTextureOgona(k.aktywnaTexturaOgona); });
   return 0;
 }
 

@@ -99,12 +99,7 @@ int TWybieranieJedzenia::start(const std::shared_ptr<TKucyk>& pony) {
   if (inTutorial()) listaStrzalek.clear();
   int result = 0;
   for (;;) {
-    modal::frameStart();
-    plat::cls();
-    if (deltatime) {
-      deltatime->Update();
-      delta = deltatime->CurrDelta();
-    }
+    modal::beginFrame();
     queuePoniesAt("FARMA");
     if (mouse) mouse->update();
     update();
@@ -114,8 +109,7 @@ int TWybieranieJedzenia::start(const std::shared_ptr<TKucyk>& pony) {
     if (id != 0) modal::clickSound();
     TStrzalka::drawAll();
     if (mouse) mouse->Draw();
-    plat::flip(-1);
-    globalMusicUpdate();
+    modal::endFrame();
     if (id == 1) {
       // In the tutorial the window waits for a meal, unless there is nothing to choose.
       auto* s = storage();

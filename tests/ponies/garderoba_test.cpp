@@ -15,6 +15,7 @@
 #include "platform/fs.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
+#include "starter_screen.h"
 #include "world/world_time.h"
 
 namespace {
@@ -89,14 +90,10 @@ class Wardrobe : public TGarderoba {
   int refused = 0;
 };
 
-class WardrobeTest : public ::testing::Test {
+class WardrobeTest : public StarterScreenTest {
  protected:
   void SetUp() override {
-    before = plat::currentDir();
-    ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
-    plat::setMessageBoxHandler([](const std::string& text, bool) { ADD_FAILURE() << text; });
-    Teksty = CreateTSCFile();
-    Teksty->Load(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc");
+    StarterScreenTest::SetUp();
     WorldTime = std::make_shared<TWorldTime>();
     farma = std::make_shared<TFarma>();
     farma->kucyk = std::make_shared<TKucyk>();
@@ -107,9 +104,7 @@ class WardrobeTest : public ::testing::Test {
     KasaGracza.reset();
     farma.reset();
     WorldTime.reset();
-    Teksty.reset();
-    plat::setMessageBoxHandler(nullptr);
-    plat::changeDir(before);
+    StarterScreenTest::TearDown();
   }
   std::vector<int> ids(const TMenu& m) const {
     std::vector<int> v;
@@ -122,7 +117,6 @@ class WardrobeTest : public ::testing::Test {
       if (b->visible) v.insert(b->id);
     return v;
   }
-  std::string before;
   Wardrobe w;
 };
 

@@ -17,17 +17,14 @@
 #include "ponies/kuc.h"
 #include "ponies/kucyk.h"
 #include "ponies/statystyki.h"
+#include "starter_screen.h"
 
 namespace {
 
-class CreatorTest : public ::testing::Test {
+class CreatorTest : public StarterScreenTest {
  protected:
   void SetUp() override {
-    before = plat::currentDir();
-    ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
-    plat::setMessageBoxHandler([](const std::string& text, bool) { ADD_FAILURE() << text; });
-    Teksty = CreateTSCFile();
-    Teksty->Load(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc");
+    StarterScreenTest::SetUp();
     statystyki = std::make_shared<TStatystyki>();
     statystyki->plec[0] = plat::loadImage("gfx/gui/man.png");
     statystyki->plec[1] = plat::loadImage("gfx/gui/woman.png");
@@ -35,9 +32,7 @@ class CreatorTest : public ::testing::Test {
   }
   void TearDown() override {
     statystyki.reset();
-    Teksty.reset();
-    plat::setMessageBoxHandler(nullptr);
-    plat::changeDir(before);
+    StarterScreenTest::TearDown();
   }
   std::shared_ptr<TKuc> copy(const std::string& sex) {
     auto k = std::make_shared<TKucyk>();
@@ -47,7 +42,6 @@ class CreatorTest : public ::testing::Test {
     kuc->kucyk = k;
     return kuc;
   }
-  std::string before;
   TTworzenieKuca c;
 };
 
