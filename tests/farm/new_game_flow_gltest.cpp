@@ -16,6 +16,7 @@
 #include "platform/fs.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
+#include "ponies/tworzenie_kuca.h"
 #include "shell/main_menu.h"
 #include "shell/scenariusze.h"
 #include "shell/start.h"
@@ -28,6 +29,7 @@ std::string stdoutFile;
 int stage = 0;
 int frames = 0;
 int menuFrames = 0;
+int creatorFrames = 0;
 std::string phase;
 std::string state = "none";
 // How much of the standard output the game had written when the farm was entered.
@@ -90,6 +92,17 @@ void onFrame() {
   }
   if (phase != "mainMenu.start") {
     if (phase == "profileManager.check" && frames % 3 == 0) tap(32);
+    return;
+  }
+  // The pony creator: confirm any name it asks for, then leave it by its exit button.
+  if (tworzenie && tworzenie->camera) {
+    ++creatorFrames;
+    if (creatorFrames % 10 == 1) {
+      press(406, 530);
+    } else if (creatorFrames % 10 == 2) {
+      release();
+      tap(13);
+    }
     return;
   }
   const bool entered = !listaKucykow.empty() && mainMenu && mainMenu->cel == 0;
