@@ -82,10 +82,11 @@ bool nameHovered(int i, int w, int iconWidth, int mx, int my) {
 
 int edytujKucyki(const std::list<std::shared_ptr<TKuc>>& list) {
   // A scenario without a pony of the player's has nothing to edit.
-  if (list.empty() || !tworzenie) return 0;
+  if (list.empty()) return 0;
+  std::printf("ile: %d\n", int(list.size()));
+  if (!tworzenie) return 0;
   if (kucykManager) kucykManager->ukryjWszystkie();
   tworzenie->Przygotuj(list);
-  std::printf("ile: %d\n", int(list.size()));
   for (const auto& k : list)
     if (k) k->pobierzObiekty3d();
   tworzenie->setup3d();

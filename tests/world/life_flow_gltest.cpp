@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
+#include "ponies/tworzenie_kuca.h"
 #include "shell/main_menu.h"
 #include "shell/start.h"
 #include "support/game_process.h"
@@ -140,8 +141,9 @@ void playLife() {
     if (++frames > 700) break;
   }
   out += " notices=" + notices + " worker=" + worker->lokalizacja +
-         " paid=" + std::to_string(KasaGracza->cash - cash - pay) + " fade=" +
-         std::to_string(static_cast<int>(farma->dFade)) + " stage=" + std::to_string(mare->ciaza);
+         " paid=" + std::to_string(KasaGracza->cash - cash - pay) +
+         " fade=" + std::to_string(static_cast<int>(farma->dFade)) +
+         " stage=" + std::to_string(mare->ciaza);
 
   // The birth fade comes again at 10:00 and ends in the birth; the farm fades back in.
   while (listaKucykow.size() == 4 || farma->fade > 0) {
@@ -165,6 +167,20 @@ void playLife() {
 }
 
 void onFrame() {
+  // The pony creator a new game opens: confirm any name it asks for, leave by its exit.
+  if (tworzenie && tworzenie->camera) {
+    static int creatorFrames = 0;
+    ++creatorFrames;
+    if (creatorFrames % 10 == 1) {
+      plat::test::mouseMove(406, 530);
+      plat::test::mouseButton(1, true);
+    } else if (creatorFrames % 10 == 2) {
+      plat::test::mouseButton(1, false);
+      plat::test::keyEvent(13, true);
+      plat::test::keyEvent(13, false);
+    }
+    return;
+  }
   if (phase == "farm") {
     onNoticeFrame();
     return;

@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
+#include "ponies/tworzenie_kuca.h"
 #include "shell/main_menu.h"
 #include "shell/start.h"
 #include "support/game_process.h"
@@ -145,6 +146,20 @@ void playGame() {
 }
 
 void onFrame() {
+  // The pony creator a new game opens: confirm any name it asks for, leave by its exit.
+  if (tworzenie && tworzenie->camera) {
+    static int creatorFrames = 0;
+    ++creatorFrames;
+    if (creatorFrames % 10 == 1) {
+      plat::test::mouseMove(406, 530);
+      plat::test::mouseButton(1, true);
+    } else if (creatorFrames % 10 == 2) {
+      plat::test::mouseButton(1, false);
+      plat::test::keyEvent(13, true);
+      plat::test::keyEvent(13, false);
+    }
+    return;
+  }
   if (phase == "calendar") {
     onCalendarFrame();
     return;
