@@ -4,6 +4,8 @@
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park_places.h"
+#include "economy/zakupy.h"
+#include "ponies/kucyk.h"
 
 std::shared_ptr<TPark> park;
 
@@ -66,4 +68,9 @@ int TPark::rysuj(int) {
 int TPark::zachmurzenie() {
   // stand-in: no clouds are made yet
   return 0;
+}
+
+TWspolrzedne parkCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony) {
+  // stand-in: the park view does not scroll yet
+  return pony ? TWspolrzedne{pony->screenx, pony->screeny} : TWspolrzedne{};
 }

@@ -47,3 +47,7 @@ class TPark {
 };
 
 extern std::shared_ptr<TPark> park;
+class TKucyk;
+struct TWspolrzedne;
+// Scrolls the current park map so that the pony stands in the screen's centre.
+TWspolrzedne parkCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony);

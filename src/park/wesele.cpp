@@ -1,7 +1,10 @@
 #include "park/wesele.h"
 
+#include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "foundation/sound/music.h"
+#include "foundation/zbuffer/zbuffer.h"
+#include "ponies/kucyk.h"
 
 std::shared_ptr<TWesele> wesele;
 
@@ -43,4 +46,15 @@ int TWesele::stopMusic() {
   }
   muzykaGra = 0;
   return 0;
+}
+
+int TWesele::rysuj(int) {
+  // stand-in: the party is not drawn; the ponies queued for it are dropped
+  if (zBuffer) zBuffer->clearAllLayers();
+  return 0;
+}
+
+TWspolrzedne weseleCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony) {
+  // stand-in: the party view does not scroll yet
+  return pony ? TWspolrzedne{pony->screenx, pony->screeny} : TWspolrzedne{};
 }

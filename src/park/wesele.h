@@ -27,8 +27,14 @@ class TWesele {
   virtual int start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TKucyk>& kuc2,
                     const std::list<std::shared_ptr<TKucyk>>* guests, int miejsce, int jedzenie,
                     int muza, int resume);
+  // One whole party frame; windows pass 1.
+  virtual int rysuj(int flag);
   int playMusic();
   int stopMusic();
 };
 
 extern std::shared_ptr<TWesele> wesele;
+class TKucyk;
+struct TWspolrzedne;
+// Scrolls the party view so that the pony stands in the screen's centre.
+TWspolrzedne weseleCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony);

@@ -873,20 +873,6 @@ int TKucyk::oczyscZadania() {
   return 0;
 }
 
-int TKucyk::popUp(int, int) {
-  // stand-in: the panel itself is not drawn, only its opacity follows
-  alfaKier = 1;
-  if (alfaKuca < 1) alfaKuca = std::min(1.0f, alfaKuca + 0.05f * delta);
-  return 0;
-}
-
-int TKucyk::removePopUp(int, int) {
-  // stand-in: the panel itself is not drawn, only its opacity follows
-  alfaKier = 0;
-  if (alfaKuca > 0) alfaKuca = std::max(0.0f, alfaKuca - 0.05f * delta);
-  return 0;
-}
-
 int TKucyk::updateAll() {
   // stand-in: ponies do not live yet: no walking, actions or needs per frame
   return 0;

@@ -323,14 +323,22 @@ class TKucyk {
   // 1 while the sub-action goes to the food, turns to it or eats it.
   virtual int akcjaZwiazanaZJedzeniem() const;
 
-  // ---- orders and the info panel ----
+  // ---- orders ----
   // Lets go, stops talking and walking, no action.
   virtual int oczyscZadania();
-  // The info panel with its name and whereabouts at (x, y) fades in; removePopUp fades it out.
-  virtual int popUp(int x, int y);
-  virtual int removePopUp(int x, int y);
   // One frame of every pony not in hospital.
   static int updateAll();
+
+  // ---- info pop-up (beside the icon of a pony that is away) ----
+  // One frame while the icon is hovered: fades in and draws name, place line and bars.
+  virtual int popUp(int x, int y);
+  // One frame while it is not: fades out, drawing panel and bars while still visible.
+  virtual int removePopUp(int x, int y);
+  virtual int wyswietlCechy(int x, int y);
+  // Text of the current activity; empty when none fits.
+  virtual std::string akcjaTxt() const;
+  // Key of the pop-up's place line in "Teksty::miejsca"; empty for none.
+  std::string placeLineKey() const;
 
   // ---- possessions and status ----
   virtual int maObraczki() const;

@@ -1,6 +1,8 @@
 #include "shell/main_gui.h"
 
 #include "foundation/widgets/menu.h"
+#include "platform/image.h"
+#include "shell/user_folders.h"
 #include "shell/zachcianka.h"
 
 std::shared_ptr<TMainGui> maingui;
@@ -13,6 +15,18 @@ int TMainGui::Setup() {
   x = 0;
   y = maxy - 129;
   TZachcianka::loadGfx();
+  const std::string dir = "gfx/maingui/lang/" + lang;
+  txtGlod = plat::loadImage(dir + "/glod_i_pragnienie.png");
+  txtTowazystwo = plat::loadImage(dir + "/towazystwo.png");
+  txtEnergia = plat::loadImage(dir + "/energia.png");
+  txtUroda = plat::loadImage(dir + "/uroda.png");
+  txtSzczescie = plat::loadImage(dir + "/szczescie.png");
+  txtKomfort = plat::loadImage(dir + "/komfort.png");
+  return 0;
+}
+
+int TMainGui::updateAvatar() {
+  // stand-in: the panel has no avatar yet
   return 0;
 }
 

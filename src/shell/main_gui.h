@@ -3,6 +3,9 @@
 #pragma once
 #include <memory>
 
+namespace plat {
+class Image;
+}
 class TMenu;
 class TEntity;
 
@@ -18,6 +21,9 @@ class TMainGui {
   int y = 0;
   // 1 while the panel is slid away.
   int schowany = 0;
+  // The trait labels of the bars (loaded with the panel's pictures).
+  std::shared_ptr<plat::Image> txtGlod, txtTowazystwo, txtEnergia, txtUroda, txtSzczescie,
+      txtKomfort;
 
   // The selected pony's portrait: body, mane, tail and glasses.
   std::shared_ptr<TEntity> mesh;
@@ -27,6 +33,8 @@ class TMainGui {
   virtual int Setup();
   // 1 lets a click on a wish icon open its explanation.
   virtual int Rysuj(int flag);
+  // Rebuilds the panel's picture of the selected pony.
+  virtual int updateAvatar();
 };
 
 extern std::shared_ptr<TMainGui> maingui;

@@ -7,7 +7,27 @@ int TStrzalka::setup() {
   return 0;
 }
 
+std::shared_ptr<TStrzalka> TStrzalka::dodaj(int x, int y, int kat) {
+  auto s = std::make_shared<TStrzalka>();
+  s->x = x;
+  s->y = y;
+  s->kat = kat;
+  listaStrzalek.push_back(s);
+  return s;
+}
+
+int TStrzalka::usun() {
+  czas = 0;
+  return 0;
+}
+
 int TStrzalka::drawAll() {
-  // stand-in: tutorial arrows are not drawn yet
+  // stand-in: the arrows are not drawn
+  return 0;
+}
+
+int TStrzalka::oczysc() {
+  for (const auto& s : listaStrzalek)
+    if (s) s->usun();
   return 0;
 }

@@ -9,9 +9,16 @@ class TStrzalka {
   int x = 0;
   int y = 0;
   int kat = 0;
+  // Millisecond-clock time at which the arrow fades out; -1 never.
+  int czas = -1;
   static int setup();
-  // Moves and draws every arrow of the list.
+  // A new arrow at (x, y) pointing at angle kat, added to the list.
+  static std::shared_ptr<TStrzalka> dodaj(int x, int y, int kat);
+  // Lets the arrow fade out.
+  virtual int usun();
   static int drawAll();
+  // Every arrow of the list starts fading out.
+  static int oczysc();
 };
 
 extern std::list<std::shared_ptr<TStrzalka>> listaStrzalek;

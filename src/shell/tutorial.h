@@ -15,10 +15,15 @@ class TTutorialTip {
   static int setAll();
 };
 
+class TKucyk;
+
 class TTutorial {
  public:
   virtual ~TTutorial() = default;
   virtual int setup();
+  // Shows tip n over the scene of `place` until the player closes it.
+  virtual int start(int n, const std::string& place, const std::shared_ptr<TKucyk>& pony,
+                    int flag);
 };
 
 extern std::list<std::shared_ptr<TTutorialTip>> listaPorad;

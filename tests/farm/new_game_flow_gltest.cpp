@@ -16,6 +16,7 @@
 #include "platform/fs.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
+#include "ponies/tworzenie_kuca.h"
 #include "shell/main_menu.h"
 #include "shell/scenariusze.h"
 #include "shell/start.h"
@@ -92,6 +93,8 @@ void onFrame() {
     if (phase == "profileManager.check" && frames % 3 == 0) tap(32);
     return;
   }
+  // The pony creator: confirm any name it asks for, then leave it by its exit button.
+  if (gameprocess::leaveCreator()) return;
   const bool entered = !listaKucykow.empty() && mainMenu && mainMenu->cel == 0;
   switch (stage) {
     case 0:

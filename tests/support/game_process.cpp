@@ -13,6 +13,7 @@
 #include "foundation/windows/modal_loop.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "ponies/tworzenie_kuca.h"
 #include "shell/start.h"
 
 namespace gameprocess {
@@ -47,6 +48,21 @@ void finish(int leaks) {
     std::filesystem::remove_all(home, ec);
 }
 
+bool leaveCreator() {
+  if (!tworzenie || !tworzenie->camera) return false;
+  static int creatorFrames = 0;
+  ++creatorFrames;
+  if (creatorFrames % 10 == 1) {
+    plat::test::mouseMove(406, 530);
+    plat::test::mouseButton(1, true);
+  } else if (creatorFrames % 10 == 2) {
+    plat::test::mouseButton(1, false);
+    plat::test::keyEvent(13, true);
+    plat::test::keyEvent(13, false);
+  }
+  return true;
+}
+
 namespace {
 
 struct MenuPlay {
@@ -69,6 +85,7 @@ void onMenuFrame() {
       std::fprintf(stderr, "flow: a window stayed open\n");
       std::_Exit(9);
     }
+    if (leaveCreator()) return;
     if (p.windowFrame) p.windowFrame();
     return;
   }

@@ -18,9 +18,13 @@ int leakCheck();
 // unloaded libraries could no longer be named; then the process's home is removed.
 void finish(int leaks);
 
+// On a frame of the pony creator that a new game opens: confirms any name it asks for and
+// leaves it by its exit button; true while the creator is open.
+bool leaveCreator();
+
 // A flow test on the main menu: the start routine in `gameFolder`; on the menu's second
 // frame `play` runs (a new game and whatever the test drives), every modal frame while it
-// runs goes to `windowFrame`, then Escape leaves the game. At the end the process prints
+// runs goes to the creator's exit or else to `windowFrame`, then Escape leaves the game. At the end the process prints
 // "flow: <play's text> boxes=<message boxes> leaks=<leaks>" to standard error.
 int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play,
                 std::function<void()> windowFrame);

@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
+#include "ponies/tworzenie_kuca.h"
 #include "shell/main_menu.h"
 #include "shell/start.h"
 #include "support/game_process.h"
@@ -130,8 +131,9 @@ std::string playLife() {
     if (++frames > 700) break;
   }
   out += " notices=" + notices + " worker=" + worker->lokalizacja +
-         " paid=" + std::to_string(KasaGracza->cash - cash - pay) + " fade=" +
-         std::to_string(static_cast<int>(farma->dFade)) + " stage=" + std::to_string(mare->ciaza);
+         " paid=" + std::to_string(KasaGracza->cash - cash - pay) +
+         " fade=" + std::to_string(static_cast<int>(farma->dFade)) +
+         " stage=" + std::to_string(mare->ciaza);
 
   // The birth fade comes again at 10:00 and ends in the birth; the farm fades back in.
   while (listaKucykow.size() == 4 || farma->fade > 0) {

@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
+#include "ponies/tworzenie_kuca.h"
 #include "shell/main_menu.h"
 #include "shell/start.h"
 #include "support/game_process.h"

@@ -40,9 +40,9 @@ void releaseMouse() {
   mouse->rightHolded = 0;
 }
 
-void beginFrame() {
+void beginFrame(bool clear) {
   frameStart();
-  plat::cls();
+  if (clear) plat::cls();
   if (deltatime) {
     deltatime->Update();
     delta = deltatime->CurrDelta();

@@ -21,8 +21,9 @@ void clickSound();
 void windowOpens();
 // The closing click must not reach the screen below.
 void releaseMouse();
-// Top of a window's frame: the frame hook, a cleared screen and the frame's delta.
-void beginFrame();
+// Top of a window's frame: the frame hook, a cleared screen (not when a camera's render
+// clears it) and the frame's delta.
+void beginFrame(bool clear = true);
 // Bottom of a window's frame: the flip and the music hook.
 void endFrame();
 // A button cut into two frames side by side, its top-left at (x, y).

@@ -1,0 +1,123 @@
+// The shipped texts and pictures of the pony windows: every key exists, the statistics'
+// captions and values fit their boxes, and every picture the windows load is made.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/tsc/tsc_file.h"
+#include "platform/font.h"
+#include "platform/fs.h"
+#include "platform/image.h"
+
+namespace {
+
+const std::string kDane = std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/";
+const std::string kGame = std::string(GAME_BUILD_DIR) + "/";
+
+class PonyWindowData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::internal::CaptureStdout();
+    t.Load(kDane + "teksty.tsc");
+    testing::internal::GetCapturedStdout();
+    font = plat::loadImageFont(kGame + "gfx/fonts/aklatan.ttf", 16, plat::kFontSmooth);
+    small = plat::loadImageFont(kGame + "gfx/fonts/bluebold.ttf", 14, plat::kFontSmooth);
+    ASSERT_TRUE(font && small);
+  }
+  std::string text(const std::string& group, const std::string& key) {
+    EXPECT_TRUE(t.ResolveKey(group, key)) << group << "::" << key;
+    return t.GetStringKey(group, key, 0);
+  }
+  int width(const std::string& s) { return plat::textWidth(font.get(), s); }
+  TTSCFile t;
+  std::shared_ptr<plat::ImageFont> font, small;
+};
+
+TEST_F(PonyWindowData, StatisticsCaptionsAndValuesFitTheirBoxes) {
+  struct Column {
+    std::vector<const char*> keys;
+    int room;
+  } captions[] = {
+      {{"plec", "wiek", "aspiracje", "zadowolenie"}, 255 - 80},
+      {{"liczbaZnajomych", "lubi", "ulubiony", "nielubiany", "atrakcyjnosc"}, 230 - 80},
+      {{"udzialKonkursy", "zwyciestwaKonkursy", "udzialQuizy", "wygraneQuizy", "udzialWyscigi",
+        "zwyciestwaWyscigi", "zarobione"},
+       620 - 430},
+      {{"zawod", "statusPraca", "awanse", "przychod", "godziny", "stanCywilny", "zdrowie"},
+       580 - 430}};
+  for (const Column& c : captions)
+    for (const char* key : c.keys) EXPECT_LE(width(text("Teksty::statystyki", key)), c.room) << key;
+  for (const char* key : {"osobowosc", "znajomi", "potrzeby", "osiagniecia", "kariera", "status",
+                          "tytul", "brakTekst", "slubK", "slubM", "singleK", "singleM"})
+    EXPECT_FALSE(text("Teksty::statystyki", key).empty()) << key;
+  // Values start 10 px after the captions and end inside the 310 and 290 wide boxes.
+  for (const char* key :
+       {"kobieta", "mezczyzna", "zaMlody", "pracuje", "bezrobotnyK", "bezrobotnyM"})
+    EXPECT_LE(width(text("Teksty", key)), 130) << key;
+  EXPECT_LE(width("100" + text("teksty", "days")), 120);
+  EXPECT_FALSE(text("teksty", "day").empty());
+  for (int a = 1; a <= 4; ++a) {
+    EXPECT_LE(width(text("Teksty::aspiracje", "a" + std::to_string(a))), 120);
+    EXPECT_LE(width(text("Teksty::aspiracje", "r" + std::to_string(a))), 145);
+  }
+  for (const char* key : {"krytyczny", "niski", "sredni", "normalny", "wysoki"})
+    EXPECT_LE(width(text("Teksty::Szczescie", key)), 120) << key;
+  for (int z = 0; z <= 6; ++z)
+    EXPECT_LE(width(text("teksty::zdrowie", "z" + std::to_string(z))), 130);
+}
+
+TEST_F(PonyWindowData, PopUpMenuAndWardrobeTextsExist) {
+  for (const char* key : {"park", "farma", "restauracja", "kawiarnia", "kosmetyczka", "fryzjer",
+                          "praca", "plac", "teatr", "biblio", "skate", "goscie", "powrot", "sen"})
+    EXPECT_LE(plat::textWidth(small.get(), text("Teksty::miejsca", key)), 200) << key;
+  for (const char* key : {"stoi", "idzie", "prysznic", "szczotka", "spi", "zbiera", "odpoczywa"})
+    EXPECT_FALSE(text("teksty::czynnosci", key).empty()) << key;
+  for (int n = 1; n <= 7; ++n) {
+    EXPECT_FALSE(text("teksty::podreczneMenu", "tekst" + std::to_string(n)).empty());
+    const std::string icon = text("teksty::podreczneMenu", "img" + std::to_string(n));
+    auto img = plat::loadImage(kGame + icon);
+    ASSERT_TRUE(img) << icon;
+    EXPECT_EQ(img->width(), 40);
+  }
+  for (const char* key : {"FRYZJER", "KOSMETYCZKA", "SALON", "infoPowrot", "brakKasy"})
+    EXPECT_FALSE(text("teksty::strojenie", key).empty()) << key;
+  EXPECT_FALSE(text("teksty::tytuly", "jedzenie").empty());
+  EXPECT_FALSE(text("teksty", "tworzenie").empty());
+}
+
+TEST_F(PonyWindowData, EveryPictureTheWindowsLoadIsMade) {
+  std::vector<std::string> files = {"gfx/strojenie/strojenie.jpg",
+                                    "gfx/strojenie/strzalka-luk-lewo.png",
+                                    "gfx/strojenie/strzalka-luk-prawo.png",
+                                    "gfx/strojenie/wyjscie.png",
+                                    "gfx/gui/gwiazdka.png",
+                                    "gfx/gui/man.png",
+                                    "gfx/gui/woman.png",
+                                    "gfx/sklep/okno.png",
+                                    "gfx/sklep/pole.png",
+                                    "gfx/strojenie/guziki/prawe/okul1.png"};
+  for (int n : {1, 3, 4, 5, 7, 8})
+    files.push_back("gfx/strojenie/guziki/lewe/" + std::to_string(n) + ".png");
+  for (int n = 1; n <= 5; ++n) {
+    files.push_back("gfx/strojenie/guziki/lewe/f0" + std::to_string(n) + ".png");
+    files.push_back("gfx/strojenie/guziki/lewe/og0" + std::to_string(n) + ".png");
+  }
+  for (int n = 1; n <= 8; ++n) {
+    files.push_back("gfx/strojenie/guziki/prawe/tatuic" + std::to_string(n) + ".png");
+    files.push_back("gfx/strojenie/guziki/prawe/chusty/chust0" + std::to_string(n) + ".png");
+    files.push_back("gfx/strojenie/guziki/prawe/s" + std::to_string(n) + ".png");
+  }
+  for (const char* c : {"biale", "blue", "czarne", "fiolet", "pomar", "siwe", "ziel", "zolte"})
+    files.push_back(std::string("gfx/strojenie/guziki/prawe/ow-") + c + ".png");
+  for (const char* c :
+       {"black", "blue", "brown", "green", "orange", "pink", "red", "viol", "white"})
+    files.push_back(std::string("gfx/strojenie/guziki/prawe/body-") + c + "-ic.png");
+  for (const auto& f : files) EXPECT_TRUE(plat::loadImage(kGame + f)) << f;
+  // The bar fill is one pixel wide: a full bar stretches it 96 times.
+  auto fill = plat::loadImage(kGame + "gfx/maingui/bar-p_02b.png");
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(fill->width(), 1);
+  EXPECT_EQ(fill->height(), 12);
+}
+
+}  // namespace

@@ -1,0 +1,384 @@
+// The pony windows run with injected input over the starter data: the context menu, the
+// food choice, the statistics window, a wardrobe visit and the pony creator.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "economy/artykuly.h"
+#include "economy/budowanie.h"
+#include "economy/zakupy.h"
+#include "engine3d/procedural.h"
+#include "foundation/text/teksty.h"
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/wallet/kasa.h"
+#include "foundation/windows/window_fixture.h"
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
+#include "ponies/garderoba.h"
+#include "ponies/kuc.h"
+#include "ponies/manager_3d.h"
+#include "ponies/podreczne_menu.h"
+#include "ponies/statystyki.h"
+#include "ponies/tworzenie_kuca.h"
+#include "ponies/wybieranie_jedzenia.h"
+#include "shell/user_folders.h"
+#include "world/world_time.h"
+
+namespace {
+
+using windowtest::LoopBound;
+using windowtest::WindowTest;
+
+// The window fixture on the starter pictures and texts.
+class PonyWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
+    Teksty = CreateTSCFile();
+    Teksty->Load(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc");
+    WorldTime = std::make_shared<TWorldTime>();
+    WorldTime->licznikCzasu = 1;
+    budowanie = std::make_shared<TBudowanie>();
+    budowanie->setup();
+  }
+  void TearDown() override {
+    budowanie.reset();
+    WorldTime.reset();
+    Teksty.reset();
+    listaZywnosci.clear();
+    WindowTest::TearDown();
+  }
+  void rightClickAt(int frame, int x, int y) {
+    script[frame] = [x, y] {
+      plat::test::mouseMove(x, y);
+      plat::test::mouseButton(2, true);
+    };
+    script[frame + 1] = [] { plat::test::mouseButton(2, false); };
+  }
+  void keyAt(int frame, int key) {
+    script[frame] = [key] {
+      plat::test::keyEvent(key, true);
+      plat::test::keyEvent(key, false);
+    };
+  }
+};
+
+class ContextMenuTest : public PonyWindowTest {
+ protected:
+  void SetUp() override {
+    PonyWindowTest::SetUp();
+    podreczneMenu = std::make_shared<TPodreczneMenu>();
+    podreczneMenu->setup();
+    selected = pony("FARMA", 100, 100);
+    clicked = pony("FARMA", 400, 300);
+  }
+  void TearDown() override {
+    podreczneMenu.reset();
+    PonyWindowTest::TearDown();
+  }
+  int run() { return podreczneMenu->start(ObjRef(clicked), selected); }
+  std::shared_ptr<TKucyk> selected, clicked;
+  // The talk icon at 205 degrees, 50 px out.
+  static constexpr int kTalkX = 355, kTalkY = 279;
+};
+
+TEST_F(ContextMenuTest, AClickCountsOnceOpenAndReturnsTheEntrysPosition) {
+  clickAt(3, kTalkX, kTalkY);  // still opening: nothing
+  clickAt(25, kTalkX, kTalkY);
+  EXPECT_EQ(run(), 1);
+  EXPECT_NEAR(frames, 26 + 20, 1);  // then 20 frames of closing
+  EXPECT_EQ(mouse->leftPressed, 0);
+  EXPECT_EQ(mouse->leftHolded, 0);
+}
+
+TEST_F(ContextMenuTest, ASecondaryClickCancelsEvenWhileClosing) {
+  clickAt(25, kTalkX, kTalkY);
+  rightClickAt(30, 600, 500);
+  EXPECT_EQ(run(), -1);
+}
+
+TEST_F(ContextMenuTest, ASleepingPonyOffersOnlyTheFirstEntry) {
+  clicked->akcja2 = "spi";
+  clickAt(25, kTalkX, kTalkY);  // where the talk icon would be
+  rightClickAt(40, 600, 500);
+  EXPECT_EQ(run(), -1);
+  EXPECT_NEAR(frames, 41 + 20, 1);
+}
+
+class FoodWindowTest : public PonyWindowTest {
+ protected:
+  void SetUp() override {
+    PonyWindowTest::SetUp();
+    wybierzJedzenie = std::make_shared<TWybieranieJedzenia>();
+    wybierzJedzenie->setup();
+    eater = pony("FARMA", 300, 300);
+    eater->akcja2 = "obracaSieDoJedzenia";
+  }
+  void TearDown() override {
+    wybierzJedzenie.reset();
+    PonyWindowTest::TearDown();
+  }
+  void stock(int id, int n) {
+    auto a = std::make_shared<TArt>();
+    a->id = id;
+    a->liczba = n;
+    farm->listaKupionejZywnosci.push_back(a);
+    auto f = std::make_shared<TZywnosc>();
+    f->id = id;
+    listaZywnosci.push_back(f);
+  }
+  int run() {
+    try {
+      return wybierzJedzenie->start(eater);
+    } catch (const LoopBound&) {
+      return -2;
+    }
+  }
+  std::shared_ptr<TKucyk> eater;
+  // Field 0 of the grid, the OK and cancel buttons.
+  static constexpr int kFieldX = 290, kFieldY = 170, kOkX = 530, kCancelX = 470, kButtonsY = 446;
+};
+
+TEST_F(FoodWindowTest, ChosenUnitsLeaveTheStorageOnOk) {
+  stock(5, 3);
+  clickAt(3, kFieldX, kFieldY);  // fading in: chooses nothing
+  clickAt(25, kFieldX, kFieldY);
+  clickAt(28, kFieldX, kFieldY);
+  clickAt(31, kOkX, kButtonsY);
+  EXPECT_EQ(run(), 1);
+  ASSERT_EQ(farm->listaKupionejZywnosci.size(), 1u);
+  EXPECT_EQ(farm->listaKupionejZywnosci.front()->liczba, 1);
+  EXPECT_EQ(eater->akcja2, "wpieprza");
+  EXPECT_EQ(eater->listaJedzenia.size(), 1u);
+}
+
+TEST_F(FoodWindowTest, CancelLeavesThePonyIdleAndTheStorageWhole) {
+  stock(5, 2);
+  clickAt(25, kFieldX, kFieldY);
+  clickAt(28, kCancelX, kButtonsY);
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(farm->listaKupionejZywnosci.front()->liczba, 2);
+  EXPECT_EQ(eater->akcja2, "noaction");
+}
+
+TEST_F(FoodWindowTest, InTheTutorialAnEmptyStorageCanStillBeLeft) {
+  WorldTime->warunek = 4;
+  WorldTime->krokTutoriala = 6;
+  clickAt(25, kCancelX, kButtonsY);
+  EXPECT_EQ(run(), 0);
+  // With food in store the tutorial waits for a meal.
+  frames = 0;
+  stock(5, 1);
+  clickAt(25, kCancelX, kButtonsY);
+  bound = 60;
+  EXPECT_EQ(run(), -2);
+}
+
+class StatisticsTest : public PonyWindowTest {
+ protected:
+  void SetUp() override {
+    PonyWindowTest::SetUp();
+    statystyki = std::make_shared<TStatystyki>();
+    statystyki->setup();
+    shown = pony("FARMA", 300, 300);
+    shown->imie = "Star";
+    shown->plec = "K";
+  }
+  void TearDown() override {
+    statystyki.reset();
+    PonyWindowTest::TearDown();
+  }
+  std::shared_ptr<TKucyk> shown;
+};
+
+TEST_F(StatisticsTest, ArrowsChangeAttractivenessAndEscapeClosesSilently) {
+  shown->atrakcyjnosc = 0.4f;
+  keyAt(3, 37);
+  keyAt(5, 37);
+  keyAt(8, 27);
+  statystyki->start(shown, 1);
+  EXPECT_EQ(shown->atrakcyjnosc, 0);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(frames, 8);
+
+  frames = 0;
+  script.clear();
+  shown->atrakcyjnosc = 12;
+  keyAt(3, 39);
+  clickAt(6, 92, 524);  // OK
+  statystyki->start(shown, 1);
+  EXPECT_FLOAT_EQ(shown->atrakcyjnosc, 13);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(StatisticsTest, TheOpeningClickDoesNotPressOk) {
+  plat::test::mouseMove(92, 524);
+  plat::test::mouseButton(1, true);
+  mouse->x = 92;
+  mouse->y = 524;
+  mouse->leftPressed = 1;
+  script[2] = [] { plat::test::mouseButton(1, false); };
+  keyAt(6, 27);
+  statystyki->start(shown, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(frames, 6);
+}
+
+// Wardrobe and creator: the shared pony meshes in a clean scene, the composed texture in
+// a per-user folder of the test's own.
+class Pony3DWindowTest : public PonyWindowTest {
+ protected:
+  void SetUp() override {
+    PonyWindowTest::SetUp();
+    ASSERT_TRUE(TEntity::entity_list.empty());
+    TGlobal::width = kWidth;
+    TGlobal::height = kHeight;
+    TGlobal::GraphicsInit();
+    TLight::light_no = 0;
+    savedDocs = myDocsFolder;
+    myDocsFolder = docs.path();
+    plat::createDirs(myDocsFolder + "/data");
+    c3d = std::make_shared<T3DManager>();
+    c3d->setupFiles();
+    c3d->wczytajObiekty3d();
+    KasaGracza = std::make_shared<TKasa>();
+  }
+  void TearDown() override {
+    KasaGracza.reset();
+    c3d.reset();
+    while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
+    TLight::light_list.clear();
+    TLight::no_lights = 0;
+    TLight::light_no = 0;
+    TTexture::tex_list.clear();
+    for (int i = 0; i < 8; ++i) glDisable(GL_LIGHT0 + i);
+    myDocsFolder = savedDocs;
+    PonyWindowTest::TearDown();
+  }
+  std::shared_ptr<TKucyk> ponyWithModel(const std::string& sex) {
+    auto k = std::make_shared<TKucyk>();
+    k->plec = sex;
+    k->imie = "Pony";
+    k->lokalizacja = "FARMA";
+    k->wiek = 30;
+    k->zmienModeleITekstury();
+    listaKucykow.push_back(k);
+    return k;
+  }
+  // Yellow to olive (lit yellow) pixels of the picture being built, around the preview.
+  static int yellowPixels() {
+    auto pm = plat::grabPixmap(200, 100, 400, 420);
+    int n = 0;
+    for (int y = 0; y < pm->height(); ++y)
+      for (int x = 0; x < pm->width(); ++x) {
+        const std::uint32_t v = pm->readPixel(x, y);
+        const int r = int((v >> 16) & 0xFF), g = int((v >> 8) & 0xFF), b = int(v & 0xFF);
+        if (r > 100 && g > 90 && b * 10 < r * 6 && std::abs(r - g) < 60) ++n;
+      }
+    return n;
+  }
+  testutil::TempDir docs;
+  std::string savedDocs;
+};
+
+TEST_F(Pony3DWindowTest, AHairdresserVisitChargesStylesAndColourAndLightsTheFarmAgain) {
+  garderoba = std::make_shared<TGarderoba>();
+  garderoba->setup();
+  farm->kucyk = ponyWithModel("K");
+  farm->lite = CreateLight(2);
+  KasaGracza->cash = 1000;
+  WorldTime->m = 5;
+  clickAt(5, 74, 184);    // hair style 2: 120
+  clickAt(10, 134, 474);  // tail style 1: 180
+  clickAt(15, 95, 50);    // hair colours
+  clickAt(20, 754, 180);  // hair colour 1: 40
+  clickAt(25, 512, 536);  // OK
+  clickAt(30, 497, 281);  // the closing window's OK
+  ASSERT_NO_THROW(garderobianka("FRYZJER"));
+  const TKucyk& k = *farm->kucyk;
+  EXPECT_EQ(KasaGracza->cash, 660);
+  EXPECT_EQ(k.aktywneWlosy, 2);
+  EXPECT_EQ(k.aktywnyOgon, 1);
+  EXPECT_EQ(k.aktywnaTexturaWlosow, 1);
+  EXPECT_EQ(k.czasPowrotu, WorldTime->liczbaMinut() + 90);
+  EXPECT_EQ(k.lokalizacja, "powrotNaFarme");
+  EXPECT_FALSE(garderoba->kucyk);
+  EXPECT_FALSE(garderoba->camera);
+  ASSERT_TRUE(farm->lite);
+  int lights = 0;
+  for (const auto& l : TLight::light_list)
+    if (l) ++lights;
+  EXPECT_EQ(lights, 1);
+  EXPECT_NEAR(EntityX(farm->lite), -1495, 0.5);
+  garderoba.reset();
+}
+
+class CreatorFlowTest : public Pony3DWindowTest {
+ protected:
+  void SetUp() override {
+    Pony3DWindowTest::SetUp();
+    statystyki = std::make_shared<TStatystyki>();
+    statystyki->setup();
+    tworzenie = std::make_shared<TTworzenieKuca>();
+    tworzenie->setup();
+  }
+  void TearDown() override {
+    tworzenie.reset();
+    statystyki.reset();
+    Pony3DWindowTest::TearDown();
+  }
+};
+
+TEST_F(CreatorFlowTest, ThePlayerStylesAndNamesAPony) {
+  auto k = ponyWithModel("K");
+  std::list<std::shared_ptr<TKuc>> list = {TKuc::stworzZKucyka(k)};
+  int before = -1, after = -1;
+  script[4] = [&] {
+    tworzenie->rysuj();
+    before = yellowPixels();
+  };
+  clickAt(5, 53, 40);     // hair tab
+  clickAt(10, 119, 60);   // next hair
+  clickAt(15, 754, 292);  // hair colour 3
+  clickAt(20, 53, 132);   // glasses tab
+  clickAt(25, 732, 408);  // third pair
+  clickAt(30, 53, 500);   // outfit tab
+  clickAt(35, 660, 160);  // scarf 4
+  clickAt(40, 182, 130);  // the name
+  typeAt(45, U"\b\b\b\bMira\r");
+  script[150] = [&] {
+    tworzenie->rysuj();
+    after = yellowPixels();
+  };
+  clickAt(155, 406, 530);  // exit
+  ASSERT_NO_THROW(edytujKucyki(list));
+  EXPECT_EQ(k->imie, "Mira");
+  EXPECT_EQ(k->aktywneWlosy, 1);
+  EXPECT_EQ(k->aktywnaTexturaWlosow, 3);
+  EXPECT_EQ(k->aktywneOkulary, 3);
+  EXPECT_EQ(k->aktywnaChusta, 4);
+  ASSERT_TRUE(k->mesh);
+  EXPECT_FALSE(tworzenie->camera);
+  // The yellow mane now shows on the preview.
+  EXPECT_GT(after, before + 100) << before << " " << after;
+}
+
+TEST_F(CreatorFlowTest, ElevenPoniesHaveElevenNameFades) {
+  WorldTime->warunek = 4;
+  std::list<std::shared_ptr<TKuc>> list;
+  for (int i = 0; i < 11; ++i) {
+    auto kuc = std::make_shared<TKuc>();
+    kuc->kucyk = std::make_shared<TKucyk>();
+    kuc->kucyk->plec = i % 2 ? "M" : "K";
+    kuc->kucyk->imie = "P" + std::to_string(i);
+    list.push_back(kuc);
+  }
+  clickAt(5, 406, 530);
+  ASSERT_NO_THROW(edytujKucyki(list));
+  EXPECT_EQ(tworzenie->kucFade.size(), 11u);
+  EXPECT_EQ(WorldTime->krokTutoriala, 0);
+}
+
+}  // namespace
