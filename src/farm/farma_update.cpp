@@ -294,7 +294,7 @@ int TFarma::UpdateWorld() {
     }
     if (celPoFade == 5) przewinCzas();
     if (celPoFade == 400) {
-      listaKucykow.clear();
+      wyczyscKucyki();
       celPoFade = 0;
     }
     if (celPoFade == 500) {

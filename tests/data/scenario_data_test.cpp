@@ -43,7 +43,7 @@ class ShippedScenarios : public ::testing::Test {
     KasaGracza = cash_;
     game.reset();
   }
-  // Loads the scenario; the lines printed besides its path and the glasses lines.
+  // Loads the scenario; the lines printed besides its path, the count and the look lines.
   std::vector<std::string> load(const std::string& name) {
     testing::internal::CaptureStdout();
     farma->loadScenario(name, nullptr);
@@ -51,7 +51,8 @@ class ShippedScenarios : public ::testing::Test {
     std::vector<std::string> other;
     for (std::string l; std::getline(in, l);)
       if (l != "dane/scenario/lang/eng/" + name && l.rfind("AKTYWNE OKULARY", 0) != 0 &&
-          l.rfind("ile: ", 0) != 0 && l != "Pony models are not loaded")
+          l.rfind("ile: ", 0) != 0 && l.rfind("ZMIENILEM na : ", 0) != 0 &&
+          l != "Pony models are not loaded")
         other.push_back(l);
     return other;
   }

@@ -50,7 +50,7 @@ class FarmTest : public ::testing::Test {
     kucykManager.reset();
     delta = 1;
     clearCatalogues();
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaWody.clear();
     listaNawozu.clear();
     plat::setDrawRecorder([this](const plat::DrawRecord& d) { draws.push_back(d); });
@@ -69,7 +69,7 @@ class FarmTest : public ::testing::Test {
     farmwin::info = oldInfo;
     farmwin::pytanie = oldAsk;
     clearCatalogues();
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaWody.clear();
     listaNawozu.clear();
     farma.reset();

@@ -90,7 +90,7 @@ void playGame() {
   lamp->OBJ = TDekor::getByID(3);
   farma->dekory.push_back(lamp);
   WorldTime->ustawDate(1, 1, 1, 12, 0);
-  listaKucykow.clear();
+  wyczyscKucyki();
   auto own = kucykManager->dodajKucyka(0.3f, -1500, 0, "FARMA");
   own->wiek = 30;
   own->imie = "Bella";
@@ -145,7 +145,7 @@ void playGame() {
          (brightness(*back, 80, 420, 100, 100) > brightness(*day, 80, 420, 100, 100) * 0.95 ? "1"
                                                                                             : "0");
   out += " runsAfter=" + std::to_string(p->runs);
-  listaKucykow.clear();
+  wyczyscKucyki();
   park.reset();
   // The menu below must not see the farm's clicks.
   plat::test::mouseMove(0, 0);

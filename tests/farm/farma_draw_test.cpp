@@ -109,7 +109,7 @@ TEST_F(FarmTest, SeeThroughPieceTurnsHalfTransparentOnlyWithAFarmPonyStrictlyBeh
                {499, 221, "FARMA", true}, {500, 250, "FARMA", false}, {401, 220, "FARMA", false},
                {401, 299, "PARK", false}};
   for (const Case& c : cases) {
-    listaKucykow.clear();
+    wyczyscKucyki();
     pony(c.px, c.py, c.where);
     farm->rysujFarme(1);
     ASSERT_EQ(zBuffer->layers[2]->size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(FarmTest, PoniesInThePortraitCornerAreHiddenWhileOneIsSelected) {
                {800, 500, true, true},
                {700, 500, false, true}};
   for (const Case& c : cases) {
-    listaKucykow.clear();
+    wyczyscKucyki();
     auto k = pony(c.x, c.y);
     farm->kucyk = c.selected ? pony(100, 100) : nullptr;
     zBuffer->addObject(2, k, c.x, c.y, 0);
@@ -241,7 +241,7 @@ TEST_F(FarmTest, ShadowAndRingFollowTheAgeClass) {
     float scale, below;
   } cases[] = {{9, 0.4f, 10.5f}, {10, 0.7f, 14.7f}, {25, 0.7f, 14.7f}, {26, 1.0f, 15.0f}};
   for (const Case& c : cases) {
-    listaKucykow.clear();
+    wyczyscKucyki();
     auto k = pony(300, 200);
     k->wiek = c.age;
     k->yr = 30;

@@ -63,7 +63,7 @@ TEST_F(FarmTest, PoniesAreQueuedOnlyWellInsideTheScreenMargin) {
   } cases[] = {{-30, 300, false}, {-29, 300, true},  {830, 300, false},
                {829, 629, true},  {300, 630, false}, {300, -29, true}};
   for (const Case& c : cases) {
-    listaKucykow.clear();
+    wyczyscKucyki();
     pony(c.x, c.y);
     farm->UpdateWorld();
     EXPECT_EQ(zBuffer->layers[2]->size(), c.queued ? 1u : 0u) << c.x << "," << c.y;
@@ -128,7 +128,7 @@ TEST_F(FarmTest, AutomaticFadeWhenNoPlayersPonyIsAwakeOnTheFarm) {
   pony(300, 300);
   farm->UpdateWorld();
   EXPECT_EQ(farm->dFade, 0.0f);
-  listaKucykow.clear();
+  wyczyscKucyki();
   profileManager->actProfile.reset();
   farm->UpdateWorld();
   EXPECT_EQ(farm->dFade, 0.0f);
