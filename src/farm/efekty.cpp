@@ -50,3 +50,8 @@ int TWoda::setup() {
   // stand-in: the water-drop picture is not loaded
   return 0;
 }
+
+int TZzz::dodaj(int, int, int) {
+  // stand-in: sleep particles are not made yet
+  return 0;
+}

@@ -76,6 +76,8 @@ class TZzz {
  public:
   virtual ~TZzz() = default;
   static std::shared_ptr<plat::Image> img;
+  // A sleep particle rising from picture point (x, y); doMapy 1 ties it to the farm map.
+  static int dodaj(int x, int y, int doMapy);
 };
 
 class TWoda {

@@ -24,6 +24,7 @@ class TArt;
 class TMesh;
 class TCamera;
 class TLight;
+struct TWspolrzedne;
 
 class TFarma {
  public:
@@ -144,6 +145,10 @@ class TFarma {
   virtual int setup3d();
   // A new game from "dane/scenario/lang/<lang>/<fileName>"; no scenario is read yet.
   virtual int loadScenario(const std::string& fileName, const std::shared_ptr<TKucyk>& pony);
+  // The nearest free cell from (x, y), the cells around the other farm ponies taken;
+  // null when there is none.
+  virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,
+                                                         const std::shared_ptr<TKucyk>& kucyk);
   // The farm loop.
   virtual int start();
   // One whole farm frame; flag 1 lets the wish icons react to the mouse.

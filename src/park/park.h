@@ -6,12 +6,17 @@
 
 class TAudioStream;
 
-// One park map. So far: its view origin (whole 128-pixel tiles plus pixels).
+// One park map. So far: its view origin (whole 128-pixel tiles plus pixels) and its walk
+// grid.
 class TMapaParku {
  public:
   virtual ~TMapaParku() = default;
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
+  // Size in 128-pixel tiles.
+  int szerokosc = 0, wysokosc = 0;
+  // Walk grid, [column][row], 301 x 301 once the map is loaded.
+  std::vector<std::vector<int>> VA;
 };
 
 class TPark {

@@ -4,6 +4,7 @@
 
 #include "foundation/widgets/menu.h"
 #include "shell/tutorial.h"
+#include "world/world_time.h"
 
 std::shared_ptr<TGorneGui> gornegui;
 
@@ -27,5 +28,11 @@ int TGorneGui::ustawHint(int n) {
   } else if (n > 0 && n <= static_cast<int>(listaHintow.size())) {
     hint = "Current task : " + *std::next(listaHintow.begin(), n - 1);
   }
+  return 0;
+}
+
+int TGorneGui::normalGameTime() {
+  // stand-in: the speed buttons
+  if (WorldTime) WorldTime->licznikCzasu = 1;
   return 0;
 }

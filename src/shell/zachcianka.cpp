@@ -1,5 +1,8 @@
 #include "shell/zachcianka.h"
 
+#include <algorithm>
+
+#include "foundation/gfx/deltatime.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/image.h"
@@ -117,3 +120,12 @@ int TZachcianka::loadGfx() {
         Teksty ? Teksty->GetStringKey("teksty::zachcianki", "z" + std::to_string(k), 0) : "";
   return 0;
 }
+
+int TZachcianka::update() {
+  // stand-in: fading, scaling and rising of the bubble
+  if (b < db) b = std::min(db, b + 0.01f * delta);
+  if (b > db) b = std::max(db, b - 0.01f * delta);
+  return 0;
+}
+
+int TZachcianka::updateALL() { return 0; }
