@@ -113,11 +113,12 @@ void frames(benchmark::State& state, Scene scene) {
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     TKucyk::updateAll();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                     .count());
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     // Keep them walking: arrived ponies set off again.
     for (int i = 0; i < n; ++i)
-      if (ponies[std::size_t(i)]->akcja == "noaction") send(ponies[std::size_t(i)], i + int(ms.size()));
+      if (ponies[std::size_t(i)]->akcja == "noaction")
+        send(ponies[std::size_t(i)], i + int(ms.size()));
   }
   std::sort(ms.begin(), ms.end());
   if (!ms.empty()) state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];

@@ -278,7 +278,6 @@ int TKucyk::powrocNaFarme() {
 
 int TKucyk::nieMaKucow(int cx, int cy) const {
   for (const auto& k : listaKucykow)
-    if (k && k.get() != this && k->lokalizacja == "FARMA" && k->wSzerszymObszarze(cx, cy))
-      return 0;
+    if (k && k.get() != this && k->lokalizacja == "FARMA" && k->wSzerszymObszarze(cx, cy)) return 0;
   return 1;
 }

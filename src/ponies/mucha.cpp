@@ -67,7 +67,8 @@ int TMucha::destroy() {
   const auto pony = kuc.lock();
   if (!pony) return 0;
   auto& list = pony->listaMuch;
-  const auto it = std::find_if(list.begin(), list.end(), [this](const auto& f) { return f.get() == this; });
+  const auto it =
+      std::find_if(list.begin(), list.end(), [this](const auto& f) { return f.get() == this; });
   if (it != list.end()) list.erase(it);
   return 0;
 }

@@ -269,7 +269,9 @@ void shorten(TKucyk& pony, int x, int y, const TKopiaTablicy& copy) {
 
 }  // namespace
 
-int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) { return pony ? trasa(*pony, x, y) : 0; }
+int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) {
+  return pony ? trasa(*pony, x, y) : 0;
+}
 
 int trasa(TKucyk& pony, int x, int y) {
   ++liczbaZapytanTrasy;

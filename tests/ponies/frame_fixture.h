@@ -40,7 +40,7 @@ class FrameTest : public PonyTest {
     k->akcja = "noaction";
     k->akcja2 = "noaction";
     k->Cechy.fill(60);
-    k->czasKucyka = 1 << 30;  // no minute check unless a test asks
+    k->czasKucyka = 1 << 30;   // no minute check unless a test asks
     k->czasPowrotu = 1 << 30;  // nor a return home
     k->szybkoscChodzenia = 8;
     listaKucykow.push_back(k);

@@ -4,12 +4,12 @@
 #include "economy/obiekt.h"
 #include "foundation/route/path_finder.h"
 #include "foundation/sound/global_snd.h"
+#include "frame_fixture.h"
 #include "platform/clock.h"
 #include "ponies/klasy.h"
 #include "ponies/mucha.h"
 #include "ponies/pilka.h"
 #include "ponies/trasa.h"
-#include "frame_fixture.h"
 #include "shell/zachcianka.h"
 
 namespace {
@@ -142,9 +142,7 @@ TEST_F(FrameTest, WalkStepsSnapAndEnd) {
   struct Case {
     float clock, yr;
     std::vector<float> xs;
-  } cases[] = {{1, 0, {-12, -4, 0}},
-               {0.25f, 0, {0}},
-               {1, 180, {-20, -20}}};
+  } cases[] = {{1, 0, {-12, -4, 0}}, {0.25f, 0, {0}}, {1, 180, {-20, -20}}};
   for (const Case& c : cases) {
     listaKucykow.clear();
     auto k = pony();

@@ -312,16 +312,16 @@ TEST_F(RouteTest, WaypointsAllSeenFromTheGoalLeaveOnlyTheGoal) {
 
 TEST_F(RouteTest, OtherPoniesBlockTwelveCellsAroundThem) {
   struct Case {
-    int ox, oy;      // other pony's map point
-    int gx, gy;      // goal cell
+    int ox, oy;  // other pony's map point
+    int gx, gy;  // goal cell
     int want;
   } cases[] = {
-      {150, 150, 10, 10, 0},  // its own cell
-      {150, 150, 9, 9, 0},    // one column left, one row above
-      {150, 150, 11, 12, 0},  // one right, two below
-      {150, 150, 11, 8, 1},   // two rows above is free
-      {150, 150, 10, 13, 1},  // three rows below is free
-      {150, 150, 12, 10, 1},  // two columns right is free
+      {150, 150, 10, 10, 0},    // its own cell
+      {150, 150, 9, 9, 0},      // one column left, one row above
+      {150, 150, 11, 12, 0},    // one right, two below
+      {150, 150, 11, 8, 1},     // two rows above is free
+      {150, 150, 10, 13, 1},    // three rows below is free
+      {150, 150, 12, 10, 1},    // two columns right is free
       {3000, 150, 200, 10, 1},  // column 200 blocks nothing
       {30, 150, 2, 10, 1},      // column 2 blocks nothing
   };
