@@ -3,6 +3,7 @@
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park_places.h"
+#include "ponies/kucyk.h"
 
 std::shared_ptr<TPark> park;
 
@@ -53,4 +54,11 @@ int TPark::rysuj(int) {
 int TPark::zachmurzenie() {
   // stand-in: no clouds are made yet
   return 0;
+}
+
+int TPark::jestMiejsce(int i) {
+  int n = 0;
+  for (const auto& k : listaKucykow)
+    if (k && k->lokalizacja == "PARK" && k->numerMiejsca == i) ++n;
+  return n < 4 ? 1 : 0;
 }

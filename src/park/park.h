@@ -33,6 +33,8 @@ class TPark {
   int numer = 0;
 
   virtual int setup3d();
+  // 1 while map i holds fewer than 4 ponies.
+  virtual int jestMiejsce(int i);
   int playMusic();
   int stopMusic();
   // One whole park frame; windows pass 1.

@@ -432,8 +432,24 @@ class TKucyk : public std::enable_shared_from_this<TKucyk> {
   virtual int chorobaSkory();
   // Once a game minute: traits, wishes and illness of a player's pony.
   virtual int kucykowaDusza();
+  // ---- strangers ----
+  // 1 when another pony of the same park map stands near this pony's walk-in point.
+  virtual int kucykWpoblizu();
+  virtual int idzDoParku();
+  virtual int wyjdzZParku();
+  virtual int idzDoRestauracji();
+  virtual int opuscRestauracje();
+  virtual int idzDoKawiarni();
+  virtual int opuscKawiarnie();
+  // Whether the stranger goes out, and where, once its stay is over.
+  virtual int zachowanieUKucyka();
   // The stranger's own routine.
   virtual int uposledzonyKucyk();
+  // A short random walk while one of the player's ponies is in the park.
+  virtual int losowyRuch();
+  virtual int graczMaKucaWParku();
+  // A walk to map point (x, y) when its park cell is free; the rest is unused.
+  virtual int idzDo(int x, int y, int a, int b, int c, int d);
   // Adds one fly while the pony has fewer than 3 n.
   virtual int generujMuchy(float n);
 

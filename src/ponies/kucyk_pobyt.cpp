@@ -1,5 +1,6 @@
 // Stays: entering and leaving a park map, the hospital, going to bed and lying down to
 // sleep, and resting for a game hour.
+#include <algorithm>
 #include <cmath>
 
 #include "economy/katalog.h"
@@ -12,7 +13,7 @@
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_detail.h"
 #include "ponies/trasa.h"
-#include "town/apteka.h"
+#include "town/info_choroby.h"
 #include "world/world_time.h"
 
 using namespace ponydetail;
@@ -36,10 +37,11 @@ bool lyingPoint(const TKucyk& k, int& px, int& py) {
 }
 
 void illnessNotice(int code, TKucyk& pony) {
+  const auto self = pony.weak_from_this().lock();
   if (infoChoroby)
-    infoChoroby->start(code, pony);
+    infoChoroby->start(code, self);
   else
-    TInfoChoroby().start(code, pony);
+    TInfoChoroby().start(code, self);
 }
 
 }  // namespace
@@ -65,7 +67,10 @@ int TKucyk::AKCJA_2_wchodziDoParku() {
     akcja2 = "noaction";
   };
   // No candidate can lie 200 px inside the map: no attempt can succeed.
-  if (mapx >= w * 128 - 200 - 1 || mapy >= h * 128 - 200 - 1) {
+  const auto none = [](int from, int size) {
+    return std::max(from, 201) > std::min(from + 600, size * 128 - 201);
+  };
+  if (none(mapx, w) || none(mapy, h)) {
     leave();
     return 0;
   }

@@ -10,6 +10,10 @@ class TStrzalka {
   int y = 0;
   int kat = 0;
   static int setup();
+  // A new arrow at picture point (x, y) pointing at angle kat, appended to listaStrzalek.
+  static std::shared_ptr<TStrzalka> dodaj(int x, int y, int kat);
+  // Ties the arrow to the farm view.
+  virtual int doFarmy();
 };
 
 extern std::list<std::shared_ptr<TStrzalka>> listaStrzalek;
