@@ -104,8 +104,8 @@ void frames(benchmark::State& state, Scene scene) {
   const auto send = [&](const std::shared_ptr<TKucyk>& k, int i) {
     if (scene == kNarrow)
       trasa(k, 700 - (i % 3) * 30, 100 + (i % 10) * 40);
-    else if (scene == kApart)
-      trasa(k, k->mapx < 400 ? k->mapx + 300 : k->mapx - 300, k->mapy);
+    else if (scene == kApart)  // back and forth within its own lane, 60 px long
+      trasa(k, k->mapx % 130 < 70 ? k->mapx + 60 : k->mapx - 60, k->mapy);
   };
   for (int i = 0; i < n; ++i) send(ponies[std::size_t(i)], i);
   std::vector<double> ms;

@@ -133,17 +133,17 @@ int znajdzTrase(TKucyk& pony, int sx, int sy, int gx, int gy, int rz, const TKop
     const int x = listaWezlow[i].x, y = listaWezlow[i].y;
     const int v = tab.value(x, y);
     if (validXY(x, y)) {
+      // Adding and looking for the goal in one pass: cells added by the node that sees the
+      // goal hold one more than it, so the back-trace never takes them.
       for (const auto& d : kNeighbour) {
         const int nx = x + d[0], ny = y + d[1];
-        if (validXY(nx, ny) && !tab.reached(nx, ny) && wolnyWezel(tab.value(nx, ny)))
-          tab.dodajwezel(nx, ny, v);
-      }
-      for (const auto& d : kNeighbour) {
-        const int nx = x + d[0], ny = y + d[1];
-        if (validXY(nx, ny) && tab.value(nx, ny) == -2) {
+        if (!validXY(nx, ny)) continue;
+        const int nv = tab.value(nx, ny);
+        if (nv == -2) {
           found = 1;
           break;
         }
+        if (!tab.reached(nx, ny) && wolnyWezel(nv)) tab.dodajwezel(nx, ny, v);
       }
       if (found) {
         seenBy = v;
