@@ -11,6 +11,8 @@
 #include "park/wesele.h"
 #include "world/world_time.h"
 
+class TKucyk;
+
 namespace ponydetail {
 
 // Whole part of a real number, cut toward zero; out-of-range values saturate.
@@ -49,5 +51,8 @@ inline bool viewOrigin(const std::string& place, int numerMiejsca, int& ox, int&
   }
   return false;
 }
+
+// Makes the pony ill with the code and tells the player.
+void illnessNotice(int code, TKucyk& pony);
 
 }  // namespace ponydetail

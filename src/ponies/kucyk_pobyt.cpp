@@ -13,7 +13,6 @@
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_detail.h"
 #include "ponies/trasa.h"
-#include "town/info_choroby.h"
 #include "world/world_time.h"
 
 using namespace ponydetail;
@@ -34,14 +33,6 @@ bool lyingPoint(const TKucyk& k, int& px, int& py) {
   px = place->x - (farma->ox * 128 + farma->osx) + rec->cx;
   py = place->y - (farma->oy * 128 + farma->osy) + rec->cy;
   return true;
-}
-
-void illnessNotice(int code, TKucyk& pony) {
-  const auto self = pony.weak_from_this().lock();
-  if (infoChoroby)
-    infoChoroby->start(code, self);
-  else
-    TInfoChoroby().start(code, self);
 }
 
 }  // namespace

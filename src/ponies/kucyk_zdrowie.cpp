@@ -2,12 +2,11 @@
 #include "farm/farma.h"
 #include "park/park.h"
 #include "ponies/kucyk.h"
+#include "ponies/kucyk_detail.h"
 #include "ponies/mucha.h"
 #include "town/info_choroby.h"
 
-namespace {
-
-void notice(int code, TKucyk& pony) {
+void ponydetail::illnessNotice(int code, TKucyk& pony) {
   const auto self = pony.weak_from_this().lock();
   if (infoChoroby)
     infoChoroby->start(code, self);
@@ -15,15 +14,15 @@ void notice(int code, TKucyk& pony) {
     TInfoChoroby().start(code, self);
 }
 
-}  // namespace
+using ponydetail::illnessNotice;
 
 int TKucyk::zatruj() {
-  if (zdrowie != 1) notice(1, *this);
+  if (zdrowie != 1) illnessNotice(1, *this);
   return 0;
 }
 
 int TKucyk::kontuzja() {
-  if (zdrowie != 2) notice(2, *this);
+  if (zdrowie != 2) illnessNotice(2, *this);
   return 0;
 }
 
@@ -31,7 +30,7 @@ int TKucyk::chorobaSkory() {
   if (zdrowie == 5 || akcja2 == "spi") return 0;
   const bool farm = lokalizacja == "FARMA" && farma && farma->fade == 0;
   const bool inPark = lokalizacja == "PARK" && park && park->fade == 0;
-  if (farm || inPark) notice(5, *this);
+  if (farm || inPark) illnessNotice(5, *this);
   return 0;
 }
 
