@@ -11,6 +11,7 @@
 #include "park/wesele.h"
 #include "platform/clock.h"
 #include "ponies/kucyk.h"
+#include "ponies/kucyk_detail.h"
 
 std::vector<TPFNode> listaWezlow;
 long long liczbaZapytanTrasy = 0;
@@ -206,8 +207,8 @@ int rozkazKucykowi(TKucyk& pony, int ok, int ox, int osx, int oy, int osy) {
     pony.setDest(ox, osx, oy, osy);
   } else {
     pony.akcja = "noaction";
-    pony.dX = static_cast<int>(pony.x);
-    pony.dZ = static_cast<int>(pony.z);
+    pony.dX = ponydetail::trunc32(pony.x);
+    pony.dZ = ponydetail::trunc32(pony.z);
   }
   return 0;
 }
