@@ -13,6 +13,7 @@ class Image;
 }
 class TAudioStream;
 class TKucyk;
+struct TWspolrzedne;
 class TObiekt;
 class TChmura;
 class TWyrzutnia;
@@ -24,7 +25,6 @@ class TArt;
 class TMesh;
 class TCamera;
 class TLight;
-struct TWspolrzedne;
 
 class TFarma {
  public:
@@ -145,10 +145,6 @@ class TFarma {
   virtual int setup3d();
   // A new game from "dane/scenario/lang/<lang>/<fileName>"; no scenario is read yet.
   virtual int loadScenario(const std::string& fileName, const std::shared_ptr<TKucyk>& pony);
-  // The nearest free cell from (x, y), the cells around the other farm ponies taken;
-  // null when there is none.
-  virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,
-                                                         const std::shared_ptr<TKucyk>& kucyk);
   // The farm loop.
   virtual int start();
   // One whole farm frame; flag 1 lets the wish icons react to the mouse.
@@ -158,6 +154,10 @@ class TFarma {
   // The end of the birth fade: the first due mare gives birth and the farm fades back in;
   // with none due the fade is dropped.
   virtual int birthDay();
+  // The nearest free cell from (x, y), the cells around the other farm ponies taken;
+  // null when there is none.
+  virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,
+                                                         const std::shared_ptr<TKucyk>& kucyk);
 };
 
 extern std::shared_ptr<TFarma> farma;
