@@ -9,10 +9,14 @@ class TSmakolyk {
   int id = 0;
 };
 
+class TKucyk;
+
 class TKiosk {
  public:
   virtual ~TKiosk() = default;
   virtual int setup();
+  // The kiosk window for the pony, in its own loop.
+  virtual int start(const std::shared_ptr<TKucyk>& pony);
 };
 
 extern std::list<std::shared_ptr<TSmakolyk>> listaSmakolykow;

@@ -148,3 +148,7 @@ int TNawoz::dodaj(int x, int y, float kierunek, float zasieg) {
 }
 int TNawoz::updateAll() { return moveParticles(listaNawozu); }
 int TNawoz::drawAll() { return drawParticles(listaNawozu, 140, 100, 50); }
+int TZzz::dodaj(int, int, int) {
+  // stand-in: sleep particles are not made yet
+  return 0;
+}

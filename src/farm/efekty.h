@@ -92,6 +92,8 @@ class TZzz {
   static std::shared_ptr<plat::Image> img;
   static int updateAll();
   static int drawAll();
+  // A sleep particle rising from picture point (x, y); doMapy 1 ties it to the farm map.
+  static int dodaj(int x, int y, int doMapy);
 };
 
 // A water drop flying over the farm in screen pixels; gone once it has flown its range.

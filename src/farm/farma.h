@@ -14,6 +14,7 @@ class Image;
 }
 class TAudioStream;
 class TKucyk;
+struct TWspolrzedne;
 class TObiekt;
 class TChmura;
 class TWyrzutnia;
@@ -252,6 +253,10 @@ class TFarma {
   virtual int pointAndClick();
   virtual int sprawdzZbieractwo();
   virtual int moveFarm(int dx, int dy);
+  // The nearest free cell from (x, y), the cells around the other farm ponies taken;
+  // null when there is none.
+  virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,
+                                                         const std::shared_ptr<TKucyk>& kucyk);
 };
 
 // The windows the farm opens while it plays; tests replace them.

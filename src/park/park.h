@@ -8,12 +8,17 @@ class TAudioStream;
 class TCamera;
 class TKucyk;
 
-// One park map. So far: its view origin (whole 128-pixel tiles plus pixels).
+// One park map. So far: its view origin (whole 128-pixel tiles plus pixels) and its walk
+// grid.
 class TMapaParku {
  public:
   virtual ~TMapaParku() = default;
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
+  // Size in 128-pixel tiles.
+  int szerokosc = 0, wysokosc = 0;
+  // Walk grid, [column][row], 301 x 301 once the map is loaded.
+  std::vector<std::vector<int>> VA;
 };
 
 class TPark {
@@ -36,6 +41,8 @@ class TPark {
   virtual int setup3d();
   // The park's loop; a given pony is selected, none keeps the one set before.
   virtual int start(const std::shared_ptr<TKucyk>& pony);
+  // 1 while map i holds fewer than 4 ponies.
+  virtual int jestMiejsce(int i);
   int playMusic();
   int stopMusic();
   // One whole park frame; windows pass 1.

@@ -1,6 +1,7 @@
 // The wedding-party screen. So far: its music, its view and an empty set-up.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include <list>
 
@@ -18,6 +19,8 @@ class TWesele {
   // View origin: whole 128-pixel tiles plus pixels.
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
+  // Walk grid, [column][row], 306 x 306 once the party is set up.
+  std::vector<std::vector<int>> VA;
 
   // The farm's camera, taken at each new party.
   std::shared_ptr<TCamera> camera;

@@ -19,6 +19,7 @@
 #include "platform/mathdeg.h"
 #include "platform/random.h"
 #include "ponies/garderoba.h"
+#include "ponies/kucyk_detail.h"
 #include "ponies/klasy.h"
 #include "ponies/manager_3d.h"
 #include "ponies/mucha.h"
@@ -40,44 +41,9 @@ void wyczyscKucyki() {
 std::array<int, 10> TKucyk::czas{};
 int TKucyk::nastepnyKucDoParku = 0;
 
+using namespace ponydetail;
+
 namespace {
-
-// Whole part of a real number, cut toward zero; out-of-range values saturate.
-int trunc32(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return std::numeric_limits<int>::max();
-  if (v <= -2147483648.0) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
-
-float clockSpeed() { return WorldTime ? WorldTime->licznikCzasu : 0.0f; }
-int minuteStamp() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
-
-// The view origin of a place in map pixels; false when the place has none.
-bool viewOrigin(const std::string& place, int numerMiejsca, int& ox, int& oy) {
-  if (place == "FARMA") {
-    if (!farma) return false;
-    ox = farma->ox * 128 + farma->osx;
-    oy = farma->oy * 128 + farma->osy;
-    return true;
-  }
-  if (place == "PARK") {
-    if (!park || numerMiejsca < 0 || std::size_t(numerMiejsca) >= park->mapa.size() ||
-        !park->mapa[std::size_t(numerMiejsca)])
-      return false;
-    const TMapaParku& m = *park->mapa[std::size_t(numerMiejsca)];
-    ox = m.ox * 128 + m.osx;
-    oy = m.oy * 128 + m.osy;
-    return true;
-  }
-  if (place == "WESELE") {
-    if (!wesele) return false;
-    ox = wesele->ox * 128 + wesele->osx;
-    oy = wesele->oy * 128 + wesele->osy;
-    return true;
-  }
-  return false;
-}
 
 // Walk-grid cell of a picture point under the farm's view; false without a farm grid.
 bool farmCell(int sx, int sy, int& col, int& row) {
@@ -836,23 +802,6 @@ int TKucyk::akcjaZwiazanaZJedzeniem() const {
   return a == "WPIEPRZA" || a == "OBRACADOJEDZENIA" || a == "IDZIEZARCIE" ? 1 : 0;
 }
 
-int TKucyk::zachcianka(int) {
-  // stand-in: no wish list or bubble yet
-  return 0;
-}
-
-int TKucyk::powrocNaFarme() {
-  // stand-in: the walk grid is not consulted; the pony stays where it is
-  return 0;
-}
-
-int TKucyk::odblokujPrzedmiot() {
-  if (auto o = dPrzedmiot.as<TObiekt>()) o->uzywany = 0;
-  if (auto k = dPrzedmiot.as<TKlasy>()) k->uzywany = 0;
-  dPrzedmiot.reset();
-  return 0;
-}
-
 int TKucyk::dodajZnajomego(const std::shared_ptr<TKucyk>& other) {
   // stand-in: always level 5, no love at first sight and no tutorial step
   auto zn = std::make_shared<TZnajomosc>();
@@ -862,18 +811,3 @@ int TKucyk::dodajZnajomego(const std::shared_ptr<TKucyk>& other) {
   return 0;
 }
 
-int TKucyk::oczyscZadania() {
-  odblokujPrzedmiot();
-  emotRozmowy.reset();
-  czasEmotaRozmowy = 0;
-  dX = static_cast<int>(x);
-  dZ = static_cast<int>(z);
-  akcja = "noaction";
-  akcja2 = "noaction";
-  return 0;
-}
-
-int TKucyk::updateAll() {
-  // stand-in: ponies do not live yet: no walking, actions or needs per frame
-  return 0;
-}

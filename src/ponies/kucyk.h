@@ -65,7 +65,7 @@ class ObjRef {
       v_;
 };
 
-class TKucyk {
+class TKucyk : public std::enable_shared_from_this<TKucyk> {
  public:
   using EntityPtr = std::shared_ptr<TEntity>;
 
@@ -323,12 +323,6 @@ class TKucyk {
   // 1 while the sub-action goes to the food, turns to it or eats it.
   virtual int akcjaZwiazanaZJedzeniem() const;
 
-  // ---- orders ----
-  // Lets go, stops talking and walking, no action.
-  virtual int oczyscZadania();
-  // One frame of every pony not in hospital.
-  static int updateAll();
-
   // ---- info pop-up (beside the icon of a pony that is away) ----
   // One frame while the icon is hovered: fades in and draws name, place line and bars.
   virtual int popUp(int x, int y);
@@ -346,11 +340,130 @@ class TKucyk {
   virtual int maMydlo() const;
   virtual int sprawdzStatus();
 
-  // ---- life on the farm ----
-  // A pony back on the farm goes to the nearest free walk-grid cell.
-  virtual int powrocNaFarme();
-  // Frees the object the pony was sent to and forgets it.
+  // ---- the frame ----
+  // One frame of every pony not in hospital.
+  static int updateAll();
+  // Places every pony's mesh; no frame loop calls it.
+  static int updateAll2();
+  // One frame of the pony; place names the scene a message window draws behind itself.
+  virtual int Update(const std::string& place);
+  virtual int Update2();
+  // Idle animation, screen point, wishes or the stranger's routine, flies.
+  virtual int updatePoZaAkcja();
+  // 1 when the pony can take an order now.
+  virtual int mozeWykonacAkcje();
+  // Scale by age once, default actions, the head bubble and emote, speed from health.
+  virtual int firstUpdate();
+  // Re-plans the way to the ball while the pony plays with one.
+  virtual int ruchKucykowy();
+  // 1 when the pony can be picked on the farm.
+  virtual int czyMoznaPokazac() const;
+
+  // ---- action states ----
+  virtual int koniecMarszu();
+  // Frees the object the pony was sent to.
   virtual int odblokujPrzedmiot();
+  virtual int czyscZadania();
+  virtual int oczyscZadania();
+
+  // ---- main actions ----
+  virtual int AKCJA_goto();
+  virtual int AKCJA_wyscig();
+  virtual int AKCJA_wstan();
+  virtual int AKCJA_powrotNaFarme(const std::string& place);
+  // Brings a player's pony home from an outing once its return time has come.
+  virtual int sprawdzPozycje(const std::string& place);
+  // Moves the pony to a free farm cell when its own is blocked or crowded.
+  virtual int powrocNaFarme();
+  // 1 when no other farm pony stands on or next to the cell.
+  virtual int nieMaKucow(int cx, int cy) const;
+  virtual int sprawdzCzyNieMaKucowNaDrodze();
+  virtual int sprawdzTutorialMove();
+  virtual int spowolnieniePrzezPrzeszkode();
+
+  // ---- sub-actions ----
+  virtual int AKCJA_2_czekaNaRozmowe();
+  virtual int AKCJA_2_idzieRozmawiac();
+  virtual int AKCJA_2_idzieDoSpecjala();
+  virtual int AKCJA_2_prawieSzczotka();
+  virtual int AKCJA_2_prawiePrysznic();
+  virtual int AKCJA_2_prawieHydrant();
+  virtual int AKCJA_2_prawieNawoz();
+  virtual int AKCJA_2_hydrant();
+  virtual int AKCJA_2_szczotka();
+  virtual int AKCJA_2_odpoczywa();
+  virtual int AKCJA_2_wchodziDoParku();
+  virtual int AKCJA_2_prysznic();
+  virtual int AKCJA_2_nawoz();
+  virtual int AKCJA_2_idzieZbierac();
+  virtual int AKCJA_2_idzieZbieracPoletko();
+  virtual int AKCJA_2_obracaDoZbieraniaPoletka();
+  virtual int AKCJA_2_zbieraPoletko();
+  virtual int AKCJA_2_obracaDoZbierania();
+  virtual int AKCJA_2_zbiera();
+  virtual int AKCJA_2_rozmawia();
+  virtual int AKCJA_2_wpieprza();
+  virtual int AKCJA_2_wychodziZParku();
+  virtual int AKCJA_2_szpital();
+  virtual int AKCJA_2_idzieSpac();
+  virtual int AKCJA_2_idzieOdpoczywac();
+  virtual int AKCJA_2_ukladaSie();
+  virtual int AKCJA_2_kladzieSie();
+  virtual int AKCJA_2_skok();
+  virtual int AKCJA_2_obracaDoJedzenia();
+  virtual int AKCJA_2_fireWorks();
+  virtual int AKCJA_2_idzieDoKlas();
+  virtual int AKCJA_2_obracaDoKlas();
+  virtual int AKCJA_2_klasy();
+  virtual int AKCJA_2_kiosk();
+  virtual int AKCJA_2_idzieDoKiosku();
+  // Serves "spi": wakes the pony by its rules.
+  virtual int updateSen();
+
+  // Ends the talk; flag 1 keeps the partner talking.
+  virtual int zakonczRozmowe(int flag);
+
+  // ---- wishes, needs and flies ----
+  virtual int updatezachcianki();
+  // Starts fading the bubble over the head.
+  virtual int ukrywajZachcianke();
+  // A head bubble only, for strangers.
+  virtual int uposledzonaZachcianka(int kind);
+  // Moves the head bubble into the wish list as a panel icon.
+  virtual int dodajZachcianke();
+  // Starts fading the panel icons of that kind.
+  virtual int usunZachcianke(int kind);
+
+  // Opens the food choice; a chosen meal marks the trough in use.
+  virtual int wybierzZarcie();
+
+  // ---- health ----
+  virtual int zatruj();
+  virtual int kontuzja();
+  virtual int chorobaSkory();
+  // Once a game minute: traits, wishes and illness of a player's pony.
+  virtual int kucykowaDusza();
+  // ---- strangers ----
+  // 1 when another pony of the same park map stands near this pony's walk-in point.
+  virtual int kucykWpoblizu();
+  virtual int idzDoParku();
+  virtual int wyjdzZParku();
+  virtual int idzDoRestauracji();
+  virtual int opuscRestauracje();
+  virtual int idzDoKawiarni();
+  virtual int opuscKawiarnie();
+  // Whether the stranger goes out, and where, once its stay is over.
+  virtual int zachowanieUKucyka();
+  // The stranger's own routine.
+  virtual int uposledzonyKucyk();
+  // A short random walk while one of the player's ponies is in the park.
+  virtual int losowyRuch();
+  virtual int graczMaKucaWParku();
+  // A walk to map point (x, y) when its park cell is free; the rest is unused.
+  virtual int idzDo(int x, int y, int a, int b, int c, int d);
+  // Adds one fly while the pony has fewer than 3 n.
+  virtual int generujMuchy(float n);
+
   // A new acquaintance record for the other pony.
   virtual int dodajZnajomego(const std::shared_ptr<TKucyk>& other);
 

@@ -1,5 +1,5 @@
-// The ball toy. So far: its data (toy article, wear, position, height, motion, frame,
-// drawing scales, walk-grid cell) and the shadow every ball shares.
+// The ball toy: it rolls, hops and bounces on the farm, is kicked by ponies that run into
+// it, knocks other balls and wears out while a pony plays with it.
 #pragma once
 #include <memory>
 
@@ -33,4 +33,18 @@ class TPilka {
   int tabX = 0, tabY = 0;
 
   static std::shared_ptr<plat::Image> cien;
+
+  // The walk-grid cell of the ground point.
+  virtual int makeTabCoords();
+  // Bounces off the blocked cell ahead.
+  virtual int odbij();
+  // Throws the ball out of where it is.
+  virtual int zapobieganie();
+  // One frame on the farm: wear, edges, cells, kicks, knocks, motion and animation.
+  virtual int update();
+  virtual int wObszarze(int cx, int cy) const;
+  // A hard kick: hop and frame speed a, ground velocity (b, c).
+  virtual int udezenie(int a, int b, int c);
+  // A light kick by a pony standing at map point (px, py).
+  virtual int udezenieLekkie(int a, int px, int py);
 };

@@ -1,3 +1,315 @@
 #include "ponies/trasa.h"
 
-std::list<std::shared_ptr<TPFNode>> listaWezlow;
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "farm/farma.h"
+#include "foundation/route/path_finder.h"
+#include "foundation/sound/global_snd.h"
+#include "park/park.h"
+#include "park/wesele.h"
+#include "platform/clock.h"
+#include "ponies/kucyk.h"
+#include "ponies/kucyk_detail.h"
+
+std::vector<TPFNode> listaWezlow;
+long long liczbaZapytanTrasy = 0;
+
+namespace {
+
+constexpr int kNeighbour[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                  {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
+// Back-trace direction orders by where the start lies: [row][col] with row 0 above, 1 same
+// row, 2 below, and col 0 left, 1 same column, 2 right.
+constexpr int kOrder[3][3][8] = {
+    {{0, 3, 1, 5, 2, 6, 4, 7}, {1, 0, 2, 3, 4, 5, 7, 6}, {2, 1, 4, 7, 0, 6, 3, 5}},
+    {{3, 0, 5, 1, 6, 2, 7, 4}, {0, 1, 2, 3, 4, 5, 6, 7}, {4, 2, 7, 1, 6, 0, 5, 3}},
+    {{5, 3, 6, 0, 1, 4, 7, 2}, {6, 5, 7, 3, 4, 0, 2, 1}, {7, 6, 4, 2, 1, 5, 3, 0}}};
+
+int side(int from, int to) { return to < from ? 0 : (to == from ? 1 : 2); }
+
+constexpr int kBudgetMs = 100;
+
+}  // namespace
+
+// ---- cell tests ----
+
+int validXY(int x, int y) { return x >= 1 && x <= 300 && y >= 1 && y <= 300 ? 1 : 0; }
+
+int wolnyWezel(int v) { return v == 0 || v == -8 || v == -9 || v == 156 ? 1 : 0; }
+
+int wolnyWezelPilki(int v) { return v == 0 ? 1 : 0; }
+
+int wezelWody(int v) { return v == -11 ? 1 : 0; }
+
+// ---- planning copy ----
+
+TKopiaTablicy::TKopiaTablicy(const Grid& source)
+    : source_(&source),
+      columns_(int(std::min<std::size_t>(source.size(), kSize))),
+      marked_((kSize * kSize + 63) / 64, 0) {}
+
+void TKopiaTablicy::set(int x, int y, int v) {
+  if (x < 0 || y < 0 || x >= kSize || y >= kSize) return;
+  const int i = x * kSize + y;
+  auto& word = marked_[std::size_t(i) >> 6];
+  const std::uint64_t bit = std::uint64_t(1) << (i & 63);
+  if (word & bit) {
+    for (auto& m : marks_)
+      if (m.first == i) m.second = v;
+    return;
+  }
+  word |= bit;
+  marks_.emplace_back(i, v);
+}
+
+int TKopiaTablicy::markAt(int i) const {
+  for (const auto& m : marks_)
+    if (m.first == i) return m.second;
+  return -1;
+}
+
+TKopiaTablicy kopiujTablice(const Grid& grid) { return TKopiaTablicy(grid); }
+
+// ---- search grid ----
+
+TTablicaTrasy::TTablicaTrasy() : VA(kSize * kSize, 0), mark_(kSize * kSize, 0) {}
+
+void TTablicaTrasy::begin(const TKopiaTablicy& copy, const TPFNode& start, const TPFNode& goal) {
+  if (++stamp_ == 0) {
+    std::fill(mark_.begin(), mark_.end(), 0);
+    stamp_ = 1;
+  }
+  copy_ = &copy;
+  goalX_ = goal.x;
+  goalY_ = goal.y;
+  const std::size_t s = idx(start.x, start.y);
+  mark_[s] = stamp_;
+  VA[s] = (start.x == goal.x && start.y == goal.y) ? -2 : 1;
+}
+
+int TTablicaTrasy::dodajwezel(int x, int y, int w) {
+  listaWezlow.push_back(TPFNode{x, y, 0});
+  const std::size_t i = idx(x, y);
+  mark_[i] = stamp_;
+  VA[i] = w + 1;
+  return 0;
+}
+
+std::optional<TPFNode> TTablicaTrasy::znajdz_najnizszego_sasiada(const TPFNode& node, int w,
+                                                                 const TPFNode& start,
+                                                                 const TPFNode&) {
+  const int* order = kOrder[side(node.y, start.y)][side(node.x, start.x)];
+  for (int k = 0; k < 8; ++k) {
+    const int nx = node.x + kNeighbour[order[k]][0], ny = node.y + kNeighbour[order[k]][1];
+    if (!validXY(nx, ny) || !reached(nx, ny)) continue;
+    const int v = value(nx, ny);
+    if (v >= 1 && v <= w) return TPFNode{nx, ny, v};
+  }
+  return std::nullopt;
+}
+
+// ---- search ----
+
+// The wave is a breadth-first queue over listaWezlow. Walks are still counted where a
+// walk over the whole list would end (at the node that was last when taken), so the time
+// budget is tested at the same moments; nodes taken again would add nothing new.
+int znajdzTrase(TKucyk& pony, int sx, int sy, int gx, int gy, int rz, const TKopiaTablicy& grid) {
+  constexpr int kMax = TTablicaTrasy::kSize - 1;
+  if (sx < 0 || sy < 0 || gx < 0 || gy < 0 || sx > kMax || sy > kMax || gx > kMax || gy > kMax)
+    return 0;
+  static TTablicaTrasy tab;
+  const TPFNode start{sx, sy, 0}, goal{gx, gy, 0};
+  const int startTime = plat::millis();
+  listaWezlow.clear();
+  tab.begin(grid, start, goal);
+  listaWezlow.push_back(start);
+
+  int walks = 0;
+  int found = 0, seenBy = 0;
+  for (std::size_t i = 0; i < listaWezlow.size(); ++i) {
+    const bool lastOfWalk = i + 1 == listaWezlow.size();
+    const int x = listaWezlow[i].x, y = listaWezlow[i].y;
+    const int v = tab.value(x, y);
+    if (validXY(x, y)) {
+      // Adding and looking for the goal in one pass: cells added by the node that sees the
+      // goal hold one more than it, so the back-trace never takes them.
+      for (const auto& d : kNeighbour) {
+        const int nx = x + d[0], ny = y + d[1];
+        if (!validXY(nx, ny)) continue;
+        const int nv = tab.value(nx, ny);
+        if (nv == -2) {
+          found = 1;
+          break;
+        }
+        if (!tab.reached(nx, ny) && wolnyWezel(nv)) tab.dodajwezel(nx, ny, v);
+      }
+      if (found) {
+        seenBy = v;
+        break;
+      }
+    }
+    if (lastOfWalk) {
+      ++walks;
+      if (plat::millis() - startTime > kBudgetMs) return 0;
+      if (std::size_t(walks) >= listaWezlow.size()) return 0;
+    }
+  }
+  if (!found) return 0;
+
+  const int half = rz / 2;
+  pony.addNodeFirst(float(gx * rz + half), float(gy * rz + half));
+  int counter = seenBy;
+  TPFNode current = goal;
+  while (counter > 1) {
+    const auto next = tab.znajdz_najnizszego_sasiada(current, counter, start, goal);
+    if (!next) return 0;
+    pony.addNodeFirst(float(next->x * rz + half), float(next->y * rz + half));
+    current = *next;
+    counter = next->w - 1;
+  }
+  return 1;
+}
+
+// ---- planning ----
+
+float odleglosc(int x1, int y1, int x2, int y2) {
+  const long long dx = std::llabs(static_cast<long long>(x1) - x2);
+  const long long dy = std::llabs(static_cast<long long>(y1) - y2);
+  return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+}
+
+int sprawdzOdcinek(int x1, int y1, int x2, int y2, const TKopiaTablicy& grid) {
+  const float d = odleglosc(x1, y1, x2, y2);
+  const float n = d / 5;
+  const int steps = static_cast<int>(std::trunc(n));
+  if (steps <= 0) return 1;
+  const float sx = x2 > x1 ? 1.0f : (x2 < x1 ? -1.0f : 0.0f);
+  const float sy = y2 > y1 ? 1.0f : (y2 < y1 ? -1.0f : 0.0f);
+  const float stepX = static_cast<float>(std::abs(x1 - x2)) / n;
+  const float stepY = static_cast<float>(std::abs(y1 - y2)) / n;
+  float px = static_cast<float>(x1), py = static_cast<float>(y1);
+  for (int k = 0; k < steps; ++k) {
+    px += sx * stepX;
+    py += sy * stepY;
+    const int cx = static_cast<int>(std::ceil(px / 15)) - 1;
+    const int cy = static_cast<int>(std::ceil(py / 15)) - 1;
+    if (!wolnyWezel(grid.at(cx, cy))) return 0;
+  }
+  return 1;
+}
+
+int rozkazKucykowi(TKucyk& pony, int ok, int ox, int osx, int oy, int osy) {
+  if (ok) {
+    pony.akcja = "goto";
+    pony.setDest(ox, osx, oy, osy);
+  } else {
+    pony.akcja = "noaction";
+    pony.dX = ponydetail::trunc32(pony.x);
+    pony.dZ = ponydetail::trunc32(pony.z);
+  }
+  return 0;
+}
+
+namespace {
+
+struct Place {
+  const Grid* grid = nullptr;
+  int ox = 0, oy = 0, osx = 0, osy = 0;
+  int mark = -1;
+};
+
+Place placeOf(const TKucyk& pony) {
+  Place p;
+  if (pony.lokalizacja == "FARMA") {
+    if (!farma) return p;
+    p = {&farma->VA, farma->ox, farma->oy, farma->osx, farma->osy, -1};
+  } else if (pony.lokalizacja == "PARK") {
+    if (!park || pony.numerMiejsca < 0 || std::size_t(pony.numerMiejsca) >= park->mapa.size())
+      return p;
+    const auto& m = park->mapa[std::size_t(pony.numerMiejsca)];
+    if (!m) return p;
+    p = {&m->VA, m->ox, m->oy, m->osx, m->osy, -1};
+  } else if (pony.lokalizacja == "WESELE") {
+    if (!wesele) return p;
+    p = {&wesele->VA, wesele->ox, wesele->oy, wesele->osx, wesele->osy, -5};
+  }
+  return p;
+}
+
+bool samePlace(const TKucyk& a, const TKucyk& b) {
+  if (a.lokalizacja != b.lokalizacja) return false;
+  return a.lokalizacja != "PARK" || a.numerMiejsca == b.numerMiejsca;
+}
+
+// Drops every waypoint that a straight walk from the last kept point passes over.
+void shorten(TKucyk& pony, int x, int y, const TKopiaTablicy& copy) {
+  auto& path = pony.path;
+  const auto last = std::prev(path.end());
+  int ax = x, ay = y;
+  auto held = path.end();
+  for (auto it = path.begin(); it != path.end();) {
+    const auto n = it++;
+    if (sprawdzOdcinek(ax, ay, (*n)->x, (*n)->y, copy)) {
+      if (held != path.end() && held != last) path.erase(held);
+      held = n;
+    } else {
+      if (held != path.end()) {
+        ax = (*held)->x;
+        ay = (*held)->y;
+      } else {
+        ax = x;
+        ay = y;
+      }
+      held = path.end();
+    }
+  }
+}
+
+}  // namespace
+
+int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) {
+  return pony ? trasa(*pony, x, y) : 0;
+}
+
+int trasa(TKucyk& pony, int x, int y) {
+  ++liczbaZapytanTrasy;
+  pony.cdxp = static_cast<float>(x);
+  pony.cdyp = static_cast<float>(y);
+  const Place place = placeOf(pony);
+  pony.path.clear();
+  int result = 0;
+  if (place.grid) {
+    TKopiaTablicy copy = kopiujTablice(*place.grid);
+    const int offX = 128 * place.ox + place.osx, offY = 128 * place.oy + place.osy;
+    for (const auto& other : listaKucykow) {
+      if (!other || other.get() == &pony || !samePlace(*other, pony)) continue;
+      const int cx = (other->screenx + offX) / 15, cy = (other->screeny + offY) / 15;
+      if (cx < 3 || cx > 199 || cy < 3 || cy > 199) continue;
+      for (int i = cx - 1; i <= cx + 1; ++i)
+        for (int j = cy - 1; j <= cy + 2; ++j) copy.set(i, j, place.mark);
+    }
+    const int sx = pony.screenx + offX, sy = pony.screeny + offY;
+    const int scx = sx / 15, scy = sy / 15, gcx = x / 15, gcy = y / 15;
+    // Both ends inside the map's cells; a point left of or above the map has no cell.
+    const auto inside = [](int p, int c) { return p >= 0 && c >= 1 && c <= 299; };
+    if (inside(sx, scx) && inside(sy, scy) && inside(x, gcx) && inside(y, gcy) &&
+        wolnyWezel(copy.at(gcx, gcy)))
+      result = znajdzTrase(pony, scx, scy, gcx, gcy, 15, copy);
+    if (!result) pony.path.clear();
+    if (result && !pony.path.empty()) {
+      const auto lastNode = pony.path.back();
+      if (sprawdzOdcinek(sx, sy, lastNode->x, lastNode->y, copy)) {
+        pony.path.clear();
+        pony.path.push_back(lastNode);
+      } else {
+        shorten(pony, x, y, copy);
+      }
+    }
+  }
+  rozkazKucykowi(pony, result, place.ox, place.osx, place.oy, place.osy);
+  if (!result && pony.obcy == 0 && globalSnd) globalSnd->nope();
+  return result;
+}

@@ -10,6 +10,8 @@ class TEkranSnu {
  public:
   virtual ~TEkranSnu() = default;
   std::shared_ptr<plat::Image> img;
+  // 1 while the night is fast-forwarded.
+  int aktywny = 0;
 
   virtual int setup();
   // The night passes while the player's ponies sleep.

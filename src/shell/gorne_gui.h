@@ -38,6 +38,8 @@ class TGorneGui {
   virtual int rysuj(const std::string& place);
   // 0 clears the task box; n from 1 shows the n-th hint of the tutorial's hint list.
   virtual int ustawHint(int n);
+  // The clock back to normal speed.
+  virtual int normalGameTime();
 };
 
 extern std::shared_ptr<TGorneGui> gornegui;

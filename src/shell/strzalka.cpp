@@ -31,3 +31,8 @@ int TStrzalka::oczysc() {
     if (s) s->usun();
   return 0;
 }
+
+int TStrzalka::doFarmy() {
+  // stand-in: arrows do not follow the farm view yet
+  return 0;
+}

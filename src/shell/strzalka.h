@@ -19,6 +19,8 @@ class TStrzalka {
   static int drawAll();
   // Every arrow of the list starts fading out.
   static int oczysc();
+  // Ties the arrow to the farm view.
+  virtual int doFarmy();
 };
 
 extern std::list<std::shared_ptr<TStrzalka>> listaStrzalek;

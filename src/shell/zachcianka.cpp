@@ -1,5 +1,8 @@
 #include "shell/zachcianka.h"
 
+#include <algorithm>
+
+#include "foundation/gfx/deltatime.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/image.h"
@@ -132,3 +135,11 @@ int wyswietlDodatkoweIkony(const std::shared_ptr<TKucyk>&, float) {
   // stand-in: the icons over the selected pony are not built
   return 0;
 }
+int TZachcianka::update() {
+  // stand-in: fading, scaling and rising of the bubble
+  if (b < db) b = std::min(db, b + 0.01f * delta);
+  if (b > db) b = std::max(db, b - 0.01f * delta);
+  return 0;
+}
+
+int TZachcianka::updateALL() { return 0; }

@@ -18,15 +18,22 @@ class TZachcianka {
   virtual ~TZachcianka() = default;
 
   int typ = 0;
-  // Angle on the panel's arc, alpha and its target, drawing scale.
+  // Angle on the panel's arc and its target, alpha and its target, scale and its target.
   int k = 0;
+  int dk = 0;
   float b = 0;
   float db = 0;
   float scale = 0;
+  float dscale = 0;
   // 1 over a pony's head, 0 an icon of the panel.
   int nad_glowa = 1;
   // 1 once fading out.
   int zanika = 0;
+  // Over a head: picture x, the rise above ys and its target, and ys the pony's picture y.
+  int x = 0;
+  float y = 0;
+  float dy = 0;
+  int ys = 0;
 
   // Icons by wish kind (0 to 29 used, the rest stay empty).
   static std::array<ImagePtr, 41> images;
@@ -50,6 +57,11 @@ class TZachcianka {
 
   // Draws the bubble at its place; 1 lets a click on a panel icon open its explanation.
   virtual int RysujIkone(int flag);
+  // One frame of the bubble.
+  virtual int update();
+  // Called once a frame after every pony is updated.
+  static int updateALL();
+
   // Loads every shared picture and the hover texts (needs Teksty loaded).
   static int loadGfx();
   // Icon file of each wish kind.

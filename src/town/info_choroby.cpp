@@ -5,6 +5,8 @@
 #include "foundation/windows/info.h"
 #include "ponies/kucyk.h"
 
+std::shared_ptr<TInfoChoroby> infoChoroby;
+
 int TInfoChoroby::start(int kind, const std::shared_ptr<TKucyk>& pony) {
   // stand-in: the illness window's own pictures are not made; a plain message shows it
   if (!pony) return 0;

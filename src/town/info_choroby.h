@@ -10,3 +10,6 @@ class TInfoChoroby {
   // Makes the pony ill with the kind and shows the notice over the pony's place.
   virtual int start(int kind, const std::shared_ptr<TKucyk>& pony);
 };
+
+// The notice the ponies raise; a plain one when none was made.
+extern std::shared_ptr<TInfoChoroby> infoChoroby;

@@ -2,6 +2,10 @@
 // set-ups.
 #pragma once
 #include <memory>
+#include <string>
+
+class TKucyk;
+class TPrzedmiotKuca;
 
 class TPrzedmioty {
  public:
@@ -13,6 +17,9 @@ class TOfiarowanie {
  public:
   virtual ~TOfiarowanie() = default;
   virtual int setup();
+  // The pony's item of that article kind the player picks; null when it has none.
+  virtual std::shared_ptr<TPrzedmiotKuca> start(const std::shared_ptr<TKucyk>& pony,
+                                                const std::string& kind);
 };
 
 extern std::shared_ptr<TPrzedmioty> przedmioty;

@@ -1,0 +1,115 @@
+// Play: hopping on a hopscotch spot, a single jump, cheering at the fireworks and a
+// visit to the park's treat kiosk.
+#include <cmath>
+#include <cstdlib>
+
+#include "economy/kiosk.h"
+#include "farm/efekty.h"
+#include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
+#include "platform/mathdeg.h"
+#include "ponies/klasy.h"
+#include "ponies/kucyk.h"
+#include "ponies/kucyk_detail.h"
+
+using namespace ponydetail;
+
+namespace {
+
+int sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+}  // namespace
+
+int TKucyk::AKCJA_2_idzieDoKlas() {
+  const auto spot = dPrzedmiot.as<TKlasy>();
+  if (!spot) {
+    akcja2 = "noaction";
+    return 0;
+  }
+  if (akcja == "noaction" && std::abs(spot->x - mapx) < 50 && std::abs(spot->y - mapy) < 50)
+    akcja2 = "obracaDoKlas";
+  return 0;
+}
+
+int TKucyk::AKCJA_2_obracaDoKlas() {
+  const auto spot = dPrzedmiot.as<TKlasy>();
+  if (!spot) {
+    akcja2 = "noaction";
+    return 0;
+  }
+  if (!obrocDoObiektu()) return 0;
+  akcja2 = "klasy";
+  path.clear();
+  if (yr > 0 && yr < 180)
+    addNodeFirst(float(spot->x + TKlasy::x1), float(spot->y + TKlasy::y1));
+  else
+    addNodeFirst(float(spot->x + TKlasy::x2), float(spot->y + TKlasy::y2));
+  if (farma)
+    setDest(farma->ox, farma->osx, farma->oy, farma->osy);
+  else
+    setDest(0, 0, 0, 0);
+  return 0;
+}
+
+int TKucyk::AKCJA_2_klasy() {
+  const float clock = clockSpeed();
+  if (clock <= 0) return 0;
+  const float s = 3 / clock * delta;
+  makeDestDir();
+  const float c = float(plat::cosDeg(yr)), sn = float(plat::sinDeg(yr));
+  if (x != float(dX)) {
+    if (std::fabs(float(dX) - x) < s)
+      x = float(dX);
+    else if (sign(float(dX) - x) == sign(c))
+      x += c * s;
+  }
+  if (z != float(dZ)) {
+    if (std::fabs(float(dZ) - z) < s)
+      z = float(dZ);
+    else if (sign(float(dZ) - z) == sign(sn))
+      z += sn * s;
+  }
+  if (x == float(dX) && z == float(dZ)) akcja2 = "obracaDoKlas";
+  animuj(6, 0.43f * delta);
+  makeScreenCoords();
+  return 0;
+}
+
+int TKucyk::AKCJA_2_skok() {
+  h += adh * delta;
+  adh -= 0.2f * delta;
+  if (!(h > 0)) {
+    h = 0;
+    akcja2 = "noaction";
+  }
+  return 0;
+}
+
+int TKucyk::AKCJA_2_fireWorks() {
+  if (akcja == "noaction" && !listaRakiet.empty()) {
+    animuj(10, 0.4f * delta);
+  } else if (anim_time > 187 && anim_time < 237) {
+    animuj(10, 0.4f * delta);
+    if (anim_time == 187) anim_time = 0;
+  } else {
+    animowaniePuste();
+  }
+  return 0;
+}
+
+int TKucyk::AKCJA_2_idzieDoKiosku() {
+  if (pathDone == 1) akcja2 = "kiosk";
+  return 0;
+}
+
+int TKucyk::AKCJA_2_kiosk() {
+  if (!dPrzedmiot) {
+    akcja2 = "noaction";
+    return 0;
+  }
+  if (!obrocDoObiektu()) return 0;
+  if (kupnoKiosk) kupnoKiosk->start(weak_from_this().lock());
+  akcja2 = "noaction";
+  odblokujPrzedmiot();
+  return 0;
+}

@@ -1,0 +1,159 @@
+// Stays: hospital, going to bed, lying down, resting and entering a park map.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "economy/katalog.h"
+#include "economy/obiekt.h"
+#include "frame_fixture.h"
+#include "park/park.h"
+
+namespace {
+
+class StayTest : public FrameTest {
+ protected:
+  void TearDown() override {
+    listaPodlog.clear();
+    park.reset();
+    FrameTest::TearDown();
+  }
+  void minutesFromNow(int n) {
+    const int total = WorldTime->g * 60 + WorldTime->m + n;
+    WorldTime->g = total / 60;
+    WorldTime->m = total % 60;
+  }
+  // A lying place at map (400, 300) whose pony lies 10 px right of it.
+  std::shared_ptr<TObiekt> bed() {
+    auto rec = std::make_shared<TObrazek>();
+    rec->id = 5;
+    rec->typ = "leze";
+    rec->cx = 10;
+    listaPodlog.push_back(rec);
+    return std::make_shared<TObiekt>(5, 400, 300);
+  }
+};
+
+TEST_F(StayTest, HospitalStayEndsAfterItsMinute) {
+  auto k = pony("SZPITAL");
+  k->akcja2 = "szpital";
+  k->zdrowie = 6;
+  k->czasPowrotu = WorldTime->liczbaMinut();
+  k->AKCJA_2_szpital();
+  EXPECT_EQ(k->lokalizacja, "SZPITAL");
+  minutesFromNow(1);
+  k->AKCJA_2_szpital();
+  EXPECT_EQ(k->lokalizacja, "FARMA");
+  EXPECT_EQ(k->akcja2, "noaction");
+  EXPECT_EQ(k->zdrowie, 0);
+}
+
+TEST_F(StayTest, GoingToBedLiesDownOnlyNearTheLyingPoint) {
+  const auto place = bed();
+  struct Case {
+    int sx, want_used;
+    const char* next;
+  } cases[] = {{410, 0, "kladzieSie"}, {439, 0, "kladzieSie"}, {440, 0, "noaction"}};
+  for (const Case& c : cases) {
+    auto k = pony();
+    k->akcja2 = "idzieSpac";
+    k->dPrzedmiot = place;
+    k->screenx = c.sx;
+    k->screeny = 300;
+    k->AKCJA_2_idzieSpac();
+    EXPECT_EQ(k->akcja2, c.next) << c.sx;
+  }
+  // Someone lies there: the pony stops and waits.
+  auto k = pony();
+  k->akcja = "goto";
+  k->akcja2 = "idzieSpac";
+  k->dPrzedmiot = place;
+  place->uzywany = 1;
+  k->AKCJA_2_idzieSpac();
+  EXPECT_EQ(k->akcja, "noaction");
+  EXPECT_EQ(k->akcja2, "idzieSpac");
+  // A place with no floor record: the pony goes idle.
+  listaPodlog.clear();
+  place->uzywany = 0;
+  k->AKCJA_2_idzieSpac();
+  EXPECT_EQ(k->akcja2, "noaction");
+}
+
+TEST_F(StayTest, SleepLastsTenToTwelveHours) {
+  std::set<int> lengths;
+  for (int seed = 1; seed < 40; ++seed) {
+    plat::seedRandom(seed);
+    auto k = pony();
+    k->akcja2 = "kladzieSie";
+    k->dPrzedmiot = bed();
+    k->AKCJA_2_kladzieSie();
+    ASSERT_EQ(k->akcja2, "spi");
+    EXPECT_EQ(k->dPrzedmiot.as<TObiekt>()->uzywany, 1);
+    lengths.insert(k->czasSpania - WorldTime->liczbaMinut());
+  }
+  EXPECT_EQ(lengths, (std::set<int>{600, 660, 720}));
+}
+
+TEST_F(StayTest, TutorialPonyStaysLyingDown) {
+  WorldTime->warunek = 4;
+  auto k = pony();
+  k->akcja2 = "kladzieSie";
+  k->AKCJA_2_kladzieSie();
+  EXPECT_EQ(k->akcja2, "kladzieSie");
+  EXPECT_EQ(WorldTime->krokTutoriala, 8);
+}
+
+TEST_F(StayTest, RestLastsAnHourAndRestoresEnergy) {
+  const auto place = bed();
+  auto k = pony();
+  k->akcja2 = "ukladaSie";
+  k->dPrzedmiot = place;
+  k->Cechy[2] = 90;
+  k->AKCJA_2_ukladaSie();
+  ASSERT_EQ(k->akcja2, "odpoczywa");
+  k->anim_time = 519;  // lying
+  minutesFromNow(59);
+  k->AKCJA_2_odpoczywa();
+  EXPECT_EQ(k->akcja2, "odpoczywa");
+  minutesFromNow(1);
+  k->AKCJA_2_odpoczywa();
+  EXPECT_EQ(k->akcja2, "noaction");
+  EXPECT_EQ(k->akcja, "wstan");
+  EXPECT_FLOAT_EQ(k->Cechy[2], 100);
+  EXPECT_EQ(place->uzywany, 0);
+}
+
+TEST_F(StayTest, AParkMapTooSmallForAnyTargetSendsThePonyAwayAtOnce) {
+  park = std::make_shared<TPark>();
+  auto m = std::make_shared<TMapaParku>();
+  m->szerokosc = 4;  // 512 px: nothing right of the pony stays 200 px inside
+  m->wysokosc = 4;
+  m->VA.assign(301, std::vector<int>(301, 0));
+  park->mapa.push_back(m);
+  auto k = pony("PARK");
+  k->akcja2 = "wchodziDoParku";
+  k->pathDone = 1;
+  k->x = float(k->screenX2WorldX(400));
+  k->dX = int(k->x);
+  k->AKCJA_2_wchodziDoParku();  // the clock stands still: no loop may wait for it
+  EXPECT_EQ(k->lokalizacja, "NIGDZIE");
+  EXPECT_EQ(k->akcja2, "noaction");
+}
+
+TEST_F(StayTest, EnteringTheParkWalksOnToARandomPoint) {
+  park = std::make_shared<TPark>();
+  auto m = std::make_shared<TMapaParku>();
+  m->szerokosc = 20;
+  m->wysokosc = 20;
+  m->VA.assign(301, std::vector<int>(301, 0));
+  park->mapa.push_back(m);
+  auto k = pony("PARK");
+  k->akcja2 = "wchodziDoParku";
+  k->pathDone = 1;
+  k->AKCJA_2_wchodziDoParku();
+  EXPECT_EQ(k->lokalizacja, "PARK");
+  EXPECT_EQ(k->akcja, "goto");
+  EXPECT_GE(k->cdxp, float(k->mapx));
+  EXPECT_GE(k->cdyp, float(k->mapy));
+}
+
+}  // namespace

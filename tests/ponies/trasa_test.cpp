@@ -1,0 +1,417 @@
+// Route search and planning on walk grids. The search is checked against a plain
+// whole-list version of the wave that walks the open list again and again.
+#include "ponies/trasa.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <utility>
+#include <vector>
+
+#include "foundation/route/path_finder.h"
+#include "foundation/sound/global_snd.h"
+#include "park/park.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "pony_fixture.h"
+
+namespace {
+
+using Points = std::vector<std::pair<int, int>>;
+
+Points pointsOf(const TKucyk& k) {
+  Points p;
+  for (const auto& n : k.path) p.emplace_back(n->x, n->y);
+  return p;
+}
+
+std::pair<int, int> centre(int cx, int cy) { return {cx * 15 + 7, cy * 15 + 7}; }
+
+Grid blockedGrid() { return Grid(301, std::vector<int>(301, -1)); }
+
+void openRect(Grid& g, int x0, int y0, int x1, int y1) {
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) g[x][y] = 0;
+}
+
+// The wave as first written: walks over the whole list, each from its first node.
+struct Reference {
+  std::vector<std::vector<int>> va = std::vector<std::vector<int>>(301, std::vector<int>(301, 0));
+  std::vector<std::vector<char>> reached =
+      std::vector<std::vector<char>>(301, std::vector<char>(301, 0));
+
+  int run(const Grid& grid, int sx, int sy, int gx, int gy, Points& route) {
+    for (int x = 1; x <= 299; ++x)
+      for (int y = 1; y <= 299; ++y) va[x][y] = grid[x][y];
+    va[sx][sy] = 1;
+    va[gx][gy] = -2;
+    std::list<std::pair<int, int>> open{{sx, sy}};
+    reached[sx][sy] = 1;
+    static const int nb[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                 {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+    int walks = 0, v = 0;
+    bool found = false;
+    while (!found) {
+      for (auto it = open.begin(); it != open.end();) {
+        auto next = std::next(it);
+        const int x = it->first, y = it->second;
+        v = va[x][y];
+        if (validXY(x, y)) {
+          for (const auto& d : nb) {
+            const int nx = x + d[0], ny = y + d[1];
+            if (validXY(nx, ny) && wolnyWezel(va[nx][ny]) && !reached[nx][ny]) {
+              open.emplace_back(nx, ny);
+              reached[nx][ny] = 1;
+              va[nx][ny] = v + 1;
+            }
+          }
+          for (const auto& d : nb)
+            if (validXY(x + d[0], y + d[1]) && va[x + d[0]][y + d[1]] == -2) found = true;
+        }
+        if (found) break;
+        it = next;
+        if (next == open.end()) break;
+      }
+      if (found) break;
+      ++walks;
+      if (walks >= int(open.size())) return 0;
+    }
+    route.insert(route.begin(), centre(gx, gy));
+    int counter = v, cx = gx, cy = gy;
+    while (counter > 1) {
+      static const int orders[3][3][8] = {
+          {{0, 3, 1, 5, 2, 6, 4, 7}, {1, 0, 2, 3, 4, 5, 7, 6}, {2, 1, 4, 7, 0, 6, 3, 5}},
+          {{3, 0, 5, 1, 6, 2, 7, 4}, {0, 1, 2, 3, 4, 5, 6, 7}, {4, 2, 7, 1, 6, 0, 5, 3}},
+          {{5, 3, 6, 0, 1, 4, 7, 2}, {6, 5, 7, 3, 4, 0, 2, 1}, {7, 6, 4, 2, 1, 5, 3, 0}}};
+      const auto side = [](int from, int to) { return to < from ? 0 : (to == from ? 1 : 2); };
+      const int* order = orders[side(cy, sy)][side(cx, sx)];
+      bool stepped = false;
+      for (int k = 0; k < 8 && !stepped; ++k) {
+        const int nx = cx + nb[order[k]][0], ny = cy + nb[order[k]][1];
+        if (validXY(nx, ny) && reached[nx][ny] && va[nx][ny] >= 1 && va[nx][ny] <= counter) {
+          route.insert(route.begin(), centre(nx, ny));
+          counter = va[nx][ny] - 1;
+          cx = nx;
+          cy = ny;
+          stepped = true;
+        }
+      }
+      if (!stepped) return 0;
+    }
+    return 1;
+  }
+};
+
+class RouteTest : public PonyTest {
+ protected:
+  void SetUp() override {
+    PonyTest::SetUp();
+    plat::setClockSource([] { return 1000; });
+  }
+  void TearDown() override {
+    plat::setClockSource({});
+    globalSnd.reset();
+    PonyTest::TearDown();
+  }
+
+  std::shared_ptr<TKucyk> farmPony(int mx, int my) {
+    auto k = std::make_shared<TKucyk>();
+    k->lokalizacja = "FARMA";
+    k->screenx = mx;
+    k->screeny = my;
+    listaKucykow.push_back(k);
+    return k;
+  }
+};
+
+TEST_F(RouteTest, CellTests) {
+  EXPECT_EQ(validXY(1, 1), 1);
+  EXPECT_EQ(validXY(300, 300), 1);
+  EXPECT_EQ(validXY(0, 5), 0);
+  EXPECT_EQ(validXY(5, 301), 0);
+  for (int v : {0, -8, -9, 156}) EXPECT_EQ(wolnyWezel(v), 1) << v;
+  for (int v : {-1, -11, -2, 1, 155, -5}) EXPECT_EQ(wolnyWezel(v), 0) << v;
+  EXPECT_EQ(wolnyWezelPilki(0), 1);
+  EXPECT_EQ(wolnyWezelPilki(-8), 0);
+  EXPECT_EQ(wezelWody(-11), 1);
+  EXPECT_EQ(wezelWody(0), 0);
+  EXPECT_FLOAT_EQ(odleglosc(0, 0, 3, 4), 5);
+}
+
+TEST_F(RouteTest, SearchMatchesTheWholeListWaveOnRandomGrids) {
+  plat::seedRandom(2024);
+  int found = 0;
+  for (int round = 0; round < 120; ++round) {
+    Grid g = blockedGrid();
+    const int w = plat::randInt(3, 40), h = plat::randInt(3, 40);
+    const int density = plat::randInt(0, 45);
+    for (int x = 1; x <= w; ++x)
+      for (int y = 1; y <= h; ++y) {
+        const int r = plat::randInt(0, 99);
+        g[x][y] = r < density ? -1 : (r < density + 3 ? -8 : (r == 99 ? 156 : 0));
+      }
+    const int sx = plat::randInt(1, w), sy = plat::randInt(1, h);
+    const int gx = plat::randInt(1, w), gy = plat::randInt(1, h);
+    Reference ref;
+    Points want;
+    const int wantOk = ref.run(g, sx, sy, gx, gy, want);
+    TKucyk k;
+    const int ok = znajdzTrase(k, sx, sy, gx, gy, 15, TKopiaTablicy(g));
+    ASSERT_EQ(ok, wantOk) << "round " << round;
+    if (ok) {
+      EXPECT_EQ(pointsOf(k), want) << "round " << round;
+      ++found;
+    }
+  }
+  EXPECT_GT(found, 30);
+}
+
+TEST_F(RouteTest, LongSnakePassesThroughWaveValue156) {
+  // A corridor of 180 cells bending back and forth: wave values pass 156.
+  Grid g = blockedGrid();
+  openRect(g, 1, 1, 60, 1);
+  openRect(g, 60, 1, 60, 3);
+  openRect(g, 1, 3, 60, 3);
+  openRect(g, 1, 3, 1, 5);
+  openRect(g, 1, 5, 60, 5);
+  Reference ref;
+  Points want;
+  ASSERT_EQ(ref.run(g, 1, 1, 60, 5, want), 1);
+  TKucyk k;
+  ASSERT_EQ(znajdzTrase(k, 1, 1, 60, 5, 15, TKopiaTablicy(g)), 1);
+  EXPECT_EQ(pointsOf(k), want);
+  EXPECT_GT(want.size(), 156u);
+}
+
+TEST_F(RouteTest, SearchEdgeCases) {
+  Grid open(301, std::vector<int>(301, 0));
+  {  // a neighbouring goal: its centre alone
+    TKucyk k;
+    ASSERT_EQ(znajdzTrase(k, 10, 10, 11, 11, 15, TKopiaTablicy(open)), 1);
+    EXPECT_EQ(pointsOf(k), Points{centre(11, 11)});
+  }
+  {  // start and goal one cell: found in the second walk through a neighbour
+    TKucyk k;
+    ASSERT_EQ(znajdzTrase(k, 10, 10, 10, 10, 15, TKopiaTablicy(open)), 1);
+    EXPECT_EQ(pointsOf(k), Points{centre(10, 10)});
+  }
+  Grid g = blockedGrid();
+  g[10][10] = 0;
+  {  // walled in: one walk, one node
+    TKucyk k;
+    EXPECT_EQ(znajdzTrase(k, 10, 10, 20, 20, 15, TKopiaTablicy(g)), 0);
+    EXPECT_TRUE(k.path.empty());
+    EXPECT_EQ(listaWezlow.size(), 1u);
+  }
+  {  // ... yet a goal beside it is found whatever the goal cell held
+    TKucyk k;
+    EXPECT_EQ(znajdzTrase(k, 10, 10, 11, 10, 15, TKopiaTablicy(g)), 1);
+    EXPECT_EQ(pointsOf(k), Points{centre(11, 10)});
+  }
+  {  // through a diagonal gap between two blocked cells
+    Grid d = blockedGrid();
+    openRect(d, 2, 2, 5, 5);
+    openRect(d, 6, 6, 9, 9);
+    TKucyk k;
+    ASSERT_EQ(znajdzTrase(k, 2, 2, 9, 9, 15, TKopiaTablicy(d)), 1);
+    const Points p = pointsOf(k);
+    EXPECT_NE(std::find(p.begin(), p.end(), centre(6, 6)), p.end());
+    EXPECT_EQ(p.back(), centre(9, 9));
+  }
+  {  // ties: from straight below the start, directly above wins, then above-left
+    Grid t = blockedGrid();
+    openRect(t, 4, 4, 6, 6);
+    TKucyk k;
+    ASSERT_EQ(znajdzTrase(k, 5, 4, 5, 7, 15, TKopiaTablicy(t)), 1);
+    EXPECT_EQ(pointsOf(k), (Points{centre(5, 5), centre(5, 6), centre(5, 7)}));
+  }
+  {  // a stray -2 stops the wave; the back-trace from the real goal fails
+    Grid s = blockedGrid();
+    openRect(s, 2, 2, 6, 2);
+    s[4][3] = -2;
+    TKucyk k;
+    EXPECT_EQ(znajdzTrase(k, 2, 2, 20, 20, 15, TKopiaTablicy(s)), 0);
+    EXPECT_EQ(pointsOf(k), Points{centre(20, 20)});
+  }
+  {  // ends outside the search grid find nothing
+    TKucyk k;
+    EXPECT_EQ(znajdzTrase(k, -1, 5, 5, 5, 15, TKopiaTablicy(open)), 0);
+    EXPECT_EQ(znajdzTrase(k, 5, 5, 301, 5, 15, TKopiaTablicy(open)), 0);
+  }
+}
+
+TEST_F(RouteTest, TimeBudgetEndsTheSearchBetweenWalks) {
+  // A corridor makes a walk end at every cell; each walk's end reads the clock.
+  Grid g = blockedGrid();
+  openRect(g, 1, 1, 100, 1);
+  int now = 0;
+  plat::setClockSource([&now] { return now += 30; });
+  TKucyk k;
+  EXPECT_EQ(znajdzTrase(k, 1, 1, 100, 1, 15, TKopiaTablicy(g)), 0);
+  EXPECT_TRUE(k.path.empty());
+  EXPECT_LT(listaWezlow.size(), 10u);
+  plat::setClockSource([] { return 1000; });
+  EXPECT_EQ(znajdzTrase(k, 1, 1, 100, 1, 15, TKopiaTablicy(g)), 1);
+}
+
+TEST_F(RouteTest, SegmentTestSamplesEveryFivePixels) {
+  Grid g(301, std::vector<int>(301, 0));
+  g[3][1] = -1;  // pixels 45..59 across
+  const TKopiaTablicy c(g);
+  EXPECT_EQ(sprawdzOdcinek(0, 20, 40, 20, c), 1);
+  EXPECT_EQ(sprawdzOdcinek(0, 20, 50, 20, c), 0);
+  EXPECT_EQ(sprawdzOdcinek(46, 20, 49, 20, c), 1);  // shorter than 5: never sampled
+  // 45 is a whole multiple of 15 and lands in the cell before it
+  EXPECT_EQ(sprawdzOdcinek(35, 20, 45, 20, c), 1);
+  // points left of the grid read as blocked
+  EXPECT_EQ(sprawdzOdcinek(10, 20, -20, 20, c), 0);
+}
+
+TEST_F(RouteTest, ClearLineWalksStraightToTheGoalCentre) {
+  auto k = farmPony(100, 100);
+  ASSERT_EQ(trasa(k, 400, 300), 1);
+  EXPECT_EQ(k->akcja, "goto");
+  EXPECT_TRUE(k->path.empty());
+  EXPECT_EQ(k->aktx, 26 * 15 + 7);
+  EXPECT_EQ(k->akty, 20 * 15 + 7);
+  EXPECT_EQ(k->dX, k->screenX2WorldX(397));
+  EXPECT_FLOAT_EQ(k->cdxp, 400);
+  EXPECT_FLOAT_EQ(k->cdyp, 300);
+}
+
+TEST_F(RouteTest, RouteAroundAWallGoesPastItsEnd) {
+  // A wall across x = 300..314 from y = 0 to 449: the pony goes round its lower end.
+  for (int y = 0; y < 30; ++y) farma->VA[20][y] = -1;
+  auto k = farmPony(150, 150);
+  ASSERT_EQ(trasa(k, 450, 150), 1);
+  EXPECT_EQ(k->akcja, "goto");
+  std::vector<std::pair<int, int>> legs{{k->aktx, k->akty}};
+  for (const auto& n : k->path) legs.emplace_back(n->x, n->y);
+  ASSERT_GE(legs.size(), 2u);
+  EXPECT_EQ(legs.back(), centre(30, 10));
+  // The kept waypoints are clear walks from the pony's point on; the last leg may cut
+  // the wall's corner, since the waypoints are thinned as seen from the goal.
+  const TKopiaTablicy c(farma->VA);
+  int px = 150, py = 150;
+  for (std::size_t i = 0; i + 1 < legs.size(); ++i) {
+    EXPECT_EQ(sprawdzOdcinek(px, py, legs[i].first, legs[i].second, c), 1) << i;
+    px = legs[i].first;
+    py = legs[i].second;
+  }
+  EXPECT_GE(legs[legs.size() - 2].second, 450);  // past the wall's lower end
+}
+
+TEST_F(RouteTest, WaypointsAllSeenFromTheGoalLeaveOnlyTheGoal) {
+  farma->VA[11][10] = -1;  // right beside the pony, on the straight line to the goal
+  auto k = farmPony(157, 157);
+  ASSERT_EQ(trasa(k, 307, 157), 1);
+  EXPECT_TRUE(k->path.empty());
+  EXPECT_EQ(k->aktx, 307);
+  EXPECT_EQ(k->akty, 157);
+}
+
+TEST_F(RouteTest, OtherPoniesBlockTwelveCellsAroundThem) {
+  struct Case {
+    int ox, oy;  // other pony's map point
+    int gx, gy;  // goal cell
+    int want;
+  } cases[] = {
+      {150, 150, 10, 10, 0},    // its own cell
+      {150, 150, 9, 9, 0},      // one column left, one row above
+      {150, 150, 11, 12, 0},    // one right, two below
+      {150, 150, 11, 8, 1},     // two rows above is free
+      {150, 150, 10, 13, 1},    // three rows below is free
+      {150, 150, 12, 10, 1},    // two columns right is free
+      {3000, 150, 200, 10, 1},  // column 200 blocks nothing
+      {30, 150, 2, 10, 1},      // column 2 blocks nothing
+  };
+  for (const Case& c : cases) {
+    listaKucykow.clear();
+    auto other = farmPony(c.ox, c.oy);
+    auto k = farmPony(600, 600);
+    EXPECT_EQ(trasa(k, c.gx * 15 + 7, c.gy * 15 + 7), c.want) << c.gx << "," << c.gy;
+  }
+  // A pony elsewhere, or in another park map, blocks nothing.
+  listaKucykow.clear();
+  auto away = farmPony(150, 150);
+  away->lokalizacja = "PARK";
+  auto k = farmPony(600, 600);
+  EXPECT_EQ(trasa(k, 157, 157), 1);
+}
+
+TEST_F(RouteTest, ParkPoniesBlockOnlyInTheirOwnMap) {
+  park = std::make_shared<TPark>();
+  for (int i = 0; i < 2; ++i) {
+    auto m = std::make_shared<TMapaParku>();
+    m->VA.assign(301, std::vector<int>(301, 0));
+    park->mapa.push_back(m);
+  }
+  auto other = farmPony(150, 150);
+  other->lokalizacja = "PARK";
+  other->numerMiejsca = 1;
+  auto k = farmPony(600, 600);
+  k->lokalizacja = "PARK";
+  EXPECT_EQ(trasa(k, 157, 157), 1);
+  k->numerMiejsca = 1;
+  EXPECT_EQ(trasa(k, 157, 157), 0);
+  park.reset();
+}
+
+TEST_F(RouteTest, RefusalSoundOnlyForThePlayersPony) {
+  globalSnd = std::make_shared<TGlobalSnd>();
+  farma->VA[30][30] = -1;
+  for (int obcy : {0, 1}) {
+    auto k = farmPony(100, 100);
+    k->obcy = obcy;
+    k->x = 12.7f;
+    k->z = -33.9f;
+    const auto before = plat::randState();
+    EXPECT_EQ(trasa(k, 457, 457), 0);
+    // The refusal picks one of four sounds: it draws once.
+    EXPECT_EQ(plat::randState() != before, obcy == 0) << obcy;
+    EXPECT_EQ(k->akcja, "noaction");
+    EXPECT_EQ(k->dX, 12);
+    EXPECT_EQ(k->dZ, -33);
+    EXPECT_FLOAT_EQ(k->cdxp, 457);
+  }
+}
+
+TEST_F(RouteTest, FailedRequestsLeaveNoRoute) {
+  // The stray -2 leaves the goal on the route in the search; the request clears it.
+  for (int x = 4; x <= 8; ++x)
+    for (int y = 4; y <= 6; ++y) farma->VA[x][y] = -1;
+  farma->VA[5][5] = 0;
+  farma->VA[6][5] = 0;
+  farma->VA[7][5] = -2;
+  auto k = farmPony(5 * 15 + 7, 5 * 15 + 7);
+  EXPECT_EQ(trasa(k, 300, 300), 0);
+  EXPECT_TRUE(k->path.empty());
+  EXPECT_EQ(k->akcja, "noaction");
+}
+
+TEST_F(RouteTest, EndsOutsideTheMapCellsFail) {
+  auto k = farmPony(100, 100);
+  for (auto goal : {std::pair{-5, 100}, {100, -20}, {4500, 100}, {100, 4500}, {7, 100}})
+    EXPECT_EQ(trasa(k, goal.first, goal.second), 0) << goal.first << "," << goal.second;
+  auto edge = farmPony(-30, 100);
+  EXPECT_EQ(trasa(edge, 300, 300), 0);
+  // A place without a grid plans nothing.
+  auto lost = farmPony(100, 100);
+  lost->lokalizacja = "PRACA";
+  EXPECT_EQ(trasa(lost, 300, 300), 0);
+  EXPECT_EQ(lost->akcja, "noaction");
+}
+
+TEST_F(RouteTest, PlanningTwiceGivesTheSameRoute) {
+  for (int y = 0; y < 30; ++y) farma->VA[20][y] = -1;
+  auto k = farmPony(150, 150);
+  ASSERT_EQ(trasa(k, 450, 150), 1);
+  const Points first = pointsOf(*k);
+  const int ax = k->aktx, ay = k->akty;
+  ASSERT_EQ(trasa(k, 450, 150), 1);
+  EXPECT_EQ(pointsOf(*k), first);
+  EXPECT_EQ(k->aktx, ax);
+  EXPECT_EQ(k->akty, ay);
+}
+
+}  // namespace
