@@ -5,6 +5,9 @@
 #include <memory>
 
 class TAudioStream;
+namespace plat {
+class Image;
+}
 
 class TPlotekZbelka {
  public:
@@ -22,6 +25,10 @@ class TWyscigi {
   // View origin: whole 128-pixel tiles plus pixels.
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
+
+  // Round avatar frame and its cover, top-left handles; loaded by the race's set-up.
+  std::shared_ptr<plat::Image> kolo;
+  std::shared_ptr<plat::Image> zaslepka;
 
   virtual int setup();
   int playMusic();

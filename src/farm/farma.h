@@ -194,6 +194,11 @@ class TFarma {
   // The end of the birth fade: the first due mare gives birth and the farm fades back in;
   // with none due the fade is dropped.
   virtual int birthDay();
+  // Normal pointer, empty building tool, normal speed (not at the tutorial's last steps).
+  virtual int oczyscMysz();
+  // Selects the next or previous pony on the farm (not on its way home), wrapping.
+  virtual int nastepnyKucyk();
+  virtual int poprzedniKucyk();
 };
 
 extern std::shared_ptr<TFarma> farma;

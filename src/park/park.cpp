@@ -54,3 +54,17 @@ int TPark::zachmurzenie() {
   // stand-in: no clouds are made yet
   return 0;
 }
+
+int TPark::nastepnyKucyk() {
+  // stand-in: the park view does not follow its ponies yet
+  return 0;
+}
+
+int TPark::poprzedniKucyk() {
+  // stand-in: the park view does not follow its ponies yet
+  return 0;
+}
+
+void parkCentrujNaKucyka(const std::shared_ptr<TKucyk>&) {
+  // stand-in: the park view is not scrolled yet
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 class TAudioStream;
+class TKucyk;
 
 // One park map. So far: its view origin (whole 128-pixel tiles plus pixels).
 class TMapaParku {
@@ -23,11 +24,21 @@ class TPark {
 
   // Fade-to-black level; 0 draws no veil.
   float fade = 0;
+  // The fade's target and what it leads to (514: back to the main menu).
+  float dFade = 0;
+  int celPoFade = 0;
   std::vector<std::shared_ptr<TMapaParku>> mapa;
   // The map being shown.
   int numer = 0;
 
+  // The pony the park's panel shows; null when none.
+  std::shared_ptr<TKucyk> kucyk;
+  int numerCentrKucyka = 0;
+
   virtual int setup3d();
+  // Centre the view on the next or previous own pony of the map shown.
+  virtual int nastepnyKucyk();
+  virtual int poprzedniKucyk();
   int playMusic();
   int stopMusic();
   // One whole park frame; windows pass 1.
@@ -39,3 +50,5 @@ class TPark {
 };
 
 extern std::shared_ptr<TPark> park;
+// Scrolls the park view to put the pony at the screen centre.
+void parkCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony);

@@ -3,6 +3,7 @@
 #include <memory>
 
 class TAudioStream;
+class TKucyk;
 
 class TWesele {
  public:
@@ -14,6 +15,13 @@ class TWesele {
   // View origin: whole 128-pixel tiles plus pixels.
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
+
+  // Fade-to-black level, its target and what it leads to (514: back to the main menu).
+  float fade = 0;
+  float dFade = 0;
+  int celPoFade = 0;
+  // The pony selected at the party; null when none.
+  std::shared_ptr<TKucyk> kucyk;
 
   virtual int setup();
   int playMusic();

@@ -323,6 +323,16 @@ class TKucyk {
   // 1 while the sub-action goes to the food, turns to it or eats it.
   virtual int akcjaZwiazanaZJedzeniem() const;
 
+  // ---- wishes on the panel and over the head ----
+  // The panel icons, with `flag` letting a click open a wish's explanation.
+  virtual int rysujEmotyGUI(int flag);
+  // 1 while on the farm and not on its way home.
+  virtual int czyMoznaPokazac() const;
+  // One frame of the pony's life at the place.
+  virtual int Update(const std::string& place);
+  // One frame of resting.
+  virtual int AKCJA_2_odpoczywa();
+
   // ---- possessions and status ----
   virtual int maObraczki() const;
   virtual int maSzczotke() const;

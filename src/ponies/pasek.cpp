@@ -6,3 +6,8 @@ int TPasek::loadGfx() {
   // stand-in: the trait-bar pictures are not loaded
   return 0;
 }
+
+int TPasek::drawAll(const TKucyk&, int, int, int) {
+  // stand-in: the need bars are not drawn yet
+  return 0;
+}

@@ -9,6 +9,10 @@ class TStrzalka {
   int x = 0;
   int y = 0;
   int kat = 0;
+  // Arrows fade out from now on; they stay in the list.
+  static int oczysc();
+  // Millisecond clock value at which the arrow starts to fade.
+  int czasZycia = 0;
   static int setup();
 };
 

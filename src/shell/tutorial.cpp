@@ -13,3 +13,8 @@ int TTutorialTip::setAll() {
   // stand-in: no tips exist to schedule
   return 0;
 }
+
+int TTutorial::start(int, const std::string&, const std::shared_ptr<TKucyk>&, int) {
+  // stand-in: the tip window is not built yet
+  return 0;
+}

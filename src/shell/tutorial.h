@@ -15,10 +15,15 @@ class TTutorialTip {
   static int setAll();
 };
 
+class TKucyk;
+
 class TTutorial {
  public:
   virtual ~TTutorial() = default;
   virtual int setup();
+  // Shows tip `id` over the place (-1: the top bar's remembered tip).
+  virtual int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony,
+                    int fireworks);
 };
 
 extern std::list<std::shared_ptr<TTutorialTip>> listaPorad;
