@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "ponies/kucyk.h"
@@ -48,4 +49,3 @@ int TFarma::poprzedniKucyk() {
   select(*this, -1);
   return 0;
 }
-

@@ -6,6 +6,7 @@
 #include "contests/lista_kucykow.h"
 #include "economy/budowanie.h"
 #include "economy/sklep.h"
+#include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "farm/mini_map.h"
 #include "foundation/gfx/dim.h"
