@@ -25,3 +25,8 @@ TListaKucykow::TListaKucykow() : but(std::make_shared<TMenu>()) {
 }
 
 int TListaKucykow::setup() { return 0; }
+
+std::shared_ptr<TKucyk> TListaKucykow::start(const std::string&) {
+  // stand-in: the pony chooser's loop is not built yet
+  return nullptr;
+}

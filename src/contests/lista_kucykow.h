@@ -36,6 +36,8 @@ class TListaKucykow {
   std::shared_ptr<plat::Image> listwa;
 
   virtual int setup();
+  // The chooser's loop: the chosen pony, or null when left without a choice.
+  virtual std::shared_ptr<TKucyk> start(const std::string& place);
 };
 
 extern std::shared_ptr<TListaKucykow> panelKucykow;

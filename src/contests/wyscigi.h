@@ -27,8 +27,9 @@ class TWyscigi {
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
 
-  // Round avatar frame, top-left handle.
+  // Round avatar frame and its cover, top-left handles; loaded by the race's set-up.
   std::shared_ptr<plat::Image> kolo;
+  std::shared_ptr<plat::Image> zaslepka;
   // The farm's camera of start-up.
   std::shared_ptr<TCamera> camera;
   virtual int setup();

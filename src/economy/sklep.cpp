@@ -147,3 +147,8 @@ int TSklep::setup() {
   wczytajArtykuly();
   return 0;
 }
+
+int TSklep::start(const std::shared_ptr<TKucyk>&, const std::string&) {
+  // stand-in: the shop screen is not built yet
+  return 0;
+}

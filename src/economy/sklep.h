@@ -10,6 +10,8 @@ namespace plat {
 class Image;
 }
 
+class TKucyk;
+
 class TSklep {
  public:
   virtual ~TSklep() = default;
@@ -20,6 +22,8 @@ class TSklep {
   std::string jedn;
 
   virtual int setup();
+  // The shop's loop for the pony, over the place.
+  virtual int start(const std::shared_ptr<TKucyk>& pony, const std::string& place);
   // The ball shadow's handle, then "dane/lang/<lang>/artykuly.tsc" into the four lists.
   int wczytajArtykuly();
 };

@@ -257,6 +257,11 @@ class TFarma {
   // null when there is none.
   virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,
                                                          const std::shared_ptr<TKucyk>& kucyk);
+  // Normal pointer, empty building tool, normal speed (not at the tutorial's last steps).
+  virtual int oczyscMysz();
+  // Selects the next or previous pony on the farm (not on its way home), wrapping.
+  virtual int nastepnyKucyk();
+  virtual int poprzedniKucyk();
 };
 
 // The windows the farm opens while it plays; tests replace them.

@@ -6,3 +6,8 @@ int TGuiPark::Setup() {
   // stand-in: the park's bottom panel is not loaded
   return 0;
 }
+
+int TGuiPark::updateAvatar() {
+  // stand-in: the park's panel has no portrait yet
+  return 0;
+}

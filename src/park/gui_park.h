@@ -6,6 +6,8 @@ class TGuiPark {
  public:
   virtual ~TGuiPark() = default;
   virtual int Setup();
+  // Rebuilds the portrait of the park's pony.
+  virtual int updateAvatar();
 };
 
 extern std::shared_ptr<TGuiPark> parkGui;

@@ -39,3 +39,8 @@ TOrganizujSlub::TOrganizujSlub()
                                        "gfx/gui/wesele/glos4i.png"};
   for (int i = 0; i < 3; ++i) muza[i] = load(music[i]);
 }
+
+int TOrganizujSlub::start(const std::shared_ptr<TKucyk>&, const std::shared_ptr<TKucyk>&) {
+  // stand-in: the wedding organiser's loop is not built yet
+  return 0;
+}

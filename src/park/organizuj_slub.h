@@ -45,6 +45,9 @@ class TOrganizujSlub {
   std::shared_ptr<std::list<std::shared_ptr<TKucyk>>> wybraneKucyki;
   std::shared_ptr<TKucyk> kuc1;
   std::shared_ptr<TKucyk> kuc2;
+
+  // The organiser's loop for the couple.
+  virtual int start(const std::shared_ptr<TKucyk>& pony, const std::shared_ptr<TKucyk>& partner);
 };
 
 extern std::shared_ptr<TOrganizujSlub> organizowanieSlubu;

@@ -73,9 +73,21 @@ int TPark::zachmurzenie() {
 TWspolrzedne parkCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony) {
   // stand-in: the park view does not scroll yet
   return pony ? TWspolrzedne{pony->screenx, pony->screeny} : TWspolrzedne{};
+}
+
 int TPark::jestMiejsce(int i) {
   int n = 0;
   for (const auto& k : listaKucykow)
     if (k && k->lokalizacja == "PARK" && k->numerMiejsca == i) ++n;
   return n < 4 ? 1 : 0;
+}
+
+int TPark::nastepnyKucyk() {
+  // stand-in: the park view does not follow its ponies yet
+  return 0;
+}
+
+int TPark::poprzedniKucyk() {
+  // stand-in: the park view does not follow its ponies yet
+  return 0;
 }

@@ -30,12 +30,16 @@ class TPark {
 
   // Fade-to-black level; 0 draws no veil.
   float fade = 0;
+  // The fade's target and what it leads to (514: back to the main menu).
+  float dFade = 0;
+  int celPoFade = 0;
   std::vector<std::shared_ptr<TMapaParku>> mapa;
   // The map being shown.
   int numer = 0;
 
-  // The selected pony of the park.
+  // The selected pony of the park, which its panel shows; null when none.
   std::shared_ptr<TKucyk> kucyk;
+  int numerCentrKucyka = 0;
   // The farm's camera of start-up, which the park renders through.
   std::shared_ptr<TCamera> camera;
   virtual int setup3d();
@@ -43,6 +47,9 @@ class TPark {
   virtual int start(const std::shared_ptr<TKucyk>& pony);
   // 1 while map i holds fewer than 4 ponies.
   virtual int jestMiejsce(int i);
+  // Centre the view on the next or previous own pony of the map shown.
+  virtual int nastepnyKucyk();
+  virtual int poprzedniKucyk();
   int playMusic();
   int stopMusic();
   // One whole park frame; windows pass 1.

@@ -24,6 +24,13 @@ class TWesele {
 
   // The farm's camera, taken at each new party.
   std::shared_ptr<TCamera> camera;
+  // Fade-to-black level, its target and what it leads to (514: back to the main menu).
+  float fade = 0;
+  float dFade = 0;
+  int celPoFade = 0;
+  // The pony selected at the party; null when none.
+  std::shared_ptr<TKucyk> kucyk;
+
   virtual int setup();
   virtual int setup3d();
   // The party's loop; resume 1 goes on with a saved party.

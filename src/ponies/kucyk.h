@@ -334,6 +334,10 @@ class TKucyk : public std::enable_shared_from_this<TKucyk> {
   // Key of the pop-up's place line in "Teksty::miejsca"; empty for none.
   std::string placeLineKey() const;
 
+  // ---- wishes on the panel ----
+  // The panel icons, with `flag` letting a click open a wish's explanation.
+  virtual int rysujEmotyGUI(int flag);
+
   // ---- possessions and status ----
   virtual int maObraczki() const;
   virtual int maSzczotke() const;

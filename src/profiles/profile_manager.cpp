@@ -15,7 +15,7 @@ std::list<std::shared_ptr<TProfile>> TProfileManager::listaProfili;
 int TProfile::SaveProfile(const std::string&, const std::string&) {
   // stand-in: saving is not built: nothing is written
   plat::print("SaveProfile: saving is not built, nothing was written");
-  return 0;
+  return -1;
 }
 
 int TProfileManager::setup() {

@@ -12,7 +12,7 @@ class TProfile {
   std::string name;
   // "FARMA", "PARK<n>", "WESELE", or "" for a profile without a game.
   std::string miejsceStartu;
-  // Writes the profile's game; nothing is written yet.
+  // Writes the profile's game: 0 when written; nothing is written yet.
   virtual int SaveProfile(const std::string& kind, const std::string& place);
 };
 

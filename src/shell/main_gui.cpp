@@ -1,36 +1,246 @@
 #include "shell/main_gui.h"
 
+#include "contests/lista_kucykow.h"
+#include "contests/wyscigi.h"
+#include "engine3d/entity.h"
+#include "engine3d/procedural.h"
+#include "engine3d/texture.h"
+#include "farm/farma.h"
+#include "foundation/gfx/dim.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/gfx/switch2d.h"
+#include "foundation/text/fonts.h"
+#include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
+#include "platform/draw2d.h"
+#include "platform/font.h"
 #include "platform/image.h"
+#include "platform/input.h"
+#include "ponies/kucyk.h"
+#include "ponies/manager_3d.h"
+#include "ponies/pasek.h"
 #include "shell/user_folders.h"
 #include "shell/zachcianka.h"
+#include "town/lista_kontaktow.h"
 
 std::shared_ptr<TMainGui> maingui;
+
+namespace {
+
+std::shared_ptr<plat::Image> load(const std::string& path) {
+  return plat::loadImage(path, plat::kDefaultFlags);
+}
+
+std::shared_ptr<TKucyk> selected() { return farma ? farma->kucyk : nullptr; }
+
+void nameColour(const TKucyk& k) {
+  if (k.plec == "K")
+    plat::setColor(255, 0, 255);
+  else
+    plat::setColor(0, 0, 0);
+}
+
+}  // namespace
 
 TMainGui::TMainGui() : belkaDolna(std::make_shared<TMenu>()) {}
 
 int TMainGui::Setup() {
-  // stand-in: the panel's pictures and buttons are not loaded; only its place and the wish
-  // bubbles are set up
+  obrd = load("gfx/maingui/belka-dol.png");
+  const std::string dir = "gfx/maingui/lang/" + lang;
+  txtKontakty = load(dir + "/kontakty.png");
+  txtPrzedmioty = load(dir + "/przedmioty.png");
+  txtStatystyki = load(dir + "/statystyki.png");
+  txtWyjscie = load(dir + "/wyjscie.png");
+  txtUroda = load(dir + "/uroda.png");
+  txtKomfort = load(dir + "/komfort.png");
+  txtEnergia = load(dir + "/energia.png");
+  txtGlod = load(dir + "/glod_i_pragnienie.png");
+  txtSzczescie = load(dir + "/szczescie.png");
+  txtTowazystwo = load(dir + "/towazystwo.png");
+  txtGazeta = load(dir + "/gazeta.png");
+  txtStrojenie = load(dir + "/strojenie.png");
+  avatar = load("gfx/maingui/avatar.png");
+  pasekImienia = load("gfx/gui/pasek.png");
+  TZachcianka::loadGfx();
   x = 0;
   y = maxy - 129;
-  TZachcianka::loadGfx();
-  const std::string dir = "gfx/maingui/lang/" + lang;
-  txtGlod = plat::loadImage(dir + "/glod_i_pragnienie.png");
-  txtTowazystwo = plat::loadImage(dir + "/towazystwo.png");
-  txtEnergia = plat::loadImage(dir + "/energia.png");
-  txtUroda = plat::loadImage(dir + "/uroda.png");
-  txtSzczescie = plat::loadImage(dir + "/szczescie.png");
-  txtKomfort = plat::loadImage(dir + "/komfort.png");
+  stworzgui();
   return 0;
+}
+
+int TMainGui::stworzgui() {
+  const struct {
+    int id;
+    const char* image;
+    int x, y;
+  } rows[] = {{kStatistics, "gfx/maingui/stat.png", 15, 535},
+              {kTrophies, "gfx/maingui/puchar-przycisk.png", 80, 530},
+              {kTown, "gfx/maingui/drzwi.png", 130, 525},
+              {kContacts, "gfx/maingui/kontakty.png", 540, 540},
+              {kItems, "gfx/maingui/torba3.png", 480, 540},
+              {kCentre, "gfx/gui/center2.png", 13, 460}};
+  for (const auto& r : rows)
+    belkaDolna->AddItem(CreateSimpleButton(
+        r.id, r.image,
+        CreateDim(static_cast<float>(r.x), static_cast<float>(r.y), 0, 0, 0, 1, 1, 0), 1, 1, 0));
+  return 0;
+}
+
+int TMainGui::update() {
+  wybranaIkona = 0;
+  if (const auto k = selected()) {
+    const bool away = k->screenx < 0 || k->screeny < 0 || k->screenx > 800 || k->screeny > 500;
+    if (auto b = belkaDolna->GetItem(kCentre)) b->SetState(away, away);
+  }
+  updateGUI();
+  wybranaIkona = belkaDolna->State();
+  if (wybranaIkona == kCentre) {
+    if (mouse) mouse->leftPressed = 0;
+    plat::flushMouse();
+  }
+  return 0;
+}
+
+int TMainGui::updateGUI() {
+  if (selected())
+    belkaDolna->setstate(1, 1);
+  else
+    belkaDolna->setstate(0, 0);
+  return 0;
+}
+
+int TMainGui::ukryj() {
+  for (int id = kStatistics; id <= kCentre; ++id)
+    if (auto b = belkaDolna->GetItem(id)) b->SetState(0, 0);
+  schowaj = 1;
+  return 0;
+}
+
+int TMainGui::pokaz() {
+  for (int id = kStatistics; id <= kCentre; ++id)
+    if (auto b = belkaDolna->GetItem(id)) b->SetState(1, 1);
+  schowaj = 0;
+  return 0;
+}
+
+int TMainGui::isVisible() { return schowaj == 0 ? 1 : 0; }
+
+void TMainGui::render3d() {
+  if (!mesh) return;
+  EnableStates();
+  for (const auto& part : {mesh, wlosy, ogon})
+    if (part) part->Update();
+  if (okulary) okulary->Update();
+  Use2D();
+}
+
+int TMainGui::Rysuj(int flag) {
+  const auto k = selected();
+  if (!k) return 0;
+  if ((listaKontaktow && listaKontaktow->visible) || (panelKucykow && panelKucykow->visible))
+    return 0;
+
+  if (schowaj == 0) {
+    plat::setScale(1, 1);
+    plat::setAlpha(1);
+    plat::setColor(255, 255, 255);
+    plat::drawImage(obrd, static_cast<float>(x), static_cast<float>(y), 0);
+    if (pasek) pasek->drawAll(*k, 230, 351, maxy);
+    plat::setColor(255, 255, 255);
+    plat::setImageFont(font);
+    plat::setScale(1, 1);
+    render3d();
+    plat::setBlend(plat::kBlendSolid);
+    plat::setBlend(plat::kBlendAlpha);
+    plat::setColor(255, 255, 255);
+    plat::setAlpha(1);
+    plat::drawImage(avatar, 672, 472, 0);
+    plat::drawImage(pasekImienia, 680, 565, 0);
+    k->rysujEmotyGUI(flag);
+    plat::setImageFont(font);
+    nameColour(*k);
+    plat::setAlpha(0.75f);
+    plat::drawText(k->imie, static_cast<float>(736 - plat::textWidth(k->imie) / 2), 570);
+    plat::setAlpha(1);
+    plat::setColor(255, 255, 255);
+  } else {
+    plat::setBlend(plat::kBlendSolid);
+    plat::setBlend(plat::kBlendAlpha);
+    plat::setColor(255, 255, 255);
+    plat::setAlpha(1);
+    const auto kolo = wyscigi ? wyscigi->kolo : nullptr;
+    plat::drawImage(kolo, 678, 477, 0);
+    render3d();
+    plat::setBlend(plat::kBlendSolid);
+    plat::setBlend(plat::kBlendAlpha);
+    plat::setAlpha(1);
+    plat::setScale(1, 1);
+    plat::setColor(255, 255, 255);
+    plat::drawImage(wyscigi ? wyscigi->zaslepka : nullptr, 672, 472, 0);
+    plat::drawImage(pasekImienia, 680, 555, 0);
+    nameColour(*k);
+    plat::setImageFont(fontTytul);
+    plat::setAlpha(0.75f);
+    const int koloW = kolo ? kolo->width() : 0;
+    plat::drawText(k->imie, static_cast<float>(795 - koloW / 2 - plat::textWidth(k->imie) / 2),
+                   560);
+    plat::setColor(255, 255, 255);
+  }
+  belkaDolna->Draw(1.0f);
+  if (TZachcianka::Overed) TZachcianka::Overed->pokazPopUp();
+  return 0;
+}
+
+void TMainGui::dropAvatar() {
+  // The parts hang from the body, so freeing the body frees them all.
+  for (auto* part : {&wlosy, &ogon, &okulary})
+    if (*part && (!mesh || (*part)->GetParent() != mesh)) FreeEntity(*part);
+  if (mesh) FreeEntity(mesh);
+  mesh.reset();
+  wlosy.reset();
+  ogon.reset();
+  okulary.reset();
 }
 
 int TMainGui::updateAvatar() {
-  // stand-in: the panel has no avatar yet
-  return 0;
-}
+  const auto k = selected();
+  if (!k || !k->mesh) return 0;
+  const float kept = k->anim_time;
+  auto pose = [&k](float t) {
+    for (const auto& part : {k->mesh, k->ogon, k->grzywa, k->okulary})
+      if (part) SetAnimTime(part, t, 0);
+  };
+  pose(10);
 
-int TMainGui::Rysuj(int) {
-  // stand-in: the pony panel is not drawn yet
+  dropAvatar();
+  if (c3d && c3d->kucyk) {
+    mesh = CopyEntity(c3d->kucyk, nullptr);
+    const int body = k->aktywnaTexturaBody;
+    if (body >= 0 && body < static_cast<int>(c3d->bodyTexFile.size()) &&
+        !c3d->bodyTexFile[body].empty())
+      EntityTexture(mesh, LoadTexture(c3d->bodyTexFile[body], 1), 0, 0);
+  }
+  if (k->grzywa) wlosy = CopyEntity(k->grzywa, nullptr);
+  if (k->ogon) ogon = CopyEntity(k->ogon, nullptr);
+  if (k->okulary) okulary = CopyEntity(k->okulary, nullptr);
+  if (mesh) {
+    for (const auto& part : {ogon, wlosy, okulary})
+      if (part) part->AddParent(mesh);
+  } else {
+    // Without the shared body there is nothing to hang the parts on.
+    for (const auto& part : {ogon, wlosy, okulary})
+      if (part) FreeEntity(part);
+    wlosy.reset();
+    ogon.reset();
+    okulary.reset();
+  }
+  xr = yr = zr = 0;
+  if (mesh) {
+    PositionEntity(mesh, 840, -1260, z, 0);
+    ScaleEntity(mesh, 0.9f, 0.9f, 0.9f, 0);
+    RotateEntity(mesh, -3, 90, -33, 0);
+  }
+  k->anim_time = kept;
+  pose(kept);
   return 0;
 }

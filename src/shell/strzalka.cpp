@@ -1,5 +1,7 @@
 #include "shell/strzalka.h"
 
+#include "platform/clock.h"
+
 std::list<std::shared_ptr<TStrzalka>> listaStrzalek;
 
 int TStrzalka::setup() {
@@ -17,7 +19,7 @@ std::shared_ptr<TStrzalka> TStrzalka::dodaj(int x, int y, int kat) {
 }
 
 int TStrzalka::usun() {
-  czas = 0;
+  czasZycia = plat::millis() - 1;
   return 0;
 }
 

@@ -1,4 +1,4 @@
-// Tutorial arrows. So far: the arrow list and an empty class set-up.
+// Tutorial arrows: the arrow list; drawing is a stand-in until the tutorial is built.
 #pragma once
 #include <list>
 #include <memory>
@@ -9,15 +9,16 @@ class TStrzalka {
   int x = 0;
   int y = 0;
   int kat = 0;
-  // Millisecond-clock time at which the arrow fades out; -1 never.
-  int czas = -1;
+  // Millisecond clock value at which the arrow starts to fade; -1 never.
+  int czasZycia = -1;
   static int setup();
   // A new arrow at (x, y) pointing at angle kat, added to the list.
   static std::shared_ptr<TStrzalka> dodaj(int x, int y, int kat);
-  // Lets the arrow fade out.
+  // Lets the arrow fade out from now on.
   virtual int usun();
+  // Moves and draws every arrow of the list.
   static int drawAll();
-  // Every arrow of the list starts fading out.
+  // Every arrow fades out from now on; they stay in the list.
   static int oczysc();
   // Ties the arrow to the farm view.
   virtual int doFarmy();

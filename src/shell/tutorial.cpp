@@ -15,6 +15,6 @@ int TTutorialTip::setAll() {
 }
 
 int TTutorial::start(int, const std::string&, const std::shared_ptr<TKucyk>&, int) {
-  // stand-in: the tip window is not built; the tip counts as read
+  // stand-in: the tip window is not built yet
   return 0;
 }

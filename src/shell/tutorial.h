@@ -21,9 +21,9 @@ class TTutorial {
  public:
   virtual ~TTutorial() = default;
   virtual int setup();
-  // Shows tip n over the scene of `place` until the player closes it.
-  virtual int start(int n, const std::string& place, const std::shared_ptr<TKucyk>& pony,
-                    int flag);
+  // Shows tip `id` over the place (-1: the top bar's remembered tip).
+  virtual int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony,
+                    int fireworks);
 };
 
 extern std::list<std::shared_ptr<TTutorialTip>> listaPorad;

@@ -61,3 +61,8 @@ std::string TGazeta::przetworzTekst(const std::string& text,
   }
   return out;
 }
+
+int TGazeta::start(const std::string&) {
+  // stand-in: the newspaper screen is not built yet
+  return 0;
+}

@@ -42,6 +42,8 @@ class TGazeta {
   int wydania = 0;
 
   virtual int setup();
+  // The newspaper's loop over the place.
+  virtual int start(const std::string& place);
   // The day's newspaper (flag 1: a new game's first).
   virtual int wygeneruj(int flag);
   // The printed advertisement: the workplace, then the text's words with "#ST#", "#PE#"

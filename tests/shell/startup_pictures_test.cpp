@@ -112,6 +112,10 @@ TEST_F(StartupPicturesTest, WishPicturesAndTextsFillTheirUsedSlotsOnly) {
 
 TEST_F(StartupPicturesTest, PonyPanelSetUpPlacesThePanelAndLoadsTheWishes) {
   picture("gfx/emotiony/love.png");
+  for (const char* b :
+       {"gfx/maingui/stat.png", "gfx/maingui/puchar-przycisk.png", "gfx/maingui/drzwi.png",
+        "gfx/maingui/kontakty.png", "gfx/maingui/torba3.png", "gfx/gui/center2.png"})
+    picture(b);
   TMainGui panel;
   panel.Setup();
   EXPECT_EQ(panel.x, 0);

@@ -1,0 +1,72 @@
+// The top bar's picture: the money right-aligned at x 798 and the task box only in the
+// tutorial or the first scenario.
+#include "foundation/wallet/kasa.h"
+#include "foundation/windows/window_fixture.h"
+#include "platform/draw2d.h"
+#include "platform/graphics.h"
+#include "shell/gorne_gui.h"
+#include "shell/tutorial.h"
+#include "world/world_time.h"
+
+namespace {
+
+class TopBarPictureTest : public windowtest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    WorldTime = std::make_shared<TWorldTime>();
+    KasaGracza = std::make_shared<TKasa>();
+    bar = std::make_shared<TGorneGui>();
+  }
+  void TearDown() override {
+    plat::setClsColor(0, 0, 0);
+    listaHintow.clear();
+    KasaGracza.reset();
+    WorldTime.reset();
+    WindowTest::TearDown();
+  }
+  // Columns of the band y0..y1 holding a pixel of the colour.
+  std::vector<int> columnsWith(int y0, int y1, std::uint32_t rgb) {
+    std::vector<int> xs;
+    for (int x = 0; x < 800; ++x)
+      if (anyPixel(x, y0, 1, y1 - y0, rgb)) xs.push_back(x);
+    return xs;
+  }
+  std::shared_ptr<TGorneGui> bar;
+};
+
+TEST_F(TopBarPictureTest, MoneyEndsAtTheRightEdge) {
+  KasaGracza->cash = 1500;
+  plat::cls();
+  bar->rysuj("");
+  const auto xs = columnsWith(6, 22, 0xFFFFFF);
+  ASSERT_FALSE(xs.empty());
+  EXPECT_LE(xs.back(), 797);
+  EXPECT_GE(xs.back(), 790);
+}
+
+TEST_F(TopBarPictureTest, TaskBoxShowsOnlyInTheTutorialOrTheFirstScenario) {
+  listaHintow = {"Feed the pony"};
+  bar->ustawHint(1);
+  struct Case {
+    int warunek;
+    const char* scenario;
+    bool shown;
+  } cases[] = {{4, "", true}, {0, "singielka.tsc", true}, {0, "other.tsc", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    WorldTime->warunek = c.warunek;
+    WorldTime->scenariuszFileName = c.scenario;
+    plat::setClsColor(200, 200, 200);
+    plat::cls();
+    reset2D();
+    plat::setBlend(plat::kBlendAlpha);
+    bar->rysuj("PARK");
+    const bool dark = near(pixel(799, 48), 0x505050, 6);
+    EXPECT_EQ(dark, c.shown) << std::hex << pixel(799, 48);
+    EXPECT_EQ(pixel(799, 52), 0xC8C8C8u);
+    EXPECT_TRUE(near(pixel(bar->hintX - bar->hintW / 2 - 2, 48), 0xC8C8C8));
+  }
+}
+
+}  // namespace

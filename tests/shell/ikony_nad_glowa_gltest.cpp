@@ -1,0 +1,41 @@
+// A click on the ring of a pony holding one wedding band shows the notice that the
+// wedding cannot be arranged yet, over the farm, until its OK.
+#include "economy/artykuly.h"
+#include "economy/zakupy.h"
+#include "foundation/text/teksty.h"
+#include "foundation/windows/window_fixture.h"
+#include "park/organizuj_slub.h"
+#include "shell/ikony_nad_glowa.h"
+
+namespace {
+
+class CountingOrganiser : public TOrganizujSlub {
+ public:
+  int start(const std::shared_ptr<TKucyk>&, const std::shared_ptr<TKucyk>&) override {
+    return ++opened, 0;
+  }
+  int opened = 0;
+};
+
+using RingNoticeTest = windowtest::WindowTest;
+
+TEST_F(RingNoticeTest, OneBandShowsTheNoticeInsteadOfTheOrganiser) {
+  auto organiser = std::make_shared<CountingOrganiser>();
+  organizowanieSlubu = organiser;
+  auto k = pony("FARMA", 400, 300);
+  k->oswiadczyny = pony("FARMA", 420, 300);
+  auto band = std::make_shared<TPrzedmiotKuca>();
+  band->wskaznik = std::make_shared<TObjectSprzedazy>();
+  band->wskaznik->typP = "OBRACZKA";
+  k->listaRzeczy.push_back(band);
+  clickAt(4, 210, 365);  // the notice's OK
+  mouse->x = 741;
+  mouse->y = 51;
+  mouse->leftPressed = 1;
+  ASSERT_NO_THROW(sprawdzDodatkoweIkony(k));
+  EXPECT_GE(frames, 4);
+  EXPECT_EQ(organiser->opened, 0);
+  organizowanieSlubu.reset();
+}
+
+}  // namespace
