@@ -27,7 +27,7 @@
 #include "profiles/profile_manager.h"
 #include "world/world_time.h"
 
-namespace farmtest {
+namespace farmdraw {
 
 inline std::shared_ptr<plat::Image> image(int w, int h, float hx = 0, float hy = 0) {
   plat::Pixmap pm(w, h, plat::PixFormat::RGBA8888);
@@ -95,6 +95,8 @@ class FarmTest : public ::testing::Test {
     k->lokalizacja = place;
     k->akcja = "noaction";
     k->akcja2 = "noaction";
+    // Content and clean: no illness notice or wish stops a frame.
+    for (auto& c : k->Cechy) c = 100;
     const int X =
         sx >= 0 ? static_cast<int>(std::ceil(sx * 2.5)) : -static_cast<int>(std::ceil(-sx * 2.5));
     const double up = (600 - sy) * 29.0 / 6.0;
@@ -137,4 +139,4 @@ class FarmTest : public ::testing::Test {
   std::function<int(const std::string&, int, int)> oldAsk;
 };
 
-}  // namespace farmtest
+}  // namespace farmdraw

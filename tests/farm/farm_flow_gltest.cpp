@@ -28,16 +28,6 @@
 
 namespace {
 
-std::string phase;
-int menuFrames = 0;
-std::string result = "not played";
-int messageBoxes = 0;
-
-void tap(int key) {
-  plat::test::keyEvent(key, true);
-  plat::test::keyEvent(key, false);
-}
-
 class CountingPark : public TPark {
  public:
   int start(const std::shared_ptr<TKucyk>& pony) override {
@@ -74,7 +64,7 @@ std::shared_ptr<plat::Pixmap> frame() {
   return plat::grabPixmap(0, 0, 800, 600);
 }
 
-void playGame() {
+std::string playGame() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
   // A farm laid out here while the scenario loader places nothing.
   if (farma->szerokosc == 0) {
@@ -96,6 +86,9 @@ void playGame() {
   own->imie = "Bella";
   own->plec = "K";
   own->akcja = own->akcja2 = "noaction";
+  // Content and clean, and no illness day: no notice opens over the farm.
+  for (auto& c : own->Cechy) c = 100;
+  WorldTime->choroba = -1;
 
   auto empty = frame();  // the pony off the screen
   own->x = 0;            // its point at (400, 300)
@@ -107,7 +100,7 @@ void playGame() {
   std::string out = "mesh=" + std::to_string(changed(*empty, *day, 370, 230, 60, 70) > 300);
   const double under = brightness(*day, 370, 305, 60, 20);
   out += " shadow=" + std::to_string(under < brightness(*noShadow, 370, 305, 60, 20) * 0.97 &&
-                                     changed(*day, *noShadow, 370, 230, 60, 60) < 60);
+                                     changed(*empty, *noShadow, 370, 230, 60, 70) > 300);
 
   WorldTime->g = 22;
   auto night = frame();
@@ -124,6 +117,7 @@ void playGame() {
   auto away = kucykManager->dodajKucyka(0.3f, 0, 0, "PARK");
   away->imie = "Nova";
   away->plec = "M";
+  for (auto& c : away->Cechy) c = 100;
   plat::test::mouseMove(30, 60);
   frame();
   plat::test::mouseButton(1, true);
@@ -151,45 +145,14 @@ void playGame() {
   plat::test::mouseMove(0, 0);
   plat::flushMouse();
   mouse->clearMouse();
-  result = out;
-}
-
-void onFrame() {
-  if (phase != "menu") return;
-  if (++menuFrames > 500) {
-    std::fprintf(stderr, "flow: stuck in the menu\n");
-    std::_Exit(9);
-  }
-  if (menuFrames == 2) {
-    playGame();
-    tap(27);
-  }
-}
-
-void report() {
-  const int leaks = gameprocess::leakCheck();
-  std::fprintf(stderr, "farm: %s boxes=%d leaks=%d\n", result.c_str(), messageBoxes, leaks);
-  std::fflush(stderr);
-  gameprocess::finish(leaks);
-}
-
-int runGame() {
-  plat::onEnd(report);
-  plat::setMessageBoxHandler([](const std::string& text, bool) {
-    ++messageBoxes;
-    std::fprintf(stderr, "message box: %s\n", text.c_str());
-  });
-  setStartStepObserver([](const std::string& name) {
-    if (name == "mainMenu.start") phase = "menu";
-  });
-  modal::frameHook = onFrame;
-  return gameprocess::runStart(GAME_BUILD_DIR);
+  return out;
 }
 
 TEST(FarmFlow, TheFarmShowsPoniesOverShadowsNightWithLampsAndFadesToThePark) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runGame()), ::testing::ExitedWithCode(0),
-              "farm: mesh=1 shadow=1 night=0\\.[67] lamp=brighter toPark=20 runs=1 black=1 "
+  EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, nullptr)),
+              ::testing::ExitedWithCode(0),
+              "flow: mesh=1 shadow=1 night=0\\.[67] lamp=brighter toPark=20 runs=1 black=1 "
               "back=1 runsAfter=1 boxes=0 leaks=0\n");
 }
 

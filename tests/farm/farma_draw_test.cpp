@@ -10,8 +10,8 @@
 
 namespace {
 
-using farmtest::FarmTest;
-using farmtest::image;
+using farmdraw::FarmTest;
+using farmdraw::image;
 
 std::vector<int> xsOf(int layer) {
   std::vector<int> xs;

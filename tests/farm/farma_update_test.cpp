@@ -15,7 +15,7 @@
 
 namespace {
 
-using farmtest::FarmTest;
+using farmdraw::FarmTest;
 
 // ---------------------------------------------------------------- 3D rig
 
@@ -52,6 +52,9 @@ TEST_F(FarmTest, SetUpMakesTheCameraLightAndAmbientAndALaterFarmTakesThemOver) {
   ASSERT_TRUE(farm->lite);
   EXPECT_NE(farm->lite, oldLite);
   EXPECT_EQ(TLight::light_list.size(), lights);
+  // The engine's lists outlive the test: later fixtures expect them empty.
+  FreeEntity(farm->lite);
+  FreeEntity(farm->camera);
 }
 
 // ---------------------------------------------------------------- world step

@@ -108,7 +108,10 @@ class HudFlowTest : public GLTest {
     daisy->imie = "Daisy";
     daisy->plec = "K";
     daisy->lokalizacja = "FARMA";
+    daisy->akcja = "noaction";
     daisy->akcja2 = "noaction";
+    // Content, rested and clean: no wish or illness notice opens on its own.
+    for (auto& c : daisy->Cechy) c = 100;
     daisy->screenx = 400;
     daisy->screeny = 300;
     listaKucykow.push_back(daisy);

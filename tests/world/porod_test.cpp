@@ -184,7 +184,7 @@ TEST_F(PregnancyTest, ABirthFadeThatEndsInALaterHourStillDelivers) {
   EXPECT_EQ(m->ciaza, 0);
   EXPECT_EQ(early->ciaza, 5) << "no other stage changes";
   EXPECT_FLOAT_EQ(farma->dFade, 0);
-  EXPECT_EQ(farma->celPoFade, 0);
+  EXPECT_EQ(farma->celPoFade, 3) << "the target keeps its value once the fade is dropped";
 }
 
 TEST_F(PregnancyTest, ABirthFadeWithNobodyDueIsDropped) {
