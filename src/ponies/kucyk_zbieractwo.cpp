@@ -155,25 +155,28 @@ int TKucyk::AKCJA_2_idzieZbieracPoletko() {
   return 0;
 }
 
-int TKucyk::AKCJA_2_obracaDoZbierania() {
-  if (!obrocDoObiektu()) return 0;
+namespace {
+
+// Turning to the target; once facing it, the pick-up when storage has room.
+void turnThenTake(TKucyk& k, const char* take) {
+  if (!k.obrocDoObiektu()) return;
   if (roomInStorage()) {
-    akcja2 = "zabiera";
-    return 0;
+    k.akcja2 = take;
+    return;
   }
-  storageMessage(*this, "maloMiejsca", "maloMTytul", lokalizacja);
-  akcja2 = "noaction";
+  storageMessage(k, "maloMiejsca", "maloMTytul", k.lokalizacja);
+  k.akcja2 = "noaction";
+}
+
+}  // namespace
+
+int TKucyk::AKCJA_2_obracaDoZbierania() {
+  turnThenTake(*this, "zabiera");
   return 0;
 }
 
 int TKucyk::AKCJA_2_obracaDoZbieraniaPoletka() {
-  if (!obrocDoObiektu()) return 0;
-  if (roomInStorage()) {
-    akcja2 = "zabieraPoletko";
-    return 0;
-  }
-  storageMessage(*this, "maloMiejsca", "maloMTytul", lokalizacja);
-  akcja2 = "noaction";
+  turnThenTake(*this, "zabieraPoletko");
   return 0;
 }
 
