@@ -1,6 +1,7 @@
 #include "farm/efekty.h"
 
 #include "platform/draw2d.h"
+#include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/mathdeg.h"
 #include "platform/random.h"
@@ -74,8 +75,32 @@ int TRakieta::drawAll(const std::string&) {
   // stand-in: rockets are not built
   return 0;
 }
+int TZebrany::start(int x, int y, int bx, int by, int mx, int my, float dt,
+                    const std::shared_ptr<plat::Image>& img, int minxr, int maxxr, int minyr,
+                    int maxyr, float scale, int delay) {
+  // stand-in: the flight is listed with its path and delay but does not move or draw yet
+  auto z = std::make_shared<TZebrany>();
+  z->x = x;
+  z->y = y;
+  z->bx = bx;
+  z->by = by;
+  z->mx = mx;
+  z->my = my;
+  z->dt = dt;
+  z->img = img;
+  z->minxr = minxr;
+  z->maxxr = maxxr;
+  z->minyr = minyr;
+  z->maxyr = maxyr;
+  z->scale = scale;
+  z->start_time = plat::millis() + delay;
+  listaZebranych.push_back(z);
+  return 0;
+}
 int TZebrany::updateAll() {
-  // stand-in: collected items do not fly yet
+  // stand-in: collected items do not fly yet; a flight is dropped once it is due
+  const int now = plat::millis();
+  listaZebranych.remove_if([now](const auto& z) { return !z || now >= z->start_time; });
   return 0;
 }
 int TZebrany::drawAll() {

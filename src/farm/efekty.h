@@ -82,6 +82,18 @@ class TNutka {
 class TZebrany {
  public:
   virtual ~TZebrany() = default;
+  // From (x, y) to (bx, by) in picture pixels, bent toward (mx, my).
+  int x = 0, y = 0, bx = 0, by = 0, mx = 0, my = 0;
+  float dt = 0;
+  std::shared_ptr<plat::Image> img;
+  int minxr = 0, maxxr = 0, minyr = 0, maxyr = 0;
+  float scale = 0;
+  // Millisecond clock value at which the flight leaves.
+  int start_time = 0;
+  // A collected item's picture flying to the storage after delay milliseconds.
+  static int start(int x, int y, int bx, int by, int mx, int my, float dt,
+                   const std::shared_ptr<plat::Image>& img, int minxr, int maxxr, int minyr,
+                   int maxyr, float scale, int delay);
   static int updateAll();
   static int drawAll();
 };

@@ -802,13 +802,3 @@ int TKucyk::akcjaZwiazanaZJedzeniem() const {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return a == "WPIEPRZA" || a == "OBRACADOJEDZENIA" || a == "IDZIEZARCIE" ? 1 : 0;
 }
-
-int TKucyk::dodajZnajomego(const std::shared_ptr<TKucyk>& other) {
-  // stand-in: always level 5, no love at first sight and no tutorial step
-  auto zn = std::make_shared<TZnajomosc>();
-  zn->kucyk = other;
-  zn->stan = 5;
-  listaZnajomych.push_back(zn);
-  return 0;
-}
-
