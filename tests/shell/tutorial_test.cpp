@@ -167,6 +167,33 @@ TEST_F(TipTest, BodyFontFollowsSize) {
   smallFont.reset();
 }
 
+TEST_F(TipTest, LayoutOfTheWindow) {
+  window->listwa = image(300, 30);
+  window->porada = TTutorialTip::getByID(7);
+  window->porada->loadgfx();
+  window->fade = 0.5f;
+  for (int stretch : {0, 1}) {
+    SCOPED_TRACE(stretch);
+    window->porada->rozciagnij = stretch;
+    std::vector<plat::DrawRecord> d;
+    plat::setDrawRecorder([&](const plat::DrawRecord& r) { d.push_back(r); });
+    window->draw();
+    plat::setDrawRecorder(nullptr);
+    bool strip = false, pic = false, title = false, body = false;
+    for (const auto& r : d) {
+      if (r.img == window->listwa.get()) strip = r.x == 400 && r.y == 163 && r.alpha == 0.5f;
+      if (r.img == TTutorialTip::img.get()) pic = r.x == 290 && r.y == 280;
+      if (r.kind == plat::DrawRecord::kText && r.text == "Title 1") title = r.y == 153;
+      if (r.kind == plat::DrawRecord::kText && r.text.rfind("Text", 0) == 0)
+        body = r.x == (stretch ? 200 : 410) && r.y == 200;
+    }
+    EXPECT_TRUE(strip);
+    EXPECT_TRUE(pic);
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(body);
+  }
+}
+
 TEST_F(TipTest, EscapeInTheFirstFrameClosesAfterTwoFrames) {
   closeAt(1, 27);
   auto tip = tutorial->start(7, "", nullptr, 0);
