@@ -2,13 +2,16 @@
 // decoration's pictures, and positions that name no record.
 #include "shell/okno_informacji.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "economy/katalog.h"
 #include "economy/stajnia.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/windows/modal_loop.h"
 #include "hud_fixture.h"
 #include "platform/draw2d.h"
+#include "platform/input.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -119,6 +122,41 @@ TEST_F(UnlockTest, NoRecordOrNoPictureShowsTitleAndTextOnly) {
     EXPECT_EQ(drawsOf(drawFor(c.number, c.kind), d->img.get()), 0);
   }
   EXPECT_EQ(texts(drawFor(2, 1)).front(), "Bench");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnlockTest, ClosesOnTheFrameOfEscapeEnterOrOkOnly) {
+  picture("gfx/budowanie/but-ok-s.png", 100, 30);
+  window.setup();
+  struct Case {
+    int x, y;  // pressed on frame 1, released on frame 2
+    int key;   // hit on frame 3
+    int frames;
+  } cases[] = {{-1, -1, 27, 3}, {-1, -1, 13, 3}, {10, 10, 27, 3}, {200, 380, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "/" + std::to_string(c.key));
+    int frames = 0;
+    modal::frameHook = [&] {
+      if (++frames > 50) throw std::runtime_error("the window did not close");
+      if (frames == 1 && c.x >= 0) {
+        plat::test::mouseMove(c.x, c.y);
+        plat::test::mouseButton(1, true);
+      }
+      if (frames == 2 && c.x >= 0) plat::test::mouseButton(1, false);
+      if (frames == 3 && c.key) {
+        plat::test::keyEvent(c.key, true);
+        plat::test::keyEvent(c.key, false);
+      }
+    };
+    window.start(1, 1, "");
+    modal::frameHook = nullptr;
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(window.numer, 1);
+    EXPECT_EQ(window.typ, 1);
+  }
 }
 
 }  // namespace
