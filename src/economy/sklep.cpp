@@ -3,11 +3,14 @@
 #include <cstdint>
 
 #include "economy/katalog.h"
+#include "farm/farma.h"
 #include "platform/app.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "ponies/pilka.h"
 #include "shell/user_folders.h"
+#include "world/tutorial_kroki.h"
+#include "world/world_time.h"
 
 int wSklepie = 0;
 std::shared_ptr<TSklep> Sklep;
@@ -149,6 +152,10 @@ int TSklep::setup() {
 }
 
 int TSklep::start(const std::shared_ptr<TKucyk>&, const std::string&) {
-  // stand-in: the shop screen is not built yet
+  // stand-in: the shop screen is not built yet; a notice stands for it, and in the
+  // tutorial its OK counts as the purchase of the lesson's food
+  if (tutkroki::aktywny() && !tutkroki::sklepOtwarty()) return 0;
+  if (farmwin::info) farmwin::info("The shop is not built yet.");
+  tutkroki::zakup();
   return 0;
 }

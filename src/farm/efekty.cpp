@@ -71,6 +71,14 @@ int TFireWork::drawAll() {
   // stand-in: fireworks are not built
   return 0;
 }
+int TFireWork::wygeneruj(int, int, int, const std::string&) {
+  // stand-in: fireworks are not built
+  return 0;
+}
+int TFireWork::updateAll() {
+  // stand-in: fireworks are not built
+  return 0;
+}
 int TRakieta::drawAll(const std::string&) {
   // stand-in: rockets are not built
   return 0;

@@ -69,6 +69,9 @@ class TFireWork {
  public:
   virtual ~TFireWork() = default;
   static int drawAll();
+  // A burst at (x, y) of the place ("NIGDZIE": screen coordinates).
+  static int wygeneruj(int x, int y, int depth, const std::string& place);
+  static int updateAll();
 };
 
 class TNutka {

@@ -151,7 +151,6 @@ int TFarma::sprawdzZbieractwo() {
 }
 
 int TFarma::moveFarm(int dx, int dy) {
-  // stand-in: the tutorial arrows do not follow the view yet
   const int vx = 128 * ox + osx, vy = 128 * oy + osy;
   const int mx = 128 * szerokosc - 800, my = 128 * wysokosc - 600;
   if (dx < 0 && std::abs(dx) > std::abs(vx)) dx = -vx;
@@ -162,6 +161,7 @@ int TFarma::moveFarm(int dx, int dy) {
   osx += dx % 128;
   oy += dy / 128;
   osy += dy % 128;
+  TStrzalka::przesun(1, dx, dy);
   const float sx = static_cast<float>(dx) * 5 / 2, sz = static_cast<float>(dy) * 290 / 60;
   for (const auto& k : listaKucykow) {
     if (!k || (k->lokalizacja == "PARK" && k->akcja != "powrotNaFarme")) continue;

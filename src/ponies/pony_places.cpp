@@ -6,7 +6,9 @@
 #include "foundation/zbuffer/zbuffer.h"
 #include "ponies/garderoba.h"
 #include "ponies/kucyk.h"
+#include "ponies/statystyki.h"
 #include "ponies/tworzenie_kuca.h"
+#include "ponies/wybieranie_jedzenia.h"
 
 void queuePoniesAt(const std::string& place) {
   if (!zBuffer || zBuffer->ileWarstw <= 2) return;
@@ -33,6 +35,18 @@ void registerPonyPlaces() {
     if (w == places::Window::NameEntry && tworzenie) tworzenie->rysuj();
   };
   places::add("TWORZENIE", creator);
+
+  // The food choice and the statistics windows, over their scenes, behind a tip.
+  places::Scene food;
+  food.draw = [](places::Window w) {
+    if (w == places::Window::Message && wybierzJedzenie) wybierzJedzenie->draw();
+  };
+  places::add("JEDZENIE", food);
+  places::Scene stats;
+  stats.draw = [](places::Window w) {
+    if (w == places::Window::Message && statystyki) statystyki->draw();
+  };
+  places::add("STATYSTYKI", stats);
 
   // The pony creator plays the wardrobe's song under the wardrobe's location.
   registerMusicLocation("GARDEROBA", {[] { return garderoba ? garderoba->music : nullptr; },

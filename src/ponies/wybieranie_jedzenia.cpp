@@ -275,10 +275,10 @@ int TWybieranieJedzenia::sprawdzTutorial() {
     if (!strzalkaPotwierdzenia)
       strzalkaPotwierdzenia = TStrzalka::dodaj(500, 380, 90);
     else
-      strzalkaPotwierdzenia->czasZycia = -1;
+      strzalkaPotwierdzenia->czas = -1;
     if (strzalkaJedzenia) strzalkaJedzenia->usun();
   } else {
-    if (strzalkaJedzenia) strzalkaJedzenia->czasZycia = -1;
+    if (strzalkaJedzenia) strzalkaJedzenia->czas = -1;
     if (strzalkaPotwierdzenia) strzalkaPotwierdzenia->usun();
   }
   return 0;

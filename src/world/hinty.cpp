@@ -102,29 +102,3 @@ void TWorldTime::hintStep() {
     ++hintNumber;
   }
 }
-
-int TWorldTime::setupTutorial() {
-  // stand-in: the tutorial times and steps of the shop, creator, food choice, building
-  // and storage windows are not reset yet
-  lekcja = 0;
-  krokTutoriala = 0;
-  listaStrzalek.clear();
-  kucykPomocnik.reset();
-  if (listaKucykow.size() >= 2) {
-    kucykPomocnik = *std::next(listaKucykow.begin());
-    if (kucykPomocnik) {
-      kucykPomocnik->lokalizacja = "PARK";
-      kucykPomocnik->numerMiejsca = 0;
-      kucykPomocnik->x = 500;
-      kucykPomocnik->z = 200;
-    }
-  }
-  return 0;
-}
-
-int TWorldTime::ustawOfertePracy() { return 0; }
-
-int TWorldTime::sprawdzTutorial(const std::string&) {
-  // stand-in: the tutorial's lessons are not built yet
-  return 0;
-}

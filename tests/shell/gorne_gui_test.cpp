@@ -215,13 +215,13 @@ TEST_F(TopBarTest, InTheTutorialFastCountsOnlyAtLessonThreeStepTwo) {
     WorldTime->krokTutoriala = c.krok;
     WorldTime->czasTutoriala = 0;
     listaStrzalek = {std::make_shared<TStrzalka>()};
-    listaStrzalek.front()->czasZycia = 99999;
+    listaStrzalek.front()->czas = 99999;
     now += 10;
     clickOn(G::kFast);
     EXPECT_EQ(WorldTime->licznikCzasu == 0.25f, c.counts);
     EXPECT_EQ(WorldTime->krokTutoriala, c.counts ? 3 : c.krok);
     EXPECT_EQ(WorldTime->czasTutoriala, c.counts ? now : 0);
-    EXPECT_EQ(listaStrzalek.front()->czasZycia, c.counts ? now - 1 : 99999);
+    EXPECT_EQ(listaStrzalek.front()->czas, c.counts ? now - 1 : 99999);
   }
 }
 

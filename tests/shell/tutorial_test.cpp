@@ -1,0 +1,303 @@
+// Tutorial tips read from the text file and the tip window's loop: closing, the top bar's
+// remembered tip, fireworks, the ponies behind it, the fade speed and missing tips.
+#include "shell/tutorial.h"
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "foundation/places/places.h"
+#include "foundation/text/fonts.h"
+#include "foundation/windows/modal_loop.h"
+#include "hud_fixture.h"
+#include "platform/draw2d.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "shell/gorne_gui.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Counts the bursts instead of launching them.
+class BurstCounter : public TTutorial {
+ public:
+  std::vector<int> bursts;
+  std::vector<std::pair<int, int>> at;
+
+ protected:
+  void wystrzel(int x, int y) override {
+    bursts.push_back(plat::millis());
+    at.emplace_back(x, y);
+  }
+};
+
+std::string tipGroup(int n, int id, const std::string& file, int size) {
+  return "  tip" + std::to_string(n) + "{\n   tytul=\"Title " + std::to_string(n) +
+         "\"\n   tekst=\"Text " + std::to_string(n) + "\"\n   id=" + std::to_string(id) +
+         "\n   fileName=\"" + file + "\"\n   potwierdzenie=\"OK\"\n   rozciagnij=0\n" +
+         (size >= 0 ? "   size=" + std::to_string(size) + "\n" : "") + "  }\n";
+}
+
+class TipTest : public hudtest::HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    deltatime.reset();
+    oldGui = gornegui;
+    gornegui = std::make_shared<TGorneGui>();
+    picture("gfx/budowanie/but-ok-s.png", 100, 30);
+    picture("gfx/tutorial/pic.png", 60, 40);
+    // Five groups, three counted; the first holds id 7; the third has no size.
+    std::string tips = tipGroup(1, 7, "gfx/tutorial/pic.png", 0) + tipGroup(2, 2, "", 3) +
+                       tipGroup(3, 3, "", -1) + tipGroup(4, 4, "", 1) + tipGroup(5, 5, "", 2);
+    testutil::writeFile(dir.file("dane/lang/eng/tutorial.tsc"),
+                        "tutorial{\n tips{\n  ilosc=3\n" + tips +
+                            " }\n hinty{\n  ilosc=2\n  h1=\"Walk\"\n }\n}\n");
+    plat::setPrintSink([this](const std::string& l) { lines.push_back(l); });
+    window = std::make_shared<BurstCounter>();
+    window->setup();
+    tutorial = window;
+    modal::frameHook = [this] {
+      now += 20;
+      ++frames;
+      if (frames > 3000) throw std::runtime_error("the window did not close");
+      if (onFrame) onFrame();
+    };
+    modal::clickWatcher = [this] { ++clicks; };
+  }
+  void TearDown() override {
+    modal::frameHook = nullptr;
+    modal::clickWatcher = nullptr;
+    plat::setPrintSink(nullptr);
+    tutorial.reset();
+    listaPorad = {};
+    listaHintow = {};
+    plikTekstow.reset();
+    TTutorialTip::img.reset();
+    gornegui = oldGui;
+    HudTest::TearDown();
+  }
+  void key(int code) {
+    plat::test::keyEvent(code, true);
+    plat::test::keyEvent(code, false);
+  }
+  // Closes with `code` (0: a click on OK) on frame n.
+  void closeAt(int n, int code) {
+    onFrame = [this, n, code] {
+      if (frames != n) return;
+      if (code) return key(code);
+      plat::test::mouseMove(200, 380);
+      plat::test::mouseButton(1, true);
+      plat::test::mouseButton(1, false);
+    };
+  }
+
+  std::shared_ptr<TGorneGui> oldGui;
+  std::shared_ptr<BurstCounter> window;
+  std::vector<std::string> lines;
+  std::function<void()> onFrame;
+  int frames = 0;
+  int clicks = 0;
+};
+
+TEST_F(TipTest, ReadsTheCountedGroupsAndHints) {
+  ASSERT_EQ(listaPorad.size(), 3u);
+  std::vector<std::string> titles;
+  for (const auto& t : listaPorad) titles.push_back(t->tytul);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Title 1", "Title 2", "Title 3"}));
+  ASSERT_TRUE(TTutorialTip::getByID(7));
+  EXPECT_EQ(TTutorialTip::getByID(7)->tekst, "Text 1");
+  EXPECT_FALSE(TTutorialTip::getByID(1));
+  EXPECT_FALSE(TTutorialTip::getByID(4));
+  EXPECT_EQ(listaHintow, (std::list<std::string>{"Walk", ""}));
+  int missingHint = 0, hintLine = 0;
+  for (const auto& l : lines) {
+    missingHint += l.find("hinty::h2") != std::string::npos;
+    hintLine += l == "HINTY : 2";
+  }
+  EXPECT_EQ(missingHint, 1);
+  EXPECT_EQ(hintLine, 1);
+  EXPECT_EQ(TTutorialTip::getByID(3)->size, 0);
+  EXPECT_TRUE(plikTekstow);
+}
+
+TEST_F(TipTest, SetAllClearsOnlyTheShownFlags) {
+  for (const auto& t : listaPorad) t->byla = t->byloPotwierdzenie = 1;
+  TTutorialTip::setAll();
+  for (const auto& t : listaPorad) {
+    EXPECT_EQ(t->byla, 0);
+    EXPECT_EQ(t->byloPotwierdzenie, 0);
+  }
+  EXPECT_EQ(TTutorialTip::getByID(2)->tytul, "Title 2");
+}
+
+TEST_F(TipTest, ATipWithoutPictureClearsTheClassPicture) {
+  TTutorialTip::getByID(7)->loadgfx();
+  ASSERT_TRUE(TTutorialTip::img);
+  EXPECT_EQ(TTutorialTip::img->handleX(), 30);
+  EXPECT_EQ(TTutorialTip::img->handleY(), 20);
+  TTutorialTip::getByID(2)->loadgfx();
+  EXPECT_FALSE(TTutorialTip::img);
+}
+
+TEST_F(TipTest, BodyFontFollowsSize) {
+  const std::string sans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  fontTytul = plat::loadImageFont(sans, 18);
+  font = plat::loadImageFont(sans, 16);
+  smallFont = plat::loadImageFont(sans, 14);
+  struct Case {
+    int size;
+    std::shared_ptr<plat::ImageFont> expected;
+  } cases[] = {{0, fontTytul}, {3, fontTytul}, {1, smallFont}, {2, font}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    window->porada = TTutorialTip::getByID(2);
+    window->porada->size = c.size;
+    std::shared_ptr<plat::ImageFont> used;
+    plat::setDrawRecorder([&](const plat::DrawRecord& r) {
+      if (r.kind == plat::DrawRecord::kText && r.text.rfind("Title", 0) != 0)
+        used = plat::getImageFont();
+    });
+    window->draw();
+    plat::setDrawRecorder(nullptr);
+    EXPECT_EQ(used, c.expected);
+  }
+  fontTytul.reset();
+  font.reset();
+  smallFont.reset();
+}
+
+TEST_F(TipTest, LayoutOfTheWindow) {
+  window->listwa = image(300, 30);
+  window->porada = TTutorialTip::getByID(7);
+  window->porada->loadgfx();
+  window->fade = 0.5f;
+  for (int stretch : {0, 1}) {
+    SCOPED_TRACE(stretch);
+    window->porada->rozciagnij = stretch;
+    std::vector<plat::DrawRecord> d;
+    plat::setDrawRecorder([&](const plat::DrawRecord& r) { d.push_back(r); });
+    window->draw();
+    plat::setDrawRecorder(nullptr);
+    bool strip = false, pic = false, title = false, body = false;
+    for (const auto& r : d) {
+      if (r.img == window->listwa.get()) strip = r.x == 400 && r.y == 163 && r.alpha == 0.5f;
+      if (r.img == TTutorialTip::img.get()) pic = r.x == 290 && r.y == 280;
+      if (r.kind == plat::DrawRecord::kText && r.text == "Title 1") title = r.y == 153;
+      if (r.kind == plat::DrawRecord::kText && r.text.rfind("Text", 0) == 0)
+        body = r.x == (stretch ? 200 : 410) && r.y == 200;
+    }
+    EXPECT_TRUE(strip);
+    EXPECT_TRUE(pic);
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(body);
+  }
+}
+
+TEST_F(TipTest, EscapeInTheFirstFrameClosesAfterTwoFrames) {
+  closeAt(1, 27);
+  auto tip = tutorial->start(7, "", nullptr, 0);
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->id, 7);
+  EXPECT_EQ(tip->byla, 1);
+  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(gornegui->tutorialTip, tip);
+  EXPECT_EQ(mouse->leftPressed, 0);
+}
+
+TEST_F(TipTest, OnlyTheOkButtonClicks) {
+  struct Case {
+    int code;
+    int clicks;
+  } cases[] = {{0, 1}, {27, 0}, {13, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    frames = clicks = 0;
+    closeAt(25, c.code);
+    ASSERT_TRUE(tutorial->start(2, "", nullptr, 0));
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(frames, 45);
+  }
+}
+
+TEST_F(TipTest, MinusOneShowsTheRememberedTipAgainWithoutMarkingIt) {
+  closeAt(1, 27);
+  auto first = tutorial->start(3, "", nullptr, 0);
+  first->byla = 0;
+  frames = 0;
+  closeAt(1, 27);
+  EXPECT_EQ(tutorial->start(-1, "", nullptr, 0), first);
+  EXPECT_EQ(first->byla, 0);
+  EXPECT_EQ(frames, 2);
+}
+
+TEST_F(TipTest, FireworksComeAtOnceThenEveryHalfSecond) {
+  closeAt(100, 27);
+  tutorial->start(2, "", nullptr, 0);
+  EXPECT_TRUE(window->bursts.empty());
+  frames = 0;
+  const int opened = now;
+  closeAt(100, 27);
+  tutorial->start(2, "", nullptr, 1);
+  ASSERT_GE(window->bursts.size(), 2u);
+  EXPECT_EQ(window->bursts.front(), opened + 20);
+  for (std::size_t i = 1; i < window->bursts.size(); ++i)
+    EXPECT_GT(window->bursts[i] - window->bursts[i - 1], 500);
+  // 100 open frames and 20 closing ones of 20 ms: 2.4 s.
+  EXPECT_EQ(window->bursts.size(), 5u);
+  for (const auto& [x, y] : window->at) {
+    const bool upperLeft = x >= 50 && x <= 200 && y >= 30 && y <= 400;
+    const bool lowerRight = x >= 600 && x <= 750 && y >= 200 && y <= 570;
+    EXPECT_TRUE(upperLeft || lowerRight) << x << "," << y;
+  }
+}
+
+TEST_F(TipTest, WindowsOverTheFarmsScreensQueueTheFarmsPonies) {
+  std::vector<std::string> queued;
+  std::vector<std::pair<std::string, places::Scene>> before;
+  for (const char* p : {"FARMA", "SKLEP", "SEN", "GARDEROBA"})
+    if (const auto* s = places::find(p)) before.emplace_back(p, *s);
+  for (const char* p : {"FARMA", "SKLEP", "SEN", "GARDEROBA"}) {
+    places::Scene s;
+    s.queue = [&queued, p](places::Window) { queued.push_back(p); };
+    places::add(p, s);
+  }
+  for (const char* p : {"SKLEP", "SEN", "GARDEROBA"}) {
+    frames = 0;
+    closeAt(1, 27);
+    tutorial->start(2, p, nullptr, 0);
+  }
+  for (const char* p : {"FARMA", "SKLEP", "SEN", "GARDEROBA"}) places::remove(p);
+  for (const auto& [name, scene] : before) places::add(name, scene);
+  EXPECT_EQ(queued, (std::vector<std::string>{"FARMA", "FARMA"}));
+}
+
+TEST_F(TipTest, HalfTheFrameRateHalvesTheFadeFrames) {
+  delta = 2;
+  int full = 0;
+  onFrame = [&] {
+    if (window->fade == 1 && full == 0) {
+      full = frames - 1;
+      key(27);
+    }
+  };
+  tutorial->start(2, "", nullptr, 0);
+  EXPECT_EQ(full, 10);
+  EXPECT_EQ(frames, 21);
+}
+
+TEST_F(TipTest, MissingTipsOpenNoWindowAndCountAsShownForGates) {
+  EXPECT_FALSE(tutorial->start(-1, "", nullptr, 0));
+  EXPECT_FALSE(tutorial->start(59, "", nullptr, 0));
+  EXPECT_EQ(frames, 0);
+  int missing = 0;
+  for (const auto& l : lines) missing += l == "No tutorial tip 59";
+  EXPECT_EQ(missing, 1);
+  EXPECT_EQ(TTutorialTip::pokazana(59), 1);
+  EXPECT_EQ(TTutorialTip::pokazana(2), 0);
+  TTutorialTip::getByID(2)->byla = 1;
+  EXPECT_EQ(TTutorialTip::pokazana(2), 1);
+  EXPECT_EQ(TTutorialTip::moznaWyswietlic(59), 0);
+}
+
+}  // namespace
