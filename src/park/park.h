@@ -1,12 +1,15 @@
 // The park screen. So far: its music, its maps' views, an empty 3D set-up and its frame
 // drawing.
 #pragma once
+#include <list>
 #include <memory>
 #include <vector>
 
 class TAudioStream;
 class TCamera;
 class TKucyk;
+class TObiekt;
+struct TWspolrzedne;
 
 // One park map. So far: its view origin (whole 128-pixel tiles plus pixels) and its walk
 // grid.
@@ -19,6 +22,14 @@ class TMapaParku {
   int szerokosc = 0, wysokosc = 0;
   // Walk grid, [column][row], 301 x 301 once the map is loaded.
   std::vector<std::vector<int>> VA;
+  // Placed plants and the self-grown collectables of the map.
+  std::list<std::shared_ptr<TObiekt>> rosliny;
+  std::list<std::shared_ptr<TObiekt>> listaKolektorow;
+  // The nearest free cell of the map from (x, y); null when none.
+  virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,
+                                                         const std::shared_ptr<TKucyk>& pony);
+  // A collectable at (x, y) for `minutes`, while the map holds fewer than 60.
+  virtual int dodajSamorodne(int id, int x, int y, int minutes);
 };
 
 class TPark {

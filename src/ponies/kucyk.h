@@ -426,6 +426,8 @@ class TKucyk : public std::enable_shared_from_this<TKucyk> {
 
   // Ends the talk; flag 1 keeps the partner talking.
   virtual int zakonczRozmowe(int flag);
+  // Starts a talk with the other pony: both stop, then the conversation panel runs.
+  virtual int rozmawiaj(const std::shared_ptr<TKucyk>& inny);
 
   // ---- wishes, needs and flies ----
   virtual int updatezachcianki();

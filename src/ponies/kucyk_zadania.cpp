@@ -13,3 +13,15 @@ int TKucyk::AKCJA_2_zbiera() { return 0; }  // stand-in: collecting
 int TKucyk::AKCJA_2_rozmawia() { return 0; }  // stand-in: talking
 int TKucyk::zakonczRozmowe(int) { return 0; }  // stand-in: talking
 // clang-format on
+
+int TKucyk::rozmawiaj(const std::shared_ptr<TKucyk>& inny) {
+  // stand-in: the conversation panel is not opened yet; both ponies stop
+  dPrzedmiot = inny;
+  akcja = "noaction";
+  akcja2 = "noaction";
+  if (inny) {
+    inny->akcja = "noaction";
+    inny->akcja2 = "noaction";
+  }
+  return 0;
+}

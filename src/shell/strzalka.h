@@ -11,6 +11,8 @@ class TStrzalka {
   int kat = 0;
   // Millisecond clock value at which the arrow starts to fade; -1 never.
   int czasZycia = -1;
+  // What it points at: 1 a farm spot, 2 a park spot, 3 a pony, 0 a fixed screen spot.
+  int doCzego = 0;
   static int setup();
   // A new arrow at (x, y) pointing at angle kat, added to the list.
   static std::shared_ptr<TStrzalka> dodaj(int x, int y, int kat);

@@ -11,6 +11,10 @@ class TTutorialTip {
  public:
   virtual ~TTutorialTip() = default;
   int id = 0;
+  // Non-zero once the tip has been shown.
+  int byla = 0;
+  // The tip with that id, or null.
+  static std::shared_ptr<TTutorialTip> getByID(int id);
   // Every tip unshown and scheduled anew (a new game); no tips exist yet.
   static int setAll();
 };
@@ -27,6 +31,12 @@ class TTutorial {
 };
 
 extern std::list<std::shared_ptr<TTutorialTip>> listaPorad;
+
+inline std::shared_ptr<TTutorialTip> TTutorialTip::getByID(int id) {
+  for (const auto& t : listaPorad)
+    if (t && t->id == id) return t;
+  return nullptr;
+}
 extern std::list<std::string> listaHintow;
 // The tutorial's text file; null until the tutorial is set up.
 extern std::shared_ptr<TTSCFile> plikTekstow;
