@@ -45,6 +45,14 @@ int menu(const ObjRef& rzecz, const std::shared_ptr<TKucyk>& kucyk) {
   return podreczneMenu ? podreczneMenu->start(rzecz, kucyk) : -1;
 }
 
+// The bed's menu: sleep or rest; 1 when one was chosen.
+int spacLubOdpoczywac(TFarma& f, const std::shared_ptr<TObiekt>& bed) {
+  const int wybor = menu(bed, f.kucyk);
+  if (wybor == 0) f.kucykSpac("idzieSpac");
+  if (wybor == 1) f.kucykSpac("idzieOdpoczywac");
+  return wybor == 0 || wybor == 1 ? 1 : 0;
+}
+
 }  // namespace
 
 int TFarma::pointAndClick() {
@@ -92,15 +100,7 @@ int TFarma::pointAndClick() {
         if (g >= 20 || g < 6) {
           kucykSpac("idzieSpac");
         } else {
-          const int wybor = menu(wskazaneLeze(), kucyk);
-          if (wybor == 0) {
-            kucykSpac("idzieSpac");
-            return 0;
-          }
-          if (wybor == 1) {
-            kucykSpac("idzieOdpoczywac");
-            return 0;
-          }
+          if (spacLubOdpoczywac(*this, wskazaneLeze())) return 0;
         }
       }
       if (n == 12) {
@@ -144,15 +144,7 @@ int TFarma::pointAndClick() {
         kucyk->odblokujPrzedmiot();
       } else if (const auto bed = kucyk ? wskazaneLeze() : nullptr) {
         mouse->obj = bed;
-        const int wybor = menu(bed, kucyk);
-        if (wybor == 0) {
-          kucykSpac("idzieSpac");
-          return 0;
-        }
-        if (wybor == 1) {
-          kucykSpac("idzieOdpoczywac");
-          return 0;
-        }
+        if (spacLubOdpoczywac(*this, bed)) return 0;
       } else if (kucyk) {
         listaZebranych.clear();
         kucyk = nullptr;

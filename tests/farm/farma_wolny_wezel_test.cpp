@@ -5,6 +5,7 @@
 
 #include "economy/zakupy.h"
 #include "farm/farm_fixture.h"
+#include "farm/free_cell_reference.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 
@@ -117,37 +118,6 @@ TEST_F(FreeCellTest, RandomPickTruncatesTowardZeroAndGivesUpAfterSixteenMs) {
   EXPECT_FALSE(farm->najblizszyMozliwy(-50, -50, 0));
 }
 
-// The search as a list walk of the frontier, to hold the mark-grid search to its order.
-std::shared_ptr<TWspolrzedne> listWalk(TFarma& f, int x, int y) {
-  std::vector<std::vector<int>> copy = f.VA;
-  const int w = f.szerokosc * 128 / f.rz, h = f.wysokosc * 128 / f.rz;
-  std::list<TWspolrzedne> front{{x, y}};
-  while (!front.empty()) {
-    const std::list<TWspolrzedne> wave = front;
-    for (const auto& c : wave) {
-      if (copy[c.x][c.y] == -514) {
-        front.remove_if([&](const TWspolrzedne& o) { return o.x == c.x && o.y == c.y; });
-        continue;
-      }
-      if (copy[c.x][c.y] == 0) return std::make_shared<TWspolrzedne>(c);
-      copy[c.x][c.y] = -514;
-      const int dx[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, dy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-      for (int k = 0; k < 8; ++k) {
-        if ((dx[k] < 0 && c.x <= 1) || (dx[k] > 0 && c.x >= w)) continue;
-        if ((dy[k] < 0 && c.y <= 1) || (dy[k] > 0 && c.y >= h)) continue;
-        const int nx = c.x + dx[k], ny = c.y + dy[k];
-        if (copy[nx][ny] != -514 && f.nieMaNaLiscie(front, nx, ny)) front.push_front({nx, ny});
-      }
-      for (auto it = front.begin(); it != front.end(); ++it)
-        if (it->x == c.x && it->y == c.y) {
-          front.erase(it);
-          break;
-        }
-    }
-  }
-  return nullptr;
-}
-
 TEST_F(FreeCellTest, MarkGridFindsTheSameCellAsTheListWalk) {
   farm->szerokosc = farm->wysokosc = 4;  // 34 x 34 cells
   plat::seedRandom(11);
@@ -156,9 +126,11 @@ TEST_F(FreeCellTest, MarkGridFindsTheSameCellAsTheListWalk) {
     const int pct = plat::randInt(80, 100);
     for (int x = 1; x <= 34; ++x)
       for (int y = 1; y <= 34; ++y) farm->VA[x][y] = plat::randInt(1, 100) > pct ? 0 : -1;
+    wyczyscKucyki();
+    for (int i = 0; i < 3; ++i) ponyAtCell(plat::randInt(0, 35), plat::randInt(0, 35));
     const int sx = plat::randInt(1, 34), sy = plat::randInt(1, 34);
     const auto a = farm->znajdzWolnyWezel(sx, sy, nullptr);
-    const auto b = listWalk(*farm, sx, sy);
+    const auto b = freecell::listWalk(*farm, sx, sy);
     ASSERT_EQ(bool(a), bool(b)) << g;
     if (a) {
       ASSERT_EQ(a->x, b->x) << g;
