@@ -670,8 +670,10 @@ TEST_F(ClickTest, RocketsCheerThePoniesAndTheLastOneFreesTheLauncherCells) {
   art->id = 30;
   art->frames = 2;
   listaZabawek.push_back(art);
+  const auto before = farm->VA;
   farm->dodajWyrzutnie(30, 300, 300);
   ASSERT_EQ(farm->wyrzutnie.size(), 1u);
+  ASSERT_NE(farm->VA, before);
   auto w = farm->wyrzutnie.front();
   farm->wystrzelRakiete(w);
   EXPECT_FLOAT_EQ(a->Cechy[4], 100);
@@ -679,6 +681,7 @@ TEST_F(ClickTest, RocketsCheerThePoniesAndTheLastOneFreesTheLauncherCells) {
   EXPECT_EQ(farm->wyrzutnie.size(), 1u);
   farm->wystrzelRakiete(w);
   EXPECT_TRUE(farm->wyrzutnie.empty());
+  EXPECT_EQ(farm->VA, before);
 
   // A launcher placed with no rockets goes with its first shot.
   auto empty = std::make_shared<TWyrzutnia>();
