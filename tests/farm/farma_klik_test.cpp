@@ -600,6 +600,19 @@ TEST_F(ClickTest, MovesStayWithinTheFarmAndCarryThePonies) {
   EXPECT_EQ(a->dX, -102);
 }
 
+TEST_F(ClickTest, EdgeScrollingStepsTwoPixelsUpToItsOwnRightLimit) {
+  farm->szerokosc = 8;
+  auto a = at(500, 300);
+  const int mapx = a->mapx;
+  pointer(780, 300);
+  for (int i = 0; i < 200; ++i) farm->przesunFarme();
+  EXPECT_EQ(128 * farm->ox + farm->osx, 128 * (8 - 6));
+  EXPECT_NEAR(a->mapx, mapx, 1);
+  pointer(10, 300);
+  farm->przesunFarme();
+  EXPECT_EQ(128 * farm->ox + farm->osx, 128 * 2 - 2);
+}
+
 TEST_F(ClickTest, SmallFarmsKeepTheOriginAtZeroAndAStrayOriginIsBroughtIn) {
   farm->szerokosc = 6;
   farm->wysokosc = 4;
