@@ -15,6 +15,7 @@
 #include "foundation/wallet/kasa.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "park/park.h"
 #include "ponies/klasy.h"
 #include "ponies/pilka.h"
 #include "ponies/podreczne_menu.h"
@@ -503,6 +504,34 @@ TEST_F(ClickTest, CollectablesExpireOnTheirMinuteAndPassesAreAThousandApart) {
   farm->czasPojawienia = t - 1;
   farm->sprawdzZbieractwo();
   EXPECT_EQ(farm->czasPojawienia, t + 1000);
+}
+
+TEST_F(ClickTest, ApplesGrowBelowAppleTreesOnlyAndEmptyParkMapsSpawnNothing) {
+  auto tree = std::make_shared<TRoslina>();
+  tree->id = 1;
+  tree->typ = "JABLONKA";
+  auto bush = std::make_shared<TRoslina>();
+  bush->id = 2;
+  bush->typ = "krzak";
+  listaRoslin = {tree, bush};
+  place(farm->rosliny, 1, 600, 300);
+  place(farm->rosliny, 2, 1200, 300);
+  place(farm->rosliny, 9, 1500, 300);  // no record: not a tree
+  park = std::make_shared<TPark>();
+  park->mapa = {std::make_shared<TMapaParku>(), std::make_shared<TMapaParku>(), nullptr};
+  plat::seedRandom(9);
+  for (int i = 0; i < 12; ++i) farm->dodajGrzybLubJablko();
+  EXPECT_GT(farm->listaKolektorow.size(), 2u);
+  for (const auto& o : farm->listaKolektorow) {
+    EXPECT_TRUE(o->id == 4 || o->id == 5);
+    EXPECT_EQ(o->x % 15, 0);
+    EXPECT_EQ(o->y % 15, 0);
+    // Below the tree, moved at most a little by the apples before it.
+    EXPECT_GT(o->y, 300 - 45);
+    EXPECT_LT(std::abs(o->x - 600), 100);
+  }
+  EXPECT_TRUE(park->mapa[1]->listaKolektorow.empty());
+  listaRoslin.clear();
 }
 
 TEST_F(ClickTest, SowingCountsFollowTheCropsAlreadyThereAndTheFertiliser) {
