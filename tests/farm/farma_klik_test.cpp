@@ -98,6 +98,13 @@ class ClickTest : public FarmTest {
     farm->pointAndClick();
     mouse->leftPressed = 0;
   }
+  std::shared_ptr<TPilka> ballAt(float x, float y) {
+    auto b = std::make_shared<TPilka>();
+    b->x = x;
+    b->y = y;
+    farm->pilki.push_back(b);
+    return b;
+  }
   std::shared_ptr<TKonstrukcja> troughRecord(int id) {
     auto r = std::make_shared<TKonstrukcja>();
     r->id = id;
@@ -185,11 +192,7 @@ TEST_F(ClickTest, PointerChoiceByWhatLiesUnderIt) {
   EXPECT_EQ(mouse->nrWskaznika, 9);
 
   farm->podlogi.clear();
-  farm->dodajPilke(0, 240, 205, 0);
-  auto ball = std::make_shared<TPilka>();
-  ball->x = 240;
-  ball->y = 205;
-  farm->pilki.push_back(ball);
+  auto ball = ballAt(240, 205);
   farm->updateWskaznikMyszy();
   EXPECT_EQ(mouse->nrWskaznika, 3);
 
@@ -398,10 +401,7 @@ TEST_F(ClickTest, ABedOffersTheMenuByDayAndSleepAtNight) {
 
 TEST_F(ClickTest, StoppedClockRefusesEachPlayTestWithItsOwnSound) {
   farm->kucyk = at(600, 100);
-  auto ball = std::make_shared<TPilka>();
-  ball->x = 250;
-  ball->y = 250;
-  farm->pilki.push_back(ball);
+  auto ball = ballAt(250, 250);
   WorldTime->licznikCzasu = 0;
   leftClick(250, 250);
   EXPECT_EQ(nopes(), 3);
@@ -426,10 +426,7 @@ TEST_F(ClickTest, SecondaryClickOnGroundDeselectsAndMovesTheTutorialOn) {
 // ---------------------------------------------------------------- carrying
 
 TEST_F(ClickTest, ABallIsLiftedAndDroppedOnTheCornerOfTheNearestFreeCell) {
-  auto ball = std::make_shared<TPilka>();
-  ball->x = 300;
-  ball->y = 300;
-  farm->pilki.push_back(ball);
+  auto ball = ballAt(300, 300);
   mouse->chwytak = farmdraw::image(10, 10);
   leftClick(300, 300);
   EXPECT_EQ(farm->chwytak, ball);
@@ -442,10 +439,7 @@ TEST_F(ClickTest, ABallIsLiftedAndDroppedOnTheCornerOfTheNearestFreeCell) {
 }
 
 TEST_F(ClickTest, ADropWithNoFreeCellLeavesTheBallAndEmptiesTheGrabber) {
-  auto ball = std::make_shared<TPilka>();
-  ball->x = 300;
-  ball->y = 300;
-  farm->pilki.push_back(ball);
+  auto ball = ballAt(300, 300);
   farm->podniesZabawke(ball);
   for (auto& col : farm->VA) std::fill(col.begin(), col.end(), -1);
   pointer(100, 100);
