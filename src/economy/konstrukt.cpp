@@ -1,15 +1,32 @@
 #include "economy/konstrukt.h"
 
+#include "shell/gorne_gui.h"
+#include "world/world_time.h"
+
 std::shared_ptr<TKonstrukt> konstrukt;
 
 int TKonstrukt::clear() {
-  // stand-in: the building tool has no chosen article or placement state to reset
+  obiekt.reset();
+  specjal.reset();
+  img.reset();
+  obiekcior.reset();
+  stajnia.reset();
+  Kat = -1;
+  usuwanie = 0;
+  plotek = 0;
+  xPlotka = yPlotka = -1;
+  SPECJALNY = 0;
+  stajniaDoUsuniecia = 0;
+  postawiono = {};
+  const bool lastSteps = WorldTime && WorldTime->warunek == 4 && WorldTime->lekcja == 3 &&
+                         (WorldTime->krokTutoriala == 3 || WorldTime->krokTutoriala == 4);
+  if (!lastSteps && gornegui) gornegui->normalGameTime();
   return 0;
 }
 
 int TKonstrukt::dziala() {
-  // stand-in: the building tool is not built and never holds anything
-  return 0;
+  return img || obiekt || specjal || obiekcior || stajnia || SPECJALNY || stajniaDoUsuniecia ? 1
+                                                                                              : 0;
 }
 
 int TKonstrukt::draw() {
@@ -19,5 +36,10 @@ int TKonstrukt::draw() {
 
 int TKonstrukt::drawTekst() {
   // stand-in: the building tool is not built
+  return 0;
+}
+
+int TKonstrukt::use() {
+  // stand-in: the building tool places and removes nothing yet
   return 0;
 }

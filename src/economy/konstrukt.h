@@ -42,6 +42,8 @@ class TKonstrukt {
   virtual int clear();
   // 1 while the tool holds something to place or has something picked for removal.
   virtual int dziala();
+  // Places the held item at the pointer, or removes the picked object.
+  virtual int use();
   // The held item at the pointer, or what is picked for removal, and the hint.
   virtual int draw();
   virtual int drawTekst();

@@ -20,6 +20,16 @@ class TChmura {
   virtual ~TChmura() = default;
   int nrImg = 0;
   int stan = st_czeka;
+  // Map point, heading in degrees, speed, alpha; game-minute stamps of its start and end.
+  float x = 0, y = 0;
+  int r = 0;
+  float speed = 0;
+  float a = 0;
+  int opoznienie = 0;
+  int lifeTime = 0;
+  // A waiting cloud at map point (x, y), coming after `delay` minutes for `life` minutes.
+  static int dodaj(std::list<std::shared_ptr<TChmura>>& list, int x, int y, int heading,
+                   int delay, int life);
 
   static std::array<std::shared_ptr<plat::Image>, 5> img;
   // Loads "gfx/chmury/chmura1.png" to "chmura5.png" into img.

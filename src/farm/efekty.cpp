@@ -185,3 +185,8 @@ int TZzz::dodaj(int, int, int) {
   // stand-in: sleep particles are not made yet
   return 0;
 }
+
+int TRakieta::dodaj(int, int, int, const std::string&) {
+  // stand-in: rockets are not launched yet
+  return 0;
+}

@@ -55,6 +55,8 @@ class TRakieta {
   static int setup();
   // Rockets, launchers and their smoke of the place.
   static int drawAll(const std::string& place);
+  // Launches a rocket from map point (x, y) of the place after `delay` ms.
+  static int dodaj(int x, int y, int delay, const std::string& place);
 };
 
 class TDym {

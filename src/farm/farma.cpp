@@ -117,7 +117,3 @@ int TFarma::stopMusic() {
   return 0;
 }
 
-int TFarma::zachmurzenie() {
-  // stand-in: no clouds are made yet
-  return 0;
-}

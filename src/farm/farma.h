@@ -27,6 +27,7 @@ class TMesh;
 class TCamera;
 class TLight;
 class TKuc;
+class TSpecjalny;
 
 class TFarma {
  public:
@@ -97,8 +98,8 @@ class TFarma {
   float alfaRamki = 0;
   int kierunek = -1;
   int liczbaKucykowGracza = 0;
-  // What the pointer carries: a ball or a hopscotch field.
-  std::shared_ptr<void> chwytak;
+  // The ball the grabber carries, or null.
+  std::shared_ptr<TPilka> chwytak;
   // Swing of the water-drop icons over dry fields: angle in degrees and direction.
   std::array<float, 10> nurtKropli{};
   std::array<float, 10> adNK{};
@@ -262,6 +263,63 @@ class TFarma {
   // Selects the next or previous pony on the farm (not on its way home), wrapping.
   virtual int nastepnyKucyk();
   virtual int poprzedniKucyk();
+
+  // ---- free cells, pointer, clicks and pony commands ----
+  // 0 when the list holds cell (x, y), else 1.
+  virtual int nieMaNaLiscie(const std::list<TWspolrzedne>& lista, int x, int y);
+  // A cell a pony may stand on, r cells from (x, y) at a random angle; null after 16 ms.
+  virtual std::shared_ptr<TWspolrzedne> najblizszyMozliwy(int x, int y, int r);
+  // Restarts a stopped clock at normal speed.
+  virtual int uruchomCzas();
+  // Chooses the pointer for what lies under it; stores a trough or bed in mouse.obj.
+  virtual int updateWskaznikMyszy();
+  // What lies under the pointer: first match in list order, null when nothing.
+  virtual std::shared_ptr<TObiekt> wskazanyKolektor(int unused);
+  virtual std::shared_ptr<TObiekt> wskazaneKoryto();
+  virtual std::shared_ptr<TObiekt> wskazaneLeze();
+  virtual std::shared_ptr<TObiekt> wskazanySpecial();
+  virtual std::shared_ptr<TPilka> wskazanaPilka();
+  virtual std::shared_ptr<TWyrzutnia> wskazanaWyrzutnia();
+  virtual std::shared_ptr<TKlasy> wskazaneKlasy();
+  // The pony under the pointer; labels another pony with its name.
+  virtual std::shared_ptr<TKucyk> _kliknietyKucyk();
+  // Selects the pony under the pointer, or walks the selected pony to the clicked cell.
+  virtual int chodzenieKucykiem();
+  virtual int kucykJesc();
+  virtual int kucykSpac(const std::string& akcja);
+  virtual int kucykBawSiePilka(const std::shared_ptr<TPilka>& pilka);
+  virtual int kucykRozmawiaj(const std::shared_ptr<TKucyk>& inny);
+  virtual int kucykZbieraj(const std::shared_ptr<TObiekt>& kolektor);
+  virtual int kucykKozystaj(const std::shared_ptr<TObiekt>& special);
+  virtual int kucykBawSieWKlasy(const std::shared_ptr<TKlasy>& klasy);
+  virtual int kucykZbierajPoletko(const std::shared_ptr<TObiekt>& poletko);
+  virtual int kucykHydrant(const std::shared_ptr<TObiekt>& poletko);
+  // 0 while the selected pony carries water or fertiliser.
+  virtual int moznaZbieracSpec();
+  // After a building-tool click in the tutorial: empties the tool when the step allows.
+  virtual int _sprawdzTutorial();
+  virtual int sprawdzChwytak();
+  // ---- carrying balls ----
+  // Lifts the ball, or hands the hopscotch field back to the toy placer.
+  virtual int podniesPilke(const std::shared_ptr<TPilka>& pilka,
+                           const std::shared_ptr<TKlasy>& klasy);
+  virtual int podniesZabawke(const std::shared_ptr<TPilka>& pilka);
+  virtual int upuscPilke();
+  // One frame of the grabber with the ball or hopscotch field under the pointer.
+  virtual int chwytaniePilki(const std::shared_ptr<TPilka>& pilka,
+                             const std::shared_ptr<TKlasy>& klasy);
+  // ---- collectables and crops ----
+  virtual int dodajGrzybLubJablko();
+  virtual int sprawdzChodowlane();
+  virtual int sprawdzPoletko(const std::shared_ptr<TObiekt>& poletko);
+  virtual int dodajDoPoletka(const std::shared_ptr<TSpecjalny>& rekord,
+                             const std::shared_ptr<TObiekt>& poletko, int n);
+  virtual int dojzale(const std::shared_ptr<TObiekt>& poletko);
+  virtual int dojzaleWazywo(const std::shared_ptr<TObiekt>& wazywo);
+  // ---- scrolling, clouds, rockets ----
+  virtual int _przesunKucyki(int dx, int dy);
+  virtual int przesunFarme();
+  virtual int wystrzelRakiete(const std::shared_ptr<TWyrzutnia>& wyrzutnia);
 };
 
 // The windows the farm opens while it plays; tests replace them.
@@ -270,9 +328,18 @@ namespace farmwin {
 extern std::function<void(const std::string& text)> info;
 // A question; 1 for yes. showNo 0 hides the second button.
 extern std::function<int(const std::string& text, int showYes, int showNo)> pytanie;
+// A pop-up with a title over the farm.
+extern std::function<void(const std::string& text, const std::string& title)> popUp;
 }  // namespace farmwin
 
 extern std::shared_ptr<TFarma> farma;
+
+// The nearest cell holding 0 from (x, y) on a walk grid, searched in rings over columns
+// 1..w and rows 1..h; `zajmij` marks taken cells -1 in the 300 x 300 working copy
+// ([x * 300 + y]). Null when there is none.
+std::shared_ptr<TWspolrzedne> wolnyWezelSiatki(
+    const std::vector<std::vector<int>>& VA, int w, int h, int x, int y,
+    const std::function<void(std::vector<int>& kopia)>& zajmij);
 
 struct TWspolrzedne;
 // Scrolls the farm view so that the pony stands at the screen's centre; its new screen

@@ -163,7 +163,7 @@ int TFarma::rysujFarme(float) {
   for (const auto& o : podlogi)
     if (o) plain(4, TObrazek::getImgByID(listaPodlog, o->id), o->x, o->y);
   for (const auto& k : polaKlasy) {
-    if (!k || chwytak.get() == k.get()) continue;
+    if (!k) continue;
     auto art = TObjectSprzedazy::getById(listaZabawek, k->id);
     if (art) plain(4, art->img, k->x, k->y);
   }

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "economy/konstrukt.h"
 #include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -19,12 +20,12 @@ std::vector<std::shared_ptr<TKucyk>> poniesOnFarm() {
 
 void select(TFarma& farm, int step) {
   const auto found = poniesOnFarm();
-  if (found.empty()) return;
   const int last = static_cast<int>(found.size()) - 1;
   farm.numerCentrKucyka += step;
-  if (farm.numerCentrKucyka > last) farm.numerCentrKucyka = 0;
-  if (farm.numerCentrKucyka < 0) farm.numerCentrKucyka = last;
-  farm.kucyk = found[farm.numerCentrKucyka];
+  if (step > 0 && farm.numerCentrKucyka > last) farm.numerCentrKucyka = 0;
+  if (step < 0 && farm.numerCentrKucyka < 0) farm.numerCentrKucyka = last;
+  if (farm.numerCentrKucyka < 0 || farm.numerCentrKucyka > last) return;
+  farm.kucyk = found[std::size_t(farm.numerCentrKucyka)];
   if (maingui) maingui->updateAvatar();
   centrujNaKucyka(farm.kucyk);
 }
@@ -32,11 +33,8 @@ void select(TFarma& farm, int step) {
 }  // namespace
 
 int TFarma::oczyscMysz() {
-  // stand-in: the building tool holds nothing to empty yet
   if (mouse) mouse->normalMouse();
-  const bool lastSteps = WorldTime && WorldTime->warunek == 4 && WorldTime->lekcja == 3 &&
-                         (WorldTime->krokTutoriala == 3 || WorldTime->krokTutoriala == 4);
-  if (!lastSteps && gornegui) gornegui->normalGameTime();
+  if (konstrukt) konstrukt->clear();
   return 0;
 }
 

@@ -39,6 +39,8 @@ class MapReader {
   MapReader(TSCFilePtr file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
 
   // A number key cut toward zero.
+  // 1 when the group holds any key; optional groups are read only then.
+  bool has(const std::string& group) const { return !GetTSCKeyList(file_, group).empty(); }
   int number(const std::string& group, const std::string& key) const {
     return plat::floatToInt(GetTSCNumberKey(file_, group, key, 0));
   }
@@ -369,6 +371,19 @@ int TFarma::loadFarm(const std::string& fileName) {
                dodajPlame(v[0], v[1], v[2]);
            });
   czasPojawienia = r.number("Farma::Kolektory", "czasPojawienia");
+
+  // Balls lying on the farm, an optional group: toy article and ground point.
+  pilki.clear();
+  {
+    const int balls = r.has("Farma::Pilki") ? r.number("Farma::Pilki", "ilosc") : 0;
+    std::vector<int> b;
+    for (int i = 1; i <= balls; ++i) {
+      const std::string key = "P" + std::to_string(i);
+      if (r.entry("Farma::Pilki", key, 3, b) &&
+          known(TZabawka::getZabawkabyID(b[0]) != nullptr, "Farma::Pilki", key, b[0]))
+        dodajPilke(b[0], b[1], b[2], 0);
+    }
+  }
 
   // Storage: first piece the food, last piece the count.
   wypisz("Kupiona zywnosc na farmie...");

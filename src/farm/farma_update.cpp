@@ -140,43 +140,6 @@ int TFarma::oczyscZadaniaKucykow() {
   return 0;
 }
 
-int TFarma::pointAndClick() {
-  // stand-in: clicks on the farm world do nothing yet
-  return 0;
-}
-
-int TFarma::sprawdzZbieractwo() {
-  // stand-in: collectables neither expire nor spawn yet
-  return 0;
-}
-
-int TFarma::moveFarm(int dx, int dy) {
-  const int vx = 128 * ox + osx, vy = 128 * oy + osy;
-  const int mx = 128 * szerokosc - 800, my = 128 * wysokosc - 600;
-  if (dx < 0 && std::abs(dx) > std::abs(vx)) dx = -vx;
-  if (dy < 0 && std::abs(dy) > std::abs(vy)) dy = -vy;
-  if (dx > 0 && dx > std::abs(vx - mx)) dx = std::abs(vx - mx);
-  if (dy > 0 && dy > std::abs(vy - my)) dy = std::abs(vy - my);
-  ox += dx / 128;
-  osx += dx % 128;
-  oy += dy / 128;
-  osy += dy % 128;
-  TStrzalka::przesun(1, dx, dy);
-  const float sx = static_cast<float>(dx) * 5 / 2, sz = static_cast<float>(dy) * 290 / 60;
-  for (const auto& k : listaKucykow) {
-    if (!k || (k->lokalizacja == "PARK" && k->akcja != "powrotNaFarme")) continue;
-    k->x -= sx;
-    k->z += sz;
-    k->xPom -= sx;
-    k->zPom += sz;
-    k->dX = static_cast<int>(static_cast<float>(k->dX) - sx);
-    k->dZ = static_cast<int>(static_cast<float>(k->dZ) + sz);
-    k->makeScreenCoords();
-    k->updateWorldPosition();
-  }
-  return 0;
-}
-
 TWspolrzedne centrujNaKucyka(const std::shared_ptr<TKucyk>& pony) {
   TWspolrzedne at;
   if (!pony) return at;

@@ -6,3 +6,8 @@ int TMagazyn::setup() {
   // stand-in: the storage window's pictures and buttons are not loaded
   return 0;
 }
+
+int TMagazyn::start() {
+  // stand-in: the storage window is not built
+  return 0;
+}

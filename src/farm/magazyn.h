@@ -8,6 +8,8 @@ class TMagazyn {
   int krok = 0;
   int czas = 0;
   virtual int setup();
+  // The storage window's own loop over the farm.
+  virtual int start();
 };
 
 extern std::shared_ptr<TMagazyn> magazyn;

@@ -4,7 +4,9 @@
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park_places.h"
+#include "economy/obiekt.h"
 #include "economy/zakupy.h"
+#include "world/world_time.h"
 #include "ponies/kucyk.h"
 
 std::shared_ptr<TPark> park;
@@ -94,5 +96,35 @@ int TPark::nastepnyKucyk() {
 
 int TPark::poprzedniKucyk() {
   // stand-in: the park view does not follow its ponies yet
+  return 0;
+}
+
+std::shared_ptr<TWspolrzedne> TMapaParku::znajdzWolnyWezel(int x, int y,
+                                                           const std::shared_ptr<TKucyk>& pony) {
+  const int w = szerokosc * 128 / 15, h = wysokosc * 128 / 15;
+  return wolnyWezelSiatki(VA, w, h, x, y, [&](std::vector<int>& kopia) {
+    for (const auto& k : listaKucykow) {
+      if (!k || k == pony || k->lokalizacja != "PARK") continue;
+      const int cx = k->mapx / 15, cy = k->mapy / 15;
+      for (int i = cx - 1; i <= cx + 1; ++i)
+        for (int j = cy - 1; j <= cy + 2; ++j)
+          if (i >= 0 && j >= 0 && i < 300 && j < 300) kopia[std::size_t(i * 300 + j)] = -1;
+    }
+  });
+}
+
+int TMapaParku::dodajSamorodne(int id, int x, int y, int minutes) {
+  const int cx = x / 15, cy = y / 15;
+  if (listaKolektorow.size() >= 60 || cx < 0 || cy < 0 || std::size_t(cx) >= VA.size() ||
+      std::size_t(cy) >= VA[std::size_t(cx)].size() || VA[std::size_t(cx)][std::size_t(cy)] != 0)
+    return 0;
+  auto o = std::make_shared<TObiekt>(id, cx * 15, cy * 15);
+  o->czas = static_cast<float>((WorldTime ? WorldTime->liczbaMinut() : 0) + minutes);
+  // The same footprint as a collectable on the farm.
+  for (int i = cx - 2; i <= cx; ++i)
+    for (int j = cy - 2; j <= cy - 1; ++j)
+      if (i >= 0 && j >= 0 && std::size_t(i) < VA.size() && std::size_t(j) < VA[std::size_t(i)].size())
+        VA[std::size_t(i)][std::size_t(j)] = -1;
+  listaKolektorow.push_back(o);
   return 0;
 }

@@ -9,6 +9,7 @@ class TAudioStream;
 class TCamera;
 class TKucyk;
 class TObiekt;
+struct TWspolrzedne;
 
 // One park map. So far: its view origin (whole 128-pixel tiles plus pixels) and its walk
 // grid.
@@ -21,10 +22,17 @@ class TMapaParku {
   int szerokosc = 0, wysokosc = 0;
   // Walk grid, [column][row], 301 x 301 once the map is loaded.
   std::vector<std::vector<int>> VA;
-  // The items lying on the map that a pony can pick up.
+  // Placed plants and the items lying on the map that a pony can pick up (self-grown
+  // collectables among them).
+  std::list<std::shared_ptr<TObiekt>> rosliny;
   std::list<std::shared_ptr<TObiekt>> listaKolektorow;
   // Rebuilds the walk grid from the map's objects.
   virtual int sprawdzVA();
+  // The nearest free cell of the map from (x, y); null when none.
+  virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,
+                                                         const std::shared_ptr<TKucyk>& pony);
+  // A collectable at (x, y) for `minutes`, while the map holds fewer than 60.
+  virtual int dodajSamorodne(int id, int x, int y, int minutes);
 };
 
 class TPark {

@@ -2,6 +2,8 @@
 // skipped entry, and holds what the game and its tutorial count on.
 #include <gtest/gtest.h>
 
+#include "ponies/pilka.h"
+
 #include <set>
 #include <sstream>
 
@@ -150,6 +152,11 @@ TEST_F(ShippedScenarios, ThePasture) {
   for (const auto& o : farma->rosliny)
     orchard = orchard || (TRoslina::getByID(o->id)->typ == "JABLONKA" && inStartView(o->x, o->y));
   EXPECT_TRUE(orchard);
+  // A ball to play with, lying on free ground in the first view.
+  ASSERT_EQ(farma->pilki.size(), 1u);
+  const auto& ball = *farma->pilki.front();
+  EXPECT_TRUE(inStartView(static_cast<int>(ball.x), static_cast<int>(ball.y)));
+  EXPECT_EQ(farma->VA[std::size_t(ball.x) / 15][std::size_t(ball.y) / 15], 0);
 }
 
 TEST_F(ShippedScenarios, TheTutorialFarm) {

@@ -25,9 +25,12 @@ class PonyWindowTest : public WindowTest {
 };
 
 TEST_F(PonyWindowTest, APlayersPonyComesHomeFromTheCafe) {
+  // The free-cell search covers the farm's own cells only.
+  farma->szerokosc = farma->wysokosc = 10;
   auto other = pony("FARMA", 400, 300);
   other->x = 0;
   other->z = 0;
+  other->makeScreenCoords();  // as every farm frame keeps its map point
   other->akcja = other->akcja2 = "noaction";
   other->czasKucyka = other->czasPowrotu = 1 << 30;
   auto k = pony("KAWIARNIA", 400, 300);

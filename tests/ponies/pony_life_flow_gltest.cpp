@@ -125,6 +125,8 @@ std::string playPonyLife() {
   seen = out;
   // The coin lies 150 px below; the pony walks up to it and picks it up.
   auto coin = std::make_shared<TObiekt>(10, ex, ey + 150);
+  // It lies there for a game day before it goes.
+  coin->czas = static_cast<float>(WorldTime->liczbaMinut() + 1440);
   farma->listaKolektorow.push_back(coin);
   farma->sprawdzVA();
   const int cash = KasaGracza->cash;

@@ -1,0 +1,112 @@
+// Playing the farm with the mouse after the real start-up: select a pony, walk it, send it
+// to the trough, deselect it, carry a ball and put it down. Runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "economy/obiekt.h"
+#include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/route/cel_trasy.h"
+#include "platform/input.h"
+#include "ponies/kucyk.h"
+#include "ponies/kucyk_manager.h"
+#include "ponies/pilka.h"
+#include "shell/main_menu.h"
+#include "support/game_process.h"
+#include "world/world_time.h"
+
+namespace {
+
+void frame() {
+  delta = 1;
+  mouse->fetchState();
+  farma->UpdateWorld();
+  farma->rysuj(1);
+}
+
+void click(int x, int y, int button = 1) {
+  plat::test::mouseMove(x, y);
+  frame();
+  plat::test::mouseButton(button, true);
+  frame();
+  plat::test::mouseButton(button, false);
+  frame();
+}
+
+std::string playGame() {
+  mainMenu->startNewGame("singielka.tsc", nullptr);
+  if (farma->szerokosc == 0) {
+    farma->szerokosc = 12;
+    farma->wysokosc = 10;
+    for (int c = 1; c <= 12; ++c)
+      for (int r = 1; r <= 10; ++r) farma->trawa[c][r] = 1;
+  }
+  farma->ox = farma->oy = farma->osx = farma->osy = 0;
+  farma->fade = farma->dFade = 0;
+  farma->celPoFade = 0;
+  WorldTime->warunek = 0;
+  WorldTime->choroba = -1;
+  WorldTime->ustawDate(1, 1, 1, 12, 0);
+  wyczyscKucyki();
+  farma->konstrukcje.clear();
+  farma->pilki.clear();
+  farma->kucyk = nullptr;
+  auto own = kucykManager->dodajKucyka(0.3f, 0, 0, "FARMA");
+  own->wiek = 30;
+  own->imie = "Bella";
+  own->plec = "K";
+  own->akcja = own->akcja2 = "noaction";
+  for (auto& c : own->Cechy) c = 100;
+  farma->dodajKonstrukcje(5, 600, 200);  // a trough, its middle at (600, 188)
+  auto ball = farma->dodajPilke(1, 200, 480, 0);
+  farma->sprawdzVA();
+
+  std::string out;
+  frame();
+  click(400, 300);
+  out += "selected=" + std::to_string(farma->kucyk == own);
+
+  click(250, 180);
+  out += " marker=" + std::to_string(cel && cel->x == 250 && cel->y == 180);
+  int frames = 0;
+  while (frames < 2000 && !(own->mapx / 15 == 250 / 15 && own->mapy / 15 == 180 / 15 &&
+                            own->akcja == "noaction")) {
+    delta = 1;
+    mouse->fetchState();
+    farma->UpdateWorld();
+    ++frames;
+  }
+  out += " reached=" + std::to_string(frames < 2000);
+
+  click(600, 188);
+  out += " eat=" + std::to_string(own->akcja2 == "idzieJesc");
+
+  click(300, 420, 2);
+  out += " deselected=" + std::to_string(farma->kucyk == nullptr);
+
+  click(200, 480);
+  out += " carried=" + std::to_string(farma->chwytak == ball);
+  click(120, 330);
+  const int bx = static_cast<int>(ball->x), by = static_cast<int>(ball->y);
+  out += " dropped=" + std::to_string(!farma->chwytak && bx % 15 == 0 && by % 15 == 0 &&
+                                      std::abs(bx - 120) < 60 && std::abs(by - 330) < 60);
+
+  wyczyscKucyki();
+  plat::test::mouseMove(0, 0);
+  plat::flushMouse();
+  mouse->clearMouse();
+  return out;
+}
+
+TEST(FarmClickFlow, ThePlayerSelectsWalksFeedsAndCarriesABallWithTheMouse) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, nullptr)),
+              ::testing::ExitedWithCode(0),
+              "flow: selected=1 marker=1 reached=1 eat=1 deselected=1 carried=1 dropped=1 "
+              "boxes=0 leaks=0\n");
+}
+
+}  // namespace
