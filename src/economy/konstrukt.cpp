@@ -21,3 +21,8 @@ int TKonstrukt::drawTekst() {
   // stand-in: the building tool is not built
   return 0;
 }
+
+int TKonstrukt::update() {
+  // stand-in: the building tool does not follow the pointer yet
+  return 0;
+}

@@ -6,24 +6,12 @@
 #include "platform/random.h"
 
 std::array<std::shared_ptr<plat::Image>, 2> TKonfetti::img;
-std::shared_ptr<plat::Image> TWyrzutnia::img1;
-std::shared_ptr<plat::Image> TWyrzutnia::img2;
-std::shared_ptr<plat::Image> TRakieta::img;
-std::list<std::shared_ptr<TWyrzutnia>> TRakieta::listaWyrzutni;
-int TRakieta::ox = 0;
-int TRakieta::oy = 0;
-int TRakieta::osx = 0;
-int TRakieta::osy = 0;
-std::shared_ptr<plat::Image> TDym::img;
 std::shared_ptr<plat::Image> TNutka::img;
 float TNutka::czas = 0;
 std::shared_ptr<plat::Image> TZzz::img;
 
 std::list<std::shared_ptr<TSerduszko>> listaSerduszek;
 std::list<std::shared_ptr<TKonfetti>> listaKonfetti;
-std::list<std::shared_ptr<TRakieta>> listaRakiet;
-std::list<std::shared_ptr<TDym>> listaDymkow;
-std::list<std::shared_ptr<TFireWork>> listaFirekow;
 std::list<std::shared_ptr<TNutka>> listaNutek;
 std::list<std::shared_ptr<TZebrany>> listaZebranych;
 std::list<std::shared_ptr<TZzz>> listaZzz;
@@ -38,16 +26,6 @@ int TKonfetti::setup() {
   return 0;
 }
 
-int TRakieta::setup() {
-  img = plat::loadImage("gfx/elements/slub/bullet.png", plat::kDefaultFlags);
-  if (img) img->midHandle();
-  return 0;
-}
-
-int TDym::setup() {
-  // stand-in: the smoke picture is not loaded
-  return 0;
-}
 
 int TWoda::setup() {
   // stand-in: the water-drop picture is not loaded
@@ -60,18 +38,6 @@ int TSerduszko::updateAll() {
 }
 int TSerduszko::drawAll() {
   // stand-in: hearts are not built
-  return 0;
-}
-int TDym::drawAll() {
-  // stand-in: smoke puffs are not built
-  return 0;
-}
-int TFireWork::drawAll() {
-  // stand-in: fireworks are not built
-  return 0;
-}
-int TRakieta::drawAll(const std::string&) {
-  // stand-in: rockets are not built
   return 0;
 }
 int TZebrany::updateAll() {

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "farm/effects/dym.h"
+#include "farm/effects/fajerwerki.h"
+#include "farm/effects/rakieta.h"
+
 namespace plat {
 class Image;
 }
@@ -26,49 +30,6 @@ class TKonfetti {
   static std::array<std::shared_ptr<plat::Image>, 2> img;
   // Loads the two confetti pictures, centred.
   static int setup();
-};
-
-class TWyrzutnia {
- public:
-  virtual ~TWyrzutnia() = default;
-  int x = 0;
-  int y = 0;
-  int hx = 0, hy = 0;
-  // Rockets left.
-  int ilosc = 0;
-  // "FARMA" on the farm, "WESELE" at the wedding party.
-  std::string gdzie = "WESELE";
-  // Back and front of the launcher.
-  static std::shared_ptr<plat::Image> img1;
-  static std::shared_ptr<plat::Image> img2;
-};
-
-class TRakieta {
- public:
-  virtual ~TRakieta() = default;
-  static std::shared_ptr<plat::Image> img;
-  // Launchers of the wedding ground.
-  static std::list<std::shared_ptr<TWyrzutnia>> listaWyrzutni;
-  // View origin of the scene whose launchers are drawn.
-  static int ox, oy, osx, osy;
-  // Loads the rocket picture, centred.
-  static int setup();
-  // Rockets, launchers and their smoke of the place.
-  static int drawAll(const std::string& place);
-};
-
-class TDym {
- public:
-  virtual ~TDym() = default;
-  static std::shared_ptr<plat::Image> img;
-  static int setup();
-  static int drawAll();
-};
-
-class TFireWork {
- public:
-  virtual ~TFireWork() = default;
-  static int drawAll();
 };
 
 class TNutka {
@@ -123,9 +84,6 @@ class TNawoz : public TWoda {
 
 extern std::list<std::shared_ptr<TSerduszko>> listaSerduszek;
 extern std::list<std::shared_ptr<TKonfetti>> listaKonfetti;
-extern std::list<std::shared_ptr<TRakieta>> listaRakiet;
-extern std::list<std::shared_ptr<TDym>> listaDymkow;
-extern std::list<std::shared_ptr<TFireWork>> listaFirekow;
 extern std::list<std::shared_ptr<TNutka>> listaNutek;
 extern std::list<std::shared_ptr<TZebrany>> listaZebranych;
 extern std::list<std::shared_ptr<TZzz>> listaZzz;

@@ -1,6 +1,7 @@
 // The park screen. So far: its music, its maps' views, an empty 3D set-up and its frame
 // drawing.
 #pragma once
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ class TMapaParku {
   std::vector<std::vector<int>> VA;
 };
 
+class TChmura;
+
 class TPark {
  public:
   virtual ~TPark() = default;
@@ -34,6 +37,8 @@ class TPark {
   float dFade = 0;
   int celPoFade = 0;
   std::vector<std::shared_ptr<TMapaParku>> mapa;
+  // Clouds over whichever park map is shown.
+  std::list<std::shared_ptr<TChmura>> listaChmur;
   // The map being shown.
   int numer = 0;
 

@@ -1,8 +1,0 @@
-#include "farm/magazyn.h"
-
-std::shared_ptr<TMagazyn> magazyn;
-
-int TMagazyn::setup() {
-  // stand-in: the storage window's pictures and buttons are not loaded
-  return 0;
-}
