@@ -1,6 +1,6 @@
-// Effect particles of the farm and the wedding party: hearts, confetti, rockets and
-// their launchers, smoke, firework bursts, music notes, collected items, sleep Zs,
-// water drops and fertiliser. So far: their lists, shared pictures and class set-ups.
+// Effect particles of the farm and the wedding party. Smoke, fireworks, rockets and the
+// water and fertiliser particles have headers of their own; hearts, confetti, music
+// notes, collected items and sleep Zs so far have their lists and set-ups only.
 #pragma once
 #include <array>
 #include <list>
@@ -10,6 +10,7 @@
 #include "farm/effects/dym.h"
 #include "farm/effects/fajerwerki.h"
 #include "farm/effects/rakieta.h"
+#include "farm/effects/woda.h"
 
 namespace plat {
 class Image;
@@ -57,35 +58,8 @@ class TZzz {
   static int dodaj(int x, int y, int doMapy);
 };
 
-// A water drop flying over the farm in screen pixels; gone once it has flown its range.
-class TWoda {
- public:
-  virtual ~TWoda() = default;
-  float x = 0, y = 0;
-  // Degrees on screen axes, 90 straight down.
-  float kierunek = 0;
-  float zasieg = 0;
-  float przebyte = 0;
-  // Pixels per frame.
-  float szybkosc = 0;
-  static int setup();
-  static int dodaj(int x, int y, float kierunek, float zasieg);
-  static int updateAll();
-  static int drawAll();
-};
-
-// A fertiliser grain, flying the same way as a water drop.
-class TNawoz : public TWoda {
- public:
-  static int dodaj(int x, int y, float kierunek, float zasieg);
-  static int updateAll();
-  static int drawAll();
-};
-
 extern std::list<std::shared_ptr<TSerduszko>> listaSerduszek;
 extern std::list<std::shared_ptr<TKonfetti>> listaKonfetti;
 extern std::list<std::shared_ptr<TNutka>> listaNutek;
 extern std::list<std::shared_ptr<TZebrany>> listaZebranych;
 extern std::list<std::shared_ptr<TZzz>> listaZzz;
-extern std::list<std::shared_ptr<TWoda>> listaWody;
-extern std::list<std::shared_ptr<TNawoz>> listaNawozu;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "farm/farma.h"
+#include "farm/windows/mini_map.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/sound/music.h"
 #include "foundation/windows/modal_loop.h"
@@ -167,8 +168,35 @@ void onFrame() {
     }
   } else if (stage == 34) {
     farmState += " right=" + std::to_string(originX() - originAt);
-    tap(27);
-    stage = 20;
+    // The top bar's map button.
+    press(490, 12);
+    stage = 40;
+  } else if (stage == 40) {
+    release();
+    stage = 41;
+  } else if (stage == 41) {
+    if (miniMap && miniMap->Miejsce == "FARMA") {
+      originAt = originX();
+      // A press on the map: the farm view's corner goes to the map point under it.
+      press(miniMap->xm + 100, 200);
+      stage = 42;
+    } else if (++farmFrames > 200) {
+      farmState += " map=none";
+      stage = 42;
+    }
+  } else if (stage == 42) {
+    const int expected =
+        static_cast<int>(100.0f * (1 / miniMap->sc) - static_cast<float>(miniMap->xSz));
+    farmState += " mapMoved=" + std::to_string(originX() == std::max(0, expected) && originX() != originAt);
+    release();
+    farmFrames = 0;
+    stage = 43;
+  } else if (stage == 43) {
+    // The release closed the map: farm frames again.
+    if (++farmFrames == 3) {
+      tap(27);
+      stage = 20;
+    }
   } else if (stage == 20) {
     // The game menu, once shown: its way back to the main menu.
     if (gameMenu && gameMenu->fade >= 1) {
@@ -233,7 +261,7 @@ TEST(NewGameFlow, ChosenScenarioBecomesTheFarmAndItsPonies) {
   // singielka.tsc: four pony blocks, one of them the player's.
   EXPECT_EXIT(std::exit(runNewGame(true)), ::testing::ExitedWithCode(0),
               "flow: file=singielka.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 goal=0 "
-              "song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 stopped=1 "
+              "song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 mapMoved=1 stopped=1 "
               "path=1 aktywne=4 ile1=1 missing=0\n");
 }
 
@@ -241,7 +269,7 @@ TEST(NewGameFlow, FirstGameIsTheTutorial) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(runNewGame(false)), ::testing::ExitedWithCode(0),
               "flow: file=tutorialscenario.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 "
-              "goal=4 song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 stopped=1 "
+              "goal=4 song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 mapMoved=1 stopped=1 "
               "path=1 aktywne=2 ile1=1 missing=0\n");
 }
 

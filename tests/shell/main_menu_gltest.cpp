@@ -34,7 +34,7 @@ class RecordingMenu : public TMainMenu {
 };
 
 // The farm entered from the menu: records the tip it is given and returns at once.
-class MenuFarm : public CountingFarm {
+class MenuFarm : public windowtest::CountingFarm {
  public:
   int start(int tip) override {
     tips.push_back(tip);
@@ -324,7 +324,7 @@ TEST_F(MainMenuTest, CompletedTutorialWritesTheMarkerAndStartsTheFollowUpOnce) {
     EXPECT_EQ(menu->games, c.games);
     EXPECT_EQ(menu->newGames, c.newGames);
     // The follow-up game shows the tip that follows the tutorial.
-    EXPECT_EQ(menuFarm->tips, c.games == 2 ? std::vector<int>{0, 58} : std::vector<int>{0});
+    EXPECT_EQ(menuFarm->tips, (c.games == 2 ? std::vector<int>{0, 58} : std::vector<int>{0}));
     EXPECT_TRUE(tutorialPlayed());
     if (!c.markerBefore) {
       ASSERT_EQ(menu->ponies.size(), 1u);
