@@ -6,15 +6,10 @@
 #include "platform/random.h"
 
 std::array<std::shared_ptr<plat::Image>, 2> TKonfetti::img;
-std::shared_ptr<plat::Image> TNutka::img;
-float TNutka::czas = 0;
-std::shared_ptr<plat::Image> TZzz::img;
 
 std::list<std::shared_ptr<TSerduszko>> listaSerduszek;
 std::list<std::shared_ptr<TKonfetti>> listaKonfetti;
-std::list<std::shared_ptr<TNutka>> listaNutek;
 std::list<std::shared_ptr<TZebrany>> listaZebranych;
-std::list<std::shared_ptr<TZzz>> listaZzz;
 
 int TKonfetti::setup() {
   img[0] = plat::loadImage("gfx/particle/konf1.png", plat::kDefaultFlags);
@@ -23,8 +18,6 @@ int TKonfetti::setup() {
     if (i) i->midHandle();
   return 0;
 }
-
-
 
 int TSerduszko::updateAll() {
   // stand-in: hearts are not built
@@ -42,16 +35,4 @@ int TZebrany::drawAll() {
   // stand-in: collected items do not fly yet
   return 0;
 }
-int TZzz::updateAll() {
-  // stand-in: sleep marks are not built
-  return 0;
-}
-int TZzz::drawAll() {
-  // stand-in: sleep marks are not built
-  return 0;
-}
 
-int TZzz::dodaj(int, int, int) {
-  // stand-in: sleep particles are not made yet
-  return 0;
-}

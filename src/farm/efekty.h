@@ -1,6 +1,6 @@
-// Effect particles of the farm and the wedding party. Smoke, fireworks, rockets and the
-// water and fertiliser particles have headers of their own; hearts, confetti, music
-// notes, collected items and sleep Zs so far have their lists and set-ups only.
+// Effect particles of the farm and the wedding party. Smoke, fireworks, rockets, notes,
+// sleep marks and the water and fertiliser particles have headers of their own; hearts,
+// confetti and collected items so far have their lists and set-ups only.
 #pragma once
 #include <array>
 #include <list>
@@ -9,6 +9,7 @@
 
 #include "farm/effects/dym.h"
 #include "farm/effects/fajerwerki.h"
+#include "farm/effects/nutka.h"
 #include "farm/effects/rakieta.h"
 #include "farm/effects/woda.h"
 
@@ -33,14 +34,6 @@ class TKonfetti {
   static int setup();
 };
 
-class TNutka {
- public:
-  virtual ~TNutka() = default;
-  static std::shared_ptr<plat::Image> img;
-  // Clock value after which the next note may be added.
-  static float czas;
-};
-
 class TZebrany {
  public:
   virtual ~TZebrany() = default;
@@ -48,18 +41,6 @@ class TZebrany {
   static int drawAll();
 };
 
-class TZzz {
- public:
-  virtual ~TZzz() = default;
-  static std::shared_ptr<plat::Image> img;
-  static int updateAll();
-  static int drawAll();
-  // A sleep particle rising from picture point (x, y); doMapy 1 ties it to the farm map.
-  static int dodaj(int x, int y, int doMapy);
-};
-
 extern std::list<std::shared_ptr<TSerduszko>> listaSerduszek;
 extern std::list<std::shared_ptr<TKonfetti>> listaKonfetti;
-extern std::list<std::shared_ptr<TNutka>> listaNutek;
 extern std::list<std::shared_ptr<TZebrany>> listaZebranych;
-extern std::list<std::shared_ptr<TZzz>> listaZzz;
