@@ -1,6 +1,5 @@
-// Effect particles of the farm and the wedding party. Smoke, fireworks, rockets, notes,
-// sleep marks and the water and fertiliser particles have headers of their own; hearts,
-// confetti and collected items so far have their lists and set-ups only.
+// Effect particles of the farm and the wedding party. Each kind has a header of its own
+// under farm/effects; confetti so far has its list and set-up only.
 #pragma once
 #include <array>
 #include <list>
@@ -11,19 +10,12 @@
 #include "farm/effects/fajerwerki.h"
 #include "farm/effects/nutka.h"
 #include "farm/effects/rakieta.h"
+#include "farm/effects/serduszko.h"
 #include "farm/effects/woda.h"
 
 namespace plat {
 class Image;
 }
-
-class TSerduszko {
- public:
-  virtual ~TSerduszko() = default;
-  int typ = 0;
-  static int updateAll();
-  static int drawAll();
-};
 
 class TKonfetti {
  public:
@@ -34,13 +26,4 @@ class TKonfetti {
   static int setup();
 };
 
-class TZebrany {
- public:
-  virtual ~TZebrany() = default;
-  static int updateAll();
-  static int drawAll();
-};
-
-extern std::list<std::shared_ptr<TSerduszko>> listaSerduszek;
 extern std::list<std::shared_ptr<TKonfetti>> listaKonfetti;
-extern std::list<std::shared_ptr<TZebrany>> listaZebranych;
