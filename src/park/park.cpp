@@ -75,6 +75,11 @@ TWspolrzedne parkCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony) {
   return pony ? TWspolrzedne{pony->screenx, pony->screeny} : TWspolrzedne{};
 }
 
+int TMapaParku::sprawdzVA() {
+  // stand-in: the park map's objects are not read, so its grid is not rebuilt
+  return 0;
+}
+
 int TPark::jestMiejsce(int i) {
   int n = 0;
   for (const auto& k : listaKucykow)

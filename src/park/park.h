@@ -8,6 +8,7 @@
 class TAudioStream;
 class TCamera;
 class TKucyk;
+class TObiekt;
 
 // One park map. So far: its view origin (whole 128-pixel tiles plus pixels) and its walk
 // grid.
@@ -20,6 +21,10 @@ class TMapaParku {
   int szerokosc = 0, wysokosc = 0;
   // Walk grid, [column][row], 301 x 301 once the map is loaded.
   std::vector<std::vector<int>> VA;
+  // The items lying on the map that a pony can pick up.
+  std::list<std::shared_ptr<TObiekt>> listaKolektorow;
+  // Rebuilds the walk grid from the map's objects.
+  virtual int sprawdzVA();
 };
 
 class TChmura;

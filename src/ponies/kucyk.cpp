@@ -443,7 +443,8 @@ int TKucyk::skalujKucykaZgodnieZWiekiem() {
 int TKucyk::zmienModele(int ogonNr, int wlosyNr, int okularyNr) {
   ogonNr = lookInRange("aktywnyOgon", ogonNr, 0, 4);
   wlosyNr = lookInRange("aktywneWlosy", wlosyNr, 0, 4);
-  okularyNr = lookInRange("aktywneOkulary", okularyNr, 0, 3);
+  // Glasses 0 or below mean none (scenario files write -1): 0 without a complaint.
+  okularyNr = okularyNr <= 0 ? 0 : lookInRange("aktywneOkulary", okularyNr, 1, 3);
   if (!c3d || !c3d->kucyk) {
     std::printf("Pony models are not loaded\n");
     return 0;
@@ -801,13 +802,3 @@ int TKucyk::akcjaZwiazanaZJedzeniem() const {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return a == "WPIEPRZA" || a == "OBRACADOJEDZENIA" || a == "IDZIEZARCIE" ? 1 : 0;
 }
-
-int TKucyk::dodajZnajomego(const std::shared_ptr<TKucyk>& other) {
-  // stand-in: always level 5, no love at first sight and no tutorial step
-  auto zn = std::make_shared<TZnajomosc>();
-  zn->kucyk = other;
-  zn->stan = 5;
-  listaZnajomych.push_back(zn);
-  return 0;
-}
-

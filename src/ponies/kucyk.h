@@ -424,8 +424,23 @@ class TKucyk : public std::enable_shared_from_this<TKucyk> {
   // Serves "spi": wakes the pony by its rules.
   virtual int updateSen();
 
-  // Ends the talk; flag 1 keeps the partner talking.
+  // ---- talking ----
+  // Opens the conversation panel for this pony and the partner.
+  virtual int rozmawiaj(const std::shared_ptr<TKucyk>& partner);
+  // Starts a talk of that kind lasting m game minutes (a gift starts the partner too).
+  virtual int rozpocznijRozmowe(int m, const std::string& kind);
+  // Ends the talk; a flag other than 0 applies it to the acquaintance records.
   virtual int zakonczRozmowe(int flag);
+  virtual int pokazEmotaRozmowy();
+  virtual int ukryjEmotaRozmowy();
+  // 1 when this pony has a record of the other.
+  virtual int znajomy(const std::shared_ptr<TKucyk>& other) const;
+
+  // ---- collecting ----
+  // Takes the item in dPrzedmiot: money to the wallet or one food unit to storage.
+  virtual int zabierz();
+  // Takes the ripe crops of the plot in dPrzedmiot, as many as storage holds.
+  virtual int zabierzPoletko();
 
   // ---- wishes, needs and flies ----
   virtual int updatezachcianki();

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_detail.h"
+#include "ponies/wybieranie_jedzenia.h"
 #include "world/world_time.h"
 
 using namespace ponydetail;
@@ -20,7 +21,10 @@ int TKucyk::AKCJA_2_obracaDoJedzenia() {
 }
 
 int TKucyk::wybierzZarcie() {
-  // stand-in: the food choice window is not built; nothing is chosen
+  const auto self = weak_from_this().lock();
+  if (wybierzJedzenie && self && wybierzJedzenie->start(self) != 0)
+    if (auto trough = dPrzedmiot.as<TObiekt>()) trough->uzywany = 1;
+  // The click that closed the window must not act on the farm.
   if (mouse) mouse->clearMouse();
   return 0;
 }

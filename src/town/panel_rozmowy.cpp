@@ -10,3 +10,11 @@ TPanelRozmowy::TPanelRozmowy()
   if (obr) obr->midHandle();
   if (talking) talking->midHandle();
 }
+
+int TPanelRozmowy::start(const std::shared_ptr<TKucyk>& first,
+                         const std::shared_ptr<TKucyk>& second) {
+  // stand-in: the panel's options and loop are not built; it closes without a choice
+  kuc1 = first;
+  kuc2 = second;
+  return 0;
+}

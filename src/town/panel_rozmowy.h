@@ -23,6 +23,8 @@ class TPanelRozmowy {
   std::shared_ptr<plat::Image> talking;
   // Option chosen this frame; -1 none.
   int wybor = -1;
+  // The panel's loop for the two ponies; returns once it closes.
+  virtual int start(const std::shared_ptr<TKucyk>& first, const std::shared_ptr<TKucyk>& second);
 };
 
 extern std::shared_ptr<TPanelRozmowy> panelRozmowy;

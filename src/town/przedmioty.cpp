@@ -21,8 +21,14 @@ std::shared_ptr<TPrzedmiotKuca> TOfiarowanie::start(const std::shared_ptr<TKucyk
                                                     const std::string& kind) {
   // stand-in: no chooser window; the pony's first item of the kind is taken
   if (!pony) return nullptr;
+  // The gift and ring categories cover their article kinds.
+  const auto fits = [&](const std::string& typ) {
+    if (kind == "UPOMINKI") return typ == "UPOMINEK_K" || typ == "UPOMINEK_M";
+    if (kind == "PIERSCIONKI") return typ == "PIERSCIONEK";
+    return typ == kind;
+  };
   for (const auto& item : pony->listaRzeczy)
-    if (item && item->wskaznik && item->wskaznik->typP == kind) return item;
+    if (item && item->wskaznik && fits(item->wskaznik->typP)) return item;
   return nullptr;
 }
 

@@ -1,7 +1,9 @@
 // One pony's acquaintance record of another pony: the other pony, the level and the
 // stamps of what passed between them.
 #pragma once
+#include <list>
 #include <memory>
+#include <string>
 
 class TKucyk;
 
@@ -31,4 +33,11 @@ class TZnajomosc {
   int czasZlamanegoSerca = 0;
   float db = 0;
   int rodzajZnajomosci = 0;
+
+  // The first record in the pony's list about the other pony itself; null when none.
+  static std::shared_ptr<TZnajomosc> getByKucyk(const TKucyk& pony, const TKucyk* other);
+  // The effect of a finished talk of that kind; pony owns the record.
+  virtual int rozmowa(TKucyk& pony, const std::string& kind);
+  // The picture (0 to 10) the pony's talk emote shows once the talking stops.
+  virtual int updateEmotyRozmowy(TKucyk& pony, const std::string& kind);
 };

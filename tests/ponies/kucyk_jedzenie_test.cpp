@@ -4,6 +4,7 @@
 #include "economy/artykuly.h"
 #include "economy/obiekt.h"
 #include "frame_fixture.h"
+#include "ponies/wybieranie_jedzenia.h"
 
 namespace {
 
@@ -120,6 +121,34 @@ TEST_F(EatTest, BusyWithFood) {
     k->akcja2 = s;
     EXPECT_EQ(k->akcjaZwiazanaZJedzeniem(), 0) << s;
   }
+}
+
+// The food choice without its window: confirms or cancels as told.
+class ScriptedChoice : public TWybieranieJedzenia {
+ public:
+  int start(const std::shared_ptr<TKucyk>& pony) override {
+    ++opened;
+    if (pony) pony->akcja2 = confirm ? "wpieprza" : "noaction";
+    return confirm;
+  }
+  int confirm = 0;
+  int opened = 0;
+};
+
+TEST_F(EatTest, ChosenMealMarksTheTroughCancelLeavesIt) {
+  auto choice = std::make_shared<ScriptedChoice>();
+  wybierzJedzenie = choice;
+  for (int confirm : {0, 1}) {
+    choice->confirm = confirm;
+    auto k = pony();
+    auto trough = std::make_shared<TObiekt>(1, 0, 0);
+    k->dPrzedmiot = trough;
+    k->wybierzZarcie();
+    EXPECT_EQ(trough->uzywany, confirm);
+    EXPECT_EQ(k->akcja2, confirm ? "wpieprza" : "noaction");
+  }
+  EXPECT_EQ(choice->opened, 2);
+  wybierzJedzenie.reset();
 }
 
 }  // namespace

@@ -152,6 +152,27 @@ TEST_F(ManagerTest, LookNumbersOutOfRangeAreBroughtIntoIt) {
   }
 }
 
+TEST_F(ManagerTest, GlassesBelowOneMeanNoneWithoutAComplaint) {
+  for (int glasses : {0, -1, -7}) {
+    auto k = std::make_shared<TKucyk>();
+    k->aktywneOkulary = glasses;
+    testing::internal::CaptureStdout();
+    k->zmienModeleITekstury();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(k->aktywneOkulary, 0);
+    EXPECT_FALSE(k->okulary) << glasses;
+    EXPECT_EQ(out.find("out of range"), std::string::npos) << glasses;
+  }
+  auto k = std::make_shared<TKucyk>();
+  k->aktywneOkulary = 5;
+  testing::internal::CaptureStdout();
+  k->zmienModeleITekstury();
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("aktywneOkulary 5 out of range, 3 used"),
+            std::string::npos);
+  EXPECT_EQ(k->aktywneOkulary, 3);
+  EXPECT_TRUE(k->okulary);
+}
+
 TEST_F(ManagerTest, RestylesAndReloadsLeaveNoEntitiesBehind) {
   auto k = kucykManager->dodajKucyka(0.28f, 0, 0, "FARMA");
   k->aktywneOkulary = 1;
