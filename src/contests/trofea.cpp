@@ -18,3 +18,8 @@ int TDajTrofeum::setup() {
   // stand-in: the trophy award window's pictures and buttons are not loaded
   return 0;
 }
+
+int TTrofea::start(const std::list<std::shared_ptr<TTrofeum>>&) {
+  // stand-in: the trophy room is not built yet
+  return 0;
+}

@@ -15,6 +15,8 @@ class TTrofea {
  public:
   virtual ~TTrofea() = default;
   virtual int setup();
+  // The trophy room showing `list`.
+  virtual int start(const std::list<std::shared_ptr<TTrofeum>>& list);
 };
 
 class TDajTrofeum {

@@ -49,3 +49,8 @@ int TWyscigi::UpdateWorld(int) {
   // stand-in: no runner moves or is queued
   return 0;
 }
+
+int TWyscigi::start(const std::shared_ptr<TKucyk>&) {
+  // stand-in: the race screen is not built yet
+  return 0;
+}

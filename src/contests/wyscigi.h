@@ -5,6 +5,7 @@
 #include <memory>
 
 class TAudioStream;
+class TKucyk;
 class TCamera;
 namespace plat {
 class Image;
@@ -34,6 +35,8 @@ class TWyscigi {
   std::shared_ptr<TCamera> camera;
   virtual int setup();
   virtual int setup3d();
+  // The race screen with `pony` as the player's runner.
+  virtual int start(const std::shared_ptr<TKucyk>& pony);
   int playMusic();
   int stopMusic();
   virtual int draw();

@@ -8,11 +8,12 @@
 std::shared_ptr<TBudowanie> budowanie;
 
 int TBudowanie::setup() {
-  // stand-in: only the images other windows borrow (title strip, list fields)
+  // stand-in: only the images other windows borrow (title strip, list fields, frame)
   listwa = plat::loadImage("gfx/gui/panel01.png");
   if (listwa) listwa->midHandle();
   pole[0] = plat::loadImage("gfx/sklep/pole.png");
   pole[1] = plat::loadImage("gfx/sklep/pole2.png");
+  ramka = plat::loadImage("gfx/gui/ramka-pan.png");
   titleStrip = listwa;
   return 0;
 }

@@ -43,3 +43,8 @@ int TKonstrukt::use() {
   // stand-in: the building tool places and removes nothing yet
   return 0;
 }
+
+int TKonstrukt::update() {
+  // stand-in: the building tool does not follow the pointer yet
+  return 0;
+}

@@ -40,6 +40,8 @@ class TKonstrukt {
 
   // Empties the tool; nothing to restore yet.
   virtual int clear();
+  // One frame of the tool under the pointer.
+  virtual int update();
   // 1 while the tool holds something to place or has something picked for removal.
   virtual int dziala();
   // Places the held item at the pointer, or removes the picked object.

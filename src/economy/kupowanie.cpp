@@ -6,3 +6,8 @@ int Tkupowanie::drawAll() {
   // stand-in: purchases do not fly yet
   return 0;
 }
+
+int Tkupowanie::updateAll() {
+  // stand-in: purchases do not fly yet
+  return 0;
+}

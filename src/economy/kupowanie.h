@@ -8,6 +8,8 @@ class Tkupowanie {
   virtual ~Tkupowanie() = default;
   // Every purchase flying to the farm.
   static int drawAll();
+  // Moves every flying purchase one frame.
+  static int updateAll();
 };
 
 extern std::list<std::shared_ptr<Tkupowanie>> listaLecacychZakupow;

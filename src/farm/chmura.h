@@ -1,5 +1,6 @@
-// Clouds drifting over the farm and the park. So far: their shared pictures, their
-// state numbers and the class set-up that loads the pictures.
+// Clouds drifting over the farm and the park on cloudy days: each waits for its start
+// minute, fades in, drifts with the game clock, re-enters at the opposite edge when it
+// leaves the map, and fades out at its end minute. The lists belong to the screens.
 #pragma once
 #include <array>
 #include <list>
@@ -11,6 +12,8 @@ class Image;
 
 class TChmura {
  public:
+  using Lista = std::list<std::shared_ptr<TChmura>>;
+
   static constexpr int st_czeka = 0;
   static constexpr int st_pojawiaSie = 1;
   static constexpr int st_leci = 2;
@@ -18,24 +21,32 @@ class TChmura {
   static constexpr int st_usun = 4;
 
   virtual ~TChmura() = default;
+  // Fields in the order a saved game stores them.
+  float speed = 0;
+  // Heading in degrees, 90 down the map.
+  int r = 0;
+  // Map pixels of the picture's top-left.
+  float x = 0, y = 0;
   int nrImg = 0;
   int stan = st_czeka;
-  // Map point, heading in degrees, speed, alpha; game-minute stamps of its start and end.
-  float x = 0, y = 0;
-  int r = 0;
-  float speed = 0;
-  float a = 0;
-  int opoznienie = 0;
+  // Game minute after which it fades out.
   int lifeTime = 0;
-  // A waiting cloud at map point (x, y), coming after `delay` minutes for `life` minutes.
-  static int dodaj(std::list<std::shared_ptr<TChmura>>& list, int x, int y, int heading,
-                   int delay, int life);
+  float a = 0;
+  // Game minute after which it fades in.
+  int opoznienie = 0;
 
   static std::array<std::shared_ptr<plat::Image>, 5> img;
   // Loads "gfx/chmury/chmura1.png" to "chmura5.png" into img.
   static int setup();
-  static int updateAll(std::list<std::shared_ptr<TChmura>>& list);
+  // One update of every cloud; the farm's and the park's lists also wrap at their map's
+  // edges. Nothing moves while the clock stands.
+  static int updateAll(Lista& list);
   // Every cloud of the list against that view origin.
-  static int drawAll(const std::list<std::shared_ptr<TChmura>>& list, int ox, int oy, int osx,
-                     int osy);
+  static int drawAll(const Lista& list, int ox, int oy, int osx, int osy);
+  // A cloud at map point (x, y) with heading r, waiting `delay` game minutes and then
+  // flying `life` more.
+  static int dodaj(Lista& list, int x, int y, int r, int delay, int life);
+  virtual int draw(int ox, int oy, int osx, int osy);
+  virtual int move();
+  virtual int update();
 };

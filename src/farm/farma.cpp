@@ -7,6 +7,7 @@
 #include "farm/chmura.h"
 #include "farm/efekty.h"
 #include "farm/farm_places.h"
+#include "farm/stawiacz.h"
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "platform/app.h"
@@ -56,6 +57,8 @@ int TFarma::oczysc() {
   kucyk.reset();
   fade = 0;
   dFade = 0;
+  // Toys bought in another game are not placed in this one.
+  if (stawiacz) stawiacz->oczyscWszystko();
   return 0;
 }
 
@@ -93,12 +96,6 @@ int TFarma::reloadElements() {
 
 int TFarma::cenaFarmy() { return plat::randInt(50, 250) * 1000; }
 
-int TFarma::start() {
-  // stand-in: the farm loop is not built: entering a game returns to the main menu at once, so a
-  // player cannot play
-  return 0;
-}
-
 int TFarma::playMusic() {
   if (muzykaGra == 0 && noMusic == 0) {
     muzyka = playMusicStream(nextRotationSong(), 1, 1.0f);
@@ -117,3 +114,8 @@ int TFarma::stopMusic() {
   return 0;
 }
 
+int TFarma::updateMusic() {
+  if (muzykaGra == 0) return playMusic();
+  globalMusicUpdate2();
+  return 0;
+}

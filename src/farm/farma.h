@@ -135,8 +135,17 @@ class TFarma {
   static std::shared_ptr<plat::Image> kropla;
   static std::shared_ptr<plat::Image> klucz;
 
+  // The next song of the shared rotation, unless farm music plays already.
   int playMusic();
   int stopMusic();
+  // Starts the music when none plays, else keeps its volume at the settings'.
+  int updateMusic();
+  // One frame's scrolling: drag, screen edges and arrow keys.
+  int przewijanie();
+  // The bottom bar's icon `id` acting on the selected pony.
+  int ikonaPaska(int id);
+  // 1 while the farm loop runs.
+  int wPetli = 0;
   // The farm's value: a new random 50 to 250 thousand at each call.
   virtual int cenaFarmy();
   // New empty placed-object lists, storage, clouds and trophies; no selected pony, no
@@ -189,8 +198,12 @@ class TFarma {
   virtual int loadFarm(const std::string& fileName);
   // Editable copies of the player's ponies for the creator.
   virtual std::list<std::shared_ptr<TKuc>> listaKucowGracza();
-  // The farm loop.
-  virtual int start();
+  // The farm screen's loop, until its fade goes black with a way to the main menu; `tip`
+  // is a tutorial tip shown once the farm has faded in (0 none).
+  virtual int start(int tip = 0);
+  // 1 while the view may scroll: no shower or brush pointer, the selected pony not at a
+  // care tool.
+  virtual int moznaPrzesuwac();
   // One whole farm frame; flag 1 lets the wish icons react to the mouse.
   virtual int rysuj(int flag);
   // Covers the farm with the forecast's clouds.
@@ -345,5 +358,12 @@ struct TWspolrzedne;
 // Scrolls the farm view so that the pony stands at the screen's centre; its new screen
 // point.
 TWspolrzedne centrujNaKucyka(const std::shared_ptr<TKucyk>& pony);
+// Brings a trough into the view's centre (the first on the screen, else the first); its
+// centre in farm pixels, (0, 0) when the farm has none.
+TWspolrzedne centrujNaStajnie();
+// Makes the farm point (x, y) the view's top-left corner as far as the edges allow.
+int centrujNaPozycje(int x, int y);
+// Brings the middle of the farm into view.
+int centrujFarme();
 // The lamps' light.
 extern std::shared_ptr<plat::Image> swiatlo;

@@ -31,7 +31,9 @@ int TFarma::podniesPilke(const std::shared_ptr<TPilka>& pilka,
   // A field is not lifted while the placer holds a toy: that toy would be lost.
   if (klasy && !(stawiacz && stawiacz->dziala())) {
     mouse->leftPressed = 0;
-    if (stawiacz) stawiacz->obj = TObjectSprzedazy::getById(listaZabawek, klasy->id);
+    if (stawiacz)
+      stawiacz->obj =
+          std::dynamic_pointer_cast<TZabawka>(TObjectSprzedazy::getById(listaZabawek, klasy->id));
     polaKlasy.remove(klasy);
   }
   return 0;

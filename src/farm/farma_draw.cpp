@@ -16,6 +16,7 @@
 #include "engine3d/global.h"
 #include "farm/chmura.h"
 #include "farm/efekty.h"
+#include "farm/stawiacz.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -320,6 +321,7 @@ int TFarma::rysuj(int flag) {
   if (Deszcz) Deszcz->draw();
   TChmura::drawAll(listaChmur, ox, oy, osx, osy);
   if (konstrukt && konstrukt->dziala()) konstrukt->draw();
+  if (stawiacz && stawiacz->dziala()) stawiacz->draw();
   TLecacyTekst::drawAll();
   TSerduszko::drawAll();
   TWoda::updateAll();

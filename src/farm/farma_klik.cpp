@@ -4,7 +4,7 @@
 #include "economy/zakupy.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
-#include "farm/magazyn.h"
+#include "farm/windows/magazyn.h"
 #include "farm/stawiacz.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/sound/global_snd.h"

@@ -35,6 +35,8 @@ class TMapaParku {
   virtual int dodajSamorodne(int id, int x, int y, int minutes);
 };
 
+class TChmura;
+
 class TPark {
  public:
   virtual ~TPark() = default;
@@ -48,6 +50,8 @@ class TPark {
   float dFade = 0;
   int celPoFade = 0;
   std::vector<std::shared_ptr<TMapaParku>> mapa;
+  // Clouds over whichever park map is shown.
+  std::list<std::shared_ptr<TChmura>> listaChmur;
   // The map being shown.
   int numer = 0;
 

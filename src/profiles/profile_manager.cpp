@@ -12,6 +12,12 @@
 std::shared_ptr<TProfileManager> profileManager;
 std::list<std::shared_ptr<TProfile>> TProfileManager::listaProfili;
 
+std::string TProfile::LoadProfile(int, int, int) {
+  // stand-in: loading is not built: nothing is read
+  plat::print("LoadProfile: loading is not built, nothing was read");
+  return "";
+}
+
 int TProfile::SaveProfile(const std::string&, const std::string&) {
   // stand-in: saving is not built: nothing is written
   plat::print("SaveProfile: saving is not built, nothing was written");

@@ -14,6 +14,8 @@ class TProfile {
   std::string miejsceStartu;
   // Writes the profile's game: 0 when written; nothing is written yet.
   virtual int SaveProfile(const std::string& kind, const std::string& place);
+  // Reads the profile's saved game: its start place, or "" when nothing was read.
+  virtual std::string LoadProfile(int notice, int loadScreen, int quiet);
 };
 
 class TProfileManager {

@@ -8,7 +8,7 @@
 #include "economy/sklep.h"
 #include "economy/zakupy.h"
 #include "farm/farma.h"
-#include "farm/mini_map.h"
+#include "farm/windows/mini_map.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/sound/global_snd.h"

@@ -164,7 +164,7 @@ int TMainMenu::startNewGame(const std::string& fileName, const std::shared_ptr<T
   return 0;
 }
 
-int TMainMenu::jedziem(int) {
+int TMainMenu::jedziem(int flag) {
   if (zdazenia) zdazenia->wylosuj();
   EnableStates();
   const std::string place = profilePlace();
@@ -182,8 +182,8 @@ int TMainMenu::jedziem(int) {
     farma->fade = 1;
     farma->celPoFade = 500;
   }
-  // The farm shows the follow-up tip itself once that game has faded in.
-  if (farma) farma->start();
+  // After the tutorial the farm shows the follow-up tip once the new game has faded in.
+  if (farma) farma->start(flag == 1 ? 58 : 0);
   // Back to the menu's 2D drawing.
   Use2D();
   return 0;

@@ -6,3 +6,8 @@ int TListaKontaktow::setup() {
   // stand-in: the contacts window's pictures and buttons are not loaded
   return 0;
 }
+
+int TListaKontaktow::start(const std::shared_ptr<TKucyk>&) {
+  // stand-in: the contacts window is not built yet
+  return 0;
+}

@@ -14,3 +14,8 @@ int TListaWyjsc::draw(int) {
   // stand-in: the town map draws nothing
   return 0;
 }
+
+int TListaWyjsc::start() {
+  // stand-in: the town map is not built yet
+  return 0;
+}

@@ -13,9 +13,13 @@ class TListaWyjsc {
   int yp = 100;
   // Place chosen on the map; -1 none.
   int wybr = 0;
+  // The map's own tutorial step.
+  int krok = 0;
 
   virtual int setup();
   virtual int draw(int flag);
+  // The town map's window.
+  virtual int start();
 };
 
 // Buttons of the neighbours' farms on the town map.

@@ -31,3 +31,8 @@ std::shared_ptr<TPrzedmiotKuca> TOfiarowanie::start(const std::shared_ptr<TKucyk
     if (item && item->wskaznik && fits(item->wskaznik->typP)) return item;
   return nullptr;
 }
+
+int TPrzedmioty::start(const std::shared_ptr<TKucyk>&, const std::string&) {
+  // stand-in: the items window is not built yet
+  return 0;
+}

@@ -11,6 +11,8 @@ class TPrzedmioty {
  public:
   virtual ~TPrzedmioty() = default;
   virtual int setup();
+  // The pony's items window; `kind` filters the articles ("" all).
+  virtual int start(const std::shared_ptr<TKucyk>& pony, const std::string& kind);
 };
 
 class TOfiarowanie {

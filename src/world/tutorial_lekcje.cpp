@@ -7,7 +7,7 @@
 #include "economy/obiekt.h"
 #include "economy/sklep.h"
 #include "farm/farma.h"
-#include "farm/magazyn.h"
+#include "farm/windows/magazyn.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "ponies/kucyk.h"

@@ -456,7 +456,7 @@ TEST_F(ClickTest, AHopscotchFieldIsNotLiftedWhileThePlacerHoldsAToy) {
   field->id = 7;
   field->x = field->y = 300;
   farm->polaKlasy.push_back(field);
-  auto paid = std::make_shared<TObjectSprzedazy>();
+  auto paid = std::make_shared<TZabawka>();
   stawiacz->obj = paid;
   mouse->leftPressed = 1;
   farm->chwytaniePilki(nullptr, field);

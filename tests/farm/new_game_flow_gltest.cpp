@@ -1,6 +1,7 @@
 // A new game on the starter data as a player starts it on a fresh machine: New game in the
 // main menu, a scenario picked on the chooser (or the tutorial on a first game), the pony
-// creator, up to the farm's entry. Each flow runs in a process of its own.
+// creator, the farm fading in with its music and scrolling, then back to the main menu
+// through the game menu. Each flow runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <string>
 
 #include "farm/farma.h"
+#include "farm/windows/mini_map.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/sound/music.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
 #include "platform/convert.h"
@@ -17,6 +20,7 @@
 #include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
+#include "shell/game_menu.h"
 #include "shell/main_menu.h"
 #include "shell/scenariusze.h"
 #include "shell/start.h"
@@ -33,6 +37,11 @@ std::string phase;
 std::string state = "none";
 // How much of the standard output the game had written when the farm was entered.
 long outputAtEntry = -1;
+int originAt = 0;
+int farmFrames = 0;
+std::string farmState;
+
+int originX() { return farma->ox * 128 + farma->osx; }
 
 void press(int x, int y) {
   plat::test::mouseMove(x, y);
@@ -83,7 +92,8 @@ std::string describeGame() {
 }
 
 // New game on the fifth menu frame; on the chooser, once it has faded in, the first row
-// and OK; once the game was entered and left, Escape and "no" to the save question.
+// and OK; on the farm a drag and Right held, then Escape and the game menu's way back to
+// the main menu; there Escape and "no" to the save question.
 void onFrame() {
   if (++frames > 4000) {
     std::fprintf(stderr, "flow: stuck at stage %d\n", stage);
@@ -95,7 +105,7 @@ void onFrame() {
   }
   // The pony creator: confirm any name it asks for, then leave it by its exit button.
   if (gameprocess::leaveCreator()) return;
-  const bool entered = !listaKucykow.empty() && mainMenu && mainMenu->cel == 0;
+  const bool entered = farma && farma->wPetli == 1;
   switch (stage) {
     case 0:
       if (++menuFrames == 5) {
@@ -132,8 +142,76 @@ void onFrame() {
   }
   if (stage == 6) {
     state = describeGame();
-    tap(27);
-    stage = 7;
+    const std::string song = farma->muzyka && farma->muzyka->mf ? farma->muzyka->mf->name : "";
+    farmState = " song=" + song + " owner=" + muzykaLokalizacja;
+    plat::test::mouseMove(370, 300);
+    originAt = originX();
+    stage = 30;
+  } else if (stage == 30) {
+    // A drag of 30 pixels to the right in one frame.
+    plat::test::mouseButton(1, true);
+    stage = 31;
+  } else if (stage == 31) {
+    plat::test::mouseMove(400, 300);
+    stage = 32;
+  } else if (stage == 32) {
+    release();
+    farmState += " drag=" + std::to_string(originX() - originAt);
+    originAt = originX();
+    plat::test::keyEvent(39, true);
+    farmFrames = 0;
+    stage = 33;
+  } else if (stage == 33) {
+    if (++farmFrames == 10) {
+      plat::test::keyEvent(39, false);
+      stage = 34;
+    }
+  } else if (stage == 34) {
+    farmState += " right=" + std::to_string(originX() - originAt);
+    // The top bar's map button.
+    press(490, 12);
+    stage = 40;
+  } else if (stage == 40) {
+    release();
+    stage = 41;
+  } else if (stage == 41) {
+    if (miniMap && miniMap->Miejsce == "FARMA") {
+      originAt = originX();
+      // A press on the map: the farm view's corner goes to the map point under it.
+      press(miniMap->xm + 100, 200);
+      stage = 42;
+    } else if (++farmFrames > 200) {
+      farmState += " map=none";
+      stage = 42;
+    }
+  } else if (stage == 42) {
+    const int expected =
+        static_cast<int>(100.0f * (1 / miniMap->sc) - static_cast<float>(miniMap->xSz));
+    farmState += " mapMoved=" + std::to_string(originX() == std::max(0, expected) && originX() != originAt);
+    release();
+    farmFrames = 0;
+    stage = 43;
+  } else if (stage == 43) {
+    // The release closed the map: farm frames again.
+    if (++farmFrames == 3) {
+      tap(27);
+      stage = 20;
+    }
+  } else if (stage == 20) {
+    // The game menu, once shown: its way back to the main menu.
+    if (gameMenu && gameMenu->fade >= 1) {
+      press(400, 337);
+      stage = 21;
+    }
+  } else if (stage == 21) {
+    release();
+    stage = 22;
+  } else if (stage == 22) {
+    if (!farma->wPetli && mainMenu->cel == 0) {
+      farmState += " stopped=" + std::to_string(farma->muzykaGra == 0 && farma->fade == 1);
+      tap(27);
+      stage = 7;
+    }
   } else if (stage >= 7 && stage < 12) {
     // The save question: Escape answers no.
     if (++stage == 12) tap(27);
@@ -149,7 +227,8 @@ void report() {
     std::fclose(f);
   }
   if (outputAtEntry >= 0) out.resize(std::min(out.size(), static_cast<std::size_t>(outputAtEntry)));
-  std::fprintf(stderr, "flow: %s path=%d aktywne=%d ile1=%d missing=%d\n", state.c_str(),
+  std::fprintf(stderr, "flow: %s%s path=%d aktywne=%d ile1=%d missing=%d\n", state.c_str(),
+               farmState.c_str(),
                count(out, "dane/scenario/lang/eng/" + (WorldTime ? WorldTime->scenariuszFileName
                                                                   : std::string("?")) + "\n"),
                count(out, "AKTYWNE OKULARY ODCZYTANE : "), count(out, "ile: 1\n"),
@@ -182,6 +261,7 @@ TEST(NewGameFlow, ChosenScenarioBecomesTheFarmAndItsPonies) {
   // singielka.tsc: four pony blocks, one of them the player's.
   EXPECT_EXIT(std::exit(runNewGame(true)), ::testing::ExitedWithCode(0),
               "flow: file=singielka.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 goal=0 "
+              "song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 mapMoved=1 stopped=1 "
               "path=1 aktywne=4 ile1=1 missing=0\n");
 }
 
@@ -189,7 +269,8 @@ TEST(NewGameFlow, FirstGameIsTheTutorial) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(runNewGame(false)), ::testing::ExitedWithCode(0),
               "flow: file=tutorialscenario.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 "
-              "goal=4 path=1 aktywne=2 ile1=1 missing=0\n");
+              "goal=4 song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 mapMoved=1 stopped=1 "
+              "path=1 aktywne=2 ile1=1 missing=0\n");
 }
 
 }  // namespace

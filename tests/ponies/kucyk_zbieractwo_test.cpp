@@ -234,7 +234,7 @@ TEST_F(CollectTest, HarvestTakesWhatFitsWithFlightsAQuarterSecondApart) {
   ASSERT_EQ(listaZebranych.size(), 3u);
   int i = 1;
   for (const auto& f : listaZebranych) {
-    EXPECT_EQ(f->start_time, now + 250 * i++);
+    EXPECT_EQ(f->opozn, now + 250 * i++);
     EXPECT_EQ(f->x, 530);
     EXPECT_EQ(f->y, 440);
   }

@@ -172,7 +172,8 @@ TEST_F(SleepScreenTest, EveryFrameAddsTwentyOneLightsAndTheEndRemovesThem) {
     if (inSkip() && clock->frame == 4) k->akcja2 = "noaction";
   };
   run();
-  EXPECT_EQ(counts, (std::vector<size_t>{21, 21, 21}));
+  // Lights live on for about 50 frames after their wait: each frame's 21 add up.
+  EXPECT_EQ(counts, (std::vector<size_t>{21, 42, 63}));
   EXPECT_TRUE(listaSwiatelek.empty());
 }
 

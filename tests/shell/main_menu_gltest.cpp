@@ -33,6 +33,16 @@ class RecordingMenu : public TMainMenu {
   int games = 0;
 };
 
+// The farm entered from the menu: records the tip it is given and returns at once.
+class MenuFarm : public windowtest::CountingFarm {
+ public:
+  int start(int tip) override {
+    tips.push_back(tip);
+    return 0;
+  }
+  std::vector<int> tips;
+};
+
 class RecordingProfile : public TProfile {
  public:
   int SaveProfile(const std::string& kind, const std::string& place) override {
@@ -48,6 +58,9 @@ class MainMenuTest : public shelltest::ShellTest {
     ShellTest::SetUp();
     menu = std::make_shared<RecordingMenu>();
     mainMenu = menu;
+    menuFarm = std::make_shared<MenuFarm>();
+    farm = menuFarm;
+    farma = menuFarm;
     menu->setup();
     WorldTime = std::make_shared<TWorldTime>();
     // The scenarios the new games of these tests read.
@@ -78,6 +91,7 @@ class MainMenuTest : public shelltest::ShellTest {
     ShellTest::TearDown();
   }
   std::shared_ptr<RecordingMenu> menu;
+  std::shared_ptr<MenuFarm> menuFarm;
 };
 
 // Button centres (each 120 x 20 from x 277).
@@ -297,6 +311,7 @@ TEST_F(MainMenuTest, CompletedTutorialWritesTheMarkerAndStartsTheFollowUpOnce) {
     menu->games = 0;
     menu->newGames.clear();
     menu->ponies.clear();
+    menuFarm->tips.clear();
     WorldTime->warunek = 4;
     WorldTime->lekcja = 3;
     WorldTime->krokTutoriala = 8;
@@ -308,6 +323,8 @@ TEST_F(MainMenuTest, CompletedTutorialWritesTheMarkerAndStartsTheFollowUpOnce) {
     wyczyscKucyki();
     EXPECT_EQ(menu->games, c.games);
     EXPECT_EQ(menu->newGames, c.newGames);
+    // The follow-up game shows the tip that follows the tutorial.
+    EXPECT_EQ(menuFarm->tips, (c.games == 2 ? std::vector<int>{0, 58} : std::vector<int>{0}));
     EXPECT_TRUE(tutorialPlayed());
     if (!c.markerBefore) {
       ASSERT_EQ(menu->ponies.size(), 1u);

@@ -20,7 +20,7 @@
 #include "farm/chmura.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
-#include "farm/konsola.h"
+#include "farm/console/konsola.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"

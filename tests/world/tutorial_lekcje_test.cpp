@@ -6,7 +6,7 @@
 #include "economy/budowanie.h"
 #include "economy/obiekt.h"
 #include "economy/sklep.h"
-#include "farm/magazyn.h"
+#include "farm/windows/magazyn.h"
 #include "ponies/tworzenie_kuca.h"
 #include "ponies/wybieranie_jedzenia.h"
 #include "shell/gorne_gui.h"

@@ -1,0 +1,102 @@
+#include "farm/effects/dym.h"
+
+#include "farm/effects/lista_efektow.h"
+#include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
+#include "park/wesele.h"
+#include "platform/clock.h"
+#include "platform/draw2d.h"
+#include "platform/image.h"
+#include "platform/mathdeg.h"
+#include "platform/random.h"
+
+std::shared_ptr<plat::Image> TDym::img;
+std::list<std::shared_ptr<TDym>> listaDymkow;
+
+namespace {
+
+efekty::Pula<TDym>& pula() {
+  static efekty::Pula<TDym> p(listaDymkow);
+  return p;
+}
+
+}  // namespace
+
+namespace efekty {
+
+bool originOf(const std::string& place, int& x, int& y) {
+  if (place == "FARMA" && farma) {
+    x = farma->ox * 128 + farma->osx;
+    y = farma->oy * 128 + farma->osy;
+    return true;
+  }
+  if (place == "WESELE" && wesele) {
+    x = wesele->ox * 128 + wesele->osx;
+    y = wesele->oy * 128 + wesele->osy;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace efekty
+
+int TDym::setup() {
+  img = plat::loadImage("gfx/particle/4.png", plat::kFiltered | plat::kMipmapped);
+  if (img) img->midHandle();
+  return 0;
+}
+
+int TDym::dodaj(float x, float y, const std::string& gdzie) {
+  const float now = static_cast<float>(plat::millis());
+  for (int i = 1; i <= 100; ++i) {
+    TDym& d = pula().dodaj();
+    d.kierunek = plat::randInt(0, 180);
+    d.speed = static_cast<float>(plat::randFloat(0.005, 0.3));
+    d.lifeTime = now + 1000;
+    d.x = x;
+    d.y = y + static_cast<float>(plat::randInt(1, 5));
+    d.gdzie = gdzie;
+    d.opoznienie = now + static_cast<float>(i * plat::randInt(1, 5));
+  }
+  return 0;
+}
+
+int TDym::update() {
+  const float now = static_cast<float>(plat::millis());
+  if (now <= opoznienie) return 0;
+  widoczny = 1;
+  a -= 0.01f * delta;
+  s += 0.01f * delta;
+  x += static_cast<float>(plat::cosDeg(kierunek)) * speed * delta;
+  y += static_cast<float>(plat::sinDeg(kierunek)) * speed * delta;
+  if (now > lifeTime) destroy();
+  return 0;
+}
+
+int TDym::destroy() {
+  pula().usun(this);
+  return 0;
+}
+
+int TDym::draw() {
+  if (widoczny != 1) return 0;
+  const int grey = plat::randInt(150, 255);
+  plat::setColor(grey, grey, grey);
+  plat::setAlpha(a);
+  plat::setScale(s, s);
+  int ox = 0, oy = 0;
+  if (!efekty::originOf(gdzie, ox, oy)) return 0;
+  // No picture loaded: nothing to show.
+  if (img) plat::drawImage(img.get(), x - static_cast<float>(ox), y - static_cast<float>(oy));
+  return 0;
+}
+
+int TDym::updateAll() {
+  pula().walk([](TDym& d) { d.update(); });
+  return 0;
+}
+
+int TDym::drawAll() {
+  pula().walk([](TDym& d) { d.draw(); });
+  return 0;
+}

@@ -1,0 +1,145 @@
+// The developer console headless: its toggle, typing limits and log, and the commands'
+// results and error lines.
+#include "farm/console/konsola.h"
+#include "farm/farm_fixture.h"
+#include "foundation/wallet/kasa.h"
+#include "platform/input.h"
+#include "shell/start.h"
+
+namespace farmdraw {
+namespace {
+
+class ConsoleTest : public FarmTest {
+ protected:
+  void SetUp() override {
+    FarmTest::SetUp();
+    listaLog.clear();
+    plat::flushKeys();
+    debugOptions = 1;
+  }
+  void TearDown() override {
+    listaLog.clear();
+    debugOptions = 0;
+    KasaGracza.reset();
+    plat::flushKeys();
+    FarmTest::TearDown();
+  }
+  std::vector<std::string> run(const std::string& line) {
+    listaLog.clear();
+    console.wpis = line;
+    console.enter();
+    EXPECT_EQ(console.wpis, "");
+    return {listaLog.rbegin(), listaLog.rend()};  // in the order written
+  }
+  static void tap(int key) {
+    plat::test::keyEvent(key, true);
+    plat::test::keyEvent(key, false);
+  }
+  TKonsola console;
+};
+
+TEST_F(ConsoleTest, TheGraveKeyTogglesItOnlyWithDebugOptions) {
+  debugOptions = 0;
+  tap(192);
+  console.update();
+  EXPECT_EQ(console.pokazuj, 0);
+  debugOptions = 1;
+  tap(192);
+  console.update();
+  EXPECT_EQ(console.pokazuj, 1);
+  tap(65);
+  tap(49);
+  console.update();
+  EXPECT_EQ(console.wpis, "A1");
+}
+
+TEST_F(ConsoleTest, TheLineStopsAtFiftyCharactersAndTheLogAtEighteen) {
+  console.wpis = std::string(49, 'A');
+  console.dodaj("B");
+  console.dodaj("C");
+  EXPECT_EQ(console.wpis, std::string(49, 'A') + "B");
+  for (int i = 1; i <= 19; ++i) TKonsola::dopiszWpis("P" + std::to_string(i));
+  ASSERT_EQ(listaLog.size(), 18u);
+  EXPECT_EQ(listaLog.front(), "P19");
+  EXPECT_EQ(listaLog.back(), "P2");
+}
+
+TEST_F(ConsoleTest, Commands) {
+  WorldTime->g = 12;
+  WorldTime->m = 0;
+  struct Case {
+    const char* line;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"SETTIME 7 5", {"PUstawiony czas : 7:5"}},
+      {"SETTIME  7 30", {"PUstawiony czas : 0:7"}},
+      {"SETTIME 7", {"ENieprawidlowa wartosc MINUTA"}},
+      {"SETTIME 7 X5", {"ENieprawidlowa wartosc MINUTA"}},
+      {"SETTIME 24 0", {"ENieprawidlowa wartosc GODZINA"}},
+      {"SETTIME 99999999999999999999999999999999999999999999999999 5",
+       {"ENieprawidlowa wartosc GODZINA"}},
+      {"SETDATE 0 13", {"ENieprawidlowa wartosc DZIEN", "ENieprawidlowa wartosc MIESIAC"}},
+      {"NEWS ", {"ENieznane polecenie"}},
+      {"", {"ENieznane polecenie"}},
+      {"grid on", {"ENieznane polecenie"}},
+      {"GRID ON", {"PSiatka wlaczona."}},
+      {"DESZCZ", {"Enieprawidlowa wartosc parametru: GESTOSC"}},
+      {"DESZCZ 120 1", {}},
+      {"LOC", {}},
+      {"SETPOSITION K 0 5 5", {"EBLAD: obiekt o podanym identyfikatorze nie istnieje!"}},
+      {"WESELE", {"EZa malo kucykow!"}},
+      {"MAKELOVE", {"EZa malo kucykow!"}},
+      {"NARODZINY", {"EZa malo kucykow!"}},
+      {"PONYRACE", {"EZa malo kucykow!"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.line), c.log) << c.line;
+  }
+  EXPECT_EQ(farm->siatka, 1);
+}
+
+TEST_F(ConsoleTest, SetTimeWritesTheClock) {
+  run("SETTIME  7 30");
+  EXPECT_EQ(WorldTime->g, 0);
+  EXPECT_EQ(WorldTime->m, 7);
+}
+
+TEST_F(ConsoleTest, TheCavalryPaysFiftyThousand) {
+  KasaGracza = std::make_shared<TKasa>();
+  KasaGracza->cash = 10;
+  EXPECT_EQ(run("KAWALERIA VASK"),
+            (std::vector<std::string>{"PKasa + 50000", "GDo kawaleri wstapic chcialem!",
+                                      "GI duzo Vaskow na raz wypic musialem!"}));
+  EXPECT_EQ(KasaGracza->cash, 50010);
+}
+
+TEST_F(ConsoleTest, SetPositionMovesAPonyByNameOnTheFarmOnly) {
+  farm->szerokosc = 10;
+  farm->wysokosc = 8;
+  auto a = pony(100, 100);
+  a->imie = "BELLA";
+  auto b = pony(200, 100);
+  b->imie = "BELLA";
+  EXPECT_EQ(getKucykNrByName("BELLA"), 2);
+  EXPECT_EQ(getKucykNrByName("Bella"), -1);
+  EXPECT_EQ(run("SETPOSITION X 1 5 5"),
+            std::vector<std::string>{"EBLAD: nieprawidlowy rodzaj obiektu!"});
+  EXPECT_EQ(run("SETPOSITION K BELLA 300 250"),
+            std::vector<std::string>{"P Kucyk BELLA przesuniety na pozycje 300.000000, 250.000000"});
+  EXPECT_NEAR(b->screenx, 300, 1);
+  EXPECT_NEAR(b->screeny, 250, 1);
+  EXPECT_EQ(run("SETPOSITION K 1 5000 10"),
+            std::vector<std::string>{"EBLAD: pozycja poza farma!"});
+}
+
+TEST(ConsoleNumbers, OnlyDigitWordsThatFitAnIntAreNumbers) {
+  struct Case {
+    const char* word;
+    int number;
+  } cases[] = {{"", 1}, {"0", 1}, {"2147483647", 1}, {"2147483648", 0}, {"12a", 0}, {"-1", 0},
+               {"99999999999999999999999999999999999999999999999999", 0}};
+  for (const auto& c : cases) EXPECT_EQ(czyLiczba(c.word), c.number) << c.word;
+}
+
+}  // namespace
+}  // namespace farmdraw

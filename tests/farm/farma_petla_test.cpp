@@ -1,0 +1,352 @@
+// The farm loop headless: fade-in and the clock, scrolling, leaving, music rotation, the
+// bottom bar's icons and the view centring, driven through the frame hook.
+#include <functional>
+#include <map>
+
+#include "economy/katalog.h"
+#include "economy/zakupy.h"
+#include "farm/farm_places.h"
+#include "farm/farm_fixture.h"
+#include "foundation/sound/music.h"
+#include "foundation/windows/modal_loop.h"
+#include "platform/input.h"
+#include "ponies/statystyki.h"
+#include "shell/game_menu.h"
+#include "shell/main_gui.h"
+#include "shell/strzalka.h"
+#include "shell/tutorial.h"
+
+namespace farmdraw {
+namespace {
+
+class CountingClock : public TWorldTime {
+ public:
+  int update(const std::string&) override {
+    ++updates;
+    return 0;
+  }
+  int updates = 0;
+};
+
+class RecordingTutorial : public TTutorial {
+ public:
+  std::shared_ptr<TTutorialTip> start(int id, const std::string& place,
+                                      const std::shared_ptr<TKucyk>&, int) override {
+    tips.push_back(id);
+    places.push_back(place);
+    fades.push_back(farma->fade);
+    return nullptr;
+  }
+  std::vector<int> tips;
+  std::vector<std::string> places;
+  std::vector<float> fades;
+};
+
+// Chooses the way back to the main menu.
+class LeavingMenu : public TGameMenu {
+ public:
+  int start(const std::string& place) override {
+    places.push_back(place);
+    farma->dFade = 1;
+    farma->celPoFade = 0;
+    return 0;
+  }
+  std::vector<std::string> places;
+};
+
+class CountingStats : public TStatystyki {
+ public:
+  int start(const std::shared_ptr<TKucyk>& pony, int) override {
+    shown.push_back(pony);
+    return 0;
+  }
+  std::vector<std::shared_ptr<TKucyk>> shown;
+};
+
+class LoopTest : public FarmTest {
+ protected:
+  void SetUp() override {
+    FarmTest::SetUp();
+    clock = std::make_shared<CountingClock>();
+    WorldTime = clock;
+    farm->szerokosc = 20;
+    farm->wysokosc = 20;
+    plat::test::mouseMove(400, 300);
+    modal::frameHook = [this] {
+      ++frames;
+      if (auto it = script.find(frames); it != script.end()) it->second();
+      if (frames > 300) leave();
+    };
+  }
+  void TearDown() override {
+    modal::frameHook = nullptr;
+    for (int k : {37, 38, 39, 40}) plat::test::keyEvent(k, false);
+    plat::test::mouseButton(1, false);
+    tutorial.reset();
+    gameMenu.reset();
+    statystyki.reset();
+    songManager.reset();
+    FarmTest::TearDown();
+  }
+  // The veil black with the way to the main menu: the loop ends at this frame's end.
+  void leave() {
+    farm->fade = 1;
+    farm->dFade = 1;
+    farm->celPoFade = 0;
+  }
+  int origin() const { return farm->ox * 128 + farm->osx; }
+  std::shared_ptr<CountingClock> clock;
+  std::map<int, std::function<void()>> script;
+  int frames = 0;
+};
+
+TEST_F(LoopTest, VeilClearsInTwentyFramesAndOnlyThenTheClockRunsAndTheTipShows) {
+  auto tips = std::make_shared<RecordingTutorial>();
+  tutorial = tips;
+  farm->fade = 1;
+  farm->dFade = 1;  // a new game's caller leaves the veil black; entry clears it
+  farm->celPoFade = -1;
+  int clearedAt = 0, clockAtClear = -1;
+  modal::frameHook = [&] {
+    ++frames;
+    if (clearedAt == 0 && farm->fade == 0) {
+      clearedAt = frames;
+      clockAtClear = clock->updates;
+    }
+    if (frames == clearedAt + 5 && clearedAt) leave();
+  };
+  farm->start(58);
+  // Clear after 20 frames (the hook sees the frame before); the clock ran only in the
+  // frame whose world update cleared it.
+  EXPECT_EQ(clearedAt, 21);
+  EXPECT_EQ(clockAtClear, 1);
+  EXPECT_GE(clock->updates, 4);
+  EXPECT_EQ(tips->tips, std::vector<int>{58});
+  EXPECT_EQ(tips->places, std::vector<std::string>{"FARMA"});
+  EXPECT_EQ(tips->fades, std::vector<float>{0});
+}
+
+TEST_F(LoopTest, DayTwoTipFromNineOnceARun) {
+  auto tips = std::make_shared<RecordingTutorial>();
+  tutorial = tips;
+  clock->day = 2;
+  clock->month = 1;
+  clock->year = 1;
+  clock->g = 8;
+  script[3] = [&] { clock->g = 9; };
+  script[8] = [&] { leave(); };
+  farm->start(0);
+  EXPECT_EQ(tips->tips, std::vector<int>{59});
+}
+
+TEST_F(LoopTest, ScrollingByDragEdgesAndKeys) {
+  struct Case {
+    const char* name;
+    int startX;
+    int tool;
+    std::function<void()> input;  // on the second frame
+    int moved;
+  } cases[] = {
+      {"drag 3 right", 1000, 0, [] { plat::test::mouseButton(1, true); plat::test::mouseMove(403, 300); }, 4},
+      {"drag 3 left", 1000, 0, [] { plat::test::mouseButton(1, true); plat::test::mouseMove(397, 300); }, -4},
+      {"left edge with Right held at origin 0", 0, 0,
+       [] { plat::test::mouseMove(0, 300); plat::test::keyEvent(39, true); }, 10},
+      {"Down held", 1000, 0, [] { plat::test::keyEvent(40, true); }, 0},
+      {"shower pointer", 1000, 7, [] { plat::test::keyEvent(39, true); }, 0},
+      {"brush pointer", 1000, 8, [] { plat::test::keyEvent(37, true); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frames = 0;
+    farm->ox = c.startX / 128;
+    farm->osx = c.startX % 128;
+    farm->oy = 3;
+    farm->osy = 0;
+    farm->fade = farm->dFade = 0;
+    farm->celPoFade = 0;
+    mouse->nrWskaznika = c.tool;
+    // The pointer follows the selected pony's tool each frame: a pony holds the shower or
+    // the brush (kept off the pony list, so nothing else moves it).
+    farm->kucyk.reset();
+    if (c.tool) {
+      farm->kucyk = std::make_shared<TKucyk>();
+      farm->kucyk->lokalizacja = "FARMA";
+      farm->kucyk->akcja2 = c.tool == 7 ? "prysznic" : "szczotka";
+    }
+    plat::test::mouseMove(400, 300);
+    int before = -1, after = -1, yAfter = -1;
+    script.clear();
+    script[2] = [&] {
+      before = origin();
+      c.input();
+    };
+    script[3] = [&] {
+      after = origin();
+      yAfter = farm->oy * 128 + farm->osy;
+      for (int k : {37, 38, 39, 40}) plat::test::keyEvent(k, false);
+      plat::test::mouseButton(1, false);
+      leave();
+    };
+    farm->start(0);
+    EXPECT_EQ(after - before, c.moved);
+    EXPECT_EQ(yAfter, std::string(c.name) == "Down held" ? 3 * 128 + 10 : 3 * 128);
+  }
+}
+
+TEST_F(LoopTest, NoScrollingWhileTheSelectedPonyIsAtACareTool) {
+  struct Case {
+    const char* action;
+    int may;
+  } cases[] = {{"prysznic", 0}, {"nawoz", 0}, {"szczotka", 0}, {"hydrant", 0},
+               {"noaction", 1}, {"spi", 1}};
+  auto k = pony(400, 300);
+  farm->kucyk = k;
+  for (const auto& c : cases) {
+    k->akcja2 = c.action;
+    EXPECT_EQ(farm->moznaPrzesuwac(), c.may) << c.action;
+  }
+  farm->kucyk.reset();
+  EXPECT_EQ(farm->moznaPrzesuwac(), 1);
+}
+
+TEST_F(LoopTest, LeavingTargets) {
+  struct Case {
+    int target;
+    bool poniesLeft;
+    int targetAfter;
+  } cases[] = {{0, true, 0}, {514, true, 514}, {1028, false, 0}, {400, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    frames = 0;
+    pony(400, 300);
+    script.clear();
+    script[1] = [&] {
+      farm->fade = 1;
+      farm->dFade = 1;
+      farm->celPoFade = c.target;
+    };
+    farm->start(0);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(!listaKucykow.empty(), c.poniesLeft);
+    EXPECT_EQ(farm->celPoFade, c.targetAfter);
+    wyczyscKucyki();
+  }
+}
+
+TEST_F(LoopTest, EscapeRunsTheGameMenuAndItsWayOutEndsTheLoopOnceBlack) {
+  auto menu = std::make_shared<LeavingMenu>();
+  gameMenu = menu;
+  farm->celPoFade = -1;
+  script[2] = [] {
+    plat::test::keyEvent(27, true);
+    plat::test::keyEvent(27, false);
+  };
+  farm->start(0);
+  EXPECT_EQ(menu->places, std::vector<std::string>{"FARMA"});
+  // The menu at frame 2, then 20 frames of the fade to black.
+  EXPECT_EQ(frames, 22);
+  EXPECT_FLOAT_EQ(farm->fade, 1);
+}
+
+TEST_F(LoopTest, EachEntryPlaysTheNextSongOfTheRotationAndLeavingStopsIt) {
+  registerFarmPlaces();
+  songManager = std::make_shared<TSongManager>();
+  std::vector<std::string> songs;
+  for (int i = 0; i < 3; ++i) {
+    frames = 0;
+    script.clear();
+    script[1] = [&] {
+      songs.push_back(rotationSong(songManager->musicnum));
+      EXPECT_EQ(farm->muzykaGra, 1);
+      EXPECT_EQ(muzykaLokalizacja, "FARMA");
+      leave();
+    };
+    farm->start(0);
+    EXPECT_EQ(farm->muzykaGra, 0);
+    EXPECT_EQ(muzykaLokalizacja, "");
+  }
+  EXPECT_EQ(songs, (std::vector<std::string>{"sfx/ponys-song6.ogg", "sfx/ponys-song4.ogg",
+                                             "sfx/ponys-song5.ogg"}));
+  // Playing on while it plays changes nothing.
+  farm->playMusic();
+  farm->playMusic();
+  EXPECT_EQ(songManager->musicnum, 2);
+}
+
+TEST_F(LoopTest, BottomBarIcons) {
+  auto stats = std::make_shared<CountingStats>();
+  statystyki = stats;
+  auto k = pony(1200, 900);
+  farm->kucyk = k;
+  struct Case {
+    const char* name;
+    int warunek, lekcja, krok;
+    size_t shown;
+    bool arrowsDropped;
+  } cases[] = {{"outside the tutorial", 0, 0, 0, 1, false},
+               {"tutorial lesson 3 step 6", 4, 3, 6, 1, true},
+               {"tutorial elsewhere", 4, 2, 6, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    stats->shown.clear();
+    listaStrzalek = {std::make_shared<TStrzalka>()};
+    clock->warunek = c.warunek;
+    clock->lekcja = c.lekcja;
+    clock->krokTutoriala = c.krok;
+    mouse->nrWskaznika = 15;
+    farm->ikonaPaska(TMainGui::kStatistics);
+    EXPECT_EQ(stats->shown.size(), c.shown);
+    EXPECT_EQ(listaStrzalek.empty(), c.arrowsDropped);
+    EXPECT_EQ(mouse->nrWskaznika, 0);  // the pointer is reset first
+  }
+  listaStrzalek.clear();
+  farm->ox = farm->oy = farm->osx = farm->osy = 0;
+  farm->ikonaPaska(TMainGui::kCentre);
+  EXPECT_EQ(origin(), 800);
+  EXPECT_EQ(farm->oy * 128 + farm->osy, 600);
+}
+
+TEST_F(LoopTest, CentringTheFarmAndAPoint) {
+  farm->szerokosc = 10;
+  farm->wysokosc = 8;
+  centrujFarme();
+  EXPECT_EQ(origin(), 320);
+  EXPECT_EQ(farm->oy * 128 + farm->osy, 192);
+  centrujNaPozycje(0, 0);
+  EXPECT_EQ(origin(), 0);
+  centrujNaPozycje(5000, 5000);
+  EXPECT_EQ(origin(), 480);
+  EXPECT_EQ(farm->oy * 128 + farm->osy, 424);
+}
+
+TEST_F(LoopTest, CentringOnATroughPrefersOneOnTheScreen) {
+  auto rec = std::make_shared<TKonstrukcja>();
+  rec->id = 7;
+  rec->typ = "KORYTO";
+  rec->hx = 10;
+  rec->hy = 20;
+  rec->cx = 30;
+  rec->cy = 40;
+  listaKonstrukcji.push_back(rec);
+  farm->ox = 5;  // view from (640, 384)
+  farm->oy = 3;
+  // No trough: to the top-left corner.
+  auto none = centrujNaStajnie();
+  EXPECT_EQ(none.x, 0);
+  EXPECT_EQ(none.y, 0);
+  EXPECT_EQ(origin(), 0);
+  place(farm->konstrukcje, 7, 2000, 1500);  // off the screen
+  place(farm->konstrukcje, 7, 300, 200);    // on it
+  auto p = centrujNaStajnie();
+  EXPECT_EQ(p.x, 320);
+  EXPECT_EQ(p.y, 220);
+  farm->ox = 0;
+  farm->osx = 0;
+  farm->konstrukcje.pop_back();
+  auto first = centrujNaStajnie();
+  EXPECT_EQ(first.x, 2020);
+  EXPECT_EQ(origin(), 2020 - 400);
+}
+
+}  // namespace
+}  // namespace farmdraw

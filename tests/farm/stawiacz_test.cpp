@@ -1,0 +1,153 @@
+// The toy placer: the queue and the hand, the free-spot test over the cells a toy takes,
+// putting toys down and the preview's colours.
+#include "economy/artykuly.h"
+#include "farm/farm_fixture.h"
+#include "farm/stawiacz.h"
+#include "platform/input.h"
+
+namespace farmdraw {
+namespace {
+
+class PlacerTest : public FarmTest {
+ protected:
+  void SetUp() override {
+    FarmTest::SetUp();
+    stawiacz = std::make_shared<TStawiacz>();
+    listaZabawek.clear();
+    launcher = toy(5, "rakieta", 3);
+    hopscotch = toy(6, "klasy", 0);
+    farm->szerokosc = 10;
+    farm->wysokosc = 8;
+    farm->sprawdzVA();
+    at(300, 300);  // cell (20, 20)
+  }
+  void TearDown() override {
+    listaZabawek.clear();
+    stawiacz.reset();
+    TWyrzutnia::img1.reset();
+    FarmTest::TearDown();
+  }
+  std::shared_ptr<TZabawka> toy(int id, const std::string& typ, int frames) {
+    auto z = std::make_shared<TZabawka>();
+    z->id = id;
+    z->typ = typ;
+    z->frames = frames;
+    z->img = image(40, 40, 20, 20);
+    listaZabawek.push_back(z);
+    return z;
+  }
+  void at(int x, int y) {
+    mouse->x = x;
+    mouse->y = y;
+  }
+  int& cell(int cx, int cy) { return farm->VA[cx][cy]; }
+  std::shared_ptr<TZabawka> launcher, hopscotch;
+};
+
+TEST_F(PlacerTest, TwoLaunchersArePlacedOneAfterTheOther) {
+  stawiacz->przekaz(launcher);
+  stawiacz->przekaz(launcher);
+  stawiacz->Check();
+  EXPECT_EQ(stawiacz->obj, launcher);
+  EXPECT_EQ(stawiacz->listaDoPostawienia.size(), 1u);
+  stawiacz->use();
+  ASSERT_EQ(farm->wyrzutnie.size(), 1u);
+  EXPECT_EQ(farm->wyrzutnie.front()->x, 300);
+  EXPECT_EQ(farm->wyrzutnie.front()->ilosc, 3);
+  EXPECT_EQ(cell(19, 24), -1);
+  EXPECT_EQ(stawiacz->obj, launcher);  // the second in hand at once
+  at(500, 200);
+  stawiacz->use();
+  EXPECT_EQ(farm->wyrzutnie.size(), 2u);
+  EXPECT_EQ(stawiacz->dziala(), 0);
+}
+
+TEST_F(PlacerTest, CheckNeverDropsTheToyInHand) {
+  stawiacz->przekaz(hopscotch);
+  stawiacz->Check();
+  stawiacz->przekaz(launcher);
+  stawiacz->Check();
+  EXPECT_EQ(stawiacz->obj, hopscotch);
+  EXPECT_EQ(stawiacz->listaDoPostawienia.size(), 1u);
+}
+
+TEST_F(PlacerTest, SpotTestCoversTheCellsTheToyTakes) {
+  struct Case {
+    const char* name;
+    bool launcherToy;
+    int blockX, blockY;  // a water cell, or -1
+    int px, py;
+    int expected;
+  };
+  const Case cases[] = {
+      {"launcher, all free", true, -1, -1, 300, 300, 1},
+      {"launcher, water left of the pointer's cell", true, 19, 20, 300, 300, 0},
+      {"launcher, water four rows down", true, 21, 24, 300, 300, 0},
+      {"launcher, water right of its block", true, 22, 20, 300, 300, 1},
+      {"launcher at the farm's left edge", true, -1, -1, 0, 300, 0},
+      {"hopscotch, all free", false, -1, -1, 300, 300, 1},
+      {"hopscotch, water two cells up-left", false, 18, 18, 300, 300, 0},
+      {"hopscotch at the top-left corner", false, -1, -1, 10, 10, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    farm->sprawdzVA();
+    if (c.blockX >= 0) cell(c.blockX, c.blockY) = -11;
+    stawiacz->obj = c.launcherToy ? launcher : hopscotch;
+    at(c.px, c.py);
+    EXPECT_EQ(stawiacz->mozna(), c.expected);
+  }
+}
+
+TEST_F(PlacerTest, SpaceNeitherMarksTheGridNorStopsPlacing) {
+  stawiacz->przekaz(launcher);
+  stawiacz->Check();
+  const auto grid = farm->VA;
+  plat::test::keyEvent(32, true);
+  plat::test::keyEvent(32, false);
+  EXPECT_EQ(stawiacz->mozna(), 1);
+  EXPECT_EQ(stawiacz->mozna(), 1);
+  EXPECT_EQ(farm->VA, grid);
+  stawiacz->use();
+  EXPECT_EQ(farm->wyrzutnie.size(), 1u);
+  plat::flushKeys();
+}
+
+TEST_F(PlacerTest, AHopscotchFieldLeavesTheGridFree) {
+  stawiacz->przekaz(hopscotch);
+  stawiacz->Check();
+  const auto grid = farm->VA;
+  stawiacz->use();
+  ASSERT_EQ(farm->polaKlasy.size(), 1u);
+  EXPECT_EQ(farm->VA, grid);
+  EXPECT_EQ(stawiacz->dziala(), 0);
+}
+
+TEST_F(PlacerTest, ANewGameStartsWithoutToysToPlace) {
+  stawiacz->przekaz(launcher);
+  stawiacz->przekaz(hopscotch);
+  stawiacz->Check();
+  farm->oczysc();
+  EXPECT_EQ(stawiacz->dziala(), 0);
+  EXPECT_TRUE(stawiacz->listaDoPostawienia.empty());
+}
+
+TEST_F(PlacerTest, PreviewIsWhiteOnAFreeSpotAndRedElsewhere) {
+  TWyrzutnia::img1 = image(30, 60);
+  stawiacz->obj = launcher;
+  for (int water : {0, 1}) {
+    farm->sprawdzVA();
+    if (water) cell(20, 22) = -11;
+    draws.clear();
+    stawiacz->draw();
+    auto back = imagesOf(TWyrzutnia::img1.get());
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].x, 300);
+    EXPECT_FLOAT_EQ(back[0].alpha, 0.5f);
+    EXPECT_EQ(back[0].g, water ? 0 : 255);
+    EXPECT_EQ(back[0].r, 255);
+  }
+}
+
+}  // namespace
+}  // namespace farmdraw

@@ -1,0 +1,152 @@
+// The storage window headless: clicks and held buttons on a cell fill the sale list within
+// the stock, the sale pays the catalogue prices and empties what it sold.
+#include "economy/artykuly.h"
+#include "economy/zakupy.h"
+#include "farm/farm_fixture.h"
+#include "farm/windows/magazyn.h"
+#include "foundation/wallet/kasa.h"
+#include "platform/clock.h"
+
+namespace farmdraw {
+namespace {
+
+class StorageTest : public FarmTest {
+ public:
+  void SetUp() override {
+    FarmTest::SetUp();
+    plat::setClockSource([this] { return now; });
+    listaZywnosci.clear();
+    food(1, 15);
+    food(2, 40);
+    hay = stored(1, 2);
+    oats = stored(2, 3);
+    win = std::make_shared<TMagazyn>();
+    win->lista = std::make_shared<std::list<std::shared_ptr<TArt>>>();
+    KasaGracza = std::make_shared<TKasa>();
+  }
+  void TearDown() override {
+    listaZywnosci.clear();
+    KasaGracza.reset();
+    plat::setClockSource(nullptr);
+    FarmTest::TearDown();
+  }
+  void food(int id, int price) {
+    auto z = std::make_shared<TZywnosc>();
+    z->id = id;
+    z->Cena = price;
+    listaZywnosci.push_back(z);
+  }
+  std::shared_ptr<TArt> stored(int id, int count) {
+    auto a = std::make_shared<TArt>();
+    a->id = id;
+    a->liczba = count;
+    farm->listaKupionejZywnosci.push_back(a);
+    return a;
+  }
+  // One frame of the window with the pointer on cell `cell` (1 or 2).
+  void frame(int cell, int left, int leftHeld, int right, int rightHeld) {
+    mouse->x = cell == 1 ? 200 : 270;
+    mouse->y = 190;
+    mouse->leftPressed = left;
+    mouse->leftHolded = leftHeld;
+    mouse->rightPressed = right;
+    mouse->rightHolded = rightHeld;
+    win->draw();
+  }
+  void heldSince(int button, int at) { mouse->buttonDownStart[button] = at; }
+  int now = 100000;
+  std::shared_ptr<TArt> hay, oats;
+  std::shared_ptr<TMagazyn> win;
+};
+
+TEST_F(StorageTest, ClicksAndHeldButtonsMoveUnitsWithinTheStock) {
+  struct Case {
+    const char* name;
+    std::function<void(StorageTest&)> act;
+    int onList;
+  } cases[] = {
+      {"one click", [](StorageTest& t) { t.frame(2, 1, 0, 0, 0); }, 1},
+      {"clicks stop at the stock",
+       [](StorageTest& t) {
+         for (int i = 0; i < 5; ++i) t.frame(2, 1, 0, 0, 0);
+       },
+       3},
+      {"held 400 ms is not yet all",
+       [](StorageTest& t) {
+         t.heldSince(0, t.now - 400);
+         t.frame(2, 0, 1, 0, 0);
+       },
+       0},
+      {"held over 400 ms takes all",
+       [](StorageTest& t) {
+         t.heldSince(0, t.now - 401);
+         t.frame(2, 0, 1, 0, 0);
+       },
+       3},
+      {"right click takes one back",
+       [](StorageTest& t) {
+         t.frame(2, 1, 0, 0, 0);
+         t.frame(2, 1, 0, 0, 0);
+         t.frame(2, 0, 0, 1, 0);
+       },
+       1},
+      {"right click on a single unit removes it",
+       [](StorageTest& t) {
+         t.frame(2, 1, 0, 0, 0);
+         t.frame(2, 0, 0, 1, 0);
+       },
+       0},
+      {"right held over 400 ms takes all back",
+       [](StorageTest& t) {
+         t.frame(2, 1, 0, 0, 0);
+         t.frame(2, 1, 0, 0, 0);
+         t.heldSince(2, t.now - 401);
+         t.frame(2, 0, 0, 0, 1);
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    win->lista->clear();
+    win->wybrany.reset();
+    c.act(*this);
+    EXPECT_EQ(win->iloscNaLiscie(oats), c.onList);
+    EXPECT_EQ(win->iloscNaLiscie(hay), 0);
+    EXPECT_EQ(oats->liczba, 3);  // the storage does not change before a sale
+  }
+}
+
+TEST_F(StorageTest, AClickSelectsTheCellsArticle) {
+  frame(1, 1, 1, 0, 0);
+  EXPECT_EQ(win->wybrany, hay);
+  frame(2, 0, 1, 0, 0);
+  EXPECT_EQ(win->wybrany, oats);
+}
+
+TEST_F(StorageTest, SaleOfTwoAtFifteenAndOneAtFortyPaysSeventy) {
+  KasaGracza->cash = 100;
+  win->dodajDolisty(hay);
+  win->dodajDolisty(hay);
+  win->dodajDolisty(oats);
+  win->wybrany = hay;
+  EXPECT_EQ(win->sumaZarobku(), 70);
+  win->sprzedaj();
+  EXPECT_EQ(KasaGracza->cash, 170);
+  ASSERT_EQ(farm->listaKupionejZywnosci.size(), 1u);
+  EXPECT_EQ(farm->listaKupionejZywnosci.front(), oats);
+  EXPECT_EQ(oats->liczba, 2);
+  EXPECT_TRUE(win->lista->empty());
+  EXPECT_EQ(win->wybrany, nullptr);
+}
+
+TEST_F(StorageTest, AnArticleMissingFromTheCatalogueSellsForNothing) {
+  auto odd = stored(9, 4);
+  win->dodajWszystko(odd);
+  EXPECT_EQ(win->sumaZarobku(), 0);
+  win->sprzedaj();
+  EXPECT_EQ(KasaGracza->cash, 0);
+  EXPECT_EQ(farm->listaKupionejZywnosci.size(), 2u);
+}
+
+}  // namespace
+}  // namespace farmdraw
