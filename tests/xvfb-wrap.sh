@@ -8,7 +8,7 @@ fi
 fdfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$fdfile" 2>/dev/null &
 server=$!
-for _ in $(seq 1 200); do
+for _ in $(seq 1 1200); do  # up to a minute on a busy machine
   [ -s "$fdfile" ] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.05

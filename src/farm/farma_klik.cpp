@@ -5,6 +5,7 @@
 #include "farm/efekty.h"
 #include "farm/farma.h"
 #include "farm/windows/magazyn.h"
+#include "farm/windows/popup.h"
 #include "farm/stawiacz.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/sound/global_snd.h"
@@ -19,9 +20,9 @@
 namespace farmwin {
 
 std::function<void(const std::string&, const std::string&)> popUp =
-    [](const std::string& text, const std::string&) {
-      // stand-in: the pop-up window is not built; the message window shows the text
-      info(text);
+    [](const std::string& text, const std::string& title) {
+      auto window = std::make_shared<TPopUpWindow>();
+      window->start("FARMA", text, title);
     };
 
 }  // namespace farmwin

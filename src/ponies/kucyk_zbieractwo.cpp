@@ -24,6 +24,7 @@
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_detail.h"
 #include "shell/strzalka.h"
+#include "world/tutorial_kroki.h"
 #include "world/world_time.h"
 
 using namespace ponydetail;
@@ -232,11 +233,7 @@ int TKucyk::zabierz() {
     farma->sprawdzVA();
 
   std::cout << "WORLDTIme:" << (WorldTime ? WorldTime->krokTutoriala : 0) << '\n';
-  if (WorldTime && WorldTime->warunek == 4 && WorldTime->krokTutoriala == 9 &&
-      WorldTime->lekcja == 0) {
-    WorldTime->czasTutoriala = plat::millis() + 700;
-    TStrzalka::oczysc();
-  }
+  tutkroki::zebrano();
   return 0;
 }
 
