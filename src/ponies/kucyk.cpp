@@ -33,8 +33,13 @@
 std::list<std::shared_ptr<TKucyk>> listaKucykow;
 
 void wyczyscKucyki() {
-  for (const auto& k : listaKucykow)
-    if (k) k->listaZnajomych.clear();
+  // Ponies hold each other through acquaintances, talks and proposals: cut those first.
+  for (const auto& k : listaKucykow) {
+    if (!k) continue;
+    k->listaZnajomych.clear();
+    k->dPrzedmiot.reset();
+    k->oswiadczyny.reset();
+  }
   listaKucykow.clear();
 }
 

@@ -499,6 +499,6 @@ class TKucyk : public std::enable_shared_from_this<TKucyk> {
 
 // Every pony of the game, the player's and the strangers', in creation order.
 extern std::list<std::shared_ptr<TKucyk>> listaKucykow;
-// Empties listaKucykow. Ponies that know each other hold each other through their
-// acquaintances, so those links are cut first and the ponies are freed.
+// Empties listaKucykow. Ponies hold each other through their acquaintances, talks and
+// proposals, so those links are cut first and the ponies are freed.
 void wyczyscKucyki();

@@ -10,6 +10,7 @@
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/route/cel_trasy.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
@@ -20,7 +21,12 @@
 
 namespace {
 
+// The game's clock steps 16 ms a frame: a slow machine (or the sanitizers) must not run
+// out a route search's time budget or move the game's minutes under the test.
+int fakeNow = 0;
+
 void frame() {
+  fakeNow += 16;
   delta = 1;
   mouse->fetchState();
   farma->UpdateWorld();
@@ -38,6 +44,8 @@ void click(int x, int y, int button = 1) {
 
 std::string playGame() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
+  fakeNow = plat::millis();
+  plat::setClockSource([] { return fakeNow; });
   if (farma->szerokosc == 0) {
     farma->szerokosc = 12;
     farma->wysokosc = 10;
@@ -74,6 +82,7 @@ std::string playGame() {
   int frames = 0;
   while (frames < 2000 && !(own->mapx / 15 == 250 / 15 && own->mapy / 15 == 180 / 15 &&
                             own->akcja == "noaction")) {
+    fakeNow += 16;
     delta = 1;
     mouse->fetchState();
     farma->UpdateWorld();
@@ -95,6 +104,7 @@ std::string playGame() {
                                       std::abs(bx - 120) < 60 && std::abs(by - 330) < 60);
 
   wyczyscKucyki();
+  plat::setClockSource({});
   plat::test::mouseMove(0, 0);
   plat::flushMouse();
   mouse->clearMouse();

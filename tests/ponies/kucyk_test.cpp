@@ -618,4 +618,21 @@ TEST(PonyListTest, EmptyingTheListFreesPoniesThatKnowEachOther) {
   EXPECT_TRUE(wb.expired());
 }
 
+TEST(PonyListTest, EmptyingTheListFreesPoniesTalkingOrEngagedToEachOther) {
+  auto a = std::make_shared<TKucyk>();
+  auto b = std::make_shared<TKucyk>();
+  // A talk's partners hold each other as the object they were sent to; a proposal too.
+  a->dPrzedmiot = b;
+  b->dPrzedmiot = a;
+  a->oswiadczyny = b;
+  b->oswiadczyny = a;
+  listaKucykow = {a, b};
+  std::weak_ptr<TKucyk> wa = a, wb = b;
+  a.reset();
+  b.reset();
+  wyczyscKucyki();
+  EXPECT_TRUE(wa.expired());
+  EXPECT_TRUE(wb.expired());
+}
+
 }  // namespace
