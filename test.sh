@@ -4,7 +4,7 @@
 # sound uses OpenAL's null output.
 #   ./test.sh             normal build in build/
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-san/
-#   extra arguments go to ctest (e.g. -R Convert)
+#   extra arguments go to ctest (e.g. -L unit)
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
