@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 dir=build
-opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=OFF)
+# No debug information: it costs a quarter of the compile time and the suite never reads it.
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DSANITIZE=OFF)
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir=build-san
