@@ -11,6 +11,7 @@
 #include "farm/farma.h"
 #include "farm/swiatelko.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/sparks.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -43,7 +44,8 @@ void setUp() {
     TChmura::dodaj(farma->listaChmur, plat::randInt(10, 2560), plat::randInt(10, 2560), 30, 0, 100000);
 }
 
-// One frame: what the loop updates, then what the farm drawing updates and draws.
+// One frame: what the loop updates, then what the farm drawing updates and draws; the 2D
+// sparks move in both, as in the game.
 void frame(const std::shared_ptr<plat::Image>& item, std::size_t flights) {
   g_now += 16;
   if (listaRakiet.size() < 2) TRakieta::dodaj(plat::randInt(200, 600), 500, 0, "FARMA");
@@ -55,6 +57,7 @@ void frame(const std::shared_ptr<plat::Image>& item, std::size_t flights) {
     TZebrany::start(100, 400, 480, 530, 700, 300, 1, item, -6, 6, -6, 6, 0.8f, 0);
   for (int i = 0; i < 150; ++i) TWoda::dodaj(100, 100, 0 + static_cast<float>(plat::randFloat(-8, 8)), 600);
   TChmura::updateAll(farma->listaChmur);
+  TSpark::UpdateAll();
   TRakieta::updateAll("FARMA");
   TFireWork::updateAll();
   TChmura::drawAll(farma->listaChmur, 0, 0, 0, 0);
@@ -63,6 +66,7 @@ void frame(const std::shared_ptr<plat::Image>& item, std::size_t flights) {
   TRakieta::drawAll("FARMA");
   TFireWork::drawAll();
   TDym::drawAll();
+  TSpark::UpdateAll();
   TZebrany::updateAll();
   TZebrany::drawAll();
 }
@@ -84,6 +88,7 @@ void BM_ParticlesFrame(benchmark::State& state) {
   state.counters["sparks"] = static_cast<double>(listaSwiatelek.size());
   state.counters["drops"] = static_cast<double>(listaWody.size());
   state.counters["bursts"] = static_cast<double>(listaFirekow.size());
+  state.counters["sparks2d"] = static_cast<double>(SparkList.size());
 }
 // 3 flights; 0 flights shows what the 2D sparks the flights shed cost in allocations.
 BENCHMARK(BM_ParticlesFrame)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);

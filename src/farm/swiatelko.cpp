@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "farm/effects/dym.h"
-#include "farm/effects/lista_efektow.h"
+#include "foundation/gfx/lista_efektow.h"
 #include "foundation/gfx/deltatime.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"

@@ -1,6 +1,6 @@
 #include "farm/effects/fajerwerki.h"
 
-#include "farm/effects/lista_efektow.h"
+#include "foundation/gfx/lista_efektow.h"
 #include "farm/swiatelko.h"
 #include "foundation/gfx/deltatime.h"
 #include "platform/draw2d.h"

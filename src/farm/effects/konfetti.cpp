@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "farm/effects/lista_efektow.h"
+#include "foundation/gfx/lista_efektow.h"
 #include "foundation/gfx/deltatime.h"
 #include "park/wesele.h"
 #include "platform/clock.h"

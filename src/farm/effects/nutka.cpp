@@ -1,6 +1,6 @@
 #include "farm/effects/nutka.h"
 
-#include "farm/effects/lista_efektow.h"
+#include "foundation/gfx/lista_efektow.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "park/wesele.h"

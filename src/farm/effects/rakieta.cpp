@@ -2,7 +2,7 @@
 
 #include "farm/effects/dym.h"
 #include "farm/effects/fajerwerki.h"
-#include "farm/effects/lista_efektow.h"
+#include "foundation/gfx/lista_efektow.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/sound/global_snd.h"

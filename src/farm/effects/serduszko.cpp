@@ -1,6 +1,6 @@
 #include "farm/effects/serduszko.h"
 
-#include "farm/effects/lista_efektow.h"
+#include "foundation/gfx/lista_efektow.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/sparks.h"
 #include "platform/clock.h"

@@ -23,6 +23,8 @@ class TSpark {
   // 1 additive, 2 alpha blending, anything else keeps the current blend.
   int blending = 0;
   int gdzie = 0;
+  // Out of the list; the spark waits to be reused.
+  bool usuniety = false;
 
   virtual ~TSpark() = default;
 
@@ -39,7 +41,7 @@ class TSpark {
 
 constexpr int kSparkImageSlots = 5;
 extern std::array<std::shared_ptr<plat::Image>, kSparkImageSlots> sparkImages;
-// Live sparks, newest at the front.
+// Live sparks, newest at the front. Sparks that leave it are reused by `Create`.
 extern std::list<std::shared_ptr<TSpark>> SparkList;
 
 // Filtered and mipmapped, black kept opaque. Slots outside the table are ignored.

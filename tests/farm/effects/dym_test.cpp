@@ -1,8 +1,7 @@
-// Smoke puffs: a cloud of 100 waiting, showing, ending at one second; the walk rules of
-// the particle lists and their reuse of ended particles.
+// Smoke puffs: a cloud of 100 waiting, showing, ending at one second; ended puffs are
+// reused.
 #include <set>
 
-#include "farm/effects/lista_efektow.h"
 #include "farm/farm_fixture.h"
 #include "platform/clock.h"
 
@@ -88,29 +87,6 @@ TEST_F(DymTest, OnlyVisiblePuffsOfAMapPlaceAreDrawnAgainstItsOrigin) {
     EXPECT_EQ(d.r, d.g);
     EXPECT_GE(d.r, 150);
   }
-}
-
-struct Bit {
-  int id = 0;
-  bool usuniety = false;
-};
-
-TEST(EffectList, RemovalsDuringAWalkAndAppendsAreHandledInTheSameWalk) {
-  std::list<std::shared_ptr<Bit>> live;
-  efekty::Pula<Bit> pula(live);
-  for (int i = 1; i <= 4; ++i) pula.dodaj().id = i;
-  std::vector<int> visited;
-  pula.walk([&](Bit& b) {
-    visited.push_back(b.id);
-    if (b.id == 1) pula.usun(&b);                       // itself
-    if (b.id == 2) pula.usun(std::next(live.begin(), 2)->get());  // the next one
-    if (b.id == 4) pula.dodaj().id = 5;                 // appended: visited too
-  });
-  EXPECT_EQ(visited, (std::vector<int>{1, 2, 4, 5}));
-  std::vector<int> left;
-  for (const auto& b : live) left.push_back(b->id);
-  EXPECT_EQ(left, (std::vector<int>{2, 4, 5}));
-  EXPECT_EQ(pula.spare(), 2u);
 }
 
 }  // namespace

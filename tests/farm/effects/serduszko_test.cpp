@@ -1,7 +1,10 @@
 // Hearts follow their pony and start 25 ms apart; collected items fly the curve to its end
 // point and leave the list on the update after it.
 #include "farm/farm_fixture.h"
+#include "foundation/gfx/sparks.h"
 #include "platform/clock.h"
+#include "platform/random.h"
+#include "support/alloc_count.h"
 #include "shell/zachcianka.h"
 
 namespace farmdraw {
@@ -78,6 +81,33 @@ TEST_F(HeartTest, ACollectedItemFliesTheCurveToItsEnd) {
   EXPECT_NEAR(lastY, 530, 3);
   TZebrany::drawAll();
   EXPECT_FLOAT_EQ(plat::getRotation(), 0);
+}
+
+// Three flights kept going, each shedding a spark a frame, updated and drawn as the farm's
+// drawing does: once the lists have held as many as can live at once, no frame allocates.
+TEST_F(HeartTest, WarmFlightFramesAllocateNothing) {
+  if (!testutil::counting()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+  plat::setDrawRecorder(nullptr);
+  plat::seedRandom(3);
+  TSpark::destroyAll();
+  // Sparks live at most 120 frames: the list has held that many before the counting.
+  for (int i = 0; i < 3 * 120; ++i) TSpark::Create(nullptr, 0, 0, 1, 1, 0, 0, 0, 1, 1);
+  TSpark::UpdateAll();
+  auto pic = image(10, 10);
+  auto frame = [&] {
+    now += 16;
+    while (listaZebranych.size() < 3)
+      TZebrany::start(100, 400, 480, 530, 700, 300, 1, pic, -6, 6, -6, 6, 0.8f, 0);
+    TSpark::UpdateAll();
+    TZebrany::updateAll();
+    TZebrany::drawAll();
+  };
+  for (int i = 0; i < 300; ++i) frame();
+  const long before = testutil::allocations();
+  for (int i = 0; i < 300; ++i) frame();
+  EXPECT_EQ(testutil::allocations() - before, 0);
+  EXPECT_GT(SparkList.size(), 100u);
+  TSpark::destroyAll();
 }
 
 }  // namespace

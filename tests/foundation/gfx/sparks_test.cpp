@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/draw2d.h"
+#include "platform/random.h"
+#include "support/alloc_count.h"
 
 namespace {
 
@@ -72,6 +74,29 @@ TEST_F(SparksTest, DestroyRemovesOneAndDestroyAllEmpties) {
   EXPECT_EQ(SparkList.front(), b);
   TSpark::destroyAll();
   EXPECT_EQ(TSpark::allDestroyed(), 1);
+}
+
+// Three sparks shed a frame, as three item flights do: once the list has held as many as
+// can live at once, no frame allocates. A spark still held when it dies is not reused.
+TEST_F(SparksTest, WarmFramesAllocateNothing) {
+  if (!testutil::counting()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+  plat::seedRandom(5);
+  auto frame = [](int life) {
+    for (int i = 0; i < 3; ++i)
+      TSpark::Create(nullptr, plat::randInt(0, 800), plat::randInt(0, 600), 0.75f, life, 100,
+                     80, 80, 1, 1)
+          ->setVelocity(0.1f, 0.5f);
+    TSpark::UpdateAll();
+  };
+  auto held = TSpark::Create(nullptr, 7, 9, 1, 2, 0, 0, 0, 1, 0);
+  for (int i = 0; i < 200; ++i) frame(120);
+  const long before = testutil::allocations();
+  for (int i = 0; i < 300; ++i) frame(plat::randInt(20, 120));
+  EXPECT_EQ(testutil::allocations() - before, 0);
+  EXPECT_GT(SparkList.size(), 100u);
+  EXPECT_FLOAT_EQ(held->life, 0);
+  EXPECT_FLOAT_EQ(held->x, 7);
+  for (const auto& s : SparkList) EXPECT_NE(s, held);
 }
 
 TEST_F(SparksTest, ImageSlotsOutsideTheTableAreIgnored) {

@@ -1,6 +1,7 @@
 // The lists of live particles. A particle may remove itself, or be removed, while its list
-// is walked; particles added during a walk are visited in that walk. Removed particles are
-// kept aside and reused, so a list stops allocating once it has grown to its working size.
+// is walked; particles added at the tail during a walk are visited in that walk. Removed
+// particles are kept aside and reused, so a list stops allocating once it has grown to its
+// working size.
 #pragma once
 #include <iterator>
 #include <list>
@@ -12,25 +13,26 @@ namespace efekty {
 template <class T>
 class Pula {
  public:
-  explicit Pula(std::list<std::shared_ptr<T>>& live) : live_(live) {}
+  using Lista = std::list<std::shared_ptr<T>>;
+
+  explicit Pula(Lista& live) : live_(live) {}
 
   // A fresh particle at the tail of the live list.
-  T& dodaj() {
-    // The most recently ended first.
-    while (!spare_.empty() && spare_.back().use_count() != 1) spare_.pop_back();
-    if (spare_.empty()) {
-      live_.push_back(std::make_shared<T>());
-    } else {
-      live_.splice(live_.end(), spare_, std::prev(spare_.end()));
-      *live_.back() = T();
-    }
-    return *live_.back();
-  }
+  T& dodaj() { return **take(live_.end()); }
+
+  // A fresh particle at the head of the live list; a walk under way does not reach it.
+  const std::shared_ptr<T>& dodajNaPoczatek() { return *take(live_.begin()); }
 
   // Out of the live list now, or at the end of the walk that runs.
   void usun(T* p) {
     if (!p || p->usuniety) return;
     p->usuniety = true;
+    if (walks_ == 0) sweep();
+  }
+
+  void usunWszystkie() {
+    for (const auto& p : live_)
+      if (p) p->usuniety = true;
     if (walks_ == 0) sweep();
   }
 
@@ -45,6 +47,16 @@ class Pula {
   std::size_t spare() const { return spare_.size(); }
 
  private:
+  typename Lista::iterator take(typename Lista::iterator at) {
+    // The most recently ended first; one still held elsewhere is not reused.
+    while (!spare_.empty() && spare_.back().use_count() != 1) spare_.pop_back();
+    if (spare_.empty()) return live_.insert(at, std::make_shared<T>());
+    const auto it = std::prev(spare_.end());
+    live_.splice(at, spare_, it);
+    **it = T();
+    return it;
+  }
+
   void sweep() {
     for (auto it = live_.begin(); it != live_.end();) {
       auto next = std::next(it);
@@ -60,8 +72,8 @@ class Pula {
     }
   }
 
-  std::list<std::shared_ptr<T>>& live_;
-  std::list<std::shared_ptr<T>> spare_;
+  Lista& live_;
+  Lista spare_;
   int walks_ = 0;
 };
 
