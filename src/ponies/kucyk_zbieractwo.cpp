@@ -12,12 +12,12 @@
 #include "economy/zakupy.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
+#include "farm/windows/popup.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
-#include "foundation/windows/info.h"
 #include "park/park.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -86,17 +86,14 @@ std::string hodowla(const char* key) {
   return Teksty ? GetTSCStringKey(Teksty, "Teksty::hodowla", key, 0) : std::string();
 }
 
-// The storage message over the pony's place; returns once it is closed.
-void storageMessage(TKucyk& k, const char* textKey, const char* titleKey,
-                    const std::string& place) {
-  // stand-in: the message window has no title line yet, so the title is not shown
-  (void)titleKey;
-  const std::string text = hodowla(textKey);
+// The storage pop-up over a place; returns once it is closed.
+void storageMessage(const char* textKey, const char* titleKey, const std::string& place) {
+  const std::string text = hodowla(textKey), title = hodowla(titleKey);
   if (place == "FARMA") {
-    if (farmwin::info) farmwin::info(text);
+    if (farmwin::popUp) farmwin::popUp(text, title);
     return;
   }
-  TInfo().start(k.weak_from_this().lock(), text, place);
+  std::make_shared<TPopUpWindow>()->start(place, text, title);
 }
 
 bool roomInStorage() { return farma && farma->iloscZywnosci() < farma->pojemnosc; }
@@ -165,7 +162,7 @@ void turnThenTake(TKucyk& k, const char* take) {
     k.akcja2 = take;
     return;
   }
-  storageMessage(k, "maloMiejsca", "maloMTytul", k.lokalizacja);
+  storageMessage("maloMiejsca", "maloMTytul", k.lokalizacja);
   k.akcja2 = "noaction";
 }
 
@@ -251,7 +248,7 @@ int TKucyk::zabierzPoletko() {
   int take = int(ripeCrops.size());
   if (farma->iloscZywnosci() + take > farma->pojemnosc) {
     take = farma->pojemnosc - farma->iloscZywnosci();
-    storageMessage(*this, "maloMiejsca1", "zapelniony", "FARMA");
+    storageMessage("maloMiejsca1", "zapelniony", "FARMA");
   }
   const int px = plot->x + (rec ? rec->cx : 0) - ox;
   const int py = plot->y + (rec ? rec->cy : 0) - oy;

@@ -7,6 +7,8 @@
 #include "economy/stajnia.h"
 #include "economy/zakupy.h"
 #include "farm/efekty.h"
+#include "foundation/text/teksty.h"
+#include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
 #include "frame_fixture.h"
 #include "park/park.h"
@@ -35,11 +37,18 @@ class CollectTest : public FrameTest {
     plot->cy = 40;
     listaSpecjalnych.push_back(plot);
     farma->pojemnosc = 10;
-    saved = farmwin::info;
-    farmwin::info = [this](const std::string&) { ++messages; };
+    Teksty = CreateTSCFile();
+    for (const char* key : {"maloMiejsca", "maloMTytul", "maloMiejsca1", "zapelniony"})
+      SetTSCStringKey(Teksty, "Teksty::hodowla", key, std::string("<") + key + ">", 0, 0);
+    saved = farmwin::popUp;
+    farmwin::popUp = [this](const std::string& text, const std::string& title) {
+      ++messages;
+      shown = title + " " + text;
+    };
   }
   void TearDown() override {
-    farmwin::info = saved;
+    farmwin::popUp = saved;
+    Teksty.reset();
     listaZbieractwa.clear();
     listaZywnosci.clear();
     listaSpecjalnych.clear();
@@ -83,7 +92,9 @@ class CollectTest : public FrameTest {
     return c;
   }
   int messages = 0;
-  std::function<void(const std::string&)> saved;
+  // The last pop-up: its title, then its text.
+  std::string shown;
+  std::function<void(const std::string&, const std::string&)> saved;
 };
 
 TEST_F(CollectTest, ArrivalReachesAnItemUnderFiftyAndAPlotUnderThirtyPixels) {
@@ -139,6 +150,9 @@ TEST_F(CollectTest, FullStorageShowsTheMessageAndLeavesTheItem) {
     for (int i = 0; i < 400 && k->akcja2 == "obracaDoZbierania"; ++i) k->AKCJA_2_obracaDoZbierania();
     EXPECT_EQ(k->akcja2, c.next) << c.held;
     EXPECT_EQ(messages, c.messages) << c.held;
+    if (c.messages) {
+      EXPECT_EQ(shown, "<maloMTytul> <maloMiejsca>");
+    }
     EXPECT_EQ(farma->listaKolektorow.back(), item);
   }
 }
@@ -230,6 +244,7 @@ TEST_F(CollectTest, HarvestTakesWhatFitsWithFlightsAQuarterSecondApart) {
   k->dPrzedmiot = plot;
   k->zabierzPoletko();
   EXPECT_EQ(messages, 1);
+  EXPECT_EQ(shown, "<zapelniony> <maloMiejsca1>");
   EXPECT_EQ(stored(kCarrotFood), 3);
   ASSERT_EQ(listaZebranych.size(), 3u);
   int i = 1;
