@@ -1,7 +1,8 @@
 // A new game on the starter data as a player starts it on a fresh machine: New game in the
 // main menu, a scenario picked on the chooser (or the tutorial on a first game), the pony
-// creator, the farm fading in with its music and scrolling, then back to the main menu
-// through the game menu. Each flow runs in a process of its own.
+// creator, the farm fading in with its music, scrolling, its map and a sale from its
+// storage, then back to the main menu through the game menu. Each flow runs in a process
+// of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +10,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "economy/artykuly.h"
+#include "economy/katalog.h"
+#include "economy/obiekt.h"
+#include "economy/stajnia.h"
+#include "economy/zakupy.h"
 #include "farm/farma.h"
+#include "farm/windows/magazyn.h"
 #include "farm/windows/mini_map.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/sound/music.h"
+#include "foundation/wallet/kasa.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
 #include "platform/convert.h"
@@ -41,6 +49,12 @@ long outputAtEntry = -1;
 int originAt = 0;
 int farmFrames = 0;
 std::string farmState;
+struct Sale {
+  int cash = 0;
+  int stock = 0;
+  int price = 0;
+  std::shared_ptr<TArt> art;
+} sale;
 
 int originX() { return farma->ox * 128 + farma->osx; }
 
@@ -92,9 +106,98 @@ std::string describeGame() {
          " goal=" + std::to_string(WorldTime->warunek);
 }
 
+// The storage's building on the farm, under the pointer; its window opens on the click,
+// takes one unit of the first stored food and sells it; Escape closes it.
+void storageSale() {
+  auto& store = farma->listaKupionejZywnosci;
+  switch (stage) {
+    case 50: {
+      std::shared_ptr<TObiekt> shed;
+      for (const auto& o : farma->specjale) {
+        const auto rec = o ? TSpecjalny::getById(o->id) : nullptr;
+        if (rec && rec->typ == "MAGAZYN") shed = o;
+      }
+      if (!shed) {
+        farmState += " storage=none";
+        tap(27);
+        stage = 20;
+        return;
+      }
+      plat::test::mouseMove(shed->x + 64 - originX(),
+                            shed->y + 60 - (farma->oy * 128 + farma->osy));
+      farmFrames = 0;
+      stage = 51;
+      break;
+    }
+    case 51:
+      // A frame for the pointer to turn into the storage's.
+      plat::test::mouseButton(1, true);
+      stage = 52;
+      break;
+    case 52:
+      release();
+      stage = 53;
+      break;
+    case 53:
+      if (magazyn && magazyn->fade >= 1) {
+        sale.cash = KasaGracza->cash;
+        sale.art = TArt::getArtByNrOnList(store, 0);
+        sale.stock = sale.art ? sale.art->liczba : -1;
+        const auto food = sale.art ? TObjectSprzedazy::getById(listaZywnosci, sale.art->id) : nullptr;
+        sale.price = food ? food->Cena : 0;
+        // Cell 1 of the grid: one unit on the sale list.
+        press(170 + 37, 160 + 37);
+        stage = 54;
+      } else if (++farmFrames > 200) {
+        farmState += " storage=closed";
+        tap(27);
+        stage = 20;
+      }
+      break;
+    case 54:
+      release();
+      stage = 55;
+      break;
+    case 55:
+      // The button takes a press once the pointer is over it.
+      plat::test::mouseMove(500 + 32, 450 + 16);
+      stage = 56;
+      break;
+    case 56:
+      plat::test::mouseButton(1, true);
+      stage = 57;
+      break;
+    case 57:
+      release();
+      farmFrames = 0;
+      stage = 58;
+      break;
+    case 58: {
+      const int left = sale.art ? sale.art->liczba : -1;
+      if (KasaGracza->cash == sale.cash && ++farmFrames < 30) break;
+      farmState += " sold=" + std::to_string(sale.price > 0 &&
+                                             KasaGracza->cash == sale.cash + sale.price &&
+                                             left == sale.stock - 1);
+      tap(27);
+      farmFrames = 0;
+      stage = 59;
+      break;
+    }
+    case 59:
+      // Farm frames again once the window has gone.
+      if (++farmFrames == 3) {
+        tap(27);
+        stage = 20;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 // New game on the fifth menu frame; on the chooser, once it has faded in, the first row
-// and OK; on the farm a drag and Right held, then Escape and the game menu's way back to
-// the main menu; there Escape and "no" to the save question.
+// and OK; on the farm a drag, Right held, the map and a sale in the storage, then Escape
+// and the game menu's way back to the main menu; there Escape and "no" to the save question.
 void onFrame() {
   if (++frames > 4000) {
     std::fprintf(stderr, "flow: stuck at stage %d\n", stage);
@@ -199,11 +302,17 @@ void onFrame() {
     farmFrames = 0;
     stage = 43;
   } else if (stage == 43) {
-    // The release closed the map: farm frames again.
+    // The release closed the map: farm frames again. The tutorial's farm has no storage.
     if (++farmFrames == 3) {
-      tap(27);
-      stage = 20;
+      if (WorldTime->warunek == 4) {
+        tap(27);
+        stage = 20;
+      } else {
+        stage = 50;
+      }
     }
+  } else if (stage >= 50 && stage < 60) {
+    storageSale();
   } else if (stage == 20) {
     // The game menu, once shown: its way back to the main menu.
     if (gameMenu && gameMenu->fade >= 1) {
@@ -268,7 +377,7 @@ TEST(NewGameFlow, ChosenScenarioBecomesTheFarmAndItsPonies) {
   // singielka.tsc: four pony blocks, one of them the player's.
   EXPECT_EXIT(std::exit(runNewGame(true)), ::testing::ExitedWithCode(0),
               "flow: file=singielka.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 goal=0 "
-              "song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 mapMoved=1 stopped=1 "
+              "song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 mapMoved=1 sold=1 stopped=1 "
               "path=1 aktywne=4 ile1=1 missing=0\n");
 }
 

@@ -25,10 +25,10 @@ TEST(EffectList, RemovalsDuringAWalkAndAppendsAreHandledInTheSameWalk) {
   std::vector<int> visited;
   pula.walk([&](Bit& b) {
     visited.push_back(b.id);
-    if (b.id == 1) pula.usun(&b);                       // itself
+    if (b.id == 1) pula.usun(&b);                                 // itself
     if (b.id == 2) pula.usun(std::next(live.begin(), 2)->get());  // the next one
-    if (b.id == 4) pula.dodaj().id = 5;                 // appended: visited too
-    if (b.id == 4) pula.dodajNaPoczatek()->id = 6;      // at the head: not visited
+    if (b.id == 4) pula.dodaj().id = 5;                           // appended: visited too
+    if (b.id == 4) pula.dodajNaPoczatek()->id = 6;                // at the head: not visited
   });
   EXPECT_EQ(visited, (std::vector<int>{1, 2, 4, 5}));
   EXPECT_EQ(ids(live), (std::vector<int>{6, 2, 4, 5}));
