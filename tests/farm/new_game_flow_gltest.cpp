@@ -106,6 +106,13 @@ std::string describeGame() {
          " goal=" + std::to_string(WorldTime->warunek);
 }
 
+// Escape on the farm: the game menu opens.
+void toGameMenu(const std::string& note) {
+  farmState += note;
+  tap(27);
+  stage = 20;
+}
+
 // The storage's building on the farm, under the pointer; its window opens on the click,
 // takes one unit of the first stored food and sells it; Escape closes it.
 void storageSale() {
@@ -118,9 +125,7 @@ void storageSale() {
         if (rec && rec->typ == "MAGAZYN") shed = o;
       }
       if (!shed) {
-        farmState += " storage=none";
-        tap(27);
-        stage = 20;
+        toGameMenu(" storage=none");
         return;
       }
       plat::test::mouseMove(shed->x + 64 - originX(),
@@ -143,15 +148,14 @@ void storageSale() {
         sale.cash = KasaGracza->cash;
         sale.art = TArt::getArtByNrOnList(store, 0);
         sale.stock = sale.art ? sale.art->liczba : -1;
-        const auto food = sale.art ? TObjectSprzedazy::getById(listaZywnosci, sale.art->id) : nullptr;
+        const auto food =
+            sale.art ? TObjectSprzedazy::getById(listaZywnosci, sale.art->id) : nullptr;
         sale.price = food ? food->Cena : 0;
         // Cell 1 of the grid: one unit on the sale list.
         press(170 + 37, 160 + 37);
         stage = 54;
       } else if (++farmFrames > 200) {
-        farmState += " storage=closed";
-        tap(27);
-        stage = 20;
+        toGameMenu(" storage=closed");
       }
       break;
     case 54:
@@ -185,10 +189,7 @@ void storageSale() {
     }
     case 59:
       // Farm frames again once the window has gone.
-      if (++farmFrames == 3) {
-        tap(27);
-        stage = 20;
-      }
+      if (++farmFrames == 3) toGameMenu("");
       break;
     default:
       break;
@@ -304,12 +305,10 @@ void onFrame() {
   } else if (stage == 43) {
     // The release closed the map: farm frames again. The tutorial's farm has no storage.
     if (++farmFrames == 3) {
-      if (WorldTime->warunek == 4) {
-        tap(27);
-        stage = 20;
-      } else {
+      if (WorldTime->warunek == 4)
+        toGameMenu("");
+      else
         stage = 50;
-      }
     }
   } else if (stage >= 50 && stage < 60) {
     storageSale();
