@@ -53,6 +53,7 @@ void buildFarm(bool meshes) {
   WorldTime = std::make_shared<TWorldTime>();
   WorldTime->licznikCzasu = 1;
   WorldTime->g = 22;
+  WorldTime->choroba = -1;
   delta = 1;
   TFarma& f = *farma;
   f.szerokosc = f.wysokosc = 30;
@@ -149,6 +150,8 @@ void buildFarm(bool meshes) {
     k->lokalizacja = "FARMA";
     k->akcja = k->akcja2 = "noaction";
     k->wiek = 30;
+    // Content and clean: no wish or illness notice opens a window.
+    for (auto& c : k->Cechy) c = 100;
     k->x = static_cast<float>(plat::randInt(-950, 950));
     k->z = static_cast<float>(plat::randInt(-1300, 1300));
     if (meshes) k->zmienModele(i % 5, i % 5, i % 4);
