@@ -323,12 +323,41 @@ void hidePointer() {
 
 bool pointerVisible() { return in.pointerVisible; }
 
+namespace {
+
+// Set by tests that drive the game with injected input: the window system's own pointer,
+// keys and focus changes (which a loaded test server delivers late) are dropped.
+bool onlyInjected = false;
+
+bool fromDevices(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return true;
+    case SDL_WINDOWEVENT:
+      return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+             e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+             e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+             e.window.event == SDL_WINDOWEVENT_RESTORED;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void pumpEvents() {
   // Every loop of the game passes here once a frame.
   internal::endIfStopRequested();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) internal::handleEvent(&e);
+  while (SDL_PollEvent(&e))
+    if (!(onlyInjected && fromDevices(e))) internal::handleEvent(&e);
 }
 
 namespace internal {
@@ -401,6 +430,7 @@ void mouseButton(int button, bool down) { onButton(button, down); }
 void mouseWheel(int dz) { in.mouseZ += dz; }
 void focusEvent(bool gained) { onFocus(gained); }
 void quitEvent() { onQuit(); }
+void onlyInjectedInput(bool on) { onlyInjected = on; }
 
 }  // namespace test
 

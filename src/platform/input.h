@@ -35,6 +35,8 @@ void mouseButton(int button, bool down);
 void mouseWheel(int dz);
 void focusEvent(bool gained);
 void quitEvent();
+// While on, the event pump drops the window system's keys, pointer and focus changes.
+void onlyInjectedInput(bool on);
 }  // namespace test
 
 }  // namespace plat

@@ -325,4 +325,41 @@ TEST_F(GraphicsTest, OnlyThisWindowsEventsCount) {
   plat::flushMouse();
 }
 
+TEST_F(GraphicsTest, InjectedOnlyInputDropsTheWindowSystemsPointerAndFocus) {
+  plat::pumpEvents();
+  plat::flushMouse();
+  plat::test::mouseMove(300, 200);
+  const auto push = [] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = plat::internal::windowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = 5;
+    e.button.y = 6;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    SDL_Event f{};
+    f.type = SDL_WINDOWEVENT;
+    f.window.windowID = plat::internal::windowId();
+    f.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&f), 1);
+  };
+  plat::test::onlyInjectedInput(true);
+  push();
+  plat::test::mouseButton(1, true);
+  plat::pumpEvents();
+  // The injected press survives: no late focus change flushed it.
+  EXPECT_EQ(plat::mouseHit(1), 1);
+  EXPECT_EQ(plat::mouseX(), 300);
+  EXPECT_EQ(plat::mouseY(), 200);
+  plat::test::mouseButton(1, false);
+  plat::test::onlyInjectedInput(false);
+  push();
+  plat::pumpEvents();
+  EXPECT_EQ(plat::mouseX(), 5);
+  EXPECT_EQ(plat::mouseHit(1), 0);  // the focus loss flushed the press
+  plat::test::focusEvent(true);
+  plat::flushMouse();
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ int runStart(const std::string& gameFolder) {
   return plat::run([] {
     plat::changeDir(folder);
     plat::setFramePacing(false);
+    plat::test::onlyInjectedInput(true);
     return start();
   });
 }
