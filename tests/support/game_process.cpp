@@ -130,4 +130,60 @@ int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play
   return runStart(gameFolder);
 }
 
+// ---- Flows that drive every screen themselves ----
+
+void markTutorialPlayed() {
+  const std::string user = plat::userDataRoot() + "/Saddlebrook-Lustrine";
+  plat::createDirs(user);
+  if (std::FILE* f = std::fopen((user + "/tutorial-played.txt").c_str(), "w")) {
+    std::fputs("tutorial played!", f);
+    std::fclose(f);
+  }
+}
+
+namespace {
+
+struct Flow {
+  std::function<void()> frame;
+  std::function<std::string()> describe;
+  std::string phase;
+  int startFrames = 0;
+  int boxes = 0;
+};
+Flow flow;
+
+void onFlowFrame() {
+  if (flow.phase == "mainMenu.start") {
+    if (flow.frame) flow.frame();
+  } else if (flow.phase == "profileManager.check" && ++flow.startFrames % 3 == 0) {
+    // Space skips the logo.
+    plat::test::keyEvent(32, true);
+    plat::test::keyEvent(32, false);
+  }
+}
+
+void reportFlow() {
+  const std::string text = flow.describe ? flow.describe() : std::string();
+  const int leaks = leakCheck();
+  std::fprintf(stderr, "flow: %s boxes=%d leaks=%d\n", text.c_str(), flow.boxes, leaks);
+  std::fflush(stderr);
+  finish(leaks);
+}
+
+}  // namespace
+
+int runFlow(const std::string& gameFolder, std::function<void()> frame,
+            std::function<std::string()> describe) {
+  flow.frame = std::move(frame);
+  flow.describe = std::move(describe);
+  plat::onEnd(reportFlow);
+  plat::setMessageBoxHandler([](const std::string& text, bool) {
+    ++flow.boxes;
+    std::fprintf(stderr, "message box: %s\n", text.c_str());
+  });
+  setStartStepObserver([](const std::string& name) { flow.phase = name; });
+  modal::frameHook = onFlowFrame;
+  return runStart(gameFolder);
+}
+
 }  // namespace gameprocess

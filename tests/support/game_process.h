@@ -29,4 +29,18 @@ bool leaveCreator();
 int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play,
                 std::function<void()> windowFrame);
 
+// ---- Flows that drive every screen themselves, the pony creator included ----
+
+// Marks the tutorial as played in the process's home: a new game then opens the scenario
+// chooser instead of the tutorial.
+void markTutorialPlayed();
+
+// A flow through the whole game: the start routine in `gameFolder`, its logo skipped; from
+// the main menu on, every modal frame goes to `frame` and nothing else answers a window
+// (the pony creator's frames come to `frame` too). `frame` leaves the game at last, from
+// the main menu. At the end the process prints
+// "flow: <describe's text> boxes=<message boxes> leaks=<leaks>" to standard error.
+int runFlow(const std::string& gameFolder, std::function<void()> frame,
+            std::function<std::string()> describe);
+
 }  // namespace gameprocess
