@@ -18,24 +18,15 @@
 #include "ponies/kucyk.h"
 #include "ponies/manager_3d.h"
 #include "ponies/tworzenie_kuca.h"
-#include "shell/game_menu.h"
-#include "shell/main_menu.h"
-#include "shell/scenariusze.h"
 #include "shell/tutorial.h"
 #include "support/game_process.h"
 #include "world/world_time.h"
 
 namespace {
 
-void press(int x, int y) {
-  plat::test::mouseMove(x, y);
-  plat::test::mouseButton(1, true);
-}
-void release() { plat::test::mouseButton(1, false); }
-void tap(int key) {
-  plat::test::keyEvent(key, true);
-  plat::test::keyEvent(key, false);
-}
+using gameprocess::press;
+using gameprocess::release;
+using gameprocess::tap;
 
 struct Rgb {
   int r, g, b;
@@ -188,39 +179,14 @@ void onFrame() {
     return;
   }
   switch (stage) {
-    case 0:  // New game on the menu's fifth frame.
-      if (++waited == 5) {
-        press(400, 189);
-        stage = 1;
-      }
-      break;
-    case 1:
-      release();
-      stage = 2;
-      break;
-    case 2:  // The chooser, once faded in: the first row, then OK.
-      if (creator) {
+    case 0:
+      // The scenario draws the looks the creator starts from: the same on every run.
+      if (gameprocess::newGameStep([] { plat::seedRandom(kSeed); })) {
+        if (!creator) fail("no creator");
         waited = 0;
         expected = creatorLook();
         stage = 10;
-      } else if (scenariusze && scenariusze->fade >= 1) {
-        press(200, 150);
-        stage = 3;
       }
-      break;
-    case 3:
-      release();
-      stage = 4;
-      break;
-    case 4:
-      // The scenario draws the looks the creator starts from: the same on every run.
-      plat::seedRandom(kSeed);
-      press(692, 471);
-      stage = 5;
-      break;
-    case 5:
-      release();
-      stage = 2;
       break;
     case 10:  // The creator: each click, then its effect.
       if (step == int(std::size(kCreatorClicks))) {
@@ -264,6 +230,8 @@ void onFrame() {
       if (++waited == 3) press(406, 530);
       if (waited == 4) release();
       if (!creator) {
+        // No illness notice opens over the frames the flow reads.
+        WorldTime->choroba = -1;
         waited = 0;
         stage = 30;
       }
@@ -292,29 +260,11 @@ void onFrame() {
       auto without = ponyArea();
       if (withPony && without) result = describeFarm(*withPony, *without);
       withPony.reset();
-      tap(27);
       stage = 40;
       break;
     }
-    case 40:  // The game menu, once shown: its way back to the main menu.
-      if (gameMenu && gameMenu->fade >= 1) {
-        press(400, 337);
-        stage = 41;
-      }
-      break;
-    case 41:
-      release();
-      stage = 42;
-      break;
-    case 42:
-      if (!farma->wPetli && mainMenu->cel == 0) {
-        tap(27);
-        waited = 0;
-        stage = 43;
-      }
-      break;
-    case 43:  // The save question: Escape answers no.
-      if (++waited == 5) tap(27);
+    case 40:
+      gameprocess::quitFromFarmStep();
       break;
     default:
       break;

@@ -43,4 +43,17 @@ void markTutorialPlayed();
 int runFlow(const std::string& gameFolder, std::function<void()> frame,
             std::function<std::string()> describe);
 
+// Input for the next frame: the left button down at (x, y), the button up, a key struck.
+void press(int x, int y);
+void release();
+void tap(int key);
+
+// For a flow's frames, one step a frame. Into a new game from the main menu: New game on
+// the menu's fifth frame, then on the scenario chooser, once faded in, its first row and OK
+// (`atOk` runs as OK goes down); true once the pony creator or the farm is up.
+bool newGameStep(const std::function<void()>& atOk = {});
+// Out of the game from the farm: Escape, the game menu's way back to the main menu, there
+// Escape and no to the save question.
+void quitFromFarmStep();
+
 }  // namespace gameprocess
