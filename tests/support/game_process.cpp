@@ -160,9 +160,7 @@ void onFlowFrame() {
   if (flow.phase == "mainMenu.start") {
     if (flow.frame) flow.frame();
   } else if (flow.phase == "profileManager.check" && ++flow.startFrames % 3 == 0) {
-    // Space skips the logo.
-    plat::test::keyEvent(32, true);
-    plat::test::keyEvent(32, false);
+    tap(32);  // skips the logo
   }
 }
 
