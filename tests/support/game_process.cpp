@@ -14,6 +14,10 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "ponies/tworzenie_kuca.h"
+#include "farm/farma.h"
+#include "shell/game_menu.h"
+#include "shell/main_menu.h"
+#include "shell/scenariusze.h"
 #include "shell/start.h"
 
 namespace gameprocess {
@@ -129,6 +133,130 @@ int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play
   });
   modal::frameHook = onMenuFrame;
   return runStart(gameFolder);
+}
+
+// ---- Flows that drive every screen themselves ----
+
+void markTutorialPlayed() {
+  const std::string user = plat::userDataRoot() + "/Saddlebrook-Lustrine";
+  plat::createDirs(user);
+  if (std::FILE* f = std::fopen((user + "/tutorial-played.txt").c_str(), "w")) {
+    std::fputs("tutorial played!", f);
+    std::fclose(f);
+  }
+}
+
+namespace {
+
+struct Flow {
+  std::function<void()> frame;
+  std::function<std::string()> describe;
+  std::string phase;
+  int startFrames = 0;
+  int boxes = 0;
+};
+Flow flow;
+
+void onFlowFrame() {
+  if (flow.phase == "mainMenu.start") {
+    if (flow.frame) flow.frame();
+  } else if (flow.phase == "profileManager.check" && ++flow.startFrames % 3 == 0) {
+    tap(32);  // skips the logo
+  }
+}
+
+void reportFlow() {
+  const std::string text = flow.describe ? flow.describe() : std::string();
+  const int leaks = leakCheck();
+  std::fprintf(stderr, "flow: %s boxes=%d leaks=%d\n", text.c_str(), flow.boxes, leaks);
+  std::fflush(stderr);
+  finish(leaks);
+}
+
+}  // namespace
+
+int runFlow(const std::string& gameFolder, std::function<void()> frame,
+            std::function<std::string()> describe) {
+  flow.frame = std::move(frame);
+  flow.describe = std::move(describe);
+  plat::onEnd(reportFlow);
+  plat::setMessageBoxHandler([](const std::string& text, bool) {
+    ++flow.boxes;
+    std::fprintf(stderr, "message box: %s\n", text.c_str());
+  });
+  setStartStepObserver([](const std::string& name) { flow.phase = name; });
+  modal::frameHook = onFlowFrame;
+  return runStart(gameFolder);
+}
+
+void press(int x, int y) {
+  plat::test::mouseMove(x, y);
+  plat::test::mouseButton(1, true);
+}
+
+void release() { plat::test::mouseButton(1, false); }
+
+void tap(int key) {
+  plat::test::keyEvent(key, true);
+  plat::test::keyEvent(key, false);
+}
+
+bool newGameStep(const std::function<void()>& atOk) {
+  static int step = 0, menuFrames = 0;
+  if ((tworzenie && tworzenie->camera) || (farma && farma->wPetli == 1)) return true;
+  switch (step) {
+    case 0:
+      if (++menuFrames == 5) {
+        press(400, 189);
+        step = 1;
+      }
+      break;
+    case 2:
+      if (scenariusze && scenariusze->fade >= 1) {
+        press(200, 150);
+        step = 3;
+      }
+      break;
+    case 4:
+      if (atOk) atOk();
+      press(692, 471);
+      step = 5;
+      break;
+    default:  // 1, 3 and 5: the button up, then wait for the chooser again
+      release();
+      step = step == 3 ? 4 : 2;
+      break;
+  }
+  return false;
+}
+
+void quitFromFarmStep() {
+  static int step = 0, frames = 0;
+  switch (step) {
+    case 0:
+      tap(27);
+      step = 1;
+      break;
+    case 1:
+      if (gameMenu && gameMenu->fade >= 1) {
+        press(400, 337);
+        step = 2;
+      }
+      break;
+    case 2:
+      release();
+      step = 3;
+      break;
+    case 3:
+      if (farma && !farma->wPetli && mainMenu && mainMenu->cel == 0) {
+        tap(27);
+        step = 4;
+      }
+      break;
+    default:
+      if (++frames == 5) tap(27);
+      break;
+  }
 }
 
 }  // namespace gameprocess

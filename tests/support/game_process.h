@@ -29,4 +29,31 @@ bool leaveCreator();
 int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play,
                 std::function<void()> windowFrame);
 
+// ---- Flows that drive every screen themselves, the pony creator included ----
+
+// Marks the tutorial as played in the process's home: a new game then opens the scenario
+// chooser instead of the tutorial.
+void markTutorialPlayed();
+
+// A flow through the whole game: the start routine in `gameFolder`, its logo skipped; from
+// the main menu on, every modal frame goes to `frame` and nothing else answers a window
+// (the pony creator's frames come to `frame` too). `frame` leaves the game at last, from
+// the main menu. At the end the process prints
+// "flow: <describe's text> boxes=<message boxes> leaks=<leaks>" to standard error.
+int runFlow(const std::string& gameFolder, std::function<void()> frame,
+            std::function<std::string()> describe);
+
+// Input for the next frame: the left button down at (x, y), the button up, a key struck.
+void press(int x, int y);
+void release();
+void tap(int key);
+
+// For a flow's frames, one step a frame. Into a new game from the main menu: New game on
+// the menu's fifth frame, then on the scenario chooser, once faded in, its first row and OK
+// (`atOk` runs as OK goes down); true once the pony creator or the farm is up.
+bool newGameStep(const std::function<void()>& atOk = {});
+// Out of the game from the farm: Escape, the game menu's way back to the main menu, there
+// Escape and no to the save question.
+void quitFromFarmStep();
+
 }  // namespace gameprocess
