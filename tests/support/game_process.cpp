@@ -9,12 +9,14 @@
 #endif
 
 #include "platform/app.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "ponies/tworzenie_kuca.h"
 #include "shell/start.h"
+#include "shell/tutorial.h"
 
 namespace gameprocess {
 
@@ -128,6 +130,42 @@ int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play
   });
   modal::frameHook = onMenuFrame;
   return runStart(gameFolder);
+}
+
+// ---- Tutorial flows: injected input, a stepped clock and the tip window ----
+
+void press(int x, int y) {
+  plat::test::mouseMove(x, y);
+  plat::test::mouseButton(1, true);
+}
+
+void release() { plat::test::mouseButton(1, false); }
+
+void tap(int key) {
+  plat::test::keyEvent(key, true);
+  plat::test::keyEvent(key, false);
+}
+
+namespace {
+int steppedNow = 0;
+bool tipCounted = false;
+}  // namespace
+
+void useSteppedClock() {
+  steppedNow = plat::millis();
+  plat::setClockSource([] { return steppedNow; });
+}
+
+void stepClock(int ms) { steppedNow += ms; }
+
+bool tipOpen() { return tutorial && (tutorial->dFade != 0 || tutorial->fade != 0); }
+
+int tipShown() {
+  // A tip window starts from a faded-out frame, also when one follows another at once.
+  if (!tutorial || tutorial->fade == 0) tipCounted = false;
+  if (!tipOpen() || tipCounted || tutorial->fade < 1 || tutorial->dFade != 1) return 0;
+  tipCounted = true;
+  return tutorial->porada ? tutorial->porada->id : 0;
 }
 
 }  // namespace gameprocess

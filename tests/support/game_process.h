@@ -29,4 +29,21 @@ bool leaveCreator();
 int runMenuPlay(const std::string& gameFolder, std::function<std::string()> play,
                 std::function<void()> windowFrame);
 
+// ---- Tutorial flows: injected input, a stepped clock and the tip window ----
+
+// A click in two frames: the press here, the release on a later frame.
+void press(int x, int y);
+void release();
+void tap(int key);
+
+// From now on the millisecond clock moves only by stepClock, from where it stands, so a
+// slow machine neither runs out the game's minutes under the test nor its time budgets.
+void useSteppedClock();
+void stepClock(int ms);
+
+// Called once per frame: the id of the tutorial tip that has just come fully into view
+// (once per opening), else 0. tipOpen() is true while a tip window runs.
+int tipShown();
+bool tipOpen();
+
 }  // namespace gameprocess
