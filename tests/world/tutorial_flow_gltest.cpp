@@ -59,7 +59,7 @@ std::string tips;
 std::string hints;
 std::string facts;
 std::size_t fireworks = 0;
-// The title strip's pixel on the screen and in its picture, once the tip has drawn it.
+// -1 until tip 3 draws its title strip, then 1 when the screen shows the strip's picture.
 int stripChecked = -1;
 bool stripDrawn = false;
 std::shared_ptr<TObiekt> collectible;

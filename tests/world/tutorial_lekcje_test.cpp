@@ -199,7 +199,10 @@ TEST_F(LessonTest, EveryStepsEffects) {
     listaStrzalek = {};
     farm->kucyk = nullptr;
     farm->listaKolektorow.clear();
+    // Each case from the same view: the trough step scrolls it, and the ponies with it.
     farm->ox = 1, farm->osx = 10, farm->oy = 0, farm->osy = 20;
+    pupil->screenx = 300, pupil->screeny = 200;
+    friendPony->screenx = 250, friendPony->screeny = 150;
     check(c.lesson, c.step);
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(arrows(), c.arrows);
