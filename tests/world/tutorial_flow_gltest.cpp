@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 
 #include "economy/katalog.h"
@@ -59,6 +58,7 @@ std::string tips;
 std::string hints;
 std::string facts;
 std::size_t fireworks = 0;
+int boxes = 0;
 // -1 until tip 3 draws its title strip, then 1 when the screen shows the strip's picture.
 int stripChecked = -1;
 bool stripDrawn = false;
@@ -412,17 +412,20 @@ void onFrame() {
   }
 }
 
+// Runs while the graphics libraries are still loaded, so that the leak check can name them.
 void report() {
-  std::fprintf(stderr, "flow: creatorTips=%s tips=%s hints=%s%s\n", creatorTips.c_str(),
-               tips.c_str(), hints.c_str(), facts.c_str());
+  const int leaks = gameprocess::leakCheck();
+  std::fprintf(stderr, "flow: creatorTips=%s tips=%s hints=%s%s boxes=%d leaks=%d\n",
+               creatorTips.c_str(), tips.c_str(), hints.c_str(), facts.c_str(), boxes, leaks);
   std::fflush(stderr);
-  gameprocess::finish(gameprocess::leakCheck());
+  gameprocess::finish(leaks);
 }
 
 int runTutorial() {
   plat::createDirs(plat::userDataRoot() + "/Saddlebrook-Lustrine");
   plat::onEnd(report);
   plat::setMessageBoxHandler([](const std::string& text, bool) {
+    ++boxes;
     std::fprintf(stderr, "message box: %s\n", text.c_str());
   });
   setStartStepObserver([](const std::string& name) { phase = name; });
@@ -441,7 +444,7 @@ TEST(TutorialFlow, AFirstGamePlaysLessonZeroThroughToItsFireworks) {
   EXPECT_EXIT(std::exit(runTutorial()), ::testing::ExitedWithCode(0),
               "flow: creatorTips=1,2 tips=3,14,15,4,5,8,9,10,11,12,13 hints=1,22,2,3,4,5 overFarm=1 strip=1 "
               "ponyArrow=1 scrolled=1 walked=1 arrow4=1 trough=1 food=1 chosen=1 "
-              "collectibleArrow=1 collected=1 fireworks=1 lesson=1 step=0 back=1\n");
+              "collectibleArrow=1 collected=1 fireworks=1 lesson=1 step=0 back=1 boxes=0 leaks=0\n");
 }
 
 }  // namespace
