@@ -1,12 +1,8 @@
 // What the farm tutorial's script shares with the screens that report the player's
 // actions to it.
 #pragma once
-#include <functional>
 
 namespace tutkroki {
-
-// Centres the farm view on a feeding trough (the farm sets it; nothing by default).
-extern std::function<void()> centrujNaStajnie;
 
 // 1 while the tutorial game runs.
 bool aktywny();

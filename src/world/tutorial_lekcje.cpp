@@ -6,6 +6,7 @@
 #include "economy/budowanie.h"
 #include "economy/obiekt.h"
 #include "economy/sklep.h"
+#include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "farm/windows/magazyn.h"
 #include "platform/app.h"
@@ -21,10 +22,6 @@
 #include "world/world_time.h"
 
 namespace tutkroki {
-
-std::function<void()> centrujNaStajnie = [] {
-  // stand-in: the farm view is not centred on a trough yet
-};
 
 bool aktywny() { return WorldTime && WorldTime->warunek == 4; }
 
@@ -314,7 +311,7 @@ void run(TWorldTime& w, const Act& act, const std::string& place) {
       if (budowanie) budowanie->krok = act.a, budowanie->czas = 0;
       break;
     case A::Trough:
-      if (tutkroki::centrujNaStajnie) tutkroki::centrujNaStajnie();
+      centrujNaStajnie();
       TStrzalka::dodaj(370, 160, 90)->doFarmy();
       break;
     case A::Dry:

@@ -9,6 +9,7 @@
 #endif
 
 #include "platform/app.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/graphics.h"
@@ -19,6 +20,7 @@
 #include "shell/main_menu.h"
 #include "shell/scenariusze.h"
 #include "shell/start.h"
+#include "shell/tutorial.h"
 
 namespace gameprocess {
 
@@ -188,6 +190,7 @@ int runFlow(const std::string& gameFolder, std::function<void()> frame,
   modal::frameHook = onFlowFrame;
   return runStart(gameFolder);
 }
+// ---- Tutorial flows: injected input, a stepped clock and the tip window ----
 
 void press(int x, int y) {
   plat::test::mouseMove(x, y);
@@ -257,6 +260,28 @@ void quitFromFarmStep() {
       if (++frames == 5) tap(27);
       break;
   }
+}
+
+namespace {
+int steppedNow = 0;
+bool tipCounted = false;
+}  // namespace
+
+void useSteppedClock() {
+  steppedNow = plat::millis();
+  plat::setClockSource([] { return steppedNow; });
+}
+
+void stepClock(int ms) { steppedNow += ms; }
+
+bool tipOpen() { return tutorial && (tutorial->dFade != 0 || tutorial->fade != 0); }
+
+int tipShown() {
+  // A tip window starts from a faded-out frame, also when one follows another at once.
+  if (!tutorial || tutorial->fade == 0) tipCounted = false;
+  if (!tipOpen() || tipCounted || tutorial->fade < 1 || tutorial->dFade != 1) return 0;
+  tipCounted = true;
+  return tutorial->porada ? tutorial->porada->id : 0;
 }
 
 }  // namespace gameprocess

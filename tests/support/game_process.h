@@ -55,5 +55,14 @@ bool newGameStep(const std::function<void()>& atOk = {});
 // Out of the game from the farm: Escape, the game menu's way back to the main menu, there
 // Escape and no to the save question.
 void quitFromFarmStep();
+// From now on the millisecond clock moves only by stepClock, from where it stands, so a
+// slow machine neither runs out the game's minutes under the test nor its time budgets.
+void useSteppedClock();
+void stepClock(int ms);
+
+// Called once per frame: the id of the tutorial tip that has just come fully into view
+// (once per opening), else 0. tipOpen() is true while a tip window runs.
+int tipShown();
+bool tipOpen();
 
 }  // namespace gameprocess

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/budowanie.h"
+#include "economy/katalog.h"
 #include "economy/obiekt.h"
 #include "economy/sklep.h"
 #include "farm/windows/magazyn.h"
@@ -98,11 +99,24 @@ class LessonTest : public hudtest::HudTest {
     crop->czas = 99999;
     farm->listaChodowlanych.push_back(crop);
     farm->stajnie.push_back(std::make_shared<TObiekt>(1, 900, 500));
+    // A trough whose centre is the farm point (1520, 920) on a 30 x 20 tile farm.
+    auto trough = std::make_shared<TKonstrukcja>();
+    trough->id = 7;
+    trough->typ = "KORYTO";
+    trough->hx = 10;
+    trough->hy = 20;
+    trough->cx = 30;
+    trough->cy = 40;
+    listaKonstrukcji.push_back(trough);
+    farm->konstrukcje.push_back(std::make_shared<TObiekt>(7, 1500, 900));
+    farm->szerokosc = 30;
+    farm->wysokosc = 20;
     listaStrzalek = {};
     log.clear();
   }
   void TearDown() override {
     listaStrzalek = {};
+    listaKonstrukcji.clear();
     tutorial.reset();
     gornegui.reset();
     Sklep.reset();
@@ -185,6 +199,10 @@ TEST_F(LessonTest, EveryStepsEffects) {
     listaStrzalek = {};
     farm->kucyk = nullptr;
     farm->listaKolektorow.clear();
+    // Each case from the same view: the trough step scrolls it, and the ponies with it.
+    farm->ox = 1, farm->osx = 10, farm->oy = 0, farm->osy = 20;
+    pupil->screenx = 300, pupil->screeny = 200;
+    friendPony->screenx = 250, friendPony->screeny = 150;
     check(c.lesson, c.step);
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(arrows(), c.arrows);
@@ -193,6 +211,17 @@ TEST_F(LessonTest, EveryStepsEffects) {
     EXPECT_EQ(WorldTime->czasTutoriala, now + c.gate);
     EXPECT_EQ(farm->kucyk == pupil, c.selects);
   }
+}
+
+TEST_F(LessonTest, TroughStepBringsATroughToTheMiddleUnderItsArrow) {
+  check(0, 6);
+  // The trough's centre (1520, 920) at the screen's middle.
+  EXPECT_EQ(farm->ox * 128 + farm->osx, 1520 - 400);
+  EXPECT_EQ(farm->oy * 128 + farm->osy, 920 - 300);
+  EXPECT_EQ(arrows(), "370,160,90,1 ");
+  // The arrow belongs to the farm: it scrolls with the view.
+  farm->moveFarm(-100, 50);
+  EXPECT_EQ(arrows(), "470,110,90,1 ");
 }
 
 TEST_F(LessonTest, StepsPreparePonyFarmAndOtherScreens) {
