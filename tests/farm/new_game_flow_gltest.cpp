@@ -58,15 +58,9 @@ struct Sale {
 
 int originX() { return farma->ox * 128 + farma->osx; }
 
-void press(int x, int y) {
-  plat::test::mouseMove(x, y);
-  plat::test::mouseButton(1, true);
-}
-void release() { plat::test::mouseButton(1, false); }
-void tap(int key) {
-  plat::test::keyEvent(key, true);
-  plat::test::keyEvent(key, false);
-}
+using gameprocess::press;
+using gameprocess::release;
+using gameprocess::tap;
 
 int count(const std::string& text, const std::string& part) {
   int n = 0;
