@@ -3,6 +3,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <pthread.h>
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
@@ -213,6 +214,21 @@ State& st() {
   return *s;
 }
 
+// In a process forked from one with an open device: the device and its mixing thread
+// belong to the parent (and the mixer may have been halfway through a mix when the
+// process was copied), so the copy forgets them without a call into OpenAL and stays
+// silent.
+void forgetDeviceAfterFork() {
+  State& s = st();
+  if (!s.device) return;
+  s.device = nullptr;
+  s.context = nullptr;
+  ++s.epoch;
+  s.slots.clear();
+  s.buffered.clear();
+  s.forcedSilent = true;
+}
+
 bool ensureDevice() {
   State& s = st();
   if (s.device) return true;
@@ -231,6 +247,7 @@ bool ensureDevice() {
   if (!s.exitHook) {
     s.exitHook = true;
     std::atexit(shutdownAudio);
+    pthread_atfork(nullptr, nullptr, forgetDeviceAfterFork);
   }
   return true;
 }

@@ -11,13 +11,9 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
+#include "support/child_process.h"
 
 namespace {
-
-struct ChildResult {
-  int status = -1;  // exit status, or -1 when killed
-  std::string out, err;
-};
 
 std::string drain(int fd) {
   std::string s;
@@ -28,38 +24,42 @@ std::string drain(int fd) {
   return s;
 }
 
-// Runs `body` in a forked child (the platform runs only once per process) and collects
-// its exit status, standard output and standard error.
-ChildResult inChild(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  int out[2], err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    close(out[0]);
-    close(out[1]);
-    close(err[0]);
-    close(err[1]);
-    int rc = body();
-    std::fflush(nullptr);
-    _exit(rc);
-  }
-  close(out[1]);
-  close(err[1]);
-  ChildResult r;
-  r.out = drain(out[0]);
-  r.err = drain(err[0]);
-  int ws = 0;
-  waitpid(pid, &ws, 0);
-  r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
-  return r;
-}
+using testutil::ChildResult;
+
+ChildResult inChild(const std::function<int()>& body) { return testutil::runInChild(body); }
 
 void registerTwoCallbacks() {
   plat::onEnd([] { plat::print("first registered"); });
   plat::onEnd([] { plat::print("second registered"); });
+}
+
+// The helper the fork tests share: a child writing much to both streams is read whole,
+// and one that never ends is killed at the limit instead of stalling the run.
+TEST(ChildProcessTest, ReadsBothStreamsWholeAndKillsAStuckChild) {
+  const std::string big(200000, 'x');
+  ChildResult r = inChild([&] {
+    std::fputs(big.c_str(), stderr);
+    std::fputs(big.c_str(), stdout);
+    return 4;
+  });
+  EXPECT_EQ(r.status, 4);
+  EXPECT_FALSE(r.hung);
+  EXPECT_EQ(r.out.size(), big.size());
+  EXPECT_EQ(r.err.size(), big.size());
+
+  const auto began = std::chrono::steady_clock::now();
+  r = testutil::runInChild(
+      [] {
+        std::puts("waiting");
+        std::fflush(stdout);
+        for (;;) pause();
+        return 0;
+      },
+      1);
+  EXPECT_TRUE(r.hung);
+  EXPECT_EQ(r.status, -1);
+  EXPECT_EQ(r.out, "waiting\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
 }
 
 TEST(AppTest, NormalReturnRunsCallbacksLastFirst) {

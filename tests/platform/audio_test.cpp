@@ -1,9 +1,14 @@
 #include "platform/audio.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -316,6 +321,38 @@ TEST_F(AudioTest, ShutdownLeavesSoundsAndChannelsUsable) {
   snd.reset();
   ch.reset();
   again.reset();
+}
+
+// A process forked while sounds play (the test programs fork to run the platform once per
+// child) has no mixing thread: shutting audio down there must not wait for it, nor touch
+// the parent's device. Each child gets two seconds before it counts as hung.
+TEST_F(AudioTest, AForkedProcessEndsWithoutWaitingForTheParentsMixer) {
+  std::vector<std::shared_ptr<plat::Channel>> playing;
+  for (int i = 0; i < 8; ++i) {
+    auto snd = plat::loadSound(oggTone("m" + std::to_string(i) + ".ogg", 200), 1);
+    playing.push_back(plat::playSound(snd));
+  }
+  int hung = 0, failed = 0;
+  for (int i = 0; i < 200; ++i) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      alarm(2);
+      plat::shutdownAudio();
+      _exit(plat::audioAvailable() ? 1 : 0);
+    }
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    if (WIFSIGNALED(ws) && WTERMSIG(ws) == SIGALRM)
+      ++hung;
+    else if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0)
+      ++failed;
+  }
+  EXPECT_EQ(hung, 0);
+  EXPECT_EQ(failed, 0) << "a forked process should stay silent";
+  // The parent's device plays on.
+  for (auto& ch : playing) EXPECT_TRUE(ch->playing());
+  EXPECT_GE(plat::test::sourceGain(*playing[0]), 0.f);
 }
 
 TEST_F(AudioTest, WithoutADeviceChannelsRunByTheClock) {

@@ -3,7 +3,6 @@
 #include "shell/setup_all.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include "shell/load_screen.h"
 #include "shell/pause.h"
 #include "shell/user_folders.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "town/lista_kontaktow.h"
 
@@ -68,34 +68,10 @@ const std::vector<std::string> kExpected = {
 };
 // clang-format on
 
-std::string drain(int fd) {
-  std::string s;
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(fd, buf, sizeof buf)) > 0) s.append(buf, static_cast<std::size_t>(n));
-  close(fd);
-  return s;
-}
-
-// Runs `body` in a forked child; its standard output and exit status.
+// Runs `body` in a forked child; its exit status and standard output.
 std::pair<int, std::string> inChild(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  int out[2];
-  if (pipe(out) != 0) return {-1, ""};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    int rc = body();
-    std::fflush(nullptr);
-    _exit(rc);
-  }
-  close(out[1]);
-  std::string text = drain(out[0]);
-  int ws = 0;
-  waitpid(pid, &ws, 0);
-  return {WIFEXITED(ws) ? WEXITSTATUS(ws) : -1, text};
+  testutil::ChildResult r = testutil::runInChild(body);
+  return {r.status, r.out + (r.hung ? "(hung)" : "")};
 }
 
 std::vector<std::string> linesWith(const std::string& text, const std::string& prefix) {

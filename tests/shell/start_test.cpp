@@ -2,7 +2,6 @@
 #include "shell/start.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,23 +12,13 @@
 #include "platform/fs.h"
 #include "platform/random.h"
 #include "shell/user_folders.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 // Exit status of `body` run in a forked child (the routine runs once per process).
-int inChild(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    int rc = body();
-    std::fflush(nullptr);
-    _exit(rc);
-  }
-  int ws = 0;
-  waitpid(pid, &ws, 0);
-  return WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
-}
+int inChild(const std::function<int()>& body) { return testutil::runInChild(body).status; }
 
 TEST(StartTest, ACallWhileItRunsReturnsAtOnce) {
   // From inside the first step: the nested call must return 0 without running a step.
