@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,6 +26,8 @@
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/fs.h"
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
@@ -57,6 +60,14 @@ struct Sale {
 } sale;
 
 int originX() { return farma->ox * 128 + farma->osx; }
+
+// A pixel of the last frame shown, as 0xRRGGBB.
+std::uint32_t pixelAt(int x, int y) {
+  const auto pm = plat::grabPixmap(x, y, 1, 1);
+  if (!pm) return 0xFFFFFFFFu;
+  const std::uint8_t* p = pm->pixels();
+  return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+}
 
 using gameprocess::press;
 using gameprocess::release;
@@ -290,6 +301,8 @@ void onFrame() {
       stage = 42;
     }
   } else if (stage == 42) {
+    // The picture of the map's previous frame: dark green around the map.
+    farmState += " mapSurround=" + std::to_string(pixelAt(5, 300) == 0x006400u);
     const int expected =
         static_cast<int>(100.0f * (1 / miniMap->sc) - static_cast<float>(miniMap->xSz));
     farmState += " mapMoved=" + std::to_string(originX() == std::max(0, expected) && originX() != originAt);
@@ -299,6 +312,7 @@ void onFrame() {
   } else if (stage == 43) {
     // The release closed the map: farm frames again. The tutorial's farm has no storage.
     if (++farmFrames == 3) {
+      farmState += " mapClosed=" + std::to_string(pixelAt(5, 300) != 0x006400u);
       if (WorldTime->warunek == 4)
         toGameMenu("");
       else
@@ -370,7 +384,8 @@ TEST(NewGameFlow, ChosenScenarioBecomesTheFarmAndItsPonies) {
   // singielka.tsc: four pony blocks, one of them the player's.
   EXPECT_EXIT(std::exit(runNewGame(true)), ::testing::ExitedWithCode(0),
               "flow: file=singielka.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 goal=0 "
-              "song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 mapMoved=1 sold=1 stopped=1 "
+              "song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=100 mapSurround=1 mapMoved=1 "
+              "mapClosed=1 sold=1 stopped=1 "
               "path=1 aktywne=4 ile1=1 missing=0\n");
 }
 
@@ -380,7 +395,8 @@ TEST(NewGameFlow, FirstGameIsTheTutorial) {
   // go of the key, so the held-key scroll is checked exactly by the test above.
   EXPECT_EXIT(std::exit(runNewGame(false)), ::testing::ExitedWithCode(0),
               "flow: file=tutorialscenario.tsc size=1 lists=1 ponies=1 va=1 date=1/1/1 cel=-1 "
-              "goal=4 song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=[1-9][0-9]* mapMoved=1 "
+              "goal=4 song=sfx/ponys-song6.ogg owner=FARMA drag=45 right=[1-9][0-9]* "
+              "mapSurround=1 mapMoved=1 mapClosed=1 "
               "stopped=1 path=1 aktywne=2 ile1=1 missing=0\n");
 }
 

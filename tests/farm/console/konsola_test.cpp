@@ -5,6 +5,7 @@
 #include "foundation/wallet/kasa.h"
 #include "platform/input.h"
 #include "shell/start.h"
+#include "world/slub.h"
 
 namespace farmdraw {
 namespace {
@@ -85,6 +86,7 @@ TEST_F(ConsoleTest, Commands) {
       {"GRID ON", {"PSiatka wlaczona."}},
       {"DESZCZ", {"Enieprawidlowa wartosc parametru: GESTOSC"}},
       {"DESZCZ 120 1", {}},
+      {"DESZCZ 120 2", {"PDeszcz zastartowany. Bedzie padal przez 120 milisekund z gestoscia 2"}},
       {"LOC", {}},
       {"SETPOSITION K 0 5 5", {"EBLAD: obiekt o podanym identyfikatorze nie istnieje!"}},
       {"WESELE", {"EZa malo kucykow!"}},
@@ -130,6 +132,78 @@ TEST_F(ConsoleTest, SetPositionMovesAPonyByNameOnTheFarmOnly) {
   EXPECT_NEAR(b->screeny, 250, 1);
   EXPECT_EQ(run("SETPOSITION K 1 5000 10"),
             std::vector<std::string>{"EBLAD: pozycja poza farma!"});
+}
+
+// A calendar whose steps only count: months of 30 days from weekday offset 2.
+class SteppingClock : public TWorldTime {
+ public:
+  int addday() override {
+    ++forward;
+    return ++day;
+  }
+  int prefday() override {
+    ++back;
+    return --day;
+  }
+  int addmonth() override { return ++month; }
+  int prefmonth() override { return --month; }
+  int sprawdzKonkursy() override { return ++checks; }
+  int forward = 0, back = 0, checks = 0;
+};
+
+TEST_F(ConsoleTest, SetDateStepsTheCalendarToTheDayOfTheMonthsGrid) {
+  struct Case {
+    const char* line;
+    int day, month;  // where the clock starts
+    int dayAfter, monthAfter, forward, back;
+    const char* log;
+  } cases[] = {
+      {"SETDATE 10 1", 5, 1, 12, 1, 7, 0, "PUstawiona data : 12.1"},
+      {"SETDATE 1 1", 12, 1, 3, 1, 0, 9, "PUstawiona data : 3.1"},
+      {"SETDATE 30 2", 5, 1, 32, 2, 27, 0, "PUstawiona data : 32.2"},
+      {"SETDATE 3 3", 20, 5, 5, 3, 0, 15, "PUstawiona data : 5.3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto clock = std::make_shared<SteppingClock>();
+    WorldTime = clock;
+    clock->startowyDzienMiesiaca = 2;
+    clock->day = c.day;
+    clock->month = c.month;
+    EXPECT_EQ(run(c.line), std::vector<std::string>{c.log});
+    EXPECT_EQ(clock->day, c.dayAfter);
+    EXPECT_EQ(clock->month, c.monthAfter);
+    EXPECT_EQ(clock->forward, c.forward);
+    EXPECT_EQ(clock->back, c.back);
+    EXPECT_EQ(clock->checks, 1);
+  }
+}
+
+// A clock with a wedding planned for every day.
+class WeddingDay : public TWorldTime {
+ public:
+  std::shared_ptr<TSlub> getSlub() override { return std::make_shared<TSlub>(); }
+};
+
+TEST_F(ConsoleTest, TheWeddingNeedsAWeddingPlannedForToday) {
+  auto a = pony(100, 100);
+  pony(200, 100);
+  auto b = pony(300, 100);
+  farm->celPoFade = -1;
+  // Without a planned wedding the party would have nothing to hold: nothing starts.
+  EXPECT_EQ(run("WESELE"), std::vector<std::string>{"EBrak slubu na dzisiaj!"});
+  EXPECT_EQ(farm->celPoFade, -1);
+  EXPECT_EQ(farm->dFade, 0);
+
+  WorldTime = std::make_shared<WeddingDay>();
+  WorldTime->day = 3;
+  auto today = std::make_shared<TDzien>();
+  WorldTime->dzien[2] = today;
+  EXPECT_EQ(run("WESELE"), std::vector<std::string>{"PI po slubie..."});
+  EXPECT_EQ(today->kuc1, a);
+  EXPECT_EQ(today->kuc2, b);
+  EXPECT_EQ(farm->celPoFade, 4);
+  EXPECT_EQ(farm->dFade, 1);
 }
 
 TEST(ConsoleNumbers, OnlyDigitWordsThatFitAnIntAreNumbers) {

@@ -1,11 +1,18 @@
 // The storage window headless: clicks and held buttons on a cell fill the sale list within
 // the stock, the sale pays the catalogue prices and empties what it sold.
+#include <stdexcept>
+
 #include "economy/artykuly.h"
 #include "economy/zakupy.h"
 #include "farm/farm_fixture.h"
 #include "farm/windows/magazyn.h"
 #include "foundation/wallet/kasa.h"
+#include "foundation/windows/modal_loop.h"
 #include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+#include "support/temp_dir.h"
 
 namespace farmdraw {
 namespace {
@@ -146,6 +153,66 @@ TEST_F(StorageTest, AnArticleMissingFromTheCatalogueSellsForNothing) {
   win->sprzedaj();
   EXPECT_EQ(KasaGracza->cash, 0);
   EXPECT_EQ(farm->listaKupionejZywnosci.size(), 2u);
+}
+
+TEST_F(StorageTest, EscapeClosesAtOnceAndCancelFadesOutSoTheNextOpeningFadesIn) {
+  // The cancel button's two frames, 64 x 32 each, at (600, 450).
+  testutil::TempDir dir;
+  const std::string oldDir = plat::currentDir();
+  ASSERT_TRUE(plat::changeDir(dir.path()));
+  const std::string file = dir.file("gfx/budowanie/cancel-s.png");
+  ASSERT_TRUE(plat::createDirs(plat::parentDir(file)));
+  ASSERT_TRUE(plat::savePixmapPNG(*plat::createPixmap(128, 32), file));
+  win = std::make_shared<TMagazyn>();
+  plat::test::mouseMove(300, 300);
+  struct Case {
+    const char* name;
+    bool cancel;      // a click on cancel at frame 25, else Escape
+    float fadeAfter;  // the opacity the window closes at
+  } cases[] = {{"Escape", false, 1}, {"cancel", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int frames = 0;
+    float fadeAtOpening = -1;
+    modal::frameHook = [&] {
+      if (++frames == 1) fadeAtOpening = win->fade;
+      if (frames == 25) {
+        if (c.cancel) {
+          plat::test::mouseMove(620, 460);
+          plat::test::mouseButton(1, true);
+        } else {
+          plat::test::keyEvent(27, true);
+          plat::test::keyEvent(27, false);
+        }
+      }
+      if (frames == 26) plat::test::mouseButton(1, false);
+      if (frames > 200) throw std::runtime_error("the window stayed open");
+    };
+    win->start();
+    EXPECT_FLOAT_EQ(win->fade, c.fadeAfter);
+    if (c.cancel) {
+      // The buttons answer the previous frame's pointer, then 20 frames of fading out.
+      EXPECT_GE(frames, 44);
+      EXPECT_LE(frames, 48);
+    } else {
+      EXPECT_EQ(frames, 25);
+    }
+    // The next opening starts from the opacity the window closed at.
+    frames = 0;
+    modal::frameHook = [&] {
+      if (++frames == 1) fadeAtOpening = win->fade;
+      if (frames == 2) {
+        plat::test::keyEvent(27, true);
+        plat::test::keyEvent(27, false);
+      }
+    };
+    win->start();
+    EXPECT_FLOAT_EQ(fadeAtOpening, c.fadeAfter);
+    modal::frameHook = nullptr;
+    win->fade = 0;
+  }
+  plat::test::mouseButton(1, false);
+  plat::changeDir(oldDir);
 }
 
 }  // namespace

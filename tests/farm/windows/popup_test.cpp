@@ -5,25 +5,67 @@
 #include "farm/farm_fixture.h"
 #include "farm/windows/popup.h"
 #include "foundation/windows/modal_loop.h"
+#include "platform/fs.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
+#include "support/temp_dir.h"
 
 namespace farmdraw {
 namespace {
 
-TEST_F(FarmTest, PopUpClosesTwentyFramesAfterEscapeOrSoonerWhileFadingIn) {
+class PopUpTest : public FarmTest {
+ protected:
+  void SetUp() override {
+    FarmTest::SetUp();
+    // The OK button's two frames, 64 x 32 each, at (480, 330).
+    oldDir = plat::currentDir();
+    ASSERT_TRUE(plat::changeDir(dir.path()));
+    auto pm = plat::createPixmap(128, 32);
+    const std::string file = dir.file("gfx/budowanie/but-ok-s.png");
+    ASSERT_TRUE(plat::createDirs(plat::parentDir(file)));
+    ASSERT_TRUE(plat::savePixmapPNG(*pm, file));
+  }
+  void TearDown() override {
+    modal::frameHook = nullptr;
+    plat::test::mouseButton(1, false);
+    plat::changeDir(oldDir);
+    FarmTest::TearDown();
+  }
+  testutil::TempDir dir;
+  std::string oldDir;
+};
+
+TEST_F(PopUpTest, ClosesTwentyFramesAfterOkOrEscapeOrSoonerWhileFadingIn) {
+  enum Act { kEscape, kOk, kBeside };
   struct Case {
-    int escapeAt;
+    const char* name;
+    int at;  // frame of the key or the press
+    Act act;
     int frames;
-  } cases[] = {{25, 45}, {6, 12}};
+  } cases[] = {{"Escape when shown", 25, kEscape, 45},
+               {"Escape while fading in", 6, kEscape, 12},
+               {"OK when shown", 25, kOk, 45},
+               // Closes nothing: the Escape ten frames later does.
+               {"a click beside OK", 25, kBeside, 55}};
+  const auto escape = [] {
+    plat::test::keyEvent(27, true);
+    plat::test::keyEvent(27, false);
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.escapeAt);
+    SCOPED_TRACE(c.name);
     int frames = 0;
     modal::frameHook = [&] {
       ++frames;
-      if (frames == c.escapeAt) {
-        plat::test::keyEvent(27, true);
-        plat::test::keyEvent(27, false);
+      if (frames == c.at) {
+        if (c.act == kEscape) {
+          escape();
+        } else {
+          plat::test::mouseMove(c.act == kOk ? 500 : 300, 340);
+          plat::test::mouseButton(1, true);
+        }
       }
+      if (frames == c.at + 1) plat::test::mouseButton(1, false);
+      if (c.act == kBeside && frames == c.at + 10) escape();
       if (frames > 200) FAIL() << "the window stayed open";
     };
     draws.clear();
