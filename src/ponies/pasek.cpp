@@ -14,11 +14,17 @@ int TPasek::loadGfx() {
   return 0;
 }
 
-float barFill(float trait) {
-  const float w = trait / 100.0f * float(TPasek::kFillWidth);
+namespace {
+
+// A fill factor out of range comes from a trait out of range: cut at both ends.
+float clampFill(float w) {
   if (!(w > 0)) return 0;
   return w > float(TPasek::kFillWidth) ? float(TPasek::kFillWidth) : w;
 }
+
+}  // namespace
+
+float barFill(float trait) { return clampFill(trait / 100.0f * float(TPasek::kFillWidth)); }
 
 std::array<BarPlace, 6> barPlaces(int x1, int x2, int y) {
   return {{{0, x1, y - 76},
@@ -34,9 +40,7 @@ int TPasek::draw(int x, int y, float w) {
   plat::drawImage(img[0], float(x), float(y));
   plat::drawImage(img[1], float(x + 5), float(y));
   plat::drawImage(img[2], float(x + 101), float(y));
-  // A fill factor out of range comes from a trait out of range: cut at both ends.
-  if (!(w > 0)) w = 0;
-  if (w > float(kFillWidth)) w = float(kFillWidth);
+  w = clampFill(w);
   plat::setScale(w, 1);
   if (w > 0) plat::drawImage(img[3], float(x + 5), float(y));
   return 0;
@@ -48,7 +52,7 @@ int TPasek::drawAll(const TKucyk& kucyk, int x1, int x2, int y) {
   plat::setColor(255, 255, 255);
   drawLabels(x1, x2, y);
   for (const BarPlace& b : barPlaces(x1, x2, y))
-    draw(b.x, b.y, kucyk.Cechy[std::size_t(b.trait)] / 100.0f * float(kFillWidth));
+    draw(b.x, b.y, barFill(kucyk.Cechy[std::size_t(b.trait)]));
   plat::setScale(1, 1);
   plat::setAlpha(1);
   return 0;

@@ -208,7 +208,7 @@ TEST_F(WardrobeTest, LeavingChargesTheTotalAndSendsThePonyAway) {
   WorldTime->year = 3;
   TKucyk& k = *farma->kucyk;
   k.Cechy[5] = 20;
-  k.Cechy[3] = 90;
+  k.Cechy[3] = 10;
   w.miejsce = "FRYZJER";
   KasaGracza->cash = 1000;
   w.zmienWlosy(2, 1);
@@ -221,8 +221,8 @@ TEST_F(WardrobeTest, LeavingChargesTheTotalAndSendsThePonyAway) {
   EXPECT_EQ(k.aktywnaTexturaWlosow, 3);
   EXPECT_EQ(k.dataStrzyzenia.day, 4);
   EXPECT_EQ(k.dataStrzyzenia.year, 3);
-  EXPECT_FLOAT_EQ(k.Cechy[5], 70);
-  EXPECT_FLOAT_EQ(k.Cechy[3], 100);
+  EXPECT_FLOAT_EQ(k.Cechy[5], 70);  // comfort +50
+  EXPECT_FLOAT_EQ(k.Cechy[3], 95);  // beauty +85
   EXPECT_EQ(k.lokalizacja, "powrotNaFarme");
   EXPECT_EQ(k.akcja2, "powrotNaFarme");
   EXPECT_EQ(k.czasPowrotu, WorldTime->liczbaMinut() + 90);
@@ -237,6 +237,7 @@ TEST_F(WardrobeTest, LeavingChargesTheTotalAndSendsThePonyAway) {
   again.opuszczenieGarderoby();
   EXPECT_EQ(KasaGracza->cash, 660);
   EXPECT_EQ(k.czasPowrotu, WorldTime->liczbaMinut() + 120);
+  EXPECT_FLOAT_EQ(k.Cechy[3], 95);
 }
 
 TEST(WardrobeGains, RowsOfTheTotal) {

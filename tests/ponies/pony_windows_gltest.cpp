@@ -22,6 +22,7 @@
 #include "ponies/statystyki.h"
 #include "ponies/tworzenie_kuca.h"
 #include "ponies/wybieranie_jedzenia.h"
+#include "shell/tutorial.h"
 #include "shell/user_folders.h"
 #include "world/world_time.h"
 
@@ -226,6 +227,25 @@ TEST_F(StatisticsTest, TheOpeningClickDoesNotPressOk) {
   EXPECT_EQ(frames, 6);
 }
 
+TEST_F(StatisticsTest, TheTutorialStepMovesOnAndClosingTimesTheNext) {
+  ASSERT_FALSE(tutorial);  // no tip window: the step alone
+  WorldTime->warunek = 4;
+  WorldTime->krokTutoriala = 6;
+  keyAt(4, 27);
+  statystyki->start(shown, 1);
+  EXPECT_EQ(WorldTime->krokTutoriala, 7);
+  EXPECT_EQ(WorldTime->czasTutoriala, now + 500);
+
+  // Outside the tutorial closing leaves the clock's tutorial time alone.
+  WorldTime->warunek = 0;
+  WorldTime->czasTutoriala = 1;
+  frames = 0;
+  script.clear();
+  keyAt(4, 27);
+  statystyki->start(shown, 1);
+  EXPECT_EQ(WorldTime->czasTutoriala, 1);
+}
+
 // Wardrobe and creator: the shared pony meshes in a clean scene, the composed texture in
 // a per-user folder of the test's own.
 class Pony3DWindowTest : public PonyWindowTest {
@@ -363,6 +383,37 @@ TEST_F(CreatorFlowTest, ThePlayerStylesAndNamesAPony) {
   EXPECT_FALSE(tworzenie->camera);
   // The yellow mane now shows on the preview.
   EXPECT_GT(after, before + 100) << before << " " << after;
+}
+
+TEST_F(CreatorFlowTest, ANameTakesTwelveCharactersAndNeverStaysEmpty) {
+  auto k = ponyWithModel("M");
+  std::list<std::shared_ptr<TKuc>> list = {TKuc::stworzZKucyka(k)};
+  std::string named;
+  clickAt(5, 182, 130);          // the name
+  typeAt(10, U"\b\b\b\b\r");    // erased: Enter on nothing is not taken
+  typeAt(80, U"ABCDEFGHIJKLM\r");  // had it closed, these would go nowhere
+  script[170] = [&] { named = k->imie; };
+  clickAt(180, 406, 530);  // exit
+  ASSERT_NO_THROW(edytujKucyki(list));
+  // The record has the name as soon as the entry closes, before the creator does.
+  EXPECT_EQ(named, "ABCDEFGHIJKL");
+  EXPECT_EQ(k->imie, "ABCDEFGHIJKL");
+}
+
+// A second set of preview parts takes the place of the first in the scene.
+TEST_F(Pony3DWindowTest, NewPreviewPartsFreeTheOldOnes) {
+  auto kuc = TKuc::stworzZKucyka(ponyWithModel("K"));
+  ASSERT_TRUE(kuc->body);
+  const auto oldBody = kuc->body;
+  const auto oldMane = kuc->wlosy[0];
+  const std::size_t entities = TEntity::entity_list.size();
+  kuc->pobierzObiekty3d();
+  EXPECT_EQ(TEntity::entity_list.size(), entities);
+  EXPECT_NE(kuc->body, oldBody);
+  for (const auto& e : TEntity::entity_list) {
+    EXPECT_NE(e, oldBody);
+    EXPECT_NE(e, oldMane);
+  }
 }
 
 TEST_F(CreatorFlowTest, ElevenPoniesHaveElevenNameFades) {

@@ -12,6 +12,7 @@
 #include "foundation/gfx/deltatime.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/windows/modal_loop.h"
 #include "ponies/kucyk.h"
 #include "ponies/pasek.h"
 #include "ponies/podreczne_menu.h"
@@ -152,7 +153,11 @@ TEST_F(PonyWindows, TalkEntryOnlyForAPonyThatCanTakeOrders) {
 TEST_F(PonyWindows, ContextMenuWithoutASelectedPonyReturnsAtOnce) {
   TPodreczneMenu menu;
   auto bed = std::make_shared<TObiekt>(7, 100, 100);
+  int frames = 0;
+  modal::frameHook = [&] { ++frames; };
   EXPECT_EQ(menu.start(bed, nullptr), -1);
+  modal::frameHook = nullptr;
+  EXPECT_EQ(frames, 0);
   EXPECT_EQ(menu.fade, 0);
   EXPECT_EQ(menu.dFade, 0);
   EXPECT_FALSE(menu.obiekt);
@@ -257,6 +262,26 @@ TEST_F(FoodChoice, StorageWithoutACatalogueArticleIsNoFood) {
   EXPECT_EQ(window.zjedz(), 0);
   EXPECT_EQ(idle->akcja2, "noaction");
   EXPECT_FALSE(idle->dJedzenie);
+}
+
+TEST_F(FoodChoice, TheTutorialOpensTheWindowOnlyAtItsStep) {
+  WorldTime->warunek = 4;
+  WorldTime->krokTutoriala = 5;
+  stock(5, 2);
+  pony->akcja2 = "obracaSieDoJedzenia";
+  int frames = 0;
+  modal::frameHook = [&] { ++frames; };
+  EXPECT_EQ(window.start(pony), 0);
+  modal::frameHook = nullptr;
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(pony->akcja2, "obracaSieDoJedzenia");
+  EXPECT_EQ(farma->listaKupionejZywnosci.front()->liczba, 2);
+
+  // At its step a meal moves the tutorial on.
+  WorldTime->krokTutoriala = 6;
+  window.wybierz(0, true, false);
+  EXPECT_EQ(window.zjedz(), 1);
+  EXPECT_EQ(WorldTime->krokTutoriala, 7);
 }
 
 TEST(FoodChoiceLayout, FieldsAndPictureFit) {

@@ -119,6 +119,30 @@ TEST_F(CreatorTest, ASinglePonyHasBothTabsAndTheSexArrows) {
   EXPECT_EQ(sex, "K");
 }
 
+TEST_F(CreatorTest, ASinglePonysTabsFollowItsSex) {
+  struct Tab {
+    int id, visible;
+  };
+  struct Case {
+    const char* sex;
+    std::vector<Tab> tabs;
+  } cases[] = {{"K", {{1, 1}, {2, 0}}}, {"M", {{2, 1}, {1, 0}}}, {"X", {}}};
+  for (const Case& cs : cases) {
+    c.listaKucow = {copy(cs.sex)};
+    c.menuPlci = nullptr;
+    c.stworzMenu();
+    ASSERT_EQ(c.kuce->items.size(), cs.tabs.size()) << cs.sex;
+    std::size_t i = 0;
+    for (const auto& b : c.kuce->items) {
+      EXPECT_EQ(b->id, cs.tabs[i].id) << cs.sex;
+      EXPECT_EQ(b->visible, cs.tabs[i].visible) << cs.sex;
+      EXPECT_EQ(b->enabled, cs.tabs[i].visible) << cs.sex;
+      ++i;
+    }
+    EXPECT_TRUE(c.menuPlci) << cs.sex;  // the arrows come with every single pony
+  }
+}
+
 TEST_F(CreatorTest, ModelsStepRoundARingOfFive) {
   c.aktKuc = copy("K");
   c.aktKuc->aktywneWlosy = 4;
