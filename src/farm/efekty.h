@@ -9,3 +9,7 @@
 #include "farm/effects/rakieta.h"
 #include "farm/effects/serduszko.h"
 #include "farm/effects/woda.h"
+
+// Ends every particle of the farm, the park and the wedding at once: a new or loaded game
+// starts without the last one's rockets, puffs, hearts, flights and floating texts.
+void wyczyscEfekty();

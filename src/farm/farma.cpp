@@ -57,8 +57,9 @@ int TFarma::oczysc() {
   kucyk.reset();
   fade = 0;
   dFade = 0;
-  // Toys bought in another game are not placed in this one.
+  // Toys bought in another game are not placed in this one, nor do its particles fly on.
   if (stawiacz) stawiacz->oczyscWszystko();
+  wyczyscEfekty();
   return 0;
 }
 

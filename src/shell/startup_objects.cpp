@@ -1,6 +1,7 @@
 #include "shell/startup_objects.h"
 
 #include <memory>
+#include <utility>
 
 #include "contests/beauty_contest.h"
 #include "contests/dancing.h"
@@ -120,9 +121,19 @@ void clearAll(T& table) {
   table.fill({});
 }
 
+// What each made object's release does, in the order first made.
+std::vector<std::pair<const void*, std::function<void()>>>& madeObjects() {
+  static std::vector<std::pair<const void*, std::function<void()>>> made;
+  return made;
+}
+
 template <class T>
 void make(std::shared_ptr<T>& global) {
   global = std::make_shared<T>();
+  auto& made = madeObjects();
+  for (const auto& m : made)
+    if (m.first == &global) return;
+  made.emplace_back(&global, [&global] { global.reset(); });
 }
 
 }  // namespace
@@ -361,6 +372,12 @@ const std::vector<StartupStep>& remainingScreenObjectSteps() {
 }
 
 void createRemainingScreenObjects() { runSteps(remainingScreenObjectSteps()); }
+
+void releaseMadeObjects() {
+  auto& made = madeObjects();
+  for (auto it = made.rbegin(); it != made.rend(); ++it) it->second();
+  made.clear();
+}
 
 void setStartupStepObserver(std::function<void(const std::string&)> observer) {
   stepObserver = std::move(observer);

@@ -22,6 +22,10 @@ void createFirstScreenObjects();
 // From the park's bar to the award window.
 void createRemainingScreenObjects();
 
+// Releases every object the stages made, the last made first, leaving the globals empty
+// as before the stages ran.
+void releaseMadeObjects();
+
 const std::vector<StartupStep>& classLevelStateSteps();
 const std::vector<StartupStep>& sharedObjectSteps();
 const std::vector<StartupStep>& firstScreenObjectSteps();

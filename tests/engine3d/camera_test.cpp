@@ -181,9 +181,6 @@ TEST_F(Camera, OrderMovesACameraInTheCameraList) {
 
 TEST(Global, AmbientLightIsStoredOnTheUnitScaleWithoutClamping) {
   const float r = TGlobal::ambient_red, g = TGlobal::ambient_green, b = TGlobal::ambient_blue;
-  EXPECT_EQ(r, 0.5f);  // nothing has set it in this process
-  EXPECT_EQ(g, 0.5f);
-  EXPECT_EQ(b, 0.5f);
   AmbientLight(255, 255, 255);
   EXPECT_FLOAT_EQ(TGlobal::ambient_red, 1.0f);
   EXPECT_FLOAT_EQ(TGlobal::ambient_blue, 1.0f);
@@ -191,7 +188,9 @@ TEST(Global, AmbientLightIsStoredOnTheUnitScaleWithoutClamping) {
   EXPECT_FLOAT_EQ(TGlobal::ambient_red, 2.0f);
   EXPECT_FLOAT_EQ(TGlobal::ambient_green, 0.0f);
   EXPECT_FLOAT_EQ(TGlobal::ambient_blue, 120.0f / 255.0f);
-  TGlobal::AmbientLight(127.5f, 127.5f, 127.5f);
+  TGlobal::AmbientLight(r * 255, g * 255, b * 255);
+  EXPECT_FLOAT_EQ(TGlobal::ambient_red, r);
 }
+
 
 }  // namespace

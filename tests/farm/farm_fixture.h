@@ -65,6 +65,7 @@ class FarmTest : public ::testing::Test {
     };
   }
   void TearDown() override {
+    wyczyscEfekty();
     plat::setDrawRecorder(nullptr);
     farmwin::info = oldInfo;
     farmwin::pytanie = oldAsk;

@@ -5,6 +5,9 @@
 
 #include "economy/obiekt.h"
 #include "economy/zakupy.h"
+#include "farm/efekty.h"
+#include "foundation/gfx/sparks.h"
+#include "foundation/text/floating_text.h"
 #include "ponies/kucyk.h"
 
 namespace {
@@ -83,6 +86,43 @@ TEST(TFarmaTest, ClearingEmptiesTheObjectsAndKeepsTheMap) {
   }
   ASSERT_EQ(held.size(), 1u);
   EXPECT_EQ(held.front(), plant);
+}
+
+// A new or loaded game starts without the particles the last one left flying.
+TEST(TFarmaTest, ClearingEndsTheLastGamesParticles) {
+  TFarma f;
+  TRakieta::dodaj(100, 100, 0, "FARMA");
+  TDym::dodaj(10, 10, "FARMA");
+  TFireWork::wygeneruj(50, 50, 1, "FARMA");
+  TKonfetti::wybuch(20, 20);
+  TNutka::dodaj(1, 1, 0, 0, 0, 0);
+  TZzz::dodaj(1, 1, 0);
+  TWoda::dodaj(5, 5, 90, 100);
+  TNawoz::dodaj(5, 5, 90, 100);
+  TZebrany::start(0, 0, 100, 100, 50, 0, 0.1f, nullptr, 0, 0, 0, 0, 0, 0);
+  TSpark::Create(nullptr, 1, 1, 1, 100, 255, 255, 255, 0, 0);
+  TLecacyTekst::dodajTekst("+5", 1, 1, 1, 1, 255, 255, 255, 10, nullptr, nullptr, 0);
+  auto pony = std::make_shared<TKucyk>();
+  TSerduszko::dodaj(pony, 0, 0);
+  const std::vector<std::pair<const char*, std::size_t>> before = {
+      {"rockets", listaRakiet.size()},    {"puffs", listaDymkow.size()},
+      {"bursts", listaFirekow.size()},    {"confetti", listaKonfetti.size()},
+      {"notes", listaNutek.size()},       {"sleep marks", listaZzz.size()},
+      {"water", listaWody.size()},        {"fertiliser", listaNawozu.size()},
+      {"flights", listaZebranych.size()}, {"sparks", SparkList.size()},
+      {"texts", listaLTekstow.size()},    {"hearts", listaSerduszek.size()}};
+  for (const auto& [name, n] : before) EXPECT_GT(n, 0u) << name;
+  f.oczysc();
+  EXPECT_TRUE(listaRakiet.empty() && listaDymkow.empty() && listaFirekow.empty() &&
+              listaKonfetti.empty() && listaNutek.empty() && listaZzz.empty() &&
+              listaWody.empty() && listaNawozu.empty() && listaZebranych.empty() &&
+              SparkList.empty() && listaLTekstow.empty() && listaSerduszek.empty());
+  // The lists take new particles afterwards.
+  TRakieta::dodaj(100, 100, 0, "FARMA");
+  TSpark::Create(nullptr, 1, 1, 1, 100, 255, 255, 255, 0, 0);
+  EXPECT_EQ(listaRakiet.size(), 1u);
+  EXPECT_EQ(SparkList.size(), 1u);
+  f.oczysc();
 }
 
 }  // namespace

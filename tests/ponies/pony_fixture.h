@@ -7,6 +7,7 @@
 
 #include "economy/artykuly.h"
 #include "engine3d/entity.h"
+#include "farm/efekty.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "platform/random.h"
@@ -28,6 +29,7 @@ class PonyTest : public ::testing::Test {
     plat::seedRandom(7);
   }
   void TearDown() override {
+    wyczyscEfekty();
     wyczyscKucyki();
     listaZabawek.clear();
     listaSlubow.clear();

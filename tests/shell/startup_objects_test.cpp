@@ -78,6 +78,8 @@ class StartupObjectsTest : public ::testing::Test {
     plat::setMessageBoxHandler([this](const std::string& text, bool) { boxes.push_back(text); });
   }
   void TearDown() override {
+    // Tests after this one find the screen objects as a fresh process has them.
+    releaseMadeObjects();
     setStartupStepObserver(nullptr);
     plat::setMessageBoxHandler(nullptr);
     plat::setRandState(oldRandom);
