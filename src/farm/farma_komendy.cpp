@@ -114,8 +114,8 @@ int TFarma::chodzenieKucykiem() {
 int TFarma::kucykJesc() {
   if (!kucyk || !mouse) return 0;
   if (WorldTime && WorldTime->warunek == 4) {
-    const auto tip = TTutorialTip::getByID(9);
-    if (!(WorldTime->lekcja == 0 && WorldTime->krokTutoriala == 6 && tip && tip->byla)) return 0;
+    if (!(WorldTime->lekcja == 0 && WorldTime->krokTutoriala == 6 && TTutorialTip::pokazana(9)))
+      return 0;
   }
   const auto koryto = mouse->obj;
   const auto rec = koryto ? TKonstrukcja::getByID(koryto->id) : nullptr;

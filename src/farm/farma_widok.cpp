@@ -9,7 +9,6 @@
 #include "ponies/kucyk.h"
 #include "shell/strzalka.h"
 #include "world/gazeta.h"
-#include "world/world_time.h"
 
 namespace {
 
@@ -30,12 +29,7 @@ int TFarma::moveFarm(int dx, int dy) {
   oy += dy / 128;
   osy += dy % 128;
   _przesunKucyki(dx, dy);
-  if (WorldTime && WorldTime->warunek == 4)
-    for (const auto& s : listaStrzalek)
-      if (s && s->doCzego == 1) {
-        s->x -= dx;
-        s->y -= dy;
-      }
+  TStrzalka::przesun(1, dx, dy);
   return 0;
 }
 

@@ -199,8 +199,10 @@ int TTutorial::draw() {
     if (auto ok = butt->GetItem(1)) ok->alpha = fade;
     butt->Draw(1);
   }
-  TRakieta::drawAll("WESELE");
+  // The wedding's rockets and the bursts fly on while the scene behind stands still.
+  TRakieta::updateAll("WESELE");
   TFireWork::updateAll();
+  TRakieta::drawAll("WESELE");
   TFireWork::drawAll();
   return 0;
 }

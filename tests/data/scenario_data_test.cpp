@@ -12,6 +12,7 @@
 #include "economy/obiekt.h"
 #include "economy/sklep.h"
 #include "economy/stajnia.h"
+#include "economy/zakupy.h"
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
 #include "foundation/wallet/kasa.h"
@@ -171,6 +172,14 @@ TEST_F(ShippedScenarios, TheTutorialFarm) {
   EXPECT_GT(farma->szerokosc * 128, 2100);
   EXPECT_GT(farma->wysokosc * 128, 500);
   EXPECT_EQ(farma->VA[1000 / 15][450 / 15], 0);
+  // The walk's goal area is open ground, and the find it drops is in the catalogue.
+  for (int x = 1716 / 15 + 1; x < 1984 / 15; ++x)
+    for (int y = 216 / 15 + 1; y < 434 / 15; ++y) ASSERT_EQ(farma->VA[x][y], 0) << x << "," << y;
+  EXPECT_TRUE(TPrzedmiotZbierania::getByID(listaZbieractwa, 4));
+  // While the shop is not built, the trough's food comes from the storage.
+  ASSERT_EQ(farma->listaKupionejZywnosci.size(), 1u);
+  EXPECT_EQ(farma->listaKupionejZywnosci.front()->id, 1);
+  EXPECT_EQ(farma->listaKupionejZywnosci.front()->liczba, 3);
   EXPECT_TRUE(stableWithTroughAndBeds());
   ASSERT_GE(listaKucykow.size(), 2u);
   EXPECT_EQ(listaKucykow.front()->obcy, 0);

@@ -328,6 +328,11 @@ TEST_F(ClickTest, TutorialLetsThePonyEatOnlyAtLessonZeroStepSixAfterTipNine) {
     farm->kucykJesc();
     EXPECT_EQ(a->akcja2 == "idzieJesc", c.goes) << c.lesson << " " << c.step << " " << c.shown;
   }
+  // A tutorial file without tip 9 does not stall the lesson.
+  listaPorad.remove(tip);
+  a->akcja2 = "noaction";
+  farm->kucykJesc();
+  EXPECT_EQ(a->akcja2, "idzieJesc");
 }
 
 TEST_F(ClickTest, TalkStartsAtOnceUpToTwoHundredAndTheWaitingPartnerLetsGoOfItsBed) {

@@ -7,6 +7,7 @@
 
 #include "economy/katalog.h"
 #include "economy/stajnia.h"
+#include "foundation/places/places.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/windows/modal_loop.h"
 #include "hud_fixture.h"
@@ -157,6 +158,38 @@ TEST_F(UnlockTest, ClosesOnTheFrameOfEscapeEnterOrOkOnly) {
     EXPECT_EQ(window.numer, 1);
     EXPECT_EQ(window.typ, 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnlockTest, SleepShowsItsPictureWithoutPoniesAndOtherPlacesNoScene) {
+  picture("gfx/budowanie/but-ok-s.png", 100, 30);
+  window.setup();
+  std::vector<std::string> queued, drawnScenes;
+  std::vector<std::pair<std::string, places::Scene>> before;
+  const char* names[] = {"FARMA", "SEN", "MAPKA"};
+  for (const char* p : names)
+    if (const auto* sc = places::find(p)) before.emplace_back(p, *sc);
+  for (const char* p : names) {
+    places::Scene sc;
+    sc.queue = [&queued, p](places::Window) { queued.push_back(p); };
+    sc.draw = [&drawnScenes, p](places::Window) { drawnScenes.push_back(p); };
+    places::add(p, sc);
+  }
+  for (const char* p : names) {
+    modal::frameHook = [] {
+      plat::test::keyEvent(27, true);
+      plat::test::keyEvent(27, false);
+    };
+    window.start(2, 1, p);
+  }
+  modal::frameHook = nullptr;
+  for (const char* p : names) places::remove(p);
+  for (const auto& [name, sc] : before) places::add(name, sc);
+  EXPECT_EQ(queued, (std::vector<std::string>{"FARMA", "MAPKA"}));
+  EXPECT_EQ(drawnScenes, (std::vector<std::string>{"FARMA", "SEN"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "hud_fixture.h"
 #include "platform/draw2d.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ class ArrowTest : public hudtest::HudTest {
     return out;
   }
 };
+
+TEST_F(ArrowTest, SetupLoadsThePictureWithItsTurningPoint) {
+  TStrzalka::img.reset();
+  picture("gfx/tutorial/strzalka.png", 64, 84);
+  TStrzalka::setup();
+  ASSERT_TRUE(TStrzalka::img);
+  EXPECT_EQ(TStrzalka::img->handleX(), 21);
+  EXPECT_EQ(TStrzalka::img->handleY(), 42);
+}
 
 TEST_F(ArrowTest, FadesInOverTwentyStepsAndBobsEverySixtyTwo) {
   auto a = TStrzalka::dodaj(400, 300, 90);

@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "farm/effects/dym.h"
+#include "farm/effects/rakieta.h"
 #include "foundation/places/places.h"
+#include "foundation/sound/global_snd.h"
 #include "foundation/text/fonts.h"
 #include "foundation/windows/modal_loop.h"
 #include "hud_fixture.h"
@@ -68,6 +71,7 @@ class TipTest : public hudtest::HudTest {
   void TearDown() override {
     modal::frameHook = nullptr;
     modal::clickWatcher = nullptr;
+    TGlobalSnd::playWatcher = nullptr;
     plat::setPrintSink(nullptr);
     tutorial.reset();
     listaPorad = {};
@@ -232,9 +236,12 @@ TEST_F(TipTest, MinusOneShowsTheRememberedTipAgainWithoutMarkingIt) {
 }
 
 TEST_F(TipTest, FireworksComeAtOnceThenEveryHalfSecond) {
+  int bangs = 0;
+  TGlobalSnd::playWatcher = [&](int slot) { bangs += slot == 23; };
   closeAt(100, 27);
   tutorial->start(2, "", nullptr, 0);
   EXPECT_TRUE(window->bursts.empty());
+  EXPECT_EQ(bangs, 0);
   frames = 0;
   const int opened = now;
   closeAt(100, 27);
@@ -245,6 +252,8 @@ TEST_F(TipTest, FireworksComeAtOnceThenEveryHalfSecond) {
     EXPECT_GT(window->bursts[i] - window->bursts[i - 1], 500);
   // 100 open frames and 20 closing ones of 20 ms: 2.4 s.
   EXPECT_EQ(window->bursts.size(), 5u);
+  TGlobalSnd::playWatcher = nullptr;
+  EXPECT_EQ(bangs, 5);
   for (const auto& [x, y] : window->at) {
     const bool upperLeft = x >= 50 && x <= 200 && y >= 30 && y <= 400;
     const bool lowerRight = x >= 600 && x <= 750 && y >= 200 && y <= 570;
@@ -270,6 +279,20 @@ TEST_F(TipTest, WindowsOverTheFarmsScreensQueueTheFarmsPonies) {
   for (const char* p : {"FARMA", "SKLEP", "SEN", "GARDEROBA"}) places::remove(p);
   for (const auto& [name, scene] : before) places::add(name, scene);
   EXPECT_EQ(queued, (std::vector<std::string>{"FARMA", "FARMA"}));
+}
+
+TEST_F(TipTest, RocketsFlyOnWhileTheWindowIsOpen) {
+  listaRakiet.clear();
+  TRakieta::dodaj(300, 500, 0, "NIGDZIE");
+  ASSERT_EQ(listaRakiet.size(), 1u);
+  const auto rocket = listaRakiet.front();
+  closeAt(10, 27);
+  tutorial->start(2, "", nullptr, 0);
+  // One flight step a frame: it climbs, and no higher than its burst line.
+  EXPECT_LT(rocket->y, 500.0f);
+  EXPECT_GT(rocket->y, 250.0f);
+  listaRakiet.clear();
+  listaDymkow.clear();
 }
 
 TEST_F(TipTest, HalfTheFrameRateHalvesTheFadeFrames) {

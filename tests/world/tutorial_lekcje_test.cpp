@@ -285,6 +285,10 @@ TEST_F(LessonTest, NoCheckOnTheHoursLastMinuteOrWithTheClockStopped) {
   WorldTime->warunek = 4;
   WorldTime->choroba = -1;
   WorldTime->czasTutoriala = 0;
+  // Minutes added without events (the word puzzle's skip) run no check either.
+  WorldTime->m = 10;
+  WorldTime->addMinute("", 0);
+  EXPECT_EQ(log, "");
   WorldTime->m = 59;
   WorldTime->addMinute("FARMA", 1);
   EXPECT_EQ(log, "");
