@@ -30,7 +30,9 @@ std::shared_ptr<plat::Image> picture(int w, int h) {
 void setUp() {
   plat::seedRandom(11);
   plat::setClockSource([] { return g_now; });
-  farma = std::make_shared<TFarma>();
+  // One farm for every run: a new one would end the particles the earlier runs left, and
+  // each run would measure the lists filling up again rather than a steady farm.
+  if (!farma) farma = std::make_shared<TFarma>();
   farma->szerokosc = farma->wysokosc = 20;
   WorldTime = std::make_shared<TWorldTime>();
   WorldTime->licznikCzasu = 1;
@@ -75,7 +77,7 @@ void BM_ParticlesFrame(benchmark::State& state) {
   setUp();
   auto item = picture(16, 16);
   const auto flights = static_cast<std::size_t>(state.range(0));
-  for (int i = 0; i < 600; ++i) frame(item, flights);  // warm: the lists reach their working size
+  for (int i = 0; i < 1500; ++i) frame(item, flights);  // warm: the lists reach their working size
   const long allocsBefore = g_allocs.load();
   long frames = 0;
   for (auto _ : state) {

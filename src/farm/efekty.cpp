@@ -4,16 +4,17 @@
 #include "foundation/text/floating_text.h"
 
 void wyczyscEfekty() {
+  // The pooled kinds keep their particles for reuse, so the next game allocates none.
   TSpark::destroyAll();
   TZebrany::destroyAll();
-  listaSerduszek.clear();
-  listaWody.clear();
-  listaNawozu.clear();
-  listaDymkow.clear();
-  listaRakiet.clear();
-  listaFirekow.clear();
-  listaNutek.clear();
-  listaZzz.clear();
-  listaKonfetti.clear();
+  TSerduszko::destroyAll();
+  TWoda::destroyAll();
+  TNawoz::destroyAll();
+  TDym::destroyAll();
+  TRakieta::destroyAll();
+  TFireWork::destroyAll();
+  TNutka::destroyAll();
+  TZzz::destroyAll();
+  TKonfetti::destroyAll();
   listaLTekstow.clear();
 }

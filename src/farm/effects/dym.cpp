@@ -91,6 +91,11 @@ int TDym::draw() {
   return 0;
 }
 
+int TDym::destroyAll() {
+  pula().usunWszystkie();
+  return 0;
+}
+
 int TDym::updateAll() {
   pula().walk([](TDym& d) { d.update(); });
   return 0;

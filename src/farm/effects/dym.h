@@ -37,6 +37,8 @@ class TDym {
   static int setup();
   static int drawAll();
   static int updateAll();
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
 
   static std::shared_ptr<plat::Image> img;
 };

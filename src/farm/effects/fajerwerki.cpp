@@ -58,6 +58,11 @@ int TFireWork::destroy() {
 // The particle itself shows nothing: its sparks are the picture.
 int TFireWork::draw() { return 0; }
 
+int TFireWork::destroyAll() {
+  pula().usunWszystkie();
+  return 0;
+}
+
 int TFireWork::updateAll() {
   TSwiatelko::updateAll();
   pula().walk([](TFireWork& f) { f.update(); });

@@ -25,6 +25,8 @@ class TFireWork {
   virtual int draw();
   static int wygeneruj(int x, int y, int glebokosc, const std::string& gdzie);
   static int updateAll();
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
   static int drawAll();
 };
 

@@ -95,6 +95,11 @@ int TKonfetti::drawCien() {
   return 0;
 }
 
+int TKonfetti::destroyAll() {
+  pieces().usunWszystkie();
+  return 0;
+}
+
 int TKonfetti::updateAll() {
   pieces().walk([](TKonfetti& k) { k.update(); });
   return 0;

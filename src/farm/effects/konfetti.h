@@ -39,6 +39,8 @@ class TKonfetti {
   // Loads the two confetti pictures, centred.
   static int setup();
   static int updateAll();
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
   static int drawAll();
   // A burst of 2000 pieces from the wedding-map point, one a millisecond.
   static int wybuch(int x, int y);

@@ -80,6 +80,11 @@ int TNutka::draw() {
   return 0;
 }
 
+int TNutka::destroyAll() {
+  notes().usunWszystkie();
+  return 0;
+}
+
 int TNutka::updateAll() {
   notes().walk([](TNutka& n) { n.update(); });
   return 0;
@@ -125,6 +130,11 @@ int TZzz::draw() {
     py -= static_cast<float>(farma->oy * 128 + farma->osy);
   }
   if (img) plat::drawImage(img.get(), px, py);
+  return 0;
+}
+
+int TZzz::destroyAll() {
+  marks().usunWszystkie();
   return 0;
 }
 

@@ -27,6 +27,8 @@ class TNutka {
   virtual int update();
   virtual int destroy();
   static int updateAll();
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
   static int drawAll();
   // A note near map point (x, y) of the scene whose view origin is given.
   static int dodaj(int x, int y, int ox, int oy, int osx, int osy);
@@ -52,6 +54,8 @@ class TZzz {
   virtual int update();
   virtual int destroy();
   static int updateAll();
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
   static int drawAll();
   // A sleep mark rising from screen point (x, y); doMapy 1 ties it to the farm map.
   static int dodaj(int x, int y, int doMapy);

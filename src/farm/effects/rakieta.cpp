@@ -127,6 +127,11 @@ int TRakieta::drawAll(const std::string& place) {
   return 0;
 }
 
+int TRakieta::destroyAll() {
+  pula().usunWszystkie();
+  return 0;
+}
+
 int TRakieta::updateAll(const std::string& place) {
   if (place == "WESELE" && wesele) {
     ox = wesele->ox;

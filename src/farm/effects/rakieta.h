@@ -63,6 +63,8 @@ class TRakieta {
   static int drawAllWyrzutnie2(const std::string& place);
   // Takes the place's view origin for the launchers, moves the smoke and every rocket.
   static int updateAll(const std::string& place);
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
 };
 
 extern std::list<std::shared_ptr<TRakieta>> listaRakiet;

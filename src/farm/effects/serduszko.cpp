@@ -82,6 +82,11 @@ int TSerduszko::draw() {
   return 0;
 }
 
+int TSerduszko::destroyAll() {
+  hearts().usunWszystkie();
+  return 0;
+}
+
 int TSerduszko::updateAll() {
   hearts().walk([](TSerduszko& h) { h.update(); });
   return 0;

@@ -36,6 +36,8 @@ class TSerduszko {
   // 21 gift flowers from 500 ms on.
   static int wyemituj2(const std::shared_ptr<TKucyk>& pony);
   static int updateAll();
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
   static int drawAll();
 };
 

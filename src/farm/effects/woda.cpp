@@ -98,6 +98,11 @@ int TWoda::draw() {
   return 0;
 }
 
+int TWoda::destroyAll() {
+  drops().usunWszystkie();
+  return 0;
+}
+
 int TWoda::updateAll() {
   drops().walk([](TWoda& p) { p.update(); });
   return 0;
@@ -131,6 +136,11 @@ int TNawoz::destroy() {
 
 int TNawoz::draw() {
   drawWith(*this, kGrain);
+  return 0;
+}
+
+int TNawoz::destroyAll() {
+  grains().usunWszystkie();
   return 0;
 }
 

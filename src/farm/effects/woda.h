@@ -32,6 +32,8 @@ class TWoda {
   virtual int destroy();
   static int dodaj(int x, int y, float kierunek, float maxOdleglosc);
   static int updateAll();
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
   static int drawAll();
   // Takes the shared puff picture: the smoke's must be loaded first.
   static int setup();
@@ -52,6 +54,8 @@ class TNawoz : public TWoda {
   int destroy() override;
   static int dodaj(int x, int y, float kierunek, float maxOdleglosc);
   static int updateAll();
+  // Ends every particle of the kind at once; they are kept for reuse.
+  static int destroyAll();
   static int drawAll();
   static int setup();
 
