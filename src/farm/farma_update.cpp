@@ -29,6 +29,7 @@
 #include "platform/random.h"
 #include "ponies/klasy.h"
 #include "ponies/kucyk.h"
+#include "ponies/pilka.h"
 #include "profiles/profile_manager.h"
 #include "shell/gorne_gui.h"
 #include "shell/main_gui.h"
@@ -153,6 +154,13 @@ int TFarma::UpdateWorld() {
   if (kucyk && kucyk->lokalizacja != "FARMA") kucyk.reset();
   TKucyk::updateAll();
   TChmura::updateAll(listaChmur);
+  // A ball that wears out leaves the list inside its own update.
+  if (WorldTime && WorldTime->licznikCzasu != 0) {
+    for (auto it = pilki.begin(); it != pilki.end();) {
+      const auto ball = *it++;
+      if (ball) ball->update();
+    }
+  }
 
   liczbaKucykowGracza = 0;
   int sleepers = 0;

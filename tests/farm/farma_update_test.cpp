@@ -9,6 +9,7 @@
 #include "farm/farm_fixture.h"
 #include "foundation/wallet/kasa.h"
 #include "park/wesele.h"
+#include "ponies/pilka.h"
 #include "park/zaslubiny.h"
 #include "shell/ekran_snu.h"
 #include "world/slub.h"
@@ -178,6 +179,40 @@ TEST_F(FarmTest, ASelectedPonyThatLeftTheFarmIsDeselected) {
   farm->kucyk = pony(300, 300, "PARK");
   farm->UpdateWorld();
   EXPECT_FALSE(farm->kucyk);
+}
+
+TEST_F(FarmTest, BallsRollInTheWorldStepWhileTheClockRuns) {
+  farm->szerokosc = farm->wysokosc = 10;
+  farm->VA.assign(TFarma::kVASize, std::vector<int>(TFarma::kVASize, 0));
+  auto toy = std::make_shared<TZabawka>();
+  toy->id = 3;
+  toy->frames = 4;
+  listaZabawek.push_back(toy);
+  const auto ball = [&](float x, float stan) {
+    auto b = std::make_shared<TPilka>();
+    b->id = 3;
+    b->x = x;
+    b->y = 300;
+    b->ax = 6;
+    b->stan = stan;
+    farm->pilki.push_back(b);
+    return b;
+  };
+  auto first = ball(300, 100);
+  ball(500, 0);  // worn out: leaves the list in the middle of the walk
+  auto last = ball(700, 100);
+
+  WorldTime->licznikCzasu = 0;
+  farm->UpdateWorld();
+  EXPECT_FLOAT_EQ(first->x, 300);
+  EXPECT_EQ(farm->pilki.size(), 3u);
+
+  WorldTime->licznikCzasu = 1;
+  farm->UpdateWorld();
+  EXPECT_FLOAT_EQ(first->x, 303);
+  EXPECT_FLOAT_EQ(last->x, 703);
+  EXPECT_EQ(farm->pilki, (std::list<std::shared_ptr<TPilka>>{first, last}));
+  listaZabawek.clear();
 }
 
 // ---------------------------------------------------------------- shower and brush

@@ -42,8 +42,6 @@ std::shared_ptr<plat::Pixmap> frame() {
   mouse->fetchState();
   WorldTime->update("FARMA");
   farma->UpdateWorld();
-  // The balls roll in the farm loop's step.
-  for (const auto& b : std::list<std::shared_ptr<TPilka>>(farma->pilki)) b->update();
   farma->rysuj(1);
   plat::flip(-1);
   return plat::grabPixmap(0, 0, 800, 600);
