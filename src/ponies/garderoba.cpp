@@ -422,7 +422,7 @@ int TGarderoba::setup3d() {
   lite1 = CreateLight(2);
   TranslateEntity(lite1, 300, 300, -750);
   LightRange(lite1, 1000);
-  TranslateEntity(camera, 0, 100, -750);
+  TranslateEntity(camera, 0, styling::kCameraY, styling::kCameraZ);
   RotateEntity(camera, 10, 0, 0);
   if (kucyk) TranslateEntity(kucyk, 0, -50, 0);
   return 0;
@@ -716,8 +716,10 @@ int TGarderoba::rysuj() {
   if (miejsce == "SALON") rysujSalon();
   plat::setScale(1, 1);
   plat::setImageFont(fontTytulDuzy);
-  const std::string title =
-      Teksty ? GetTSCStringKey(Teksty, "teksty::strojenie", miejsce, 0) : std::string();
+  // No visit, no title: an empty key is never looked up.
+  const std::string title = Teksty && !miejsce.empty()
+                                ? GetTSCStringKey(Teksty, "teksty::strojenie", miejsce, 0)
+                                : std::string();
   const int x = 400 - plat::textWidth(title) / 2;
   plat::setColor(0, 0, 0);
   for (const auto& o : kOutline) plat::drawText(title, float(x + o[0]), float(10 + o[1]));

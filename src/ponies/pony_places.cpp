@@ -30,9 +30,10 @@ void registerPonyPlaces() {
   };
   places::add("GARDEROBA", wardrobe);
 
+  // Behind the name entry and the creator's tutorial tips.
   places::Scene creator;
   creator.draw = [](places::Window w) {
-    if (w == places::Window::NameEntry && tworzenie) tworzenie->rysuj();
+    if (w != places::Window::Question && tworzenie) tworzenie->rysuj();
   };
   places::add("TWORZENIE", creator);
 

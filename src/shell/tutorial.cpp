@@ -51,6 +51,12 @@ std::string ponyPlace(const std::string& place) {
   return place;
 }
 
+// The pony creator opens its tips under the wardrobe's place name; they stand over the
+// creator, not over a wardrobe that is not open.
+std::string tipScene(const std::string& place) {
+  return place == "GARDEROBA" ? "TWORZENIE" : place;
+}
+
 }  // namespace
 
 int TTutorialTip::loadgfx() {
@@ -151,7 +157,7 @@ std::shared_ptr<TTutorialTip> TTutorial::start(int id, const std::string& place,
   do {
     modal::beginFrame();
     if (scene) places::queue(ponyPlace(skad), places::Window::Message);
-    places::draw(skad, places::Window::Message);
+    places::draw(tipScene(skad), places::Window::Message);
     if (mouse) mouse->normalMouse();
     Use2D();
     if (mouse) mouse->update();

@@ -41,6 +41,7 @@
 
 namespace {
 
+constexpr int kFrameMs = 16;
 std::string stdoutFile;
 int stage = 0;
 int frames = 0;
@@ -213,6 +214,9 @@ void onFrame() {
     if (phase == "profileManager.check" && frames % 3 == 0) tap(32);
     return;
   }
+  // From New game on, time moves by the frame: the creator's and the farm's tips open on
+  // the same frames however slow the machine is.
+  if (stage > 0) gameprocess::stepClock(kFrameMs);
   // The pony creator: confirm any name it asks for, then leave it by its exit button.
   if (gameprocess::leaveCreator()) return;
   // A tutorial tip may open over the farm at any time (its timer runs on the clock):
@@ -225,6 +229,7 @@ void onFrame() {
   switch (stage) {
     case 0:
       if (++menuFrames == 5) {
+        gameprocess::useSteppedClock();
         press(400, 189);
         stage = 1;
       }
