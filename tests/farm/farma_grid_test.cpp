@@ -217,6 +217,12 @@ TEST_F(GridTest, UnknownKindsIdsAndCellsOffTheGridMarkNothing) {
 TEST_F(GridTest, MarkingTwiceIsMarkingOnce) {
   farmtest::decor(1, {{0, 0, 4}, {1, 1, 9}});
   f->Zabron(10, 10, 2, 1, -1, 0, 0);
+  int marked = 0;
+  for (const auto& col : f->VA)
+    for (int v : col) marked += v != 0;
+  EXPECT_EQ(marked, 2);
+  EXPECT_EQ(va(10, 10), -4);
+  EXPECT_EQ(va(11, 11), -9);
   const auto once = f->VA;
   f->Zabron(10, 10, 2, 1, -1, 0, 0);
   EXPECT_EQ(f->VA, once);

@@ -19,9 +19,13 @@ TEST(TFarmaTest, NewFarmIsEmptyWithItsFixedValues) {
         &f.specjale, &f.stajnie, &f.chodniki, &f.listaChodowlanych, &f.listaKolektorow,
         &f.poletkaSuche, &f.poletkaNieNawozone, &f.poletka})
     EXPECT_TRUE(l->empty());
-  EXPECT_TRUE(f.pilki.empty() && f.wyrzutnie.empty() && f.polaKlasy.empty() &&
-              f.listaChmur.empty() && f.trofeaFarmy.empty() && f.listaKupionejZywnosci.empty() &&
-              f.punkty.empty());
+  EXPECT_TRUE(f.pilki.empty());
+  EXPECT_TRUE(f.wyrzutnie.empty());
+  EXPECT_TRUE(f.polaKlasy.empty());
+  EXPECT_TRUE(f.listaChmur.empty());
+  EXPECT_TRUE(f.trofeaFarmy.empty());
+  EXPECT_TRUE(f.listaKupionejZywnosci.empty());
+  EXPECT_TRUE(f.punkty.empty());
   EXPECT_FALSE(f.specjalnePodlogi);
   ASSERT_EQ(f.trawa.size(), 41u);
   ASSERT_EQ(f.VA.size(), 301u);
@@ -33,10 +37,23 @@ TEST(TFarmaTest, NewFarmIsEmptyWithItsFixedValues) {
   EXPECT_EQ(f.rz, 15);
   EXPECT_EQ(f.maxSamorodnych, 250);
   EXPECT_EQ(f.kierunek, -1);
-  EXPECT_EQ(f.szerokosc + f.wysokosc + f.ox + f.oy + f.osx + f.osy + f.celPoFade + f.pojemnosc, 0);
-  EXPECT_EQ(f.fade + f.dFade + f.alfaRamki + f.anim_time + f.alphaCalunu, 0.0f);
-  EXPECT_FALSE(f.kucyk || f.chwytak || f.camera || f.lite || f.lite2 || f.camPyskowa || f.muzyka);
-  EXPECT_FALSE(f.podlewanieMain || f.nawozenieMain);
+  for (const auto& [name, v] : {std::pair{"szerokosc", f.szerokosc}, {"wysokosc", f.wysokosc},
+                                {"ox", f.ox}, {"oy", f.oy}, {"osx", f.osx}, {"osy", f.osy},
+                                {"celPoFade", f.celPoFade}, {"pojemnosc", f.pojemnosc}})
+    EXPECT_EQ(v, 0) << name;
+  for (const auto& [name, v] : {std::pair{"fade", f.fade}, {"dFade", f.dFade},
+                                {"alfaRamki", f.alfaRamki}, {"anim_time", f.anim_time},
+                                {"alphaCalunu", f.alphaCalunu}})
+    EXPECT_EQ(v, 0.0f) << name;
+  EXPECT_FALSE(f.kucyk);
+  EXPECT_FALSE(f.chwytak);
+  EXPECT_FALSE(f.camera);
+  EXPECT_FALSE(f.lite);
+  EXPECT_FALSE(f.lite2);
+  EXPECT_FALSE(f.camPyskowa);
+  EXPECT_FALSE(f.muzyka);
+  EXPECT_FALSE(f.podlewanieMain);
+  EXPECT_FALSE(f.nawozenieMain);
   for (const auto& s : f.wlosyTexFile) EXPECT_TRUE(s.empty());
   for (int i = 0; i < 10; ++i) {
     EXPECT_TRUE(f.nurtKropli[i] == static_cast<float>(static_cast<int>(f.nurtKropli[i])));

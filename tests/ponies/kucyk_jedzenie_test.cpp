@@ -3,7 +3,9 @@
 
 #include "economy/artykuly.h"
 #include "economy/obiekt.h"
+#include "engine3d/procedural.h"
 #include "frame_fixture.h"
+#include "platform/random.h"
 #include "ponies/wybieranie_jedzenia.h"
 
 namespace {
@@ -77,6 +79,46 @@ TEST_F(EatTest, EffectsAreCappedAtAHundredButNotAtZero) {
   toMinute(WorldTime->g * 60 + WorldTime->m + 4);
   j->AKCJA_2_wpieprza();
   EXPECT_FLOAT_EQ(j->Cechy[2], -2);
+}
+
+TEST_F(EatTest, EachTraitGainsADrawFromItsOwnRange) {
+  // Distinct bounds per trait, given either way round: a gain of only the minimum, only
+  // the maximum, or one trait's range for all shows as a different sum.
+  const std::array<std::array<int, 2>, 6> ranges = {
+      {{{2, 9}}, {{-7, -3}}, {{15, 4}}, {{0, 30}}, {{-12, 12}}, {{6, 6}}}};
+  auto f = food(1, 0, 0);
+  for (std::size_t i = 0; i < 6; ++i) f->adCecha[i] = {ranges[i][0], ranges[i][1]};
+  for (int seed = 1; seed <= 20; ++seed) {
+    auto k = pony();
+    k->Cechy = {40, 40, 40, 40, 40, 40};
+    startMeal(*k, {f});
+    toMinute(12 * 60 + 4);
+    plat::seedRandom(seed);
+    std::array<float, 6> want{};
+    for (std::size_t i = 0; i < 6; ++i)
+      want[i] = 40 + float(plat::randInt(ranges[i][0], ranges[i][1]));
+    plat::seedRandom(seed);
+    k->AKCJA_2_wpieprza();
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(k->Cechy[i], want[i]) << seed << " " << i;
+    toMinute(12 * 60);
+  }
+}
+
+TEST_F(EatTest, ChewingRunsFasterAtTheFasterSpeeds) {
+  struct Case {
+    float clock, frame;
+  } cases[] = {{1, 160.9f}, {0.5f, 161.8f}, {0.25f, 163.6f}, {0, 160}};
+  for (const Case& c : cases) {
+    auto k = pony();
+    k->mesh = CreateMesh();
+    k->anim_time = 160;
+    WorldTime->licznikCzasu = c.clock;
+    startMeal(*k, {food(1, 0, 0)});
+    k->AKCJA_2_wpieprza();
+    EXPECT_NEAR(k->anim_time, c.frame, 1e-4) << c.clock;
+    FreeEntity(k->mesh);
+    k->mesh.reset();
+  }
 }
 
 TEST_F(EatTest, OnlyTheLastFoodPoisons) {

@@ -1,12 +1,14 @@
 // Stays: hospital, going to bed, lying down, resting and entering a park map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
 #include "frame_fixture.h"
 #include "park/park.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -122,38 +124,61 @@ TEST_F(StayTest, RestLastsAnHourAndRestoresEnergy) {
   EXPECT_EQ(place->uzywany, 0);
 }
 
-TEST_F(StayTest, AParkMapTooSmallForAnyTargetSendsThePonyAwayAtOnce) {
-  park = std::make_shared<TPark>();
-  auto m = std::make_shared<TMapaParku>();
-  m->szerokosc = 4;  // 512 px: nothing right of the pony stays 200 px inside
-  m->wysokosc = 4;
-  m->VA.assign(301, std::vector<int>(301, 0));
-  park->mapa.push_back(m);
-  auto k = pony("PARK");
-  k->akcja2 = "wchodziDoParku";
-  k->pathDone = 1;
-  k->x = float(k->screenX2WorldX(400));
-  k->dX = int(k->x);
-  k->AKCJA_2_wchodziDoParku();  // the clock stands still: no loop may wait for it
-  EXPECT_EQ(k->lokalizacja, "NIGDZIE");
-  EXPECT_EQ(k->akcja2, "noaction");
-}
-
+// On arrival the pony walks on to a point up to 600 px right of and below it, at least
+// 200 px inside the park map; with no such point it leaves the park at once.
 TEST_F(StayTest, EnteringTheParkWalksOnToARandomPoint) {
-  park = std::make_shared<TPark>();
-  auto m = std::make_shared<TMapaParku>();
-  m->szerokosc = 20;
-  m->wysokosc = 20;
-  m->VA.assign(301, std::vector<int>(301, 0));
-  park->mapa.push_back(m);
-  auto k = pony("PARK");
-  k->akcja2 = "wchodziDoParku";
-  k->pathDone = 1;
-  k->AKCJA_2_wchodziDoParku();
-  EXPECT_EQ(k->lokalizacja, "PARK");
-  EXPECT_EQ(k->akcja, "goto");
-  EXPECT_GE(k->cdxp, float(k->mapx));
-  EXPECT_GE(k->cdyp, float(k->mapy));
+  struct Case {
+    const char* what;
+    int tiles, sx, sy;
+    bool leaves;
+  } cases[] = {
+      {"wide map: the 600 px reach binds", 20, 100, 100, false},
+      {"small map: the 200 px margin binds", 6, 300, 300, false},
+      {"too small for any point", 4, 400, 300, true},
+  };
+  for (const Case& c : cases) {
+    park = std::make_shared<TPark>();
+    auto m = std::make_shared<TMapaParku>();
+    m->szerokosc = m->wysokosc = c.tiles;
+    m->VA.assign(301, std::vector<int>(301, 0));
+    park->mapa.push_back(m);
+    const int inner = c.tiles * 128 - 201;
+    // How close the draws came to the upper bounds.
+    int topX = -1000, topY = -1000;
+    for (int seed = 1; seed <= 40; ++seed) {
+      plat::seedRandom(seed);
+      auto k = pony("PARK");
+      k->akcja2 = "wchodziDoParku";
+      k->pathDone = 1;
+      k->x = float(k->screenX2WorldX(c.sx));
+      k->z = float(k->screenY2WorldZ(c.sy));
+      k->dX = int(k->x);
+      k->dZ = int(k->z);
+      k->AKCJA_2_wchodziDoParku();  // the clock stands still: no loop may wait for it
+      listaKucykow.remove(k);  // one pony at a time: others would stand in its way
+      if (c.leaves) {
+        EXPECT_EQ(k->lokalizacja, "NIGDZIE") << c.what;
+        EXPECT_EQ(k->akcja2, "noaction") << c.what;
+        continue;
+      }
+      ASSERT_EQ(k->lokalizacja, "PARK") << c.what;
+      EXPECT_EQ(k->akcja, "goto") << c.what;
+      EXPECT_NEAR(k->mapx, c.sx, 1) << c.what;
+      EXPECT_NEAR(k->mapy, c.sy, 1) << c.what;
+      const int tx = int(k->cdxp), ty = int(k->cdyp);
+      const int hiX = std::min(k->mapx + 600, inner), hiY = std::min(k->mapy + 600, inner);
+      EXPECT_GE(tx, std::max(k->mapx, 201)) << c.what;
+      EXPECT_LE(tx, hiX) << c.what;
+      EXPECT_GE(ty, std::max(k->mapy, 201)) << c.what;
+      EXPECT_LE(ty, hiY) << c.what;
+      topX = std::max(topX, tx - hiX);
+      topY = std::max(topY, ty - hiY);
+    }
+    if (!c.leaves) {
+      EXPECT_GT(topX, -60) << c.what;
+      EXPECT_GT(topY, -60) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -600,39 +600,37 @@ TEST_F(KucykTest, HopscotchAddsHappinessOnlyWhenHealthy) {
   }
 }
 
-TEST(PonyListTest, EmptyingTheListFreesPoniesThatKnowEachOther) {
-  auto a = std::make_shared<TKucyk>();
-  auto b = std::make_shared<TKucyk>();
-  for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
-    auto zn = std::make_shared<TZnajomosc>();
-    zn->kucyk = to;
-    from->listaZnajomych.push_back(zn);
+// Two ponies that hold each other by each way the game links them: emptying the list
+// frees both.
+TEST(PonyListTest, EmptyingTheListFreesPoniesHoldingEachOther) {
+  struct Case {
+    const char* link;
+    void (*join)(TKucyk& from, const std::shared_ptr<TKucyk>& to);
+  } cases[] = {
+      {"acquaintance",
+       [](TKucyk& from, const std::shared_ptr<TKucyk>& to) {
+         auto zn = std::make_shared<TZnajomosc>();
+         zn->kucyk = to;
+         from.listaZnajomych.push_back(zn);
+       }},
+      // A talk's partners hold each other as the object they were sent to.
+      {"talk", [](TKucyk& from, const std::shared_ptr<TKucyk>& to) { from.dPrzedmiot = to; }},
+      {"proposal", [](TKucyk& from, const std::shared_ptr<TKucyk>& to) { from.oswiadczyny = to; }},
+  };
+  for (const Case& c : cases) {
+    auto a = std::make_shared<TKucyk>();
+    auto b = std::make_shared<TKucyk>();
+    c.join(*a, b);
+    c.join(*b, a);
+    listaKucykow = {a, b};
+    std::weak_ptr<TKucyk> wa = a, wb = b;
+    a.reset();
+    b.reset();
+    wyczyscKucyki();
+    EXPECT_TRUE(listaKucykow.empty()) << c.link;
+    EXPECT_TRUE(wa.expired()) << c.link;
+    EXPECT_TRUE(wb.expired()) << c.link;
   }
-  listaKucykow = {a, b};
-  std::weak_ptr<TKucyk> wa = a, wb = b;
-  a.reset();
-  b.reset();
-  wyczyscKucyki();
-  EXPECT_TRUE(listaKucykow.empty());
-  EXPECT_TRUE(wa.expired());
-  EXPECT_TRUE(wb.expired());
-}
-
-TEST(PonyListTest, EmptyingTheListFreesPoniesTalkingOrEngagedToEachOther) {
-  auto a = std::make_shared<TKucyk>();
-  auto b = std::make_shared<TKucyk>();
-  // A talk's partners hold each other as the object they were sent to; a proposal too.
-  a->dPrzedmiot = b;
-  b->dPrzedmiot = a;
-  a->oswiadczyny = b;
-  b->oswiadczyny = a;
-  listaKucykow = {a, b};
-  std::weak_ptr<TKucyk> wa = a, wb = b;
-  a.reset();
-  b.reset();
-  wyczyscKucyki();
-  EXPECT_TRUE(wa.expired());
-  EXPECT_TRUE(wb.expired());
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(FrameTest, AspirationOneKeepsHappinessAtHalfTheStatus) {
   k->Cechy[4] = 3;
   k->atrakcyjnosc = -4;
   k->Update("");
-  EXPECT_GE(k->Cechy[4], 20);
+  EXPECT_FLOAT_EQ(k->Cechy[4], 20);  // 41 / 2, whole
   EXPECT_FLOAT_EQ(k->atrakcyjnosc, 0);
   auto other = pony();
   other->aspiracje = 2;
