@@ -7,6 +7,7 @@
 #include "foundation/gfx/kucyki_mouse.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
+#include "ponies/mucha.h"
 #include "shell/strzalka.h"
 #include "world/gazeta.h"
 
@@ -45,6 +46,12 @@ int TFarma::_przesunKucyki(int dx, int dy) {
     k->dZ = static_cast<int>(static_cast<float>(k->dZ) + sz);
     k->makeScreenCoords();
     k->updateWorldPosition();
+    // Flies were placed by their pony's update earlier in the frame: they move with it.
+    for (const auto& f : k->listaMuch) {
+      if (!f) continue;
+      f->xr -= static_cast<float>(dx);
+      f->yr -= static_cast<float>(dy);
+    }
   }
   return 0;
 }

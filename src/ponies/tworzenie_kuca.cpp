@@ -214,7 +214,7 @@ int TTworzenieKuca::setup3d() {
   lite1 = CreateLight(2);
   TranslateEntity(lite1, 300, 300, -750, 0);
   LightRange(lite1, 1000);
-  TranslateEntity(camera, 0, 100, -750, 0);
+  TranslateEntity(camera, 0, styling::kCameraY, styling::kCameraZ, 0);
   RotateEntity(camera, 10, 0, 0, 0);
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "park/park.h"
 #include "ponies/klasy.h"
+#include "ponies/mucha.h"
 #include "ponies/pilka.h"
 #include "ponies/podreczne_menu.h"
 #include "shell/gorne_gui.h"
@@ -626,6 +627,23 @@ TEST_F(ClickTest, MovesStayWithinTheFarmAndCarryThePonies) {
   farm->moveFarm(1, 0);
   EXPECT_FLOAT_EQ(a->x, x0 - 2.5f);
   EXPECT_EQ(a->dX, -102);
+}
+
+// Flies take their place from their pony's update: a scroll later in the frame, or one
+// while the clock stands (no pony update at all), carries them along with the pony.
+TEST_F(ClickTest, FliesMoveWithTheirPonyWhenTheViewMoves) {
+  auto a = at(300, 300);
+  farm->szerokosc = farm->wysokosc = 20;
+  auto fly = std::make_shared<TMucha>();
+  fly->kuc = a;
+  fly->xr = 320;
+  fly->yr = 280;
+  a->listaMuch.push_back(fly);
+  const int sx = a->screenx, sy = a->screeny;
+  farm->moveFarm(40, 30);
+  ASSERT_NE(a->screenx, sx);
+  EXPECT_NEAR(fly->xr - float(a->screenx), float(320 - sx), 1);
+  EXPECT_NEAR(fly->yr - float(a->screeny), float(280 - sy), 1);
 }
 
 TEST_F(ClickTest, EdgeScrollingStepsTwoPixelsUpToItsOwnRightLimit) {
