@@ -2,12 +2,17 @@
 // captions and values fit their boxes, and every picture the windows load is made.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
 #include "platform/fs.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
 
 namespace {
 
@@ -118,6 +123,65 @@ TEST_F(PonyWindowData, EveryPictureTheWindowsLoadIsMade) {
   ASSERT_TRUE(fill);
   EXPECT_EQ(fill->width(), 1);
   EXPECT_EQ(fill->height(), 12);
+}
+
+// Messages made of a pony's name and a text: the text brings its own blank, so the name
+// never runs into its first word ("Maplehas").
+TEST_F(PonyWindowData, TextsThatFollowAPonysNameStartWithABlank) {
+  std::vector<std::pair<std::string, std::string>> keys = {
+      {"Teksty", "nieMaSzczotki"},           {"teksty::strojenie", "infoPowrot"},
+      {"teksty::kucyk", "wylany"},           {"teksty::kucyk", "powrotZPracy"},
+      {"teksty::kucyk", "awans"},            {"teksty::Pomocnicze", "narodzinyK"},
+      {"teksty::Pomocnicze", "narodzinyM"}};
+  for (int kind : {1, 2, 3, 4, 5, 6, 100})
+    for (const char* sex : {"K", "M"})
+      keys.push_back({"teksty::chorowanie", "ch" + std::to_string(kind) + sex});
+  for (const auto& [group, key] : keys) {
+    const std::string t = text(group, key);
+    ASSERT_FALSE(t.empty()) << group << "::" << key;
+    EXPECT_EQ(t.front(), ' ') << group << "::" << key << ": " << t;
+  }
+}
+
+// White and yellow texts stand on the window frames and the shop's window: the placeholder
+// panels are dark enough for both to read (a contrast of at least 4.5 to 1).
+TEST_F(PonyWindowData, PanelsBehindLightTextsAreDark) {
+  const auto luminance = [](std::uint32_t argb) {
+    double l = 0;
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+      const double c = double((argb >> (16 - 8 * i)) & 0xFF) / 255.0;
+      l += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return l;
+  };
+  const double white = 1.0, yellow = luminance(0xFFFFFF00u);
+  for (const char* file : {"gfx/gui/okno_s.png", "gfx/sklep/okno.png"}) {
+    auto pm = plat::loadPixmap(kGame + file);
+    ASSERT_TRUE(pm) << file;
+    const double panel = luminance(pm->readPixel(pm->width() / 2, pm->height() / 2));
+    EXPECT_GE((white + 0.05) / (panel + 0.05), 4.5) << file;
+    EXPECT_GE((yellow + 0.05) / (panel + 0.05), 4.5) << file;
+  }
+}
+
+// The small OK and Cancel buttons stand 60 pixels apart in the food choice, the yes/no
+// window and the scenario notice: neither may cover the other.
+TEST_F(PonyWindowData, SmallAnswerButtonsFitTheirSpacing) {
+  for (const char* file : {"gfx/budowanie/but-ok-s.png", "gfx/budowanie/cancel-s.png"}) {
+    auto img = plat::loadImage(kGame + file);
+    ASSERT_TRUE(img) << file;
+    EXPECT_LE(img->width() / 2, 60) << file;  // two frames side by side
+  }
+}
+
+// The list field: square, since the shop steps its rows by the field's width, and tall
+// enough for the stock count the food choice draws at H / 2 + 18 in the normal font.
+TEST_F(PonyWindowData, ListFieldHoldsItsStockCount) {
+  auto field = plat::loadImage(kGame + "gfx/sklep/pole.png");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->width(), field->height());
+  EXPECT_LE(field->height() / 2 + 18 + plat::textHeight(font.get()), field->height());
 }
 
 }  // namespace

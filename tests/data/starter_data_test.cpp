@@ -13,6 +13,7 @@
 
 #include "foundation/tsc/tsc_file.h"
 #include "platform/audio.h"
+#include "platform/font.h"
 #include "platform/pixmap.h"
 #include "support/temp_dir.h"
 
@@ -217,6 +218,16 @@ TEST(StarterData, BuildTreeHoldsEveryManifestFileAsDescribed) {
     ASSERT_TRUE(fs::is_regular_file(path));
     if (kind == "copy") {
       EXPECT_EQ(slurp(path), slurp(r.col[6]));
+    } else if (kind == "font") {
+      // A narrower copy of its source: the same text measures the given share of the width.
+      auto made = plat::loadImageFont(path, 100, plat::kFontSmooth);
+      auto source = plat::loadImageFont(r.col[6], 100, plat::kFontSmooth);
+      ASSERT_TRUE(made && source);
+      const std::string sample = "The quick brown fox jumps over 23:59";
+      const double share = double(plat::textWidth(made.get(), sample)) /
+                           double(plat::textWidth(source.get(), sample));
+      EXPECT_NEAR(share * 100, std::atof(r.col[2].c_str()), 2);
+      EXPECT_EQ(plat::textHeight(made.get()), plat::textHeight(source.get()));
     } else if (kind == "sound") {
       std::vector<short> samples;
       int rate = 0, channels = 0;
@@ -316,6 +327,8 @@ TEST(StarterData, GeneratorRefusesABadManifestAndWritesNothing) {
       {"band below the picture", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t5-10 plain\n"},
       {"band rows upside down", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t6-2 plain\n"},
       {"band without a design", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t2-6\n"},
+      {"font width out of range", "gfx/a.png\tfont\t5%\t-\t-\t-\t/no/such.ttf\n"},
+      {"font that is no font", "gfx/a.png\tfont\t70%\t-\t-\t-\t" + kManifest + "\n"},
   };
   for (const auto& [what, text] : cases) {
     testutil::TempDir dir;

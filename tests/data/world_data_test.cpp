@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
 
@@ -70,6 +71,38 @@ TEST(WorldData, TheFirstScenariosHintsAreInTheTutorialFile) {
   EXPECT_GE(t.GetNumberKey("tutorial::hinty", "ilosc", 0), 35);
   for (int h = 30; h <= 35; ++h)
     EXPECT_FALSE(text(t, "tutorial::hinty", "h" + std::to_string(h)).empty()) << h;
+}
+
+// Every tutorial tip fits its window: the title across the strip, the text wrapped in its
+// column (from x 410, 230 wide, or from x 200, 440 wide when stretched) and ending above
+// the OK button at y 374, in the font its size names.
+TEST(WorldData, TutorialTipsFitTheirWindow) {
+  TTSCFile t;
+  testing::internal::CaptureStdout();
+  t.Load(kDane + "tutorial.tsc");
+  testing::internal::GetCapturedStdout();
+  const std::string fonts = std::string(GAME_BUILD_DIR) + "/gfx/fonts/";
+  auto small = plat::loadImageFont(fonts + "bluebold.ttf", 14, plat::kFontSmooth);
+  auto normal = plat::loadImageFont(fonts + "aklatan.ttf", 16, plat::kFontSmooth);
+  auto title = plat::loadImageFont(fonts + "aklatan.ttf", 18, plat::kFontSmooth);
+  ASSERT_TRUE(small && normal && title);
+  const int n = int(t.GetNumberKey("tutorial::tips", "ilosc", 0));
+  ASSERT_GT(n, 0);
+  for (int i = 1; i <= n; ++i) {
+    const std::string g = "tutorial::tips::tip" + std::to_string(i);
+    EXPECT_LE(plat::textWidth(title.get(), text(t, g, "tytul")), 400) << g;
+    const int size = int(t.GetNumberKey(g, "size", 0));
+    const auto& f = size == 1 ? small : size == 2 ? normal : title;
+    const bool wide = t.GetNumberKey(g, "rozciagnij", 0) != 0;
+    const auto measure = [&f](const std::string& s) { return plat::textWidth(f.get(), s); };
+    const auto lines = layoutText(text(t, g, "tekst"), wide ? 200 : 410, 200, wide ? 440 : 230, 0,
+                                  measure, plat::textHeight(f.get()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(int(lines.back().y) + plat::textHeight(f.get()), 374) << g;
+    for (const auto& l : lines)
+      EXPECT_LE(measure(l.text.substr(0, l.text.find_last_not_of(' ') + 1)), wide ? 440 : 230)
+          << g << ": " << l.text;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/wallet/kasa.h"
 #include "foundation/windows/window_fixture.h"
 #include "platform/graphics.h"
+#include "platform/image.h"
 #include "platform/pixmap.h"
 #include "ponies/garderoba.h"
 #include "ponies/kuc.h"
@@ -162,6 +163,54 @@ TEST_F(FoodWindowTest, CancelLeavesThePonyIdleAndTheStorageWhole) {
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(farm->listaKupionejZywnosci.front()->liczba, 2);
   EXPECT_EQ(eater->akcja2, "noaction");
+}
+
+// The starter picture of the window: Cancel shows whole beside OK, and a stock count stands
+// inside its own field, not under the field below it.
+TEST_F(FoodWindowTest, ButtonsAndStockCountsShowWhole) {
+  stock(5, 7);
+  stock(6, 3);
+  stock(7, 2);
+  stock(8, 4);
+  stock(9, 5);  // the field below the first
+  const auto cancel = plat::loadImage("gfx/budowanie/cancel-s.png");
+  ASSERT_TRUE(cancel);
+  int red0 = 800, red1 = -1, green0 = 800, countBottom = -1, countPixels = 0;
+  clickAt(25, kFieldX, kFieldY);  // one unit chosen: OK shows
+  script[28] = [] { plat::test::mouseMove(790, 590); };
+  script[32] = [&] {
+    wybierzJedzenie->draw();
+    const auto buttons = plat::grabPixmap(420, 430, 200, 32);
+    for (int x = 0; x < 200; ++x)
+      for (int y = 0; y < 32; ++y) {
+        const std::uint32_t v = buttons->readPixel(x, y);
+        const int r = int((v >> 16) & 0xFF), g = int((v >> 8) & 0xFF), b = int(v & 0xFF);
+        if (r > g + 40 && r > b + 40) red0 = std::min(red0, 420 + x), red1 = std::max(red1, 420 + x);
+        if (g > r + 40 && g > b + 20) green0 = std::min(green0, 420 + x);
+      }
+    const auto with = plat::grabPixmap(0, 0, 800, 600);
+    farm->listaKupionejZywnosci.front()->liczba = 1;  // a stock of one shows no count
+    wybierzJedzenie->draw();
+    const auto without = plat::grabPixmap(0, 0, 800, 600);
+    farm->listaKupionejZywnosci.front()->liczba = 7;
+    for (int y = 140; y < 300; ++y)
+      for (int x = 260; x < 340; ++x)
+        if (with->readPixel(x, y) != without->readPixel(x, y)) {
+          countBottom = std::max(countBottom, y);
+          ++countPixels;
+        }
+  };
+  script[34] = [] {
+    plat::test::mouseMove(kCancelX, kButtonsY);
+    plat::test::mouseButton(1, true);
+  };
+  script[35] = [] { plat::test::mouseButton(1, false); };
+  EXPECT_EQ(run(), 0);
+  EXPECT_LT(red1, green0);
+  EXPECT_NEAR(red1 - red0 + 1, cancel->width() / 2, 2);  // whole, but its soft edge
+  const int H = budowanie->pole[0] ? budowanie->pole[0]->height() : 0;
+  EXPECT_GT(countPixels, 10);
+  EXPECT_LT(countBottom, 140 + H - 2);
 }
 
 TEST_F(FoodWindowTest, InTheTutorialAnEmptyStorageCanStillBeLeft) {
@@ -383,6 +432,46 @@ TEST_F(CreatorFlowTest, ThePlayerStylesAndNamesAPony) {
   EXPECT_FALSE(tworzenie->camera);
   // The yellow mane now shows on the preview.
   EXPECT_GT(after, before + 100) << before << " " << after;
+}
+
+// The whole preview pony stands between the title band (the title at y 5 and the pony's
+// name at y 40) and the buttons from y 510: rows there look the same with the pony taken
+// out of the picture, whichever way it faces.
+TEST_F(CreatorFlowTest, ThePreviewStandsBetweenTheTitlesAndTheButtons) {
+  auto k = ponyWithModel("K");
+  std::list<std::shared_ptr<TKuc>> list = {TKuc::stworzZKucyka(k)};
+  std::vector<std::string> where;
+  // The pointer away from every button, so none grows between the two pictures.
+  script[2] = [] { plat::test::mouseMove(790, 300); };
+  script[30] = [&] {
+    const auto body = tworzenie->aktKuc->body;
+    for (int turn : {0, 90, 180, 270}) {
+      tworzenie->obrot = float(turn);
+      tworzenie->updateWorld();
+      tworzenie->rysuj();
+      const auto with = plat::grabPixmap(0, 0, 800, 600);
+      PositionEntity(body, 0, 20000, 20);
+      tworzenie->rysuj();
+      const auto without = plat::grabPixmap(0, 0, 800, 600);
+      PositionEntity(body, 0, 20, 20);
+      int top = 600, bottom = -1;
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+          if (with->readPixel(x, y) != without->readPixel(x, y)) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+          }
+      where.push_back(std::to_string(turn) + ": " + std::to_string(top) + "-" +
+                      std::to_string(bottom));
+      EXPECT_GE(top, 70) << where.back();
+      EXPECT_LT(bottom, 505) << where.back();
+      EXPECT_GT(bottom - top, 200) << where.back();  // a pony, not a speck
+    }
+    tworzenie->obrot = 0;
+  };
+  clickAt(35, 406, 530);  // exit
+  ASSERT_NO_THROW(edytujKucyki(list));
+  EXPECT_EQ(where.size(), 4u);
 }
 
 TEST_F(CreatorFlowTest, ANameTakesTwelveCharactersAndNeverStaysEmpty) {

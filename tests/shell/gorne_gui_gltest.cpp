@@ -1,11 +1,18 @@
 // The top bar's picture: the money right-aligned at x 798 and the task box only in the
 // tutorial or the first scenario.
+#include "foundation/gfx/dim.h"
 #include "foundation/wallet/kasa.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
 #include "foundation/windows/window_fixture.h"
 #include "platform/draw2d.h"
+#include "platform/fs.h"
 #include "platform/graphics.h"
+#include "platform/pixmap.h"
+#include "shell/fonts.h"
 #include "shell/gorne_gui.h"
 #include "shell/tutorial.h"
+#include "shell/user_folders.h"
 #include "world/world_time.h"
 
 namespace {
@@ -67,6 +74,54 @@ TEST_F(TopBarPictureTest, TaskBoxShowsOnlyInTheTutorialOrTheFirstScenario) {
     EXPECT_EQ(pixel(799, 52), 0xC8C8C8u);
     EXPECT_TRUE(near(pixel(bar->hintX - bar->hintW / 2 - 2, 48), 0xC8C8C8));
   }
+}
+
+// On the starter pictures and fonts: the clock's longest text ends left of the first
+// speed button, so its minutes are never under the buttons.
+class TopBarStarterTest : public TopBarPictureTest {
+ protected:
+  void SetUp() override {
+    TopBarPictureTest::SetUp();
+    before = plat::currentDir();
+    ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
+    savedLang = lang;
+    lang = "eng";
+    loadFonts();
+    bar->setup();
+    WorldTime->dni = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+  }
+  void TearDown() override {
+    lang = savedLang;
+    plat::changeDir(before);
+    TopBarPictureTest::TearDown();
+  }
+  // The bar at a time: the weekday's text at (560, 6) with every button hidden.
+  std::shared_ptr<plat::Pixmap> barAt(int weekday, int hour, int minute) {
+    WorldTime->dzisiaj().nrDnia = weekday;
+    WorldTime->g = hour;
+    WorldTime->m = minute;
+    plat::cls();
+    reset2D();
+    bar->rysuj("");
+    return plat::grabPixmap(0, 0, 800, 26);
+  }
+  std::string before, savedLang;
+};
+
+TEST_F(TopBarStarterTest, TheClockEndsLeftOfTheSpeedButtons) {
+  auto stop = bar->gorneMenu->GetItem(8);
+  ASSERT_TRUE(stop && stop->dim);
+  const int firstButton = int(stop->dim->x);
+  for (auto& b : bar->gorneMenu->items)
+    if (b) b->visible = 0;
+  // Where "We 23:59" and a shorter time differ: up to the longer text's right edge.
+  const auto longest = barAt(2, 23, 59), shorter = barAt(2, 1, 0);
+  int right = -1;
+  for (int y = 0; y < 26; ++y)
+    for (int x = 0; x < 800; ++x)
+      if (longest->readPixel(x, y) != shorter->readPixel(x, y)) right = std::max(right, x);
+  EXPECT_GT(right, 590);
+  EXPECT_LT(right, firstButton);
 }
 
 }  // namespace

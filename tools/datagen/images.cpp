@@ -166,9 +166,10 @@ void drawFramePiece(Canvas& c, const Entry& e, Rgba col) {
   const int W = kCorner * 2 + kEdgeW, H = kCorner * 2 + kEdgeH;
   auto whole = plat::createPixmap(W, H);
   Canvas wc(*whole);
-  wc.fillRoundRect(2, 2, W - 2.f, H - 2.f, 14, shade(col, -0.55f));
-  wc.fillRoundRect(4, 4, W - 4.f, H - 4.f, 12, shade(col, 0.55f));
-  wc.fillRoundRect(6, 6, W - 6.f, H - 6.f, 10, withAlpha(col, 240));
+  // A thin rim at the very edge: texts laid out up to the frame's outer edge stay inside.
+  wc.fillRoundRect(0, 0, static_cast<float>(W), static_cast<float>(H), 12, shade(col, -0.55f));
+  wc.fillRoundRect(1, 1, W - 1.f, H - 1.f, 11, shade(col, 0.55f));
+  wc.fillRoundRect(3, 3, W - 3.f, H - 3.f, 9, withAlpha(col, 240));
   int sx = 0, sy = 0;
   const std::string& p = e.label;
   if (p == "lg") sx = 0, sy = 0;

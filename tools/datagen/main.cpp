@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "font.h"
 #include "images.h"
 #include "manifest.h"
 #include "platform/audio.h"
@@ -61,6 +62,18 @@ bool make(const datagen::Entry& e, const fs::path& target, std::string& why) {
       return false;
     }
     return true;
+  }
+  if (e.isFont()) {
+    std::string source, font;
+    if (!readFile(e.label, source)) {
+      why = "cannot read " + e.label;
+      return false;
+    }
+    if (!datagen::condenseFont(source, e.percent / 100.0, font, why)) return false;
+    std::ofstream f(out, std::ios::binary);
+    f << font;
+    if (!f.flush()) why = "cannot write";
+    return bool(f);
   }
   // A file copied as it is (fonts and their licence).
   fs::copy_file(e.label, target, fs::copy_options::overwrite_existing, ec);

@@ -142,6 +142,17 @@ std::vector<Entry> parseManifest(const std::string& text, std::vector<std::strin
         bad("sound path must end in .ogg");
         continue;
       }
+    } else if (e.isFont()) {
+      const std::string& w = cols[2];
+      if (w.size() < 2 || w.back() != '%' || !parseInt(w.substr(0, w.size() - 1), e.percent) ||
+          e.percent < 10 || e.percent > 100) {
+        bad("font width must be <n>% from 10 to 100");
+        continue;
+      }
+      if (e.label.empty()) {
+        bad("font needs its source file in the label column");
+        continue;
+      }
     } else if (e.isCopy()) {
       if (e.label.empty()) {
         bad("copy needs its source file in the label column");

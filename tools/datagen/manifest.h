@@ -6,11 +6,13 @@
 namespace datagen {
 
 // Columns: path, kind, size, frames, hot spot, colour, label.
-//   size    images "WxH" (the whole file); sounds "<n>ms"; otherwise "-"
+//   size    images "WxH" (the whole file); sounds "<n>ms"; fonts "<n>%" (their width);
+//           otherwise "-"
 //   frames  images "1", "<n>h" (side by side) or "<n>v" (stacked); sounds "loop" or "once"
 //   hot     images "x,y", "c" (centre) or "-"; where a pointer's tip is drawn
 //   colour  "#rrggbb" or "-"
-//   label   the text drawn on the picture, the sound recipe, or the source of a copy;
+//   label   the text drawn on the picture, the sound recipe, or the source of a copy or
+//           a font;
 //           for "band" overlays the rows and the design, "64-159 heart"; for "fur"
 //           textures "body", "hair" or "rainbow"
 struct Entry {
@@ -21,6 +23,7 @@ struct Entry {
   bool vertical = false;
   int hotX = -1, hotY = -1;   // -1: none
   int millis = 0;             // sounds
+  int percent = 100;          // fonts: their width against the source's
   bool loop = false;
   // Kind "band": the rows drawn on (the rest stays transparent) and the design.
   int bandFirst = 0, bandLast = -1;
@@ -29,6 +32,8 @@ struct Entry {
   bool isImage() const;
   bool isSound() const { return kind == "sound"; }
   bool isCopy() const { return kind == "copy"; }
+  // A TrueType font made narrower than its source.
+  bool isFont() const { return kind == "font"; }
   int cellWidth() const { return vertical ? width : width / frames; }
   int cellHeight() const { return vertical ? height / frames : height; }
 };
