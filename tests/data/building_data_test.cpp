@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/shipped_texts.h"
 #include "economy/katalog.h"
 #include "economy/stajnia.h"
 #include "farm/catalogues/catalogue_lists.h"
@@ -16,13 +17,9 @@
 
 namespace {
 
-const std::string kDane = std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/";
-const std::string kFont = std::string(GAME_BUILD_DIR) + "/gfx/fonts/aklatan.ttf";
-
-std::string text(const TTSCFile& f, const std::string& group, const std::string& key) {
-  EXPECT_TRUE(f.ResolveKey(group, key)) << group << "::" << key;
-  return f.GetStringKey(group, key, 0);
-}
+using shipped::kDane;
+using shipped::kFont;
+using shipped::text;
 
 // Lines the word wrap of the text drawing makes at that width.
 int lines(const plat::ImageFont* font, const std::string& text, int width) {
