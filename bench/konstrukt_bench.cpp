@@ -65,9 +65,8 @@ void BM_RemovalFrame300(benchmark::State& state) {
   farma->szerokosc = farma->wysokosc = 35;
   mouse = std::make_shared<TKucykiMouse>();
   plat::seedRandom(11);
-  TFarma::ObjList* lists[] = {&farma->rosliny,  &farma->dekory,   &farma->podlogi,
-                              &farma->plotki,   &farma->specjale, &farma->chodniki,
-                              &farma->stajnie};
+  TFarma::ObjList* lists[] = {&farma->rosliny,  &farma->dekory,   &farma->podlogi, &farma->plotki,
+                              &farma->specjale, &farma->chodniki, &farma->stajnie};
   const int far = 35 * 128 - 100;
   for (int i = 0; i < 300; ++i) {
     auto o = std::make_shared<TObiekt>(plat::randInt(1, 10), plat::randInt(50, far),
@@ -92,6 +91,9 @@ void BM_RemovalFrame300(benchmark::State& state) {
   farma.reset();
   mouse.reset();
 }
-BENCHMARK(BM_RemovalFrame300)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RemovalFrame300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

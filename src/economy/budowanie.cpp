@@ -224,7 +224,8 @@ int TBudowanie::setup() {
       {kRemoval, dir + "usuwanie.png", 110, 471},
       {kClose, "gfx/gornegui/lang/" + lang + "/game2_06.png", 190, 0},
   };
-  for (const auto& r : rows) butt->AddItem(CreateSimpleButton(r.id, r.image, at(r.x, r.y), 1, 1, 0));
+  for (const auto& r : rows)
+    butt->AddItem(CreateSimpleButton(r.id, r.image, at(r.x, r.y), 1, 1, 0));
   pole[0] = plat::loadImage("gfx/sklep/pole.png");
   pole[1] = plat::loadImage("gfx/sklep/pole2.png");
   tekst = Teksty ? GetTSCStringKey(Teksty, "teksty", "cancelBuilding", 0) : std::string();
@@ -455,7 +456,9 @@ int TBudowanie::wyswietlArt(int x, int y, int id, const std::shared_ptr<plat::Im
   const bool affordable = a.cena <= cash();
   float scale = 1.0f;
   if (!a.equipment && !a.stable) {
-    const int size = !a.img ? 1 : a.img->width() > a.img->height() ? a.img->width() : a.img->height();
+    const int size = !a.img                             ? 1
+                     : a.img->width() > a.img->height() ? a.img->width()
+                                                        : a.img->height();
     if (cell && size > cell->width())
       scale = static_cast<float>(cell->width() - 10) / static_cast<float>(size);
     else if (cell && size > cell->height())

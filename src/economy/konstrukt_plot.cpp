@@ -28,7 +28,8 @@ struct Direction {
 // Eight sectors of the drag's angle in whole degrees, screen y growing downward.
 Direction direction(int dx, int dy) {
   constexpr double kDeg = 180.0 / 3.14159265358979323846;
-  const int a = static_cast<int>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * kDeg);
+  const int a =
+      static_cast<int>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * kDeg);
   if (a > -22 && a < 24) return {0, 1, 0, -15, 0};
   if (a >= 24 && a < 69) return {1, 1, 1, -15, -35};
   if (a >= 69 && a < 114) return {2, 0, 1, 0, -13};

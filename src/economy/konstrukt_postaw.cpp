@@ -182,7 +182,8 @@ int TKonstrukt::executeTutorial(int id) {
     if (id != 1 || !equipment) return 0;
     // A bed is laid as a floor: it leaves no new equipment to point at.
     const bool bed = specjal && specjal->typ == "LEZE";
-    const auto placed = !bed && farma && !farma->specjale.empty() ? farma->specjale.back() : nullptr;
+    const auto placed =
+        !bed && farma && !farma->specjale.empty() ? farma->specjale.back() : nullptr;
     if (tutorial) tutorial->start(25, "FARMA", nullptr, 0);
     if (gornegui) gornegui->ustawHint(10);
     clearArrows();
@@ -191,7 +192,8 @@ int TKonstrukt::executeTutorial(int id) {
       if (maingui) maingui->updateAvatar();
     }
     if (placed) {
-      auto arrow = TStrzalka::dodaj(placed->x - budowa::viewX() + 70, placed->y - budowa::viewY(), 90);
+      auto arrow =
+          TStrzalka::dodaj(placed->x - budowa::viewX() + 70, placed->y - budowa::viewY(), 90);
       arrow->doFarmy();
     }
     clear();

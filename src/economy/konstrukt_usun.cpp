@@ -99,8 +99,9 @@ int TKonstrukt::usun() {
       removeOne(farma->rosliny, TRoslina::getPriceByID(listaRoslin, id));
       // The first scenario counts the stones cleared from its farm.
       const auto plant = TRoslina::getByID(id);
-      if (WorldTime && WorldTime->hintNumber == 1 && WorldTime->scenariuszFileName == "singielka.tsc" &&
-          plant && plant->id >= 17 && plant->id <= 26)
+      if (WorldTime && WorldTime->hintNumber == 1 &&
+          WorldTime->scenariuszFileName == "singielka.tsc" && plant && plant->id >= 17 &&
+          plant->id <= 26)
         ++WorldTime->usunietoKamieni;
     }
     if (is(TObrazek::getImgByID(listaDekorow, id))) {

@@ -159,11 +159,12 @@ TEST_F(BuildingWindow, TutorialOpensTheWindowOnlyAtItsSteps) {
     int lesson, step;
     bool tipsShown;
     bool opens;
-  } cases[] = {{0, 1, true, false},  {1, 0, true, false},   {1, 1, true, true},   {1, 2, true, false},
-               {1, 3, true, true},   {1, 3, false, false},  {1, 4, true, false},  {1, 5, true, true},
-               {1, 6, true, false},  {1, 19, true, false},  {1, 20, true, true},  {1, 20, false, false},
-               {1, 21, true, false}, {1, 22, true, true},   {1, 23, true, false}, {1, 24, true, false},
-               {1, 25, true, true},  {1, 26, true, false}};
+  } cases[] = {{0, 1, true, false},  {1, 0, true, false}, {1, 1, true, true},
+               {1, 2, true, false},  {1, 3, true, true},  {1, 3, false, false},
+               {1, 4, true, false},  {1, 5, true, true},  {1, 6, true, false},
+               {1, 19, true, false}, {1, 20, true, true}, {1, 20, false, false},
+               {1, 21, true, false}, {1, 22, true, true}, {1, 23, true, false},
+               {1, 24, true, false}, {1, 25, true, true}, {1, 26, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.lesson) + "/" + std::to_string(c.step));
     tutorialAt(c.lesson, c.step);
@@ -462,7 +463,9 @@ TEST_F(BuildingWindow, ArrowsLeadToTheTabThenTheArticleThenOk) {
   struct Case {
     int tab, art;
     bool tabArrow, articleArrow, okArrow;
-  } cases[] = {{0, 1, true, false, false}, {3, -1, false, true, false}, {3, 2, false, true, false},
+  } cases[] = {{0, 1, true, false, false},
+               {3, -1, false, true, false},
+               {3, 2, false, true, false},
                {3, 1, false, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.tab) + " " + std::to_string(c.art));
@@ -485,10 +488,14 @@ TEST_F(BuildingWindow, ConfirmingTheAskedArticleMovesTheLessonOn) {
     int wait;  // -2: no change
     bool arrow;
     int x, y;
-  } cases[] = {{1, 0, 2, 2, -1, false, 0, 0},     {0, 0, 2, 2, -1, false, 0, 0},
-               {1, 3, 2, 1, -2, false, 0, 0},     {5, 3, 1, 6, 1440000, false, 0, 0},
-               {20, 3, 5, 21, 1440000, true, 150, 150}, {22, 3, 10, 23, 1440000, true, 320, 150},
-               {25, 3, 4, 25, 1440000, true, 500, 130}, {5, 0, 1, 5, -2, false, 0, 0},
+  } cases[] = {{1, 0, 2, 2, -1, false, 0, 0},
+               {0, 0, 2, 2, -1, false, 0, 0},
+               {1, 3, 2, 1, -2, false, 0, 0},
+               {5, 3, 1, 6, 1440000, false, 0, 0},
+               {20, 3, 5, 21, 1440000, true, 150, 150},
+               {22, 3, 10, 23, 1440000, true, 320, 150},
+               {25, 3, 4, 25, 1440000, true, 500, 130},
+               {5, 0, 1, 5, -2, false, 0, 0},
                {7, 3, 1, 7, -2, false, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
@@ -581,7 +588,8 @@ TEST_F(BuildingWindow, RefusalWindowFadesInByATenthOfDeltaAndShowsItsKindsTexts)
     EXPECT_EQ(window.fade, 0.0f);
     EXPECT_EQ(window.tytul, c.title);
     bool title = false;
-    for (const auto& d : draws) title |= d.kind == plat::DrawRecord::kText && d.text == c.title && d.y == 172;
+    for (const auto& d : draws)
+      title |= d.kind == plat::DrawRecord::kText && d.text == c.title && d.y == 172;
     EXPECT_TRUE(title);
   }
 }

@@ -17,13 +17,13 @@
 #include "farm/farm_records.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/text/floating_text.h"
+#include "foundation/text/teksty.h"
+#include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/clock.h"
-#include "platform/input.h"
-#include "foundation/text/teksty.h"
-#include "foundation/tsc/tsc_api.h"
 #include "platform/fs.h"
+#include "platform/input.h"
 #include "ponies/pilka.h"
 #include "shell/gorne_gui.h"
 #include "shell/strzalka.h"
@@ -126,7 +126,9 @@ class BuildingTest : public farmdraw::FarmTest {
     mouse->x = x;
     mouse->y = y;
   }
-  int& va(int x, int y) { return farm->VA[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+  int& va(int x, int y) {
+    return farm->VA[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+  }
   void view(int x, int y) {
     farm->ox = x / 128;
     farm->osx = x % 128;

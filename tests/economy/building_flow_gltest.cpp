@@ -145,7 +145,8 @@ void onFrame() {
   if (stage >= 10 && stage <= 18) {
     if (chooseFence(10)) {
       const auto f = konstrukt->obiekt;
-      out += "held=" + std::to_string(f && f->id == 1 && konstrukt->plotek == 1 && konstrukt->Kat == 2);
+      out += "held=" +
+             std::to_string(f && f->id == 1 && konstrukt->plotek == 1 && konstrukt->Kat == 2);
       next(19);
     }
     return;
@@ -242,8 +243,8 @@ void onFrame() {
       }
       if (waited == 6) {
         out += " picked=" + std::to_string(middle && middle->x == px + 30 + viewX() &&
-                                          konstrukt->obiekcior == middle &&
-                                          konstrukt->blend != blendSeen);
+                                           konstrukt->obiekcior == middle &&
+                                           konstrukt->blend != blendSeen);
         cashBefore = KasaGracza->cash;
         fencesBefore = farma->plotki.size();
         plat::test::mouseButton(1, true);
@@ -269,7 +270,8 @@ void onFrame() {
       const int left = st->x - rec->hx - viewX(), top = st->y - rec->hy - viewY();
       for (int y = std::max(top, 60); y < top + rec->wysokosc && !sx; y += 5)
         for (int x = std::max(left, 40); x < left + rec->szerokosc && !sx; x += 5)
-          if (const int v = farma->VA[(x + viewX()) / 15 - 1][(y + viewY()) / 15 - 1]; v == -1 || v == -8)
+          if (const int v = farma->VA[(x + viewX()) / 15 - 1][(y + viewY()) / 15 - 1];
+              v == -1 || v == -8)
             sx = x, sy = y;
       next(35);
       break;

@@ -36,9 +36,9 @@ class ToolClick : public BuildingTest {
 TEST_F(ToolClick, RunDirectionFollowsTheDragsWholeDegrees) {
   struct Case {
     int dx, dy, d;
-  } cases[] = {{100, 44, 0},  {100, 45, 1},   {-100, -42, 4}, {-100, -43, 5}, {100, -40, 0},
-               {100, -41, 7}, {-100, -196, 5}, {-100, -197, 6}, {0, 0, 0},     {0, -90, 6},
-               {0, 90, 2},    {-90, 0, 4}};
+  } cases[] = {{100, 44, 0},  {100, 45, 1},  {-100, -42, 4},  {-100, -43, 5},
+               {100, -40, 0}, {100, -41, 7}, {-100, -196, 5}, {-100, -197, 6},
+               {0, 0, 0},     {0, -90, 6},   {0, 90, 2},      {-90, 0, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
     farm->plotki.clear();
@@ -172,7 +172,8 @@ TEST_F(ToolClick, EachTabPlacesPaysSoundsAndShowsItsPrice) {
     SCOPED_TRACE(c.what);
     farmtest::clearRecords();
     konstrukt = std::make_shared<TKonstrukt>();
-    for (auto* l : {&farm->dekory, &farm->rosliny, &farm->specjale, &farm->chodniki, &farm->stajnie})
+    for (auto* l :
+         {&farm->dekory, &farm->rosliny, &farm->specjale, &farm->chodniki, &farm->stajnie})
       l->clear();
     farm->sprawdzVA();
     sounds.clear();
@@ -286,7 +287,9 @@ TEST_F(ToolClick, StepAreasRefuseTheDropWithANope) {
     int step, ax, ay;
     bool placed;
     int flag;
-  } cases[] = {{23, 195, 150, false, 1}, {23, 201, 150, true, 1}, {21, 100, 150, true, 0},
+  } cases[] = {{23, 195, 150, false, 1},
+               {23, 201, 150, true, 1},
+               {21, 100, 150, true, 0},
                {25, 450, 130, true, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.step) + " " + std::to_string(c.ax));
@@ -470,7 +473,8 @@ TEST_F(ToolClick, StorageBuildingStaysWhileItsFoodWouldNotFit) {
     EXPECT_FALSE(k->dPrzedmiot) << "ponies let go also when it stays";
     EXPECT_EQ(k->akcja, "noaction");
     bool title = false;
-    for (const auto& d : draws) title |= d.kind == plat::DrawRecord::kText && d.text == "The storage stays";
+    for (const auto& d : draws)
+      title |= d.kind == plat::DrawRecord::kText && d.text == "The storage stays";
     EXPECT_EQ(title, stored == 41);
   }
 }
@@ -586,9 +590,9 @@ TEST_F(ToolClick, LessonStepsMoveOnWhenTheirArticleIsPlaced) {
     int next;
     int wait;  // -1: nothing moves
     int tip;
-  } cases[] = {{1, 2, 0, 2, 3, 500, 20},  {1, 2, 4, 2, 3, 500, 20},  {1, 6, 3, 1, 7, 1440000, 25},
-               {1, 21, 3, 5, 22, 0, 0},    {1, 23, 3, 10, 24, 0, 0},   {1, 25, 3, 4, 26, 0, 0},
-               {1, 21, 0, 5, 21, -1, 0},   {1, 21, 3, 4, 21, -1, 0},   {1, 2, 0, 3, 2, -1, 0},
+  } cases[] = {{1, 2, 0, 2, 3, 500, 20}, {1, 2, 4, 2, 3, 500, 20}, {1, 6, 3, 1, 7, 1440000, 25},
+               {1, 21, 3, 5, 22, 0, 0},  {1, 23, 3, 10, 24, 0, 0}, {1, 25, 3, 4, 26, 0, 0},
+               {1, 21, 0, 5, 21, -1, 0}, {1, 21, 3, 4, 21, -1, 0}, {1, 2, 0, 3, 2, -1, 0},
                {2, 6, 3, 1, 6, -1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.lesson) + "/" + std::to_string(c.step) + " " +

@@ -27,7 +27,8 @@ TEST_F(ToolFrame, FreshToolIsEmptyAndClearRestoresNormalSpeedOutsideTheLastLesso
   struct Case {
     int warunek, lekcja, krok;
     bool normal;
-  } cases[] = {{0, 3, 3, true}, {4, 3, 3, false}, {4, 3, 4, false}, {4, 3, 5, true}, {4, 2, 3, true}};
+  } cases[] = {
+      {0, 3, 3, true}, {4, 3, 3, false}, {4, 3, 4, false}, {4, 3, 5, true}, {4, 2, 3, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.warunek) + " " + std::to_string(c.lekcja) + " " +
                  std::to_string(c.krok));
@@ -102,8 +103,8 @@ TEST_F(ToolFrame, CheckRunsOnlyInsideTheScreenBelowTheBar) {
   struct Case {
     int x, y;
     bool checked;
-  } cases[] = {{0, 300, false},  {800, 300, false}, {400, 30, false}, {400, 600, false},
-               {1, 300, true},   {799, 300, true},  {400, 31, true},  {400, 599, true}};
+  } cases[] = {{0, 300, false}, {800, 300, false}, {400, 30, false}, {400, 600, false},
+               {1, 300, true},  {799, 300, true},  {400, 31, true},  {400, 599, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     konstrukt->nieMoznaStawiac = 7;
@@ -128,15 +129,24 @@ TEST_F(ToolFrame, EachKindMeetsTheGridByItsOwnRule) {
     int mask, grid;
     int refused;
   } cases[] = {
-      {"picture 2 over -1", 0, "", 2, -1, 0},        {"picture 1 over -9", 0, "", 1, -9, 0},
-      {"picture 1 over -3", 0, "", 1, -3, 0},        {"picture 9 over water", 0, "", 9, -11, 1},
-      {"picture 8 over -8", 0, "", 8, -8, 1},        {"picture 1 over -1", 0, "", 1, -1, 1},
-      {"stable over -9", 4, "", 1, -9, 0},           {"stable over 156", 4, "", 1, 156, 0},
-      {"stable over -8", 4, "", 1, -8, 1},           {"stable over -1", 4, "", 1, -1, 1},
-      {"stable over -3", 4, "", 1, -3, 1},           {"stable over water", 4, "", 1, -11, 1},
-      {"stable 0 over -1", 4, "", 0, -1, 0},         {"bridge over water", 3, "MOSTEK", 1, -11, 0},
-      {"bridge over -1", 3, "MOSTEK", 2, -1, 1},     {"shower over water", 3, "PRYSZNIC", 1, -11, 1},
-      {"'mostek' over water", 3, "mostek", 1, -11, 1}, {"equipment 1 over -9", 3, "PRYSZNIC", 1, -9, 0},
+      {"picture 2 over -1", 0, "", 2, -1, 0},
+      {"picture 1 over -9", 0, "", 1, -9, 0},
+      {"picture 1 over -3", 0, "", 1, -3, 0},
+      {"picture 9 over water", 0, "", 9, -11, 1},
+      {"picture 8 over -8", 0, "", 8, -8, 1},
+      {"picture 1 over -1", 0, "", 1, -1, 1},
+      {"stable over -9", 4, "", 1, -9, 0},
+      {"stable over 156", 4, "", 1, 156, 0},
+      {"stable over -8", 4, "", 1, -8, 1},
+      {"stable over -1", 4, "", 1, -1, 1},
+      {"stable over -3", 4, "", 1, -3, 1},
+      {"stable over water", 4, "", 1, -11, 1},
+      {"stable 0 over -1", 4, "", 0, -1, 0},
+      {"bridge over water", 3, "MOSTEK", 1, -11, 0},
+      {"bridge over -1", 3, "MOSTEK", 2, -1, 1},
+      {"shower over water", 3, "PRYSZNIC", 1, -11, 1},
+      {"'mostek' over water", 3, "mostek", 1, -11, 1},
+      {"equipment 1 over -9", 3, "PRYSZNIC", 1, -9, 0},
       {"equipment 0 over -8", 3, "PRYSZNIC", 0, -8, 0},
   };
   for (const auto& c : cases) {
@@ -165,9 +175,12 @@ TEST_F(ToolFrame, PoniesBallsAndWaterBlockTheExtraColumn) {
     std::string typ;  // "" a decoration
     int refused;
   } cases[] = {
-      {"pony on the farm", "FARMA", false, 0, "", 1}, {"pony in the park", "PARK", false, 0, "", 0},
-      {"ball", "", true, 0, "", 1},                  {"water, decoration", "", false, -11, "", 0},
-      {"water, shower", "", false, -11, "PRYSZNIC", 1}, {"water, bridge", "", false, -11, "MOSTEK", 0},
+      {"pony on the farm", "FARMA", false, 0, "", 1},
+      {"pony in the park", "PARK", false, 0, "", 0},
+      {"ball", "", true, 0, "", 1},
+      {"water, decoration", "", false, -11, "", 0},
+      {"water, shower", "", false, -11, "PRYSZNIC", 1},
+      {"water, bridge", "", false, -11, "MOSTEK", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -217,9 +230,10 @@ TEST_F(ToolFrame, LessonOneKeepsEquipmentToItsAreas) {
   struct Case {
     int lesson, step, ax, ay;
     int refused;
-  } cases[] = {{1, 6, 499, 299, 1},  {1, 6, 500, 0, 0},    {1, 6, 0, 300, 0},   {1, 21, 90, 150, 1},
-               {1, 21, 91, 150, 0},  {1, 21, 139, 199, 0}, {1, 21, 140, 150, 1}, {1, 23, 191, 150, 0},
-               {1, 23, 190, 150, 1}, {1, 25, 500, 130, 1}, {1, 25, 499, 130, 0}, {2, 21, 90, 150, 0}};
+  } cases[] = {{1, 6, 499, 299, 1},  {1, 6, 500, 0, 0},    {1, 6, 0, 300, 0},
+               {1, 21, 90, 150, 1},  {1, 21, 91, 150, 0},  {1, 21, 139, 199, 0},
+               {1, 21, 140, 150, 1}, {1, 23, 191, 150, 0}, {1, 23, 190, 150, 1},
+               {1, 25, 500, 130, 1}, {1, 25, 499, 130, 0}, {2, 21, 90, 150, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.step) + ": " + std::to_string(c.ax) + "," + std::to_string(c.ay));
     konstrukt = std::make_shared<TKonstrukt>();
@@ -411,7 +425,8 @@ TEST_F(ToolFrame, HintIsCentredByTruncatedHalfWidthWithABlackOutline) {
   for (char a = '!'; a <= '~' && plat::textWidth(text) != 101; ++a)
     for (int n = 1; n < 40 && plat::textWidth(text) != 101; ++n)
       for (int m = 0; m < 3 && plat::textWidth(text) != 101; ++m)
-        text = std::string(static_cast<std::size_t>(n), a) + std::string(static_cast<std::size_t>(m), 'W');
+        text = std::string(static_cast<std::size_t>(n), a) +
+               std::string(static_cast<std::size_t>(m), 'W');
   ASSERT_EQ(plat::textWidth(text), 101);
   budowanie->tekst = text;
   removalMode();
