@@ -128,3 +128,8 @@ int TMapaParku::dodajSamorodne(int id, int x, int y, int minutes) {
   listaKolektorow.push_back(o);
   return 0;
 }
+
+int TPark::draw(int flag) {
+  // stand-in: only the park's frame; no veil or top bar
+  return rysuj(flag);
+}
