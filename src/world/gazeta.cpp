@@ -330,14 +330,18 @@ int TGazeta::odtworz(const std::shared_ptr<TNews>& n1, const std::shared_ptr<TNe
   return 0;
 }
 
+std::string wyjmijLosowe(std::list<std::string>& list) {
+  if (list.empty()) return "";
+  auto it = list.begin();
+  std::advance(it, plat::randInt(1, static_cast<int>(list.size())) - 1);
+  std::string out = *it;
+  list.erase(it);
+  return out;
+}
+
 std::string TGazeta::wylosujImie() {
   if (listaImionTemp.empty()) oczyscImiona();
-  if (listaImionTemp.empty()) return "";
-  auto it = listaImionTemp.begin();
-  std::advance(it, plat::randInt(1, static_cast<int>(listaImionTemp.size())) - 1);
-  std::string name = *it;
-  listaImionTemp.erase(it);
-  return name;
+  return wyjmijLosowe(listaImionTemp);
 }
 
 int TGazeta::oczyscImiona() {

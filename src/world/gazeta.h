@@ -155,6 +155,10 @@ class TGazeta {
   std::shared_ptr<TOferta> ofertaDlaSlotu(int slot, const std::shared_ptr<TOferta>& offer);
 };
 
+// Removes a string drawn at random (each with the same chance) and returns it; "" for an
+// empty list.
+std::string wyjmijLosowe(std::list<std::string>& list);
+
 // The wedding report's verdict for the party's fun score.
 const char* werdyktWesela(int fun);
 

@@ -101,7 +101,7 @@ int TGazeta::start(const std::string& place) {
       case 13:
       case 14:
         hired = zatrudnijKucyka ? zatrudnijKucyka->start(id - 10, miejsce) : 0;
-        if (globalSnd) globalSnd->click();
+        modal::clickSound();
         break;
       case 16:
         if (!tutorial()) obslugaKrzyzowek();

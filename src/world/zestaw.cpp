@@ -24,6 +24,8 @@ std::shared_ptr<plat::Image> TZestaw::tlo;
 namespace {
 
 constexpr int kWinSound = 17;
+// A grid cell no word has taken yet, during a deal.
+const std::string kFree = "=";
 
 // The board whose selection is tested and whose strokes are drawn; -1 (turning back to
 // the paper from board 0) reads as board 0.
@@ -179,7 +181,7 @@ int TZestaw::init(int words, int columns, int rows, int level) {
   listaWyrazow.clear();
   _lista.assign(listaSlow.begin(), listaSlow.end());
   for (int r = 0; r <= rY; ++r)
-    for (int c = 0; c <= rX; ++c) plansza[r][c] = "=";
+    for (int c = 0; c <= rX; ++c) plansza[r][c] = kFree;
 
   const int directions = level == 1 ? 2 : 3;
   int placed = 0;
@@ -211,7 +213,7 @@ int TZestaw::init(int words, int columns, int rows, int level) {
 
   for (int r = 0; r <= rY; ++r)
     for (int c = 0; c <= rX; ++c)
-      if (plansza[r][c] == "=") plansza[r][c] = wylosujLiterke();
+      if (plansza[r][c] == kFree) plansza[r][c] = wylosujLiterke();
   listaLiter.clear();
   for (int r = 0; r <= rY; ++r)
     for (int c = 0; c <= rX; ++c)
@@ -229,14 +231,7 @@ int TZestaw::sortujWyrazy() {
   return 0;
 }
 
-std::string TZestaw::wylosujSlowo() {
-  if (_lista.empty()) return "";
-  auto it = _lista.begin();
-  std::advance(it, plat::randInt(1, static_cast<int>(_lista.size())) - 1);
-  std::string word = *it;
-  _lista.erase(it);
-  return word;
-}
+std::string TZestaw::wylosujSlowo() { return wyjmijLosowe(_lista); }
 
 int TZestaw::umiescSlowo(const std::string& word) {
   const auto chars = litery(word);
@@ -268,7 +263,7 @@ int TZestaw::umiescSlowo(const std::string& word) {
     int here = 0;
     for (int i = 0; i < length; ++i) {
       const std::string& cell = plansza[row + dy * i][column + dx * i];
-      if (cell != "=" && cell != letters[i]) ++here;
+      if (cell != kFree && cell != letters[i]) ++here;
     }
     if (here == 0) {
       for (int i = 0; i < length; ++i) plansza[row + dy * i][column + dx * i] = letters[i];

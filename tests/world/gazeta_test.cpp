@@ -13,6 +13,7 @@
 #include "shell/user_folders.h"
 #include "support/temp_dir.h"
 #include "world/krzyzowka.h"
+#include "world/paper_lists.h"
 #include "world/world_fixture.h"
 #include "world/zestaw.h"
 
@@ -78,14 +79,8 @@ class PaperTest : public worldtest::WorldTest {
     WorldTest::TearDown();
   }
   static void clearLists() {
-    for (auto* l : {&listaNewsow, &listaDzisiajKonkurs, &listaDzisiajWyscigi, &listaDzisiajKarty,
-                    &listaWynikowKonkurs, &listaWynikowWyscigi, &listaTekstowWeselnych})
-      l->clear();
-    listaImion.clear();
-    listaZawodow.clear();
-    listaZakladow.clear();
+    papertest::clearPaperLists();
     listaSlow.clear();
-    TOferta::file.reset();
   }
   // Runs `f` with the printed lines collected.
   std::vector<std::string> quiet(const std::function<void()>& f) {

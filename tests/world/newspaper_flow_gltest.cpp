@@ -31,7 +31,6 @@ namespace {
 using gameprocess::press;
 using gameprocess::release;
 
-std::string stdoutFile;
 std::string facts;
 int frames = 0;
 int stage = 0;
@@ -46,14 +45,6 @@ void fact(const std::string& name, long value) { facts += " " + name + "=" + std
 void fail(const std::string& why) {
   std::fprintf(stderr, "flow: %s at stage %d\n", why.c_str(), stage);
   std::_Exit(9);
-}
-
-// A pixel of the last frame shown, as 0xRRGGBB.
-std::uint32_t pixelAt(int x, int y) {
-  const auto pm = plat::grabPixmap(x, y, 1, 1);
-  if (!pm) return 0;
-  const std::uint8_t* p = pm->pixels();
-  return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
 }
 
 // A click spread over two frames: the press now, the release on the next call.
@@ -129,7 +120,9 @@ void onFrame() {
       break;
     case 5:
       if (++waited == 40) {
-        fact("paper", (pixelAt(400, 120) & 0xF0F0F0) != 0);
+        // A light page over the veiled farm.
+        const std::uint32_t page = gameprocess::shownPixel(400, 120);
+        fact("paper", page != 0xFFFFFFFFu && (page & 0x808080) == 0x808080);
         fact("open", gazeta->s == 1);
         waited = 0;
         stage = 6;
@@ -236,20 +229,9 @@ void onFrame() {
   }
 }
 
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 std::string describe() {
-  std::fflush(stdout);
-  std::string out;
-  if (std::FILE* f = std::fopen(stdoutFile.c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t r; (r = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, r);
-    std::fclose(f);
-  }
+  using gameprocess::count;
+  const std::string out = gameprocess::capturedStdout();
   return facts.substr(facts.empty() ? 0 : 1) + " generated=" +
          std::to_string(count(out, "GENEROWANIE !\n")) + " jadymy=" +
          std::to_string(count(out, "JADYMY\n")) + " missing=" +
@@ -260,8 +242,7 @@ TEST(NewspaperFlow, TheMareIsHiredFromThePaperAndFindsAPuzzleWord) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto run = [] {
     gameprocess::markTutorialPlayed();
-    stdoutFile = plat::userDataRoot() + "/stdout.txt";
-    if (!std::freopen(stdoutFile.c_str(), "w", stdout)) stdoutFile.clear();
+    gameprocess::captureStdout();
     return gameprocess::runFlow(GAME_BUILD_DIR, onFrame, describe);
   };
   EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0),

@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "world/gazeta.h"
 #include "world/kariera.h"
+#include "world/paper_lists.h"
 #include "world/world_time.h"
 
 namespace papertest {
@@ -139,13 +140,7 @@ class PaperTest : public windowtest::WindowTest {
     WorldTime.reset();
     Teksty.reset();
     font = fontTytul = fontTytulSredni = fontTytulDuzy = smallFont = nullptr;
-    for (auto* l : {&listaNewsow, &listaDzisiajKonkurs, &listaDzisiajWyscigi, &listaDzisiajKarty,
-                    &listaWynikowKonkurs, &listaWynikowWyscigi, &listaTekstowWeselnych})
-      l->clear();
-    listaImion.clear();
-    listaZawodow.clear();
-    listaZakladow.clear();
-    TOferta::file.reset();
+    clearPaperLists();
     lang = oldLang;
     WindowTest::TearDown();
   }
