@@ -72,7 +72,7 @@ class TPark {
   int stopMusic();
   // One whole park frame; windows pass 1.
   virtual int rysuj(int flag);
-  // The park behind a window: the frame, its veil while it fades, the top bar.
+  // rysuj, then the fade veil and the top bar.
   virtual int draw(int flag);
   // Covers the park map being shown with the forecast's clouds.
   virtual int zachmurzenie();
