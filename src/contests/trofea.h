@@ -3,6 +3,7 @@
 #pragma once
 #include <list>
 #include <memory>
+#include <string>
 
 class TTrofeum {
  public:
@@ -19,10 +20,15 @@ class TTrofea {
   virtual int start(const std::list<std::shared_ptr<TTrofeum>>& list);
 };
 
+class TKucyk;
+
 class TDajTrofeum {
  public:
   virtual ~TDajTrofeum() = default;
   virtual int setup();
+  // The award window for the trophy over the place's scene; the trophy goes to the pony,
+  // or to the farm without one.
+  virtual int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony);
 };
 
 extern std::list<std::shared_ptr<TTrofeum>> listaTrofeow;

@@ -58,3 +58,8 @@ TWspolrzedne weseleCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony) {
   // stand-in: the party view does not scroll yet
   return pony ? TWspolrzedne{pony->screenx, pony->screeny} : TWspolrzedne{};
 }
+
+int TWesele::draw(int flag) {
+  // stand-in: only the party's frame
+  return rysuj(flag);
+}

@@ -30,6 +30,8 @@ class TWesele {
   int celPoFade = 0;
   // The pony selected at the party; null when none.
   std::shared_ptr<TKucyk> kucyk;
+  // The party's fun score; the next newspaper reports a wedding above 0 and clears it.
+  int FAJNOSC = 0;
 
   virtual int setup();
   virtual int setup3d();
@@ -39,6 +41,8 @@ class TWesele {
                     int muza, int resume);
   // One whole party frame; windows pass 1.
   virtual int rysuj(int flag);
+  // The party behind a window.
+  virtual int draw(int flag);
   int playMusic();
   int stopMusic();
 };

@@ -15,3 +15,15 @@ int TTeatr::setupObj() {
   // stand-in: the theatre's objects are not made
   return 0;
 }
+
+std::shared_ptr<TSpektakl> TSpektakl::getById(const std::list<std::shared_ptr<TSpektakl>>& list,
+                                              int id) {
+  for (const auto& show : list)
+    if (show && show->id == id) return show;
+  return nullptr;
+}
+
+int TTeatr::przygotujSpektakle() {
+  // stand-in: the theatre's current shows are not looked up
+  return 0;
+}

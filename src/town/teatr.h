@@ -9,13 +9,28 @@ class TSpektakl {
   virtual ~TSpektakl() = default;
   int id = 0;
   std::string UID;
+  std::string tytul;
+  int radocha = 0;
+  // Ticket price.
+  int cena = 0;
+  // Category 1 to 4.
+  int rodzaj = 0;
+
+  // The first show of the list with that id; null when none.
+  static std::shared_ptr<TSpektakl> getById(const std::list<std::shared_ptr<TSpektakl>>& list,
+                                            int id);
 };
 
 class TTeatr {
  public:
   virtual ~TTeatr() = default;
+  // Titles of the four show categories.
+  std::string tytul1, tytul2, tytul3, tytul4;
+
   virtual int setup();
   virtual int setupObj();
+  // Today's four shows, one per category, from the calendar.
+  virtual int przygotujSpektakle();
 };
 
 extern std::list<std::shared_ptr<TSpektakl>> spektakleRodzinne;

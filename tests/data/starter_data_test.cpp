@@ -109,6 +109,8 @@ TEST(StarterData, EveryTextFileParsesWithoutErrors) {
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kRoot + "/data")) {
     if (entry.path().extension() != ".tsc") continue;
+    // The word search's list is plain text, one word a line, despite its extension.
+    if (entry.path().filename() == "slowa.tsc") continue;
     ++files;
     TTSCFile f;
     auto printed = loadTsc(f, entry.path().string());

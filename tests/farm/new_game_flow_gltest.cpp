@@ -42,7 +42,6 @@
 namespace {
 
 constexpr int kFrameMs = 16;
-std::string stdoutFile;
 int stage = 0;
 int frames = 0;
 int menuFrames = 0;
@@ -62,23 +61,11 @@ struct Sale {
 
 int originX() { return farma->ox * 128 + farma->osx; }
 
-// A pixel of the last frame shown, as 0xRRGGBB.
-std::uint32_t pixelAt(int x, int y) {
-  const auto pm = plat::grabPixmap(x, y, 1, 1);
-  if (!pm) return 0xFFFFFFFFu;
-  const std::uint8_t* p = pm->pixels();
-  return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-}
-
 using gameprocess::press;
 using gameprocess::release;
 using gameprocess::tap;
 
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
+using gameprocess::count;
 
 // The farm and ponies against the scenario file they came from.
 std::string describeGame() {
@@ -307,7 +294,7 @@ void onFrame() {
     }
   } else if (stage == 42) {
     // The picture of the map's previous frame: dark green around the map.
-    farmState += " mapSurround=" + std::to_string(pixelAt(5, 300) == 0x006400u);
+    farmState += " mapSurround=" + std::to_string(gameprocess::shownPixel(5, 300) == 0x006400u);
     const int expected =
         static_cast<int>(100.0f * (1 / miniMap->sc) - static_cast<float>(miniMap->xSz));
     farmState += " mapMoved=" + std::to_string(originX() == std::max(0, expected) && originX() != originAt);
@@ -317,7 +304,7 @@ void onFrame() {
   } else if (stage == 43) {
     // The release closed the map: farm frames again. The tutorial's farm has no storage.
     if (++farmFrames == 3) {
-      farmState += " mapClosed=" + std::to_string(pixelAt(5, 300) != 0x006400u);
+      farmState += " mapClosed=" + std::to_string(gameprocess::shownPixel(5, 300) != 0x006400u);
       if (WorldTime->warunek == 4)
         toGameMenu("");
       else
@@ -347,13 +334,7 @@ void onFrame() {
 }
 
 void report() {
-  std::fflush(stdout);
-  std::string out;
-  if (std::FILE* f = std::fopen(stdoutFile.c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t r; (r = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, r);
-    std::fclose(f);
-  }
+  std::string out = gameprocess::capturedStdout();
   if (outputAtEntry >= 0) out.resize(std::min(out.size(), static_cast<std::size_t>(outputAtEntry)));
   std::fprintf(stderr, "flow: %s%s path=%d aktywne=%d ile1=%d missing=%d\n", state.c_str(),
                farmState.c_str(),
@@ -373,8 +354,7 @@ int runNewGame(bool tutorialPlayed) {
     std::fputs("tutorial played!", f);
     std::fclose(f);
   }
-  stdoutFile = plat::userDataRoot() + "/stdout.txt";
-  if (!std::freopen(stdoutFile.c_str(), "w", stdout)) stdoutFile.clear();
+  gameprocess::captureStdout();
   plat::onEnd(report);
   plat::setMessageBoxHandler([](const std::string& text, bool) {
     std::fprintf(stderr, "message box: %s\n", text.c_str());

@@ -14,6 +14,7 @@
 #include "foundation/windows/modal_loop.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "ponies/tworzenie_kuca.h"
 #include "farm/farma.h"
 #include "shell/game_menu.h"
@@ -273,6 +274,39 @@ void useSteppedClock() {
 }
 
 void stepClock(int ms) { steppedNow += ms; }
+
+std::uint32_t shownPixel(int x, int y) {
+  const auto pm = plat::grabPixmap(x, y, 1, 1);
+  if (!pm) return 0xFFFFFFFFu;
+  const std::uint8_t* p = pm->pixels();
+  return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+}
+
+namespace {
+std::string stdoutFile;
+}  // namespace
+
+void captureStdout() {
+  stdoutFile = plat::userDataRoot() + "/stdout.txt";
+  if (!std::freopen(stdoutFile.c_str(), "w", stdout)) stdoutFile.clear();
+}
+
+std::string capturedStdout() {
+  std::fflush(stdout);
+  std::string out;
+  if (std::FILE* f = stdoutFile.empty() ? nullptr : std::fopen(stdoutFile.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t r; (r = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, r);
+    std::fclose(f);
+  }
+  return out;
+}
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 bool tipOpen() { return tutorial && (tutorial->dFade != 0 || tutorial->fade != 0); }
 

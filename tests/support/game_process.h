@@ -2,6 +2,7 @@
 // driven through the frame hook, with the leak check and the clean-up that such a process
 // needs because it never returns to the test entry.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -59,6 +60,15 @@ void quitFromFarmStep();
 // slow machine neither runs out the game's minutes under the test nor its time budgets.
 void useSteppedClock();
 void stepClock(int ms);
+
+// A pixel of the last frame shown, as 0xRRGGBB.
+std::uint32_t shownPixel(int x, int y);
+// From now on standard output goes to a file in the process's home; capturedStdout reads
+// back all it has been given so far.
+void captureStdout();
+std::string capturedStdout();
+// How many times `part` stands in `text`.
+int count(const std::string& text, const std::string& part);
 
 // Called once per frame: the id of the tutorial tip that has just come fully into view
 // (once per opening), else 0. tipOpen() is true while a tip window runs.

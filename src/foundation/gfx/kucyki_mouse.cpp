@@ -295,6 +295,7 @@ int TKucykiMouse::fetchState() {
 
   leftPressed = 0;
   rightPressed = 0;
+  spacjaKlik = 0;
   leftHolded = plat::mouseDown(1) ? 1 : 0;
   rightHolded = newMouseDown();
 
@@ -321,9 +322,17 @@ int TKucykiMouse::fetchState() {
         leftPressed = (dx < 1 && dy < 1) ? 1 : 0;
       buttonDownStart[0] = 0;
     }
-    if (rightHolded && buttonDownStart[2] == 0) buttonDownStart[2] = now;
+    if (rightHolded && buttonDownStart[2] == 0) {
+      buttonDownStart[2] = now;
+      const bool modifier = plat::keyDown(160) || plat::keyDown(164) || plat::keyDown(162);
+      spacjaTrzyma = plat::keyDown(32) && !plat::mouseDown(2) &&
+                             !(modifier && plat::mouseDown(1))
+                         ? 1
+                         : 0;
+    }
     if (buttonDownStart[2] > 0 && rightHolded == 0) {
       rightPressed = (now - buttonDownStart[2] < kClickMs) ? 1 : 0;
+      spacjaKlik = rightPressed ? spacjaTrzyma : 0;
       buttonDownStart[2] = 0;
     }
     if (rightPressed) wcisnieto[2] = 1;

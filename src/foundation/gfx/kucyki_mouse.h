@@ -56,6 +56,11 @@ class TKucykiMouse : public TMouse {
   std::array<int, 3> buttonXStart{};
   std::array<int, 3> buttonYStart{};
   int moznaKozystac = 0;
+  // 1 with rightPressed when the secondary click was Space's release (Space also turns
+  // the newspaper's page).
+  int spacjaKlik = 0;
+  // The secondary button's hold began on Space alone.
+  int spacjaTrzyma = 0;
   std::string tekst;
   int xt = 0, yt = 0;
 

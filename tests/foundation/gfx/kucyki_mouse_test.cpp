@@ -124,6 +124,37 @@ TEST_F(KucykiMouseTest, ClickRules) {
   }
 }
 
+// The newspaper turns its page on Space and must not close on Space's own release.
+TEST_F(KucykiMouseTest, OnlyASecondaryClickMadeBySpaceIsMarked) {
+  struct Case {
+    const char* name;
+    bool right;
+    bool left;
+    int key;
+    int space;
+  };
+  const Case cases[] = {{"Space", false, false, kSpace, 1},
+                        {"right button", true, false, 0, 0},
+                        {"left with left Shift", false, true, kLShift, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::flushMouse();
+    hold(false, false, 0);
+    TKucykiMouse m;
+    hold(c.left, c.right, c.key);
+    m.fetchState();
+    now += 100;
+    hold(false, false, 0);
+    m.fetchState();
+    EXPECT_EQ(m.rightPressed, 1);
+    EXPECT_EQ(m.spacjaKlik, c.space);
+    now += 100;
+    m.fetchState();
+    EXPECT_EQ(m.spacjaKlik, 0) << "only in the frame of the click";
+    now += 1000;
+  }
+}
+
 TEST_F(KucykiMouseTest, ModifierTurnsLeftHoldIntoRightHold) {
   TKucykiMouse m;
   hold(true, false, kLShift);

@@ -1,0 +1,116 @@
+// The shipped newspaper texts: every group and key the paper, the application window and
+// the word search read is there, and each text fits where it is drawn in the starter fonts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/text/text_draw.h"
+#include "foundation/tsc/tsc_file.h"
+#include "platform/font.h"
+
+namespace {
+
+const std::string kDane = std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/";
+const std::string kFonts = std::string(GAME_BUILD_DIR) + "/gfx/fonts/";
+
+class NewspaperData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::internal::CaptureStdout();
+    paper.Load(kDane + "gazeta.tsc");
+    texts.Load(kDane + "teksty.tsc");
+    names.Load(kDane + "imiona.tsc");
+    testing::internal::GetCapturedStdout();
+    large = plat::loadImageFont(kFonts + "aklatan.ttf", 30, plat::kFontSmooth);
+    body = plat::loadImageFont(kFonts + "aklatan.ttf", 16, plat::kFontSmooth);
+    small = plat::loadImageFont(kFonts + "bluebold.ttf", 14, plat::kFontSmooth);
+    ASSERT_TRUE(large && body && small);
+  }
+  std::string key(const TTSCFile& f, const std::string& group, const std::string& name) {
+    EXPECT_TRUE(f.ResolveKey(group, name)) << group << "::" << name;
+    return f.GetStringKey(group, name, 0);
+  }
+  // Lines of the text wrapped to the width in the font.
+  static int lines(const std::shared_ptr<plat::ImageFont>& f, const std::string& text, int width) {
+    const auto measure = [&](const std::string& s) { return plat::textWidth(f.get(), s); };
+    return static_cast<int>(layoutScaledText(text, 0, 0, width, 1, measure, 1).size());
+  }
+  static int wrapped(const std::shared_ptr<plat::ImageFont>& f, const std::string& text, int width) {
+    const auto measure = [&](const std::string& s) { return plat::textWidth(f.get(), s); };
+    return static_cast<int>(layoutText(text, 0, 0, width, 0, measure, 1).size());
+  }
+
+  TTSCFile paper, texts, names;
+  std::shared_ptr<plat::ImageFont> large, body, small;
+};
+
+TEST_F(NewspaperData, EveryTemplateGroupHasItsItemsAndTheyFitThePage) {
+  const std::pair<const char*, int> groups[] = {
+      {"gazeta::newsy", 8},          {"gazeta::konkursy::dzisiaj", 2},
+      {"gazeta::konkursy::wyniki", 2}, {"gazeta::karty::dzisiaj", 2},
+      {"gazeta::karty::wyniki", 1},    {"gazeta::wyscigi::dzisiaj", 2},
+      {"gazeta::wyscigi::wyniki", 2},  {"gazeta::wesele", 2}};
+  for (const auto& [group, n] : groups) {
+    EXPECT_EQ(paper.GetNumberKey(group, "ilosc", 0), n) << group;
+    for (int i = 1; i <= n; ++i) {
+      const std::string title = key(paper, group, "t" + std::to_string(i));
+      std::string text = key(paper, group, "n" + std::to_string(i));
+      EXPECT_FALSE(title.empty());
+      EXPECT_LE(plat::textWidth(large.get(), title), 350) << title;
+      if (std::string(group) == "gazeta::wesele") {
+        // Each couple's name stands alone; the report adds the longest verdict.
+        const std::string spaced = " " + text + " ";
+        EXPECT_NE(spaced.find(" #1 "), std::string::npos) << text;
+        EXPECT_NE(spaced.find(" #2 "), std::string::npos) << text;
+        for (const char* p : {"#1", "#2"})
+          if (text.find(p) != std::string::npos) text.replace(text.find(p), 2, "Apple Bloom");
+        text += " bardzo udane.";
+      }
+      EXPECT_LE(lines(small, text, 340), 2) << text;
+    }
+  }
+}
+
+TEST_F(NewspaperData, TheWordSearchTextsFitTheirWindows) {
+  const std::string g = "gazeta::krzyzowka";
+  EXPECT_LE(plat::textWidth(large.get(), key(paper, g, "rozwiazane")), 300);
+  std::vector<std::pair<std::string, std::string>> windows = {
+      {"wyniki", "wygrana"}, {"wyniki", "przegrana"}, {"tutorialTytul", "tutorialTip"}};
+  for (int m = 1; m <= 3; ++m)
+    windows.push_back({"t" + std::to_string(m), "tekst" + std::to_string(m)});
+  for (const auto& [title, text] : windows) {
+    EXPECT_LE(plat::textWidth(body.get(), key(paper, g, title)), 340) << title;
+    // Wrapped to 400 from y 230, above the buttons at y 355.
+    EXPECT_LE(wrapped(body, key(paper, g, text), 400) * plat::textHeight(body.get()), 120) << text;
+  }
+}
+
+TEST_F(NewspaperData, TheApplicationAndNoticeTextsFitWithALongName) {
+  const std::string name = "Apple Bloom";
+  const std::string g = "teksty::oferty";
+  for (const char* k : {"nietagalaz", "zaDobry", "nieTenStopien", "juzWykonuje", "zlaOpinia"})
+    // From y 300 above the buttons at y 375.
+    EXPECT_LE(wrapped(body, name + key(texts, g, k), 340) * plat::textHeight(body.get()), 75) << k;
+  EXPECT_LE(wrapped(body, key(texts, g, "ok"), 340), 2);
+  for (const char* k : {"wynagrodzenie", "czasPracy"})
+    EXPECT_LE(plat::textWidth(body.get(), key(texts, g, k) + "1200"), 300) << k;
+  const std::string notice = key(texts, "Teksty::kucyk", "gratulacje") + name +
+                             key(texts, "Teksty::kucyk", "zmianaPracy") + "Senior Saleswoman";
+  // From y 235 above the OK button at y 310.
+  EXPECT_LE(wrapped(body, notice, 300) * plat::textHeight(body.get()), 75) << notice;
+  for (const char* k : {"repertuar", "pogoda", "cena"}) EXPECT_FALSE(key(texts, "teksty", k).empty());
+  EXPECT_EQ(key(texts, "Teksty", "Cena"), "Price: ");
+}
+
+TEST_F(NewspaperData, TwentyNamesForTheResultTables) {
+  ASSERT_EQ(names.GetNumberKey("imiona", "ilosc", 0), 20);
+  for (int i = 1; i <= 20; ++i) {
+    const std::string n = key(names, "imiona", "i" + std::to_string(i));
+    EXPECT_FALSE(n.empty());
+    // A result line: place number, full stop and name from x 340 on a page ending at 700.
+    EXPECT_LE(plat::textWidth(body.get(), "4." + n), 300) << n;
+  }
+}
+
+}  // namespace
