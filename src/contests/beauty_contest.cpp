@@ -1,6 +1,7 @@
 #include "contests/beauty_contest.h"
 
 #include "contests/contest_places.h"
+#include "foundation/gfx/sparks.h"
 #include "foundation/sound/music.h"
 
 std::shared_ptr<TBeautyContest> konkursPieknosci;
@@ -8,6 +9,10 @@ std::shared_ptr<TBeautyContest> konkursPieknosci;
 int TBeautyContest::setup() {
   // stand-in: the beauty contest's pictures and judges are not loaded yet
   registerContestPlaces();
+  // The spark pictures every spark maker of the game draws from.
+  loadSparkImage(0, "gfx/particle/1.png");
+  loadSparkImage(1, "gfx/particle/2.png");
+  loadSparkImage(2, "gfx/particle/3.png");
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "contests/trofea.h"
 
+#include "platform/app.h"
+
 std::list<std::shared_ptr<TTrofeum>> listaTrofeow;
 std::shared_ptr<TTrofea> trofea;
 std::shared_ptr<TDajTrofeum> dajTrofeum;
@@ -21,5 +23,11 @@ int TDajTrofeum::setup() {
 
 int TTrofea::start(const std::list<std::shared_ptr<TTrofeum>>&) {
   // stand-in: the trophy room is not built yet
+  return 0;
+}
+
+int TDajTrofeum::start(int id, const std::string&, const std::shared_ptr<TKucyk>&) {
+  // stand-in: the award window is not built; the trophy is only announced
+  plat::print("TROFEUM " + std::to_string(id));
   return 0;
 }

@@ -3,6 +3,9 @@
 #pragma once
 #include <list>
 #include <memory>
+#include <string>
+
+class TKucyk;
 
 class TTrofeum {
  public:
@@ -23,6 +26,9 @@ class TDajTrofeum {
  public:
   virtual ~TDajTrofeum() = default;
   virtual int setup();
+  // The award window for trophy `id` over the place's scene; the trophy goes to the pony,
+  // or to the farm without one.
+  virtual int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony);
 };
 
 extern std::list<std::shared_ptr<TTrofeum>> listaTrofeow;
