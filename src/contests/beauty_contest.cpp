@@ -9,10 +9,7 @@ std::shared_ptr<TBeautyContest> konkursPieknosci;
 int TBeautyContest::setup() {
   // stand-in: the beauty contest's pictures and judges are not loaded yet
   registerContestPlaces();
-  // The spark pictures every spark maker of the game draws from.
-  loadSparkImage(0, "gfx/particle/1.png");
-  loadSparkImage(1, "gfx/particle/2.png");
-  loadSparkImage(2, "gfx/particle/3.png");
+  for (int i = 0; i < 3; ++i) loadSparkImage(i, "gfx/particle/" + std::to_string(i + 1) + ".png");
   return 0;
 }
 
