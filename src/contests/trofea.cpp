@@ -27,7 +27,7 @@ int TTrofea::start(const std::list<std::shared_ptr<TTrofeum>>&) {
 }
 
 int TDajTrofeum::start(int id, const std::string&, const std::shared_ptr<TKucyk>&) {
-  // stand-in: no award window and no trophy given
+  // stand-in: the award window is not built; the trophy is only announced
   plat::print("TROFEUM " + std::to_string(id));
   return 0;
 }

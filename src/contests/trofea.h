@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+class TKucyk;
+
 class TTrofeum {
  public:
   virtual ~TTrofeum() = default;
@@ -26,7 +28,7 @@ class TDajTrofeum {
  public:
   virtual ~TDajTrofeum() = default;
   virtual int setup();
-  // The award window for the trophy over the place's scene; the trophy goes to the pony,
+  // The award window for trophy `id` over the place's scene; the trophy goes to the pony,
   // or to the farm without one.
   virtual int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony);
 };

@@ -11,3 +11,8 @@ int TGuiPark::updateAvatar() {
   // stand-in: the park's panel has no portrait yet
   return 0;
 }
+
+int TGuiPark::Rysuj(int) {
+  // stand-in: the park's heads-up display draws nothing yet
+  return 0;
+}

@@ -8,6 +8,8 @@ class TGuiPark {
   virtual int Setup();
   // Rebuilds the portrait of the park's pony.
   virtual int updateAvatar();
+  // The park's heads-up display; windows over the park pass 1.
+  virtual int Rysuj(int flag);
 };
 
 extern std::shared_ptr<TGuiPark> parkGui;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -22,6 +23,7 @@
 #include "shell/scenariusze.h"
 #include "shell/start.h"
 #include "shell/tutorial.h"
+#include "world/zdazenia.h"
 
 namespace gameprocess {
 
@@ -104,6 +106,9 @@ void onMenuFrame() {
   }
   if (p.menuFrames == 2) {
     p.playing = true;
+    // The random-event schedule is drawn as play is entered from the menu, which these
+    // flows pass by: the start-up schedule would fall due in their first minutes.
+    TZdazenie::czas = std::numeric_limits<int>::max();
     p.result = p.play();
     p.playing = false;
     plat::test::keyEvent(27, true);

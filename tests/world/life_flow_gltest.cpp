@@ -1,7 +1,8 @@
 // A night and a morning of farm life on the starter data: the real start-up to the main
 // menu, a new game, then farm frames with the clock running 1500 ms a frame. A pony grows
 // up at midnight, a pony comes back from work at 9:00 and is paid, a due mare whose birth
-// fade that return dropped gives birth in the next hour, and the forecast's rain falls.
+// fade that return dropped gives birth in the next hour and her foal is named in the birth
+// scene, and the forecast's rain falls.
 // Runs in a process of its own (the start routine runs once per process).
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "world/deszcz.h"
 #include "world/gazeta.h"
 #include "world/kariera.h"
+#include "world/narodziny.h"
 #include "world/world_time.h"
 
 namespace {
@@ -50,9 +52,38 @@ void farmFrame() {
   if (farma->fade >= 1 && farma->celPoFade == 3) farma->birthDay();
 }
 
+// The birth scene, a sixtieth of a second a frame: once its naming has opened the mother's
+// name is rubbed out and "Pip" typed, and once the foal bears it a click closes the scene.
+void onBirthFrame() {
+  static int step = 0;
+  fakeNow += 16;
+  auto foal = listaKucykow.back();
+  if (step == 0 && plat::millis() > narodzinyKucyka->czas + 3500) {
+    for (int i = 0; i < 20; ++i) {
+      plat::test::keyEvent(8, true);
+      plat::test::keyEvent(8, false);
+    }
+    for (char c : std::string("Pip")) plat::test::charEvent(c);
+    plat::test::keyEvent(13, true);
+    plat::test::keyEvent(13, false);
+    step = 1;
+  } else if (step == 1 && foal->imie == "Pip") {
+    plat::test::mouseMove(400, 300);
+    plat::test::mouseButton(1, true);
+    step = 2;
+  } else if (step == 2) {
+    plat::test::mouseButton(1, false);
+    step = 3;
+  }
+}
+
 // Each notice waits a moment, then its OK is clicked: the grown-up notice's at (540, 305),
 // the work notice's at (540, 370).
 void onNoticeFrame() {
+  if (narodzinyKucyka && narodzinyKucyka->camera) {
+    onBirthFrame();
+    return;
+  }
   ++noticeFrames;
   // The window fades at the frame's real time; the game clock stands still meanwhile.
   fakeNow += 16;
@@ -160,7 +191,7 @@ TEST(LifeFlow, APonyGrowsUpAnotherComesBackPaidAFoalIsBornAndRainFalls) {
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playLife, onNoticeFrame)),
               ::testing::ExitedWithCode(0),
               "flow: notices=0:0 age=26 notices=0:0,9:0 worker=FARMA paid=0 fade=0 stage=9 "
-              "ponies=5 at=10 foal=fff,300,1 stage=0 rain=1 boxes=0 leaks=0\n");
+              "ponies=5 at=10 foal=Pip,300,1 stage=0 rain=1 boxes=0 leaks=0\n");
 }
 
 }  // namespace

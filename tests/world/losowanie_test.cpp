@@ -13,9 +13,11 @@ using worldtest::WorldTest;
 
 class RecordingQuests : public TWyswietlaczQuestowD {
  public:
+  // No window: the quest is only scheduled, as its preparation does.
   int start(const std::string& place) override {
     places.push_back(place);
-    return TWyswietlaczQuestowD::start(place);
+    nastepny = WorldTime->liczbaMinut() + plat::randInt(2500, 3000);
+    return 0;
   }
   std::vector<std::string> places;
 };

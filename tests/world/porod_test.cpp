@@ -2,6 +2,9 @@
 // birth handler, the birth fade (or, asleep, the mare woken), and the foal a birth leaves.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "ponies/kucyk_manager.h"
 #include "town/znajomosc.h"
 #include "world/ciaza.h"
@@ -12,14 +15,27 @@ namespace {
 
 using worldtest::WorldTest;
 
+// The scene without a window: it records who it was opened with.
+class RecordingBirth : public TNarodziny {
+ public:
+  int start(const std::shared_ptr<TKucyk>& parent1, const std::shared_ptr<TKucyk>& parent2,
+            const std::shared_ptr<TKucyk>& foal) override {
+    scenes.push_back({parent1, parent2, foal});
+    return 0;
+  }
+  std::vector<std::array<std::shared_ptr<TKucyk>, 3>> scenes;
+};
+
 class PregnancyTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
     clock->live = true;
     kucykManager = std::make_shared<TKucykManager>();
-    narodzinyKucyka = std::make_shared<TNarodziny>();
+    birth = std::make_shared<RecordingBirth>();
+    narodzinyKucyka = birth;
   }
+  std::shared_ptr<RecordingBirth> birth;
   void TearDown() override {
     narodzinyKucyka.reset();
     kucykManager.reset();
@@ -130,7 +146,6 @@ TEST_F(PregnancyTest, TheFoalStandsBesideItsMotherAndKnowsEveryOwnPony) {
   love->kucyk = father;
   love->stan = 10;
   m->listaZnajomych.push_back(love);
-  clock->warunek = 3;
 
   clock->narodziny(m);
   ASSERT_EQ(listaKucykow.size(), 5u);
@@ -163,10 +178,11 @@ TEST_F(PregnancyTest, TheFoalStandsBesideItsMotherAndKnowsEveryOwnPony) {
   EXPECT_FALSE(knows(foal, stranger));
   EXPECT_FALSE(knows(stranger, foal));
   EXPECT_FALSE(knows(foal, foal));
-  // The scene closes onto the farm fading in, and a foal scenario records its foal.
-  EXPECT_EQ(clock->kucScenario, foal);
-  EXPECT_FLOAT_EQ(farma->fade, 1);
-  EXPECT_FLOAT_EQ(farma->dFade, 0);
+  // The scene opens with the mother's partner, the mother and the foal.
+  ASSERT_EQ(birth->scenes.size(), 1u);
+  EXPECT_EQ(birth->scenes[0][0], father);
+  EXPECT_EQ(birth->scenes[0][1], m);
+  EXPECT_EQ(birth->scenes[0][2], foal);
   EXPECT_EQ(m->ciaza, 10) << "the farm's handler clears the stage";
 }
 

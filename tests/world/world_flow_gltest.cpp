@@ -25,6 +25,7 @@
 #include "support/gl_fixture.h"
 #include "world/gazeta.h"
 #include "world/kalendarz.h"
+#include "world/questy.h"
 #include "world/world_time.h"
 
 namespace {
@@ -108,6 +109,9 @@ std::string playGame() {
   out += " time=" + WorldTime->Slownie_Dzien();
 
   const int papers = gazeta->wydania;
+  // The jump to the year's end passes the first decision quest's due minute; the quest
+  // window is another flow's.
+  questyD->nastepny = 1 << 30;
   WorldTime->ustawDate(30, 12, 1, 23, 59);
   farmFrame();
   out += " midnight=" + std::to_string(WorldTime->g) + ":" + std::to_string(WorldTime->m) + " " +
