@@ -15,3 +15,8 @@ int TTeatr::setupObj() {
   // stand-in: the theatre's objects are not made
   return 0;
 }
+
+int TTeatr::start(const std::shared_ptr<TKucyk>&) {
+  // stand-in: the theatre is not built yet
+  return 0;
+}

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+class TKucyk;
+
 class TSpektakl {
  public:
   virtual ~TSpektakl() = default;
@@ -15,6 +17,8 @@ class TTeatr {
  public:
   virtual ~TTeatr() = default;
   virtual int setup();
+  // The theatre for the farm's selected pony, with a partner or alone.
+  virtual int start(const std::shared_ptr<TKucyk>& partner);
   virtual int setupObj();
 };
 
