@@ -316,6 +316,8 @@ TEST(StarterData, GeneratorRefusesABadManifestAndWritesNothing) {
       {"band below the picture", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t5-10 plain\n"},
       {"band rows upside down", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t6-2 plain\n"},
       {"band without a design", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t2-6\n"},
+      {"city map without its files", "gfx/a.png\tcitymap\t80x60\t1\t-\t#ffffff\tnone.tsc\n"},
+      {"city map of missing files", "gfx/a.png\tcitymap\t80x60\t1\t-\t#ffffff\ta.tsc|b.tsc\n"},
   };
   for (const auto& [what, text] : cases) {
     testutil::TempDir dir;
