@@ -44,13 +44,17 @@ TEST(TownData, PlacesFarmsAndButtonsShareNoScreenSpot) {
     ASSERT_TRUE(id >= 1 && id <= 15 && !ids[id]) << id;
     ids[id] = true;
     const int min = number(places, g, "min"), max = number(places, g, "max");
-    if (id == 1 || id == 13 || id == 14) EXPECT_TRUE(min == 8 && max == 20) << id;
-    if (id == 6) EXPECT_TRUE(min == 11 && max == 23);
-    if (id == 7) EXPECT_TRUE(min == 20 && max == 4 && places.GetStringKey(g, "koszt", 0) == "100");
-    if (id == 10) EXPECT_TRUE(min == 0 && max == 0 && places.GetStringKey(g, "koszt", 0) == "0");
-    if (id == 11)
-      EXPECT_TRUE(min == 10 && max == 18 && places.GetStringKey(g, "typ", 0) == "GAME" &&
-                  places.GetStringKey(g, "koszt", 0) == "25" && number(places, g, "minKoszt") == 25);
+    const std::string koszt = places.GetStringKey(g, "koszt", 0);
+    const std::string typ = places.GetStringKey(g, "typ", 0);
+    const bool park = id == 1 || id == 13 || id == 14;
+    EXPECT_TRUE(!(park) || (min == 8 && max == 20)) << id;
+    EXPECT_TRUE(!(id == 6) || (min == 11 && max == 23)) << id;
+    EXPECT_TRUE(!(id == 7) || (min == 20 && max == 4 && koszt == "100")) << id;
+    EXPECT_TRUE(!(id == 10) || (min == 0 && max == 0 && koszt == "0")) << id;
+    EXPECT_TRUE(!(id == 11) || (min == 10 && max == 18 && typ == "GAME" && koszt == "25")) << id;
+    EXPECT_TRUE(id != 11 || number(places, g, "minKoszt") == 25);
+    // Every other place keeps daytime hours.
+    EXPECT_TRUE(!(!park && id != 6 && id != 7 && id != 10 && id != 11) || (min >= 6 && max <= 23 && min < max)) << id;
     EXPECT_EQ(places.GetStringKey(g, "przycisk", 0), "gfx/odwiedziny/p" + std::to_string(id) + ".png");
     EXPECT_EQ(places.GetStringKey(g, "obramowanie", 0),
               "gfx/odwiedziny/ramki/r" + std::to_string(id) + ".png");

@@ -7,6 +7,7 @@
 #include "farm/effects/serduszko.h"
 #include "farm/farma.h"
 #include "foundation/places/places.h"
+#include "platform/random.h"
 #include "town/town_fixture.h"
 #include "town/znajomosc.h"
 

@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "economy/zakupy.h"
 #include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "platform/app.h"
 #include "platform/clock.h"
@@ -99,13 +101,13 @@ void windowFrame() {
   }
   plat::test::mouseButton(1, false);
   // Windows answer on every 40th frame: on the town map the first answer is farm 1, then
-  // OK on the question and on the message; back home, OK on the return message.
+  // OK on the question and on the message; elsewhere OK on a message (the return home).
   if (windowFrames % 40 != 0) return;
   if (phase == 1 && answers++ == 0)
     press(20 + 24, 470 + 24);
   else if (phase == 1)
     press(250 + 32, 310 + 16);
-  else if (phase == 2)
+  else
     press(190 + 32, 355 + 16);
 }
 

@@ -2,6 +2,7 @@
 // rows' hit areas, the scroll bar and the farm picture that sends the pony visiting.
 #include <gtest/gtest.h>
 
+#include "foundation/slider/suwak.h"
 #include "foundation/widgets/button.h"
 #include "platform/draw2d.h"
 #include "town/lista_kontaktow.h"
