@@ -146,7 +146,7 @@ TEST_F(ShippedScenarios, ThePasture) {
   // the first pony knows all three, and they know her, at level 6.
   const auto strangers = ponies(1);
   ASSERT_EQ(strangers.size(), 3u);
-  const auto& first = ponies(0).front();
+  const auto first = ponies(0).front();
   for (const auto& k : ponies(0)) EXPECT_EQ(k->lokalizacja, "FARMA");
   EXPECT_EQ(strangers[0]->lokalizacja, "FARMA");
   EXPECT_NEAR(std::hypot(strangers[0]->x - first->x, strangers[0]->z - first->z), 150, 1);

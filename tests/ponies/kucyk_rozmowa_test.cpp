@@ -181,7 +181,7 @@ TEST_F(TalkTest, ClearedPartnerLeavesNoEmoteAndNoPartner) {
 }
 
 TEST_F(TalkTest, GiftStartsTheReceiverAndIsUsedUp) {
-  ofiarowanie = std::make_shared<TOfiarowanie>();
+  ofiarowanie = std::make_shared<FirstItemChooser>();
   auto article = std::make_shared<TUpominek>();
   article->typP = "UPOMINEK_M";
   auto gift = std::make_shared<TPrzedmiotKuca>();

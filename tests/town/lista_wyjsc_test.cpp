@@ -60,7 +60,7 @@ class TownMap : public towntest::TownTest {
     visitor->imie = "Ann";
     farma->kucyk = visitor;
     plat::setDrawRecorder([this](const plat::DrawRecord& r) {
-      if (r.kind == plat::DrawRecord::kText) shown.push_back(r.text);
+      if (r.kind == plat::DrawRecord::kText) shown += r.text + " ";
     });
   }
   void TearDown() override {
@@ -83,14 +83,11 @@ class TownMap : public towntest::TownTest {
     }
     return k;
   }
-  bool saw(const std::string& t) const {
-    for (const auto& s : shown)
-      if (s == t) return true;
-    return false;
-  }
+  // The windows' texts, drawn word by word or line by line, joined by spaces.
+  bool saw(const std::string& t) const { return shown.find(t) != std::string::npos; }
 
   std::shared_ptr<TKucyk> visitor;
-  std::vector<std::string> shown;
+  std::string shown;
 };
 
 TEST_F(TownMap, FarmLabelNamesTheFriendsLivingThere) {
@@ -170,7 +167,7 @@ TEST_F(TownMap, TutorialLessonTwoTakesOnlyTheFirstPark) {
 
 TEST_F(TownMap, WorkNeedsAJobAndOneShiftADay) {
   visitor->imie = "Ann";
-  clickOn({30, 90}, 250 + 32, 310 + 16);
+  clickOn({30, 90}, 250 + 16, 310 + 16);
   Wyjscie->doPracy();
   EXPECT_TRUE(saw("Ann has no job"));
   EXPECT_EQ(visitor->lokalizacja, "FARMA");
@@ -192,7 +189,7 @@ TEST_F(TownMap, WorkNeedsAJobAndOneShiftADay) {
 }
 
 TEST_F(TownMap, FarmButtonsTellWhoIsAtHome) {
-  clickOn({30, 90}, 250 + 32, 310 + 16);
+  clickOn({30, 90}, 250 + 16, 310 + 16);
   Wyjscie->wybr = 1;
   Wyjscie->sprawdzFarmy();
   EXPECT_TRUE(saw("Ann knows nobody here"));
@@ -220,7 +217,7 @@ TEST_F(TownMap, VisitRaisesFourRecordsOnceEvenWithASecondOk) {
   auto bo = friendOn(1, "NIGDZIE", "Bo");
   auto cy = friendOn(1, "NIGDZIE", "Cy");
   // OK twice while the question fades, then OK on the message.
-  clickOn({5, 8, 60}, 250 + 32, 310 + 16);
+  clickOn({5, 8, 60}, 250 + 16, 310 + 16);
   Wyjscie->wybr = 1;
   Wyjscie->odwiedz();
   for (const auto& [a, b] : {std::pair{visitor, bo}, std::pair{bo, visitor},
@@ -237,7 +234,7 @@ TEST_F(TownMap, VisitRaisesFourRecordsOnceEvenWithASecondOk) {
 
 TEST_F(TownMap, CancelledVisitChangesNothing) {
   auto bo = friendOn(1, "NIGDZIE", "Bo");
-  clickOn({5}, 500 + 32, 310 + 16);
+  clickOn({5}, 500 + 16, 310 + 16);
   Wyjscie->wybr = 1;
   Wyjscie->odwiedz();
   EXPECT_FLOAT_EQ(TZnajomosc::getByKucyk(*visitor, bo.get())->wskaznikStanu, 0);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class PonyWindows : public towntest::TownTest {
+class ItemWindows : public towntest::TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
@@ -47,20 +47,20 @@ class PonyWindows : public towntest::TownTest {
   std::shared_ptr<TKucyk> owner;
 };
 
-TEST_F(PonyWindows, ChildrenAnswerIsTheLastButtonPressed) {
+TEST_F(ItemWindows, ChildrenAnswerIsTheLastButtonPressed) {
   auto partner = pony("FARMA");
   onFrame = [&] {
-    if (frames == 3) click(517 + 32, 314 + 16);  // OK
-    if (frames == 6) click(237 + 32, 314 + 16);  // cancel while fading out
+    if (frames == 3) click(517 + 16, 314 + 16);  // OK
+    if (frames == 6) click(237 + 16, 314 + 16);  // cancel while fading out
   };
   auto window = std::make_shared<TInfoDzieci>();
   EXPECT_EQ(window->start(owner, partner), 0);
   frames = 0;
-  clickOn({3}, 517 + 32, 314 + 16);
+  clickOn({3}, 517 + 16, 314 + 16);
   EXPECT_EQ(std::make_shared<TInfoDzieci>()->start(owner, partner), 1);
 }
 
-TEST_F(PonyWindows, ProposalWindowStandsOverThePonysPlaceOnly) {
+TEST_F(ItemWindows, ProposalWindowStandsOverThePonysPlaceOnly) {
   int park = 0;
   places::Scene scene;
   scene.draw = [&](places::Window) { ++park; };
@@ -68,7 +68,7 @@ TEST_F(PonyWindows, ProposalWindowStandsOverThePonysPlaceOnly) {
   auto partner = pony("PARK");
   partner->imie = "Bo";
   owner->lokalizacja = "PARK";
-  clickOn({3}, 187 + 32, 374 + 16);
+  clickOn({3}, 187 + 16, 374 + 16);
   auto window = std::make_shared<TInfoOswiadczyn>();
   EXPECT_EQ(window->start(owner, partner, 1), 0);
   EXPECT_GT(park, 0);
@@ -83,7 +83,7 @@ TEST_F(PonyWindows, ProposalWindowStandsOverThePonysPlaceOnly) {
   EXPECT_TRUE(zBuffer->layers[2]->empty());
 }
 
-TEST_F(PonyWindows, ChooserListsTheKindInTheirOwnOrder) {
+TEST_F(ItemWindows, ChooserListsTheKindInTheirOwnOrder) {
   give("UPOMINEK_M");
   give("SZCZOTKA");
   give("UPOMINEK_K");
@@ -104,15 +104,15 @@ TEST_F(PonyWindows, ChooserListsTheKindInTheirOwnOrder) {
   EXPECT_EQ(w.listaPrzedmiotow.front()->wskaznik->typP, "UPOMINEK_M");
 }
 
-TEST_F(PonyWindows, ChooserTakesTheTwelfthOfThirteenByASecondClick) {
+TEST_F(ItemWindows, ChooserTakesTheTwelfthOfThirteenByASecondClick) {
   std::vector<std::shared_ptr<TPrzedmiotKuca>> gifts;
   for (int i = 0; i < 13; ++i) gifts.push_back(give("UPOMINEK_K"));
   ofiarowanie = std::make_shared<TOfiarowanie>();
   ofiarowanie->setup();
   const auto [x, y] = cell(11);
-  clickOn({3, 5}, x, y);
+  clickOn({3, 6}, x, y);
   EXPECT_EQ(ofiarowanie->start(owner, "UPOMINKI"), gifts[11]);
-  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(frames, 7);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(owner->listaRzeczy.size(), 13u);
   // A cell's first pixel row and column belong to no cell.
@@ -122,7 +122,7 @@ TEST_F(PonyWindows, ChooserTakesTheTwelfthOfThirteenByASecondClick) {
   ofiarowanie.reset();
 }
 
-TEST_F(PonyWindows, ChooserWithNothingToChooseReturnsAtOnce) {
+TEST_F(ItemWindows, ChooserWithNothingToChooseReturnsAtOnce) {
   give("SZCZOTKA");
   TOfiarowanie w;
   w.setup();
@@ -130,19 +130,19 @@ TEST_F(PonyWindows, ChooserWithNothingToChooseReturnsAtOnce) {
   EXPECT_EQ(frames, 0);
 }
 
-TEST_F(PonyWindows, ChooserAwayFromFarmAndParkQueuesNoPonies) {
+TEST_F(ItemWindows, ChooserAwayFromFarmAndParkQueuesNoPonies) {
   owner->lokalizacja = "WESELE";
   pony("WESELE");
   give("MYCIE");
   TOfiarowanie w;
   w.setup();
   const auto [x, y] = cell(0);
-  clickOn({2, 4}, x, y);
+  clickOn({2, 5}, x, y);
   ASSERT_TRUE(w.start(owner, "MYCIE"));
   EXPECT_TRUE(zBuffer->layers[2]->empty());
 }
 
-TEST_F(PonyWindows, SellingPaysTheFullPriceAndShiftsTheRest) {
+TEST_F(ItemWindows, SellingPaysTheFullPriceAndShiftsTheRest) {
   give("SZCZOTKA", 10, "Brush");
   auto soap = give("MYCIE", 20, "Soap");
   soap->stan = 3;  // worn items sell for the full price
@@ -153,8 +153,8 @@ TEST_F(PonyWindows, SellingPaysTheFullPriceAndShiftsTheRest) {
   const auto [x, y] = cell(1);
   onFrame = [&] {
     if (frames == 2) click(x, y);
-    if (frames == 4) click(270 + 32, 422 + 16);  // sell
-    if (frames == 6) click(500 + 32, 430 + 16);  // OK
+    if (frames == 5) click(270 + 16, 422 + 16);  // sell
+    if (frames == 8) click(500 + 16, 430 + 16);  // OK
   };
   EXPECT_EQ(w.start(owner, ""), 0);
   EXPECT_EQ(KasaGracza->cash, 25);
@@ -165,7 +165,7 @@ TEST_F(PonyWindows, SellingPaysTheFullPriceAndShiftsTheRest) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(PonyWindows, ItemsWindowStaysShutInTheTutorial) {
+TEST_F(ItemWindows, ItemsWindowStaysShutInTheTutorial) {
   WorldTime->warunek = 4;
   TPrzedmioty w;
   w.setup();

@@ -23,6 +23,9 @@ class TownTest : public hudtest::HudTest {
     modal::frameHook = [this] {
       ++frames;
       if (frames > 3000) throw std::runtime_error("the window did not close");
+      // A click is the button down in one frame and up in the next.
+      if (releaseNext) plat::test::mouseButton(1, false);
+      releaseNext = false;
       if (onFrame) onFrame();
     };
     modal::clickWatcher = [this] { ++clicks; };
@@ -37,11 +40,11 @@ class TownTest : public hudtest::HudTest {
   void text(const std::string& group, const std::string& key, const std::string& value) {
     SetTSCStringKey(Teksty, group, key, value, 0, 0);
   }
-  // A whole click at (x, y) for the frame that is starting.
-  static void click(int x, int y) {
+  // A click at (x, y): the button goes down in the frame that is starting, up in the next.
+  void click(int x, int y) {
     plat::test::mouseMove(x, y);
     plat::test::mouseButton(1, true);
-    plat::test::mouseButton(1, false);
+    releaseNext = true;
   }
   // Clicks at (x, y) on each of the given frames.
   void clickOn(std::vector<int> at, int x, int y) {
@@ -54,6 +57,7 @@ class TownTest : public hudtest::HudTest {
   std::function<void()> onFrame;
   int frames = 0;
   int clicks = 0;
+  bool releaseNext = false;
 };
 
 }  // namespace towntest

@@ -65,10 +65,10 @@ void click(int x, int y) {
   frame();
 }
 
+// The button goes down now; the next window frame lets it up.
 void press(int x, int y) {
   plat::test::mouseMove(x, y);
   plat::test::mouseButton(1, true);
-  plat::test::mouseButton(1, false);
 }
 
 // Game minutes pass on the farm until the stamp is reached (at most 3000 frames).
@@ -106,9 +106,9 @@ void windowFrame() {
   if (phase == 1 && answers++ == 0)
     press(20 + 24, 470 + 24);
   else if (phase == 1)
-    press(250 + 32, 310 + 16);
+    press(250 + 16, 310 + 16);
   else
-    press(190 + 32, 355 + 16);
+    press(190 + 16, 355 + 16);
 }
 
 std::string playGame() {

@@ -66,14 +66,14 @@ TEST_F(FriendWindows, InvitationChoosesAFriendOrNobody) {
   auto cy = knows("Cy", 9);
   onFrame = [&] {
     if (frames == 2) click(250 + 100, 115 + 40);       // Bo
-    if (frames == 3) click(250 + 100, 115 + 81 + 40);  // Cy
-    if (frames == 5) click(515 + 32, 445 + 16);        // OK
+    if (frames == 5) click(250 + 100, 115 + 81 + 40);  // Cy
+    if (frames == 8) click(515 + 16, 445 + 16);        // OK
   };
   EXPECT_EQ(w.start(), cy);
   frames = 0;
   onFrame = [&] {
     if (frames == 2) click(250 + 100, 115 + 40);
-    if (frames == 4) click(455 + 32, 445 + 16);  // cancel
+    if (frames == 5) click(455 + 16, 445 + 16);  // cancel
   };
   EXPECT_EQ(w.start(), nullptr);
   (void)bo;
@@ -161,7 +161,7 @@ TEST_F(FriendWindows, VisitFromContactsSendsTheWindowsPony) {
   w.kucyk = owner;
   w.wybrany = bo;
   farma->kucyk = nullptr;
-  clickOn({3}, 250 + 32, 310 + 16);
+  clickOn({3}, 250 + 16, 310 + 16);
   w.odwiedz();
   EXPECT_EQ(owner->lokalizacja, "GOSCIE");
   EXPECT_EQ(owner->czasPowrotu, WorldTime->liczbaMinut() + 120);
