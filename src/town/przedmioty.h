@@ -17,7 +17,8 @@ class TOknoPrzedmiotow {
  public:
   virtual ~TOknoPrzedmiotow() = default;
 
-  // Grid cell and window background, borrowed from the building and food windows.
+  // Grid cell and window background, borrowed from the building and food windows; the
+  // treat kiosk shares the background.
   std::shared_ptr<plat::Image> pole;
   std::shared_ptr<plat::Image> okno;
   std::shared_ptr<TKucyk> kucyk;
