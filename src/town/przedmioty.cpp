@@ -34,7 +34,10 @@ int cellHeight(const TOknoPrzedmiotow& w) { return w.pole ? w.pole->height() : 0
 
 void borrowImages(TOknoPrzedmiotow& w) {
   w.pole = budowanie ? budowanie->pole[0] : nullptr;
-  w.okno = wybierzJedzenie ? wybierzJedzenie->okno : nullptr;
+  // The food window's background is the same picture; it is loaded here when that window
+  // has none.
+  w.okno = wybierzJedzenie && wybierzJedzenie->okno ? wybierzJedzenie->okno
+                                                     : plat::loadImage("gfx/sklep/okno.png");
 }
 
 std::string titleOf(const std::string& kind) {
