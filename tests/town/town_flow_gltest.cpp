@@ -51,6 +51,7 @@ void frame() {
   delta = 1;
   mouse->fetchState();
   farma->UpdateWorld();
+  if (maingui) maingui->update();
   farma->rysuj(1);
   const int icon = maingui ? maingui->wybranaIkona : 0;
   if (icon != 0 && mouse->nrWskaznika == 0) farma->ikonaPaska(icon);
