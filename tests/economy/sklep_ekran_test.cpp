@@ -162,5 +162,31 @@ TEST_F(ScreenTest, MessageWindowIgnoresEscapeAndClosesOnItsOk) {
   EXPECT_EQ(mouse->x, 0);
 }
 
+// Drawn twice a frame, the second farm would lack the ponies the first one drew and
+// emptied from the queue.
+class CountingFarm : public TFarma {
+ public:
+  int rysuj(int flag) override {
+    ++draws;
+    queued = zBuffer->layers[2]->size();
+    return TFarma::rysuj(flag);
+  }
+  int draws = 0;
+  std::size_t queued = 0;
+};
+
+TEST_F(ScreenTest, MessageWindowDrawsTheFarmOnceAFrameWithItsPonies) {
+  auto counting = std::make_shared<CountingFarm>();
+  farma = farm = counting;
+  pony(300, 300);
+  shop->miejsce = "FARMA";
+  clickAt(1, 222, 371);
+  TInfoSklepu window;
+  window.start("Storage full");
+  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(counting->draws, 2);
+  EXPECT_EQ(counting->queued, 1u);
+}
+
 }  // namespace
 }  // namespace farmdraw
