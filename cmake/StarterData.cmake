@@ -44,7 +44,9 @@ endforeach()
 add_custom_command(
   OUTPUT ${STARTER_GENERATED}
   COMMAND datagen ${STARTER_MANIFEST_ARGS} --out ${GAME_DIR}
-  DEPENDS datagen ${STARTER_MANIFEST}
+  # The city map labels the places and farms of these two files.
+  DEPENDS datagen ${STARTER_MANIFEST} ${STARTER_DANE_SRC}/lang/eng/odwiedziny.tsc
+          ${STARTER_DANE_SRC}/farmy.tsc
   COMMENT "Generating the starter pictures, sounds and fonts")
 
 # Pony meshes from the B3D writer. Their names live in its code, so it runs with every

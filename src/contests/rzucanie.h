@@ -2,11 +2,15 @@
 #pragma once
 #include <memory>
 
+class TKucyk;
+
 class TRzucanie {
  public:
   virtual ~TRzucanie() = default;
   virtual int setup();
   virtual int draw();
+  // The game for the pony; afterwards the pony is away for 120 game minutes.
+  virtual int start(const std::shared_ptr<TKucyk>& pony);
 };
 
 extern std::shared_ptr<TRzucanie> rzucanie;

@@ -123,10 +123,6 @@ void setDate(TData& d, const std::vector<int>& v) {
   d.m = v[4];
 }
 
-struct NamedId {
-  const char* key;
-  int TZnajomosc::*field;
-};
 
 // The looks of a scenario pony are drawn anew at every load.
 void drawLooks(TKucyk& k) {
@@ -240,28 +236,9 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
 void readAcquaintances(const MapReader& r, TKucyk& k, int block) {
   const std::string group = "Kucyki::Kucyk_" + std::to_string(block) + "::Znajomosci";
   const int n = plat::textToInt(r.text(group, "ilosc"));
-  static const NamedId kStamps[] = {{"ostatniaPogawedka", &TZnajomosc::ostatniaPogawedka},
-                                    {"ostatniDowcip", &TZnajomosc::ostatniDowcip},
-                                    {"ostatniKomplement", &TZnajomosc::ostatniKomplement},
-                                    {"ostatniPodarunek", &TZnajomosc::ostatniPodarunek},
-                                    {"ostatniaObraza", &TZnajomosc::ostatniaObraza},
-                                    {"ostatniePrzeprosiny", &TZnajomosc::ostatniePrzeprosiny},
-                                    {"ostatnieOswiadczyny", &TZnajomosc::ostatnieOswiadczyny},
-                                    {"ostatniePocieszenie", &TZnajomosc::ostatniePocieszenie},
-                                    {"ostatnieLove", &TZnajomosc::ostatnieLove},
-                                    {"obrazony", &TZnajomosc::obrazony},
-                                    {"zakochany", &TZnajomosc::zakochany},
-                                    {"ostatniaRozmowa", &TZnajomosc::ostatniaRozmowa},
-                                    {"czasZlamanegoSerca", &TZnajomosc::czasZlamanegoSerca}};
-  for (int i = 1; i <= n; ++i) {
-    const std::string zn = group + "::ZN" + std::to_string(i);
-    auto rec = std::make_shared<TZnajomosc>();
-    rec->kucyk = TKucyk::getById(r.text(zn, "kucId"));
-    rec->stan = r.number(zn, "stan");
-    rec->wskaznikStanu = r.real(zn, "wskaznikstanu");
-    for (const auto& s : kStamps) (*rec).*(s.field) = r.number(zn, s.key);
-    if (rec->kucyk) k.listaZnajomych.push_back(rec);
-  }
+  for (int i = 1; i <= n; ++i)
+    if (auto rec = TZnajomosc::wczytaj(r.file(), group + "::ZN" + std::to_string(i)))
+      k.listaZnajomych.push_back(rec);
 }
 
 }  // namespace

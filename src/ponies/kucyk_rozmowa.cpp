@@ -80,6 +80,12 @@ int TKucyk::rozmawiaj(const std::shared_ptr<TKucyk>& partner) {
 
 int TKucyk::rozpocznijRozmowe(int m, const std::string& kind) {
   std::cout << "ROZPOCZECIE : " << (WorldTime ? WorldTime->krokTutoriala : 0) << '\n';
+  // A gift or a proposal needs the item first; without one the talk does not start.
+  std::shared_ptr<TPrzedmiotKuca> item;
+  if (kind == "prezent" || kind == "oswiadczyny") {
+    item = takeItem(*this, kind == "prezent" ? "UPOMINKI" : "PIERSCIONKI");
+    if (!item) return 0;
+  }
   if (WorldTime && WorldTime->warunek == 4) TStrzalka::oczysc();
   rodzajRozmowy = kind;
   akcja2 = "rozmawia";
@@ -89,9 +95,8 @@ int TKucyk::rozpocznijRozmowe(int m, const std::string& kind) {
   czasEmotaRozmowy = now + m / 2 + m / 3;
   czasRozmowy = now + m;
   if (kind == "prezent") {
-    const auto gift = takeItem(*this, "UPOMINKI");
-    if (gift && gift->wskaznik) {
-      const std::string& typ = gift->wskaznik->typP;
+    if (item->wskaznik) {
+      const std::string& typ = item->wskaznik->typP;
       rodzajRozmowy = kind + " " + typ;
       if (auto partner = dPrzedmiot.as<TKucyk>()) {
         partner->rodzajRozmowy = "obdarowywany " + typ;
@@ -106,7 +111,6 @@ int TKucyk::rozpocznijRozmowe(int m, const std::string& kind) {
       }
     }
   }
-  if (kind == "oswiadczyny") takeItem(*this, "PIERSCIONKI");
   pokazEmotaRozmowy();
   return 0;
 }

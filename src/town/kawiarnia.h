@@ -13,6 +13,8 @@ class TKawiarnia {
  public:
   virtual ~TKawiarnia() = default;
   virtual int setup();
+  // The venue's window for the farm's selected pony, over the town map.
+  virtual int start();
 };
 
 extern std::list<std::shared_ptr<TKawa>> listaKaw;

@@ -27,3 +27,8 @@ int TTeatr::przygotujSpektakle() {
   // stand-in: the theatre's current shows are not looked up
   return 0;
 }
+
+int TTeatr::start(const std::shared_ptr<TKucyk>&) {
+  // stand-in: the theatre is not built yet
+  return 0;
+}

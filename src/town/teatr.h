@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+class TKucyk;
+
 class TSpektakl {
  public:
   virtual ~TSpektakl() = default;
@@ -28,6 +30,8 @@ class TTeatr {
   std::string tytul1, tytul2, tytul3, tytul4;
 
   virtual int setup();
+  // The theatre for the farm's selected pony, with a partner or alone.
+  virtual int start(const std::shared_ptr<TKucyk>& partner);
   virtual int setupObj();
   // Today's four shows, one per category, from the calendar.
   virtual int przygotujSpektakle();

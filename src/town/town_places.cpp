@@ -8,5 +8,7 @@ void registerTownPlaces() {
   map.draw = [](places::Window w) {
     if (w == places::Window::Message && Wyjscie) Wyjscie->draw(0);
   };
+  // A message names the map "MAPA", a tutorial tip "MAPKA".
   places::add("MAPA", map);
+  places::add("MAPKA", map);
 }

@@ -6,18 +6,24 @@ class TSkatePark {
  public:
   virtual ~TSkatePark() = default;
   virtual int setup();
+  // The venue's window for the farm's selected pony, over the town map.
+  virtual int start();
 };
 
 class TBiblioteka {
  public:
   virtual ~TBiblioteka() = default;
   virtual int setup();
+  // The venue's window for the farm's selected pony, over the town map.
+  virtual int start();
 };
 
 class TDyskoteka {
  public:
   virtual ~TDyskoteka() = default;
   virtual int setup();
+  // The venue's window for the farm's selected pony, over the town map.
+  virtual int start();
 };
 
 extern std::shared_ptr<TSkatePark> skatepark;

@@ -4,6 +4,7 @@
 
 #include "ponies/pilka.h"
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "farm/farma.h"
 #include "foundation/wallet/kasa.h"
 #include "ponies/kucyk.h"
+#include "town/znajomosc.h"
 #include "world/world_time.h"
 
 namespace {
@@ -140,8 +142,25 @@ TEST_F(ShippedScenarios, ThePasture) {
   EXPECT_EQ(WorldTime->wartosc, 100000);
   EXPECT_EQ(WorldTime->takNie, 0);
   EXPECT_EQ(ponies(0).size(), 2u);
-  EXPECT_EQ(ponies(1).size(), 1u);
-  for (const auto& k : listaKucykow) EXPECT_EQ(k->lokalizacja, "FARMA");
+  // A visitor on the farm and a stranger at home on each of the first two neighbour farms;
+  // the first pony knows all three, and they know her, at level 6.
+  const auto strangers = ponies(1);
+  ASSERT_EQ(strangers.size(), 3u);
+  const auto first = ponies(0).front();
+  for (const auto& k : ponies(0)) EXPECT_EQ(k->lokalizacja, "FARMA");
+  EXPECT_EQ(strangers[0]->lokalizacja, "FARMA");
+  EXPECT_NEAR(std::hypot(strangers[0]->x - first->x, strangers[0]->z - first->z), 150, 1);
+  for (int n = 1; n <= 2; ++n) {
+    EXPECT_EQ(strangers[n]->lokalizacja, "NIGDZIE") << n;
+    EXPECT_EQ(strangers[n]->numerFarmy, n) << n;
+  }
+  for (const auto& k : strangers) {
+    const auto mine = TZnajomosc::getByKucyk(*first, k.get());
+    const auto theirs = TZnajomosc::getByKucyk(*k, first.get());
+    ASSERT_TRUE(mine && theirs) << k->imie;
+    EXPECT_EQ(mine->stan, 6) << k->imie;
+    EXPECT_EQ(theirs->stan, 6) << k->imie;
+  }
   ASSERT_FALSE(farma->stajnie.empty());
   EXPECT_TRUE(inStartView(farma->stajnie.front()->x, farma->stajnie.front()->y));
   EXPECT_TRUE(stableWithTroughAndBeds());

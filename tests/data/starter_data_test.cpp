@@ -331,6 +331,8 @@ TEST(StarterData, GeneratorRefusesABadManifestAndWritesNothing) {
       {"band without a design", "gfx/a.png\tband\t10x10\t1\t-\t#ffffff\t2-6\n"},
       {"font width out of range", "gfx/a.png\tfont\t5%\t-\t-\t-\t/no/such.ttf\n"},
       {"font that is no font", "gfx/a.png\tfont\t70%\t-\t-\t-\t" + kManifest + "\n"},
+      {"city map without its files", "gfx/a.png\tcitymap\t80x60\t1\t-\t#ffffff\tnone.tsc\n"},
+      {"city map of missing files", "gfx/a.png\tcitymap\t80x60\t1\t-\t#ffffff\ta.tsc|b.tsc\n"},
   };
   for (const auto& [what, text] : cases) {
     testutil::TempDir dir;

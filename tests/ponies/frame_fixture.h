@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "pony_fixture.h"
 #include "town/info_choroby.h"
+#include "town/przedmioty.h"
 
 // The illness notice without its window: it only makes the pony ill.
 class QuietNotice : public TInfoChoroby {
@@ -15,6 +16,17 @@ class QuietNotice : public TInfoChoroby {
     return 0;
   }
   int shown = 0;
+};
+
+// The item chooser without its window: the player takes the first item of the kind.
+class FirstItemChooser : public TOfiarowanie {
+ public:
+  std::shared_ptr<TPrzedmiotKuca> start(const std::shared_ptr<TKucyk>& pony,
+                                        const std::string& kind) override {
+    kucyk = pony;
+    stworzListePrzedmiotow(kind);
+    return listaPrzedmiotow.empty() ? nullptr : listaPrzedmiotow.front();
+  }
 };
 
 class FrameTest : public PonyTest {

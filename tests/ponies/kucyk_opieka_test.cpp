@@ -17,7 +17,7 @@ class CareTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     listaSpecjalnych.clear();
-    ofiarowanie = std::make_shared<TOfiarowanie>();
+    ofiarowanie = std::make_shared<FirstItemChooser>();
   }
   void TearDown() override {
     listaSpecjalnych.clear();

@@ -95,7 +95,7 @@ TEST_F(TalkTest, TwoOwnPoniesEndKnowingEachOtherOnce) {
   EXPECT_EQ(recordsOf(*a, b), 1);
   EXPECT_EQ(recordsOf(*b, a), 1);
   // The talk was applied to the record added at its end.
-  EXPECT_NE(TZnajomosc::getByKucyk(*b, a.get())->ostatniaRozmowa, 0);
+  EXPECT_NE(TZnajomosc::getByKucyk(*b, a.get())->ostatniaPogawedka, 0);
 }
 
 TEST_F(TalkTest, FirstTalkWithAStrangerOnlyAddsRecordsTheSecondAppliesIt) {
@@ -106,16 +106,16 @@ TEST_F(TalkTest, FirstTalkWithAStrangerOnlyAddsRecordsTheSecondAppliesIt) {
   talkToTheEnd(a, s);
   ASSERT_EQ(recordsOf(*a, s), 1);
   ASSERT_EQ(recordsOf(*s, a), 1);
-  EXPECT_EQ(a->listaZnajomych.front()->ostatniaRozmowa, 0);
-  EXPECT_EQ(s->listaZnajomych.front()->ostatniaRozmowa, 0);
+  EXPECT_EQ(a->listaZnajomych.front()->ostatniaPogawedka, 0);
+  EXPECT_EQ(s->listaZnajomych.front()->ostatniaPogawedka, 0);
   EXPECT_EQ(a->listaZnajomych.front()->stan, 5);
 
   startTalk(a, s, 2);
   talkToTheEnd(a, s);
   EXPECT_EQ(recordsOf(*a, s), 1);
   EXPECT_EQ(recordsOf(*s, a), 1);
-  EXPECT_NE(a->listaZnajomych.front()->ostatniaRozmowa, 0);
-  EXPECT_NE(s->listaZnajomych.front()->ostatniaRozmowa, 0);
+  EXPECT_NE(a->listaZnajomych.front()->ostatniaPogawedka, 0);
+  EXPECT_NE(s->listaZnajomych.front()->ostatniaPogawedka, 0);
 }
 
 TEST_F(TalkTest, LoveAtFirstMeetingNeedsTheDrawAndTheOtherSex) {
@@ -181,7 +181,7 @@ TEST_F(TalkTest, ClearedPartnerLeavesNoEmoteAndNoPartner) {
 }
 
 TEST_F(TalkTest, GiftStartsTheReceiverAndIsUsedUp) {
-  ofiarowanie = std::make_shared<TOfiarowanie>();
+  ofiarowanie = std::make_shared<FirstItemChooser>();
   auto article = std::make_shared<TUpominek>();
   article->typP = "UPOMINEK_M";
   auto gift = std::make_shared<TPrzedmiotKuca>();

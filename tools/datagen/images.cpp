@@ -565,6 +565,28 @@ void drawMark(Canvas& c, const std::string& design, float cx, float cy, Rgba col
 
 // Overlays: transparent but for their rows. Tattoos are a mark on the rump; scarves and
 // socks a pattern over the whole band.
+// The city: streets on grass, and each place and farm as a labelled block at its spot.
+void drawCityMap(Canvas& c, const Entry& e, Rgba col) {
+  const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  c.gradient(0, 0, w, h, shade(col, 0.2f), col);
+  const Rgba street = rgb(170, 160, 140);
+  for (float y = 110; y < h; y += 110) c.fillRect(0, y + 2, w, y + 14, street);
+  for (float x = 115; x < w; x += 110) c.fillRect(x - 6, 0, x + 6, h, street);
+  for (const auto& s : e.spots) {
+    const float x0 = static_cast<float>(s.x), y0 = static_cast<float>(s.y);
+    const float x1 = x0 + static_cast<float>(s.w), y1 = y0 + static_cast<float>(s.h);
+    c.fillRoundRect(x0, y0, x1, y1, 6, rgb(120, 80, 60));
+    c.fillRoundRect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, 5, rgb(236, 220, 190));
+    c.textCentred(s.text, (x0 + x1) / 2, (y0 + y1) / 2, s.w - 6, s.h - 6, rgb(40, 30, 30), true, 14);
+  }
+}
+
+// A clear rectangle with a rounded border: hot spots and their hover frames.
+void drawHotspot(Canvas& c, const Entry& e, Rgba col) {
+  const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  c.strokeRoundRect(1, 1, w - 1, h - 1, 6, 3, col);
+}
+
 void drawBand(Canvas& c, const Entry& e, Rgba col) {
   using L = b3d::PonyTextureLayout;
   const float top = static_cast<float>(e.bandFirst), bottom = static_cast<float>(e.bandLast + 1);
@@ -641,6 +663,8 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "ground") drawGround(c, e, col);
   else if (k == "fur") drawFur(c, e, col);
   else if (k == "band") drawBand(c, e, col);
+  else if (k == "citymap") drawCityMap(c, e, col);
+  else if (k == "hotspot") drawHotspot(c, e, col);
   c.liftBlack();
   if (!jpeg) return pm;
   // JPEG has no alpha: flatten over the picture's own colour.

@@ -4,8 +4,10 @@
 //   datagen --manifest tools/manifest.tsv [--manifest more.tsv ...] --out build/game
 //           [--font-regular DejaVuSans.ttf] [--font-bold DejaVuSans-Bold.ttf]
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -81,6 +83,78 @@ bool make(const datagen::Entry& e, const fs::path& target, std::string& why) {
   return !ec;
 }
 
+// The groups of a hand-written text-configuration file as "a::b" -> key -> value (quotes
+// taken off); enough for the places and farms files.
+std::map<std::string, std::map<std::string, std::string>> readGroups(const std::string& text) {
+  std::map<std::string, std::map<std::string, std::string>> out;
+  std::vector<std::string> path;
+  std::istringstream in(text);
+  std::string line;
+  auto trim = [](std::string v) {
+    const auto a = v.find_first_not_of(" \t\r");
+    const auto b = v.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string() : v.substr(a, b - a + 1);
+  };
+  while (std::getline(in, line)) {
+    line = trim(line);
+    if (line.empty() || line.rfind("//", 0) == 0) continue;
+    if (line.back() == '{') {
+      path.push_back(trim(line.substr(0, line.size() - 1)));
+    } else if (line == "}") {
+      if (!path.empty()) path.pop_back();
+    } else if (const auto eq = line.find('='); eq != std::string::npos) {
+      std::string group;
+      for (const auto& p : path) group += (group.empty() ? "" : "::") + p;
+      std::string value = trim(line.substr(eq + 1));
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+      out[group][trim(line.substr(0, eq))] = value;
+    }
+  }
+  return out;
+}
+
+// The spots of a city map: each town place at its hot spot and each farm at its button,
+// sized by the manifest entries of their pictures.
+bool citySpots(datagen::Entry& e, const fs::path& manifestDir,
+               const std::map<std::string, const datagen::Entry*>& byPath, std::string& why) {
+  const auto bar = e.label.find('|');
+  if (bar == std::string::npos) {
+    why = "a city map names its places file and its farms file";
+    return false;
+  }
+  std::string places, farms;
+  if (!readFile((manifestDir / e.label.substr(0, bar)).string(), places) ||
+      !readFile((manifestDir / e.label.substr(bar + 1)).string(), farms)) {
+    why = "cannot read " + e.label;
+    return false;
+  }
+  auto sizeOf = [&](const std::string& path, int& w, int& h) {
+    const auto it = byPath.find(path);
+    w = it != byPath.end() ? it->second->cellWidth() : 96;
+    h = it != byPath.end() ? it->second->cellHeight() : 64;
+  };
+  for (const auto& [group, keys] : readGroups(places)) {
+    if (group.rfind("Odwiedziny::O", 0) != 0) continue;
+    datagen::Entry::Spot s;
+    s.x = std::atoi(keys.count("x") ? keys.at("x").c_str() : "0");
+    s.y = std::atoi(keys.count("y") ? keys.at("y").c_str() : "0");
+    s.text = keys.count("tytul") ? keys.at("tytul") : "";
+    sizeOf(keys.count("przycisk") ? keys.at("przycisk") : "", s.w, s.h);
+    e.spots.push_back(s);
+  }
+  for (const auto& [group, keys] : readGroups(farms)) {
+    if (group.rfind("farmy::f", 0) != 0 || !keys.count("pos")) continue;
+    datagen::Entry::Spot s;
+    std::istringstream pos(keys.at("pos"));
+    pos >> s.x >> s.y;
+    s.text = "Farm " + (keys.count("id") ? keys.at("id") : "");
+    sizeOf(keys.count("gfx") ? keys.at("gfx") : "", s.w, s.h);
+    e.spots.push_back(s);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +204,16 @@ int main(int argc, char** argv) {
   if (!fs::exists(regular) || !fs::exists(bold)) {
     std::cerr << "datagen: fonts not found (" << regular << ", " << bold << ")\n";
     return 1;
+  }
+  std::map<std::string, const datagen::Entry*> byPath;
+  for (const auto& src : entries) byPath[src.entry.path] = &src.entry;
+  for (auto& [manifest, e] : entries) {
+    if (e.kind != "citymap") continue;
+    std::string why;
+    if (!citySpots(e, fs::path(manifest).parent_path(), byPath, why)) {
+      std::cerr << "datagen: " << manifest << ":" << e.line << ": " << e.path << ": " << why << "\n";
+      return 1;
+    }
   }
   datagen::setFontFiles(regular, bold);
   int failed = 0;

@@ -14,7 +14,8 @@ namespace datagen {
 //   label   the text drawn on the picture, the sound recipe, or the source of a copy or
 //           a font;
 //           for "band" overlays the rows and the design, "64-159 heart"; for "fur"
-//           textures "body", "hair" or "rainbow"
+//           textures "body", "hair" or "rainbow"; for "citymap" the town places file and
+//           the farms file, "|" between them, relative to the manifest's folder
 struct Entry {
   int line = 0;
   std::string path, kind, colour, label;
@@ -28,6 +29,12 @@ struct Entry {
   // Kind "band": the rows drawn on (the rest stays transparent) and the design.
   int bandFirst = 0, bandLast = -1;
   std::string design;
+  // Kind "citymap": the labelled spots, filled in from the files the label names.
+  struct Spot {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::string text;
+  };
+  std::vector<Spot> spots;
 
   bool isImage() const;
   bool isSound() const { return kind == "sound"; }

@@ -1,0 +1,296 @@
+// The town map: its farm labels and place panels, the loop's park veil, tutorial filters,
+// paid game and venues, work outings and visits to friends on a neighbour farm.
+#include "town/lista_wyjsc.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "contests/memory_game.h"
+#include "farm/farma.h"
+#include "foundation/wallet/kasa.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
+#include "platform/draw2d.h"
+#include "town/info_wyjscia.h"
+#include "town/kawiarnia.h"
+#include "town/odwiedziny.h"
+#include "town/town_fixture.h"
+#include "town/znajomosc.h"
+#include "world/kariera.h"
+
+namespace {
+
+class TownMap : public towntest::TownTest {
+ protected:
+  void SetUp() override {
+    TownTest::SetUp();
+    for (int id : {1, 5, 11, 13}) picture("gfx/odwiedziny/p" + std::to_string(id) + ".png", 96, 64);
+    picture("gfx/odwiedziny/farmy/f1.png", 96, 48);
+    picture("gfx/maingui/return.png", 48, 48);
+    picture("gfx/odwiedziny/ramki/praca.png", 128, 40);
+    testutil::writeFile(
+        dir.file("dane/lang/eng/odwiedziny.tsc"),
+        "Odwiedziny{\n ilosc=4\n"
+        " O1{\n  tytul=\"Park\"\n  koszt=\"0\"\n  min=8\n  max=20\n  id=1\n  x=20\n  y=140\n"
+        "  przycisk=\"gfx/odwiedziny/p1.png\"\n }\n"
+        " O2{\n  tytul=\"Lake\"\n  koszt=\"0\"\n  min=8\n  max=20\n  id=13\n  x=20\n  y=360\n"
+        "  przycisk=\"gfx/odwiedziny/p13.png\"\n }\n"
+        " O3{\n  tytul=\"Cards\"\n  typ=\"GAME\"\n  koszt=\"25\"\n  minKoszt=25\n  id=11\n"
+        "  x=460\n  y=250\n  przycisk=\"gfx/odwiedziny/p11.png\"\n }\n"
+        " O4{\n  tytul=\"Cafe\"\n  koszt=\"???\"\n  id=5\n  x=460\n  y=140\n"
+        "  przycisk=\"gfx/odwiedziny/p5.png\"\n }\n}\n");
+    testutil::writeFile(dir.file("dane/farmy.tsc"),
+                        "farmy{\n ilosc=1\n f1{\n  id=1\n  pos=\"20 470\"\n"
+                        "  gfx=\"gfx/odwiedziny/farmy/f1.png\"\n }\n}\n");
+    for (const char* k : {"t1", "t2", "t3", "t4", "t5"}) text("teksty::mapaMiasta", k, std::string("<") + k + ">");
+    text("teksty::mapaMiasta", "niePracuje", " has no job");
+    text("teksty::mapaMiasta", "juzByl", "worked today");
+    text("teksty::mapaMiasta", "brakZnajomych", " knows nobody here");
+    text("teksty::mapaMiasta", "niemanikogo", "nobody home");
+    text("teksty::mapaMiasta", "odwiedziny", " sets off");
+    text("teksty::mapaMiasta", "farmaNieznana", "unknown farm");
+    WorldTime->g = 12;
+    for (auto& d : WorldTime->dzien) d = std::make_shared<TDzien>();
+    WorldTime->day = 1;
+    KasaGracza->cash = 100;
+    Wyjscie = std::make_shared<TListaWyjsc>();
+    Wyjscie->setup();
+    visitor = pony("FARMA");
+    visitor->imie = "Ann";
+    farma->kucyk = visitor;
+    plat::setDrawRecorder([this](const plat::DrawRecord& r) {
+      if (r.kind == plat::DrawRecord::kText) shown += r.text + " ";
+    });
+  }
+  void TearDown() override {
+    plat::setDrawRecorder(nullptr);
+    kawiarnia.reset();
+    Wyjscie.reset();
+    listaFarm.clear();
+    listaOdwiedzin.clear();
+    TownTest::TearDown();
+  }
+  // A stranger of farm n at that place whom the visitor knows both ways.
+  std::shared_ptr<TKucyk> friendOn(int n, const char* place, const char* name) {
+    auto k = pony(place, 1);
+    k->imie = name;
+    k->numerFarmy = n;
+    for (auto [a, b] : {std::pair{visitor, k}, std::pair{k, visitor}}) {
+      auto zn = std::make_shared<TZnajomosc>();
+      zn->kucyk = b;
+      a->listaZnajomych.push_back(zn);
+    }
+    return k;
+  }
+  // The windows' texts, drawn word by word or line by line, joined by spaces.
+  bool saw(const std::string& t) const { return shown.find(t) != std::string::npos; }
+
+  std::shared_ptr<TKucyk> visitor;
+  std::string shown;
+};
+
+TEST_F(TownMap, FarmLabelNamesTheFriendsLivingThere) {
+  EXPECT_EQ(Wyjscie->opisFarmy(1), "unknown farm");
+  auto stranger = pony("NIGDZIE", 1);
+  stranger->numerFarmy = 1;
+  EXPECT_EQ(Wyjscie->opisFarmy(1), "unknown farm");
+  friendOn(1, "PARK", "Bo");
+  EXPECT_EQ(Wyjscie->opisFarmy(1), "Bo<t1>.");
+  friendOn(1, "NIGDZIE", "Cy");
+  friendOn(2, "NIGDZIE", "Di");
+  friendOn(1, "NIGDZIE", "Ed");
+  EXPECT_EQ(Wyjscie->opisFarmy(1), "Bo<t2>Cy<t2>Ed<t5>.");
+}
+
+TEST_F(TownMap, PlacePanelsStayOnTheScreen) {
+  struct Case {
+    int x, y, px, py;
+  } cases[] = {{300, 300, 300 + 40 - 190, 200}, {600, 140, 410, 40}, {0, 50, 10, 10}};
+  for (const auto& c : cases) {
+    TOdwiedziny p;
+    p.x = c.x;
+    p.y = c.y;
+    p.img = image(80, 80);
+    int px = 0, py = 0;
+    TListaWyjsc::miejscePanelu(p, 380, 100, px, py);
+    EXPECT_EQ(px, c.px) << c.x;
+    EXPECT_EQ(py, c.py) << c.y;
+  }
+}
+
+TEST_F(TownMap, FullVeilCoversTheWholeMapInBlack) {
+  Wyjscie->fade = 1;
+  std::vector<plat::DrawRecord> rects;
+  plat::setDrawRecorder([&](const plat::DrawRecord& r) {
+    if (r.kind == plat::DrawRecord::kRect) rects.push_back(r);
+  });
+  Wyjscie->draw(7);
+  ASSERT_FALSE(rects.empty());
+  const auto& veil = rects.back();
+  EXPECT_EQ(veil.x2, 800);
+  EXPECT_EQ(veil.y2, 600);
+  EXPECT_EQ(veil.r + veil.g + veil.b, 0);
+  EXPECT_FLOAT_EQ(veil.alpha, 1);
+}
+
+TEST_F(TownMap, LakeParkVeilHandsTheFarmToTheParkAfterTwentyFrames) {
+  int clickedAt = 0;
+  onFrame = [&] {
+    if (frames == 3) {
+      click(20 + 48, 360 + 32);
+      clickedAt = frames;
+    }
+  };
+  Wyjscie->start();
+  EXPECT_EQ(frames - clickedAt, 20);
+  EXPECT_EQ(farma->celPoFade, 2);
+  EXPECT_FLOAT_EQ(farma->fade, 1);
+  EXPECT_EQ(visitor->numerMiejsca, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TownMap, TutorialLessonTwoTakesOnlyTheFirstPark) {
+  WorldTime->warunek = 4;
+  WorldTime->lekcja = 2;
+  WorldTime->krokTutoriala = 1;
+  onFrame = [&] {
+    if (frames == 2) click(20 + 48, 360 + 32);   // the lake: ignored
+    if (frames == 4) click(726 + 24, 540 + 24);  // return: ignored in the tutorial
+    if (frames == 6) click(20 + 48, 140 + 32);   // the first park
+  };
+  Wyjscie->start();
+  EXPECT_EQ(visitor->numerMiejsca, 0);
+  EXPECT_EQ(farma->celPoFade, 2);
+  EXPECT_GT(frames, 6 + 19);
+}
+
+TEST_F(TownMap, WorkNeedsAJobAndOneShiftADay) {
+  visitor->imie = "Ann";
+  clickOn({30, 90}, 250 + 16, 310 + 16);
+  Wyjscie->doPracy();
+  EXPECT_TRUE(saw("Ann has no job"));
+  EXPECT_EQ(visitor->lokalizacja, "FARMA");
+  visitor->pracuje = 1;
+  visitor->zawod = std::make_shared<TZawod>();
+  visitor->zawod->czasPracy = 480;
+  visitor->bylDzisiajWPracy = 1;
+  Wyjscie->doPracy();
+  EXPECT_TRUE(saw("worked today"));
+  EXPECT_EQ(Wyjscie->wyjdz, 0);
+  visitor->bylDzisiajWPracy = 0;
+  const int before = frames;
+  Wyjscie->doPracy();
+  EXPECT_EQ(frames, before);  // no window
+  EXPECT_EQ(visitor->lokalizacja, "PRACA");
+  EXPECT_EQ(visitor->czasPowrotu, WorldTime->liczbaMinut() + 480);
+  EXPECT_FALSE(farma->kucyk);
+  EXPECT_EQ(Wyjscie->wyjdz, 1);
+}
+
+TEST_F(TownMap, FarmButtonsTellWhoIsAtHome) {
+  clickOn({30, 90}, 250 + 16, 310 + 16);
+  Wyjscie->wybr = 1;
+  Wyjscie->sprawdzFarmy();
+  EXPECT_TRUE(saw("Ann knows nobody here"));
+  friendOn(1, "KAWIARNIA", "Bo");
+  Wyjscie->wybr = 1;
+  Wyjscie->sprawdzFarmy();
+  EXPECT_TRUE(saw("nobody home"));
+  EXPECT_EQ(visitor->lokalizacja, "FARMA");
+}
+
+TEST_F(TownMap, QuestionNamesTheFriendsAtHome) {
+  TInfoWyjscia one;
+  friendOn(1, "NIGDZIE", "Bo");
+  one.sprawdz(1);
+  EXPECT_EQ(one.tekst, "Bo<t5><t4>Bo?");
+  friendOn(1, "NIGDZIE", "Cy");
+  friendOn(1, "PARK", "Out");
+  friendOn(1, "NIGDZIE", "Di");
+  TInfoWyjscia three;
+  three.sprawdz(1);
+  EXPECT_EQ(three.tekst, "Bo<t2>Cy<t2>Di<t1><t3>");
+}
+
+TEST_F(TownMap, VisitRaisesFourRecordsOnceEvenWithASecondOk) {
+  auto bo = friendOn(1, "NIGDZIE", "Bo");
+  auto cy = friendOn(1, "NIGDZIE", "Cy");
+  // OK twice while the question fades, then OK on the message.
+  clickOn({5, 8, 60}, 250 + 16, 310 + 16);
+  Wyjscie->wybr = 1;
+  Wyjscie->odwiedz();
+  for (const auto& [a, b] : {std::pair{visitor, bo}, std::pair{bo, visitor},
+                             std::pair{visitor, cy}, std::pair{cy, visitor}}) {
+    const float w = TZnajomosc::getByKucyk(*a, b.get())->wskaznikStanu;
+    EXPECT_GE(w, 25) << a->imie << " " << b->imie;
+    EXPECT_LE(w, 45) << a->imie << " " << b->imie;
+  }
+  EXPECT_TRUE(saw("Ann sets off"));
+  EXPECT_EQ(visitor->lokalizacja, "GOSCIE");
+  EXPECT_EQ(visitor->czasPowrotu, WorldTime->liczbaMinut() + 120);
+  EXPECT_EQ(Wyjscie->wyjdz, 1);
+}
+
+TEST_F(TownMap, CancelledVisitChangesNothing) {
+  auto bo = friendOn(1, "NIGDZIE", "Bo");
+  clickOn({5}, 500 + 16, 310 + 16);
+  Wyjscie->wybr = 1;
+  Wyjscie->odwiedz();
+  EXPECT_FLOAT_EQ(TZnajomosc::getByKucyk(*visitor, bo.get())->wskaznikStanu, 0);
+  EXPECT_EQ(visitor->lokalizacja, "FARMA");
+  EXPECT_EQ(Wyjscie->wyjdz, 0);
+  EXPECT_EQ(Wyjscie->wybr, 0);
+}
+
+TEST_F(TownMap, PaidGameNeedsTwentyFiveEvenWhenAlwaysOpen) {
+  auto cards = TOdwiedziny::getObjectByID(11);
+  cards->minH = cards->maxH = 0;
+  cards->koszt = 0;
+  KasaGracza->cash = 24;
+  Wyjscie->wybor = 11;
+  Wyjscie->sprawdzWybor();
+  EXPECT_EQ(KasaGracza->cash, 24);
+  EXPECT_EQ(farma->kucyk, visitor);
+  EXPECT_EQ(Wyjscie->wyjdz, 0);
+  KasaGracza->cash = 25;
+  memoryGame = std::make_shared<TMemoryGame>();
+  Wyjscie->wybor = 11;
+  Wyjscie->sprawdzWybor();
+  EXPECT_EQ(KasaGracza->cash, 0);
+  EXPECT_FALSE(farma->kucyk);
+  EXPECT_EQ(visitor->akcja, "powrotNaFarme");
+  EXPECT_EQ(visitor->czasPowrotu, WorldTime->liczbaMinut() + 120);
+  EXPECT_EQ(WorldTime->dzien[0]->odbyloSie, 1);
+  memoryGame.reset();
+}
+
+// A venue whose visit takes the pony and then leaves the map open.
+class OutingCafe : public TKawiarnia {
+ public:
+  int start() override {
+    ++visits;
+    farma->kucyk = nullptr;
+    Wyjscie->wyjdz = 0;
+    return 0;
+  }
+  int visits = 0;
+};
+
+TEST_F(TownMap, MapClosesOnceAVenueTookThePony) {
+  auto cafe = std::make_shared<OutingCafe>();
+  kawiarnia = cafe;
+  // The farm button in the same frame would need the pony the cafe took.
+  onFrame = [&] {
+    if (frames == 3) {
+      plat::test::mouseMove(460 + 48, 140 + 32);
+      plat::test::mouseButton(1, true);
+      plat::test::mouseButton(1, false);
+    }
+  };
+  Wyjscie->start();
+  EXPECT_EQ(cafe->visits, 1);
+  EXPECT_EQ(frames, 3);
+}
+
+}  // namespace
