@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "profiles/save_io.h"
 
@@ -17,6 +18,7 @@ struct SaveState {
 
 // What a reading step gets: the file read and what earlier stages hand on.
 struct LoadState {
+  explicit LoadState(saveio::Reader reader) : in(std::move(reader)) {}
   saveio::Reader in;
   // Pony groups the pony block reads, from the header ("LiczbaKucykow").
   int liczbaKucykow = 0;

@@ -205,7 +205,7 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   }
 
   const SaveSteps& steps = saveSteps();
-  LoadState s{saveio::Reader(zapis, file)};
+  LoadState s(saveio::Reader(zapis, file));
   const std::string kind = bladOdczytu == kUnopenable ? std::string()
                                                       : s.in.text("Profile", "rodzaj");
   int start = 0;

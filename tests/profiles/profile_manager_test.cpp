@@ -257,7 +257,9 @@ TEST_F(ProfileIndexTest, StartUpResumesOnlyARegularSaveFile) {
     manager->dodajProfil("Ann");
     manager->dodajProfil("Bob");
     if (c.present != 1) plat::deleteFile(saveFile("Bob.prof"));
-    if (c.present == 2) ASSERT_TRUE(plat::createDirs(saveFile("Bob.prof")));
+    if (c.present == 2) {
+      ASSERT_TRUE(plat::createDirs(saveFile("Bob.prof")));
+    }
     manager->names = {"Cid"};
     manager->actProfile = profile("Bob", "Bob.prof");
     manager->wybrany = 2;

@@ -271,7 +271,9 @@ TEST_F(SaveFrameTest, DamagedOrMissingSavesLoadAsAProfileWithoutAGame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string file = std::string("case-") + std::to_string(&c - cases) + ".prof";
-    if (c.folder) ASSERT_TRUE(plat::createDirs(saveFile(file)));
+    if (c.folder) {
+      ASSERT_TRUE(plat::createDirs(saveFile(file)));
+    }
     if (!c.bytes.empty()) testutil::writeFile(saveFile(file), c.bytes);
     pony("Mira", 0);
     TProfile p;
