@@ -37,8 +37,9 @@ void resetScreens() {
   if (konstrukt) konstrukt->clear();
 }
 
-// A new farm keeps only what start-up loaded into the old one.
-void newFarm() {
+}  // namespace
+
+void nowaFarma() {
   auto next = std::make_shared<TFarma>();
   if (farma) {
     next->podlewanieMain = farma->podlewanieMain;
@@ -47,10 +48,12 @@ void newFarm() {
   farma = next;
 }
 
+namespace {
+
 void resetFarm() {
   if (stawiacz) stawiacz->oczyscWszystko();
   wyczyscKucyki();
-  newFarm();
+  if (farma) farma->oczysc();
 }
 
 void resetWorld() {

@@ -211,6 +211,7 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   int start = 0;
   if (kind != "pelny") {
     resetGame(Reset::Farm);
+    nowaFarma();
     tick(tickLoadScreen);
     if (steps.setup3d) steps.setup3d();
     tick(tickLoadScreen);
@@ -221,6 +222,7 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     };
     if (WorldTime) WorldTime->oczyscDni();
     resetGame(Reset::Game);
+    nowaFarma();
     if (steps.setup3d) steps.setup3d();
     start = plat::millis();
     run(steps.wczytajPodstawy);

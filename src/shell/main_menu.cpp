@@ -143,10 +143,7 @@ int TMainMenu::startNewGame(const std::string& fileName, const std::shared_ptr<T
     WorldTime->year = 1;
   }
   resetGame(Reset::Game);
-  if (farma) {
-    farma->setup3d();
-    farma->loadScenario(file, pony);
-  }
+  if (farma) farma->loadScenario(file, pony);
   if (WorldTime && WorldTime->warunek == 4) WorldTime->setupTutorial();
   TTutorialTip::setAll();
   listaStrzalek.clear();

@@ -1,5 +1,7 @@
 // The chooser and the name window driven frame by frame over a temporary per-user folder.
 #include "foundation/text/fonts.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
 #include "foundation/windows/window_fixture.h"
 #include "platform/font.h"
 #include "profiles/nazwa_profilu.h"
@@ -78,8 +80,8 @@ class ChooserTest : public WindowTest {
 };
 
 TEST_F(ChooserTest, SevenProfilesGetAScrollBarSixDoNot) {
-  profiles(6);
   chooser->setup();
+  profiles(6);
   EXPECT_EQ(chooser->suwak, nullptr);
   chooser->dodajProfil("P7");
   EXPECT_NE(chooser->suwak, nullptr);
@@ -89,8 +91,8 @@ TEST_F(ChooserTest, SevenProfilesGetAScrollBarSixDoNot) {
 }
 
 TEST_F(ChooserTest, ARowIsPickedInTheFrameOfItsClickAButtonActsTheFrameAfter) {
-  profiles(3);
   chooser->setup();
+  profiles(3);
   std::vector<int> chosen;
   std::vector<float> target;
   clickAt(30, 400, rowY(1));
@@ -117,8 +119,8 @@ TEST_F(ChooserTest, ARowIsPickedInTheFrameOfItsClickAButtonActsTheFrameAfter) {
 }
 
 TEST_F(ChooserTest, ChooseThenEscapeStillLoadsTheChosenProfile) {
-  profiles(2);
   chooser->setup();
+  profiles(2);
   chooser->wybrany = 2;
   clickAt(25, 280, 390);
   keyAt(28, 27);
@@ -129,8 +131,8 @@ TEST_F(ChooserTest, ChooseThenEscapeStillLoadsTheChosenProfile) {
 }
 
 TEST_F(ChooserTest, EscapeAloneLoadsNothing) {
-  profiles(2);
   chooser->setup();
+  profiles(2);
   chooser->wybrany = 1;
   keyAt(3, 27);
   ASSERT_NO_THROW(chooser->start(""));
@@ -151,8 +153,8 @@ TEST_F(ChooserTest, AnEmptyListAsksForANameThatCannotBeCancelled) {
 }
 
 TEST_F(ChooserTest, OtherWindowsDrawingTheChooserPickNoRow) {
-  profiles(3);
   chooser->setup();
+  profiles(3);
   chooser->nr = 1;
   chooser->wybrany = 1;
   mouse->x = 400;
@@ -163,8 +165,8 @@ TEST_F(ChooserTest, OtherWindowsDrawingTheChooserPickNoRow) {
 }
 
 TEST_F(ChooserTest, RenameActsOnTheProfileChosenAtThePress) {
-  profiles(3);
   chooser->setup();
+  profiles(3);
   chooser->wybrany = 1;
   // A row picked while the window is open does not move the rename.
   chooser->duringName = [this] { chooser->wybrany = 3; };

@@ -11,6 +11,7 @@
 #include "farm/farma.h"
 #include "platform/app.h"
 #include "platform/clock.h"
+#include "platform/fs.h"
 #include "profiles/profile_manager.h"
 #include "shell/game_menu.h"
 #include "shell/main_menu.h"
