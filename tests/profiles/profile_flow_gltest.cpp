@@ -16,6 +16,7 @@
 #include "shell/game_menu.h"
 #include "shell/main_menu.h"
 #include "shell/scenariusze.h"
+#include "shell/tutorial.h"
 #include "shell/user_folders.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
@@ -72,7 +73,13 @@ void firstStart() {
     std::fprintf(stderr, "flow: stuck at stage %d\n", run.stage);
     std::_Exit(9);
   }
+  if (run.stage > 0) gameprocess::stepClock(run.stage == 2 ? 100 : 17);
   if (gameprocess::leaveCreator()) return;
+  // A tip over the farm: Enter closes it, and the flow goes on.
+  if (tutorial && tutorial->fade > 0) {
+    if (run.frames % 10 == 0) tap(13);
+    return;
+  }
   switch (run.stage) {
     case 0: {
       const std::string prof = saveOf("Ann.prof");
@@ -129,6 +136,10 @@ void secondStart() {
     std::_Exit(9);
   }
   if (gameprocess::leaveCreator()) return;
+  if (tutorial && tutorial->fade > 0) {
+    if (run.frames % 10 == 0) tap(13);
+    return;
+  }
   switch (run.stage) {
     case 0:
       note(std::string("resumed=") +

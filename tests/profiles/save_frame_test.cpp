@@ -136,6 +136,7 @@ TEST_F(SaveFrameTest, WhenASaveIsWorthMaking) {
     for (int i = 0; i < c.ponies; ++i) pony("Mira", 0);
     WorldTime->warunek = c.warunek;
     WorldTime->day = 2;
+    WorldTime->m = 0;
     TProfile p;
     p.czasGry = static_cast<float>(WorldTime->liczbaMinut());
     WorldTime->m = c.minutesSince;
@@ -335,6 +336,7 @@ TEST_F(GameResetTest, ALoadKeepsNothingOfTheGameBefore) {
   wedding->kuc1 = a;
   wedding->kuc2 = b;
   listaSlubow.push_back(wedding);
+  wedding.reset();
   park->listaChmur.push_back(std::make_shared<TChmura>());
   farma->listaChmur.push_back(std::make_shared<TChmura>());
   farma->dekory.push_back(std::make_shared<TObiekt>(1, 100, 100));
