@@ -95,10 +95,12 @@ TEST_F(ChooserTest, ARowIsPickedInTheFrameOfItsClickAButtonActsTheFrameAfter) {
   profiles(3);
   std::vector<int> chosen;
   std::vector<float> target;
+  // A click counts in the frame of its release (31 and 34); the frame after a click
+  // decides nothing, so the second press waits a frame with the button up.
   clickAt(30, 400, rowY(1));
-  clickAt(32, 280, 390);  // choose
+  clickAt(33, 280, 390);  // choose
   // Each records what the frames before it left.
-  for (int f = 30; f <= 35; ++f) {
+  for (int f = 30; f <= 36; ++f) {
     auto old = script[f];
     script[f] = [this, old, &chosen, &target] {
       chosen.push_back(chooser->wybrany);
@@ -107,13 +109,13 @@ TEST_F(ChooserTest, ARowIsPickedInTheFrameOfItsClickAButtonActsTheFrameAfter) {
     };
   }
   ASSERT_NO_THROW(chooser->start(""));
-  ASSERT_EQ(chosen.size(), 6u);
-  // Pressed in frame 30, chosen in frame 30.
-  EXPECT_EQ(chosen[0], 0);
-  EXPECT_EQ(chosen[1], 2);
-  // Choose pressed in frame 32 acts in frame 33.
-  EXPECT_EQ(target[3], 1.0f);
-  EXPECT_EQ(target[4], 0.0f);
+  ASSERT_EQ(chosen.size(), 7u);
+  // Released in frame 31, chosen in frame 31.
+  EXPECT_EQ(chosen[1], 0);
+  EXPECT_EQ(chosen[2], 2);
+  // Choose released in frame 34 acts in frame 35.
+  EXPECT_EQ(target[5], 1.0f);
+  EXPECT_EQ(target[6], 0.0f);
   ASSERT_NE(chooser->actProfile, nullptr);
   EXPECT_EQ(chooser->actProfile->name, "P2");
 }
