@@ -1,11 +1,15 @@
 #include "park/park.h"
 
 #include "farm/farma.h"
+#include "foundation/gfx/switch2d.h"
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park_places.h"
 #include "economy/obiekt.h"
 #include "economy/zakupy.h"
+#include "platform/draw2d.h"
+#include "platform/graphics.h"
+#include "shell/gorne_gui.h"
 #include "world/world_time.h"
 #include "ponies/kucyk.h"
 
@@ -64,6 +68,20 @@ int TPark::rysuj(int) {
   for (int layer : {0, 5, 3, 1, 4}) zBuffer->drawLayer(layer, 1);
   zBuffer->layers[2]->clear();
   zBuffer->drawLayer(6, 1);
+  return 0;
+}
+
+int TPark::draw(int flag) {
+  rysuj(flag);
+  if (plat::graphicsOpen()) Use2D();
+  if (fade > 0) {
+    plat::setColor(0, 0, 0);
+    plat::setAlpha(fade);
+    plat::drawRect(0, 0, 800, 600);
+    plat::setColor(255, 255, 255);
+    plat::setAlpha(1);
+  }
+  if (gornegui) gornegui->rysuj("PARK");
   return 0;
 }
 

@@ -72,6 +72,8 @@ class TPark {
   int stopMusic();
   // One whole park frame; windows pass 1.
   virtual int rysuj(int flag);
+  // rysuj, then the fade veil and the top bar.
+  virtual int draw(int flag);
   // Covers the park map being shown with the forecast's clouds.
   virtual int zachmurzenie();
   // Once per frame: starts the music when it is not playing, else follows the settings.
