@@ -163,10 +163,14 @@ void secondStart() {
       run.stage = 4;
       break;
     case 4:
-      press(335, 401);  // choose
+      // The frame after a click takes no press: one frame with the button up.
       run.stage = 5;
       break;
     case 5:
+      press(335, 401);  // choose
+      run.stage = 50;
+      break;
+    case 50:
       release();
       run.stage = 6;
       break;
@@ -194,6 +198,9 @@ void secondStart() {
       break;
     case 20:
       release();
+      run.stage = 23;
+      break;
+    case 23:
       run.stage = 21;
       break;
     case 21:
