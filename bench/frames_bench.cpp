@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/input.h"
+#include "profiles/nazwa_profilu.h"
 #include "shell/start.h"
 
 namespace {
@@ -79,12 +80,23 @@ double inChild(const std::function<double()>& child) {
   return value[0];
 }
 
+// A fresh home asks for the first profile's name: "Player".
+bool nameWindowFrame() {
+  TNazwaProfilu* w = TNazwaProfilu::otwarte;
+  if (!w) return false;
+  if (w->alpha >= 1 && w->wpis.empty())
+    for (char c : std::string("Player\r")) plat::test::charEvent(c);
+  return true;
+}
+
 // The game's own start-up, with `onFrame` called at the top of every frame of its loops
 // and told the step that runs (the splash runs inside "profileManager.check").
 void runGame(const std::function<void(const std::string& step)>& onFrame) {
   static std::string step;
   setStartStepObserver([](const std::string& s) { step = s; });
-  modal::frameHook = [onFrame] { onFrame(step); };
+  modal::frameHook = [onFrame] {
+    if (!nameWindowFrame()) onFrame(step);
+  };
   plat::run([] {
     plat::changeDir(GAME_BUILD_DIR);
     return start();

@@ -29,6 +29,7 @@
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "profiles/nazwa_profilu.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
 #include "shell/scenariusze.h"
@@ -59,6 +60,15 @@ void click(int x, int y, bool down) {
   plat::test::mouseButton(1, down);
 }
 
+// A fresh home asks for the first profile's name: "Player".
+bool nameWindowFrame() {
+  TNazwaProfilu* w = TNazwaProfilu::otwarte;
+  if (!w) return false;
+  if (w->alpha >= 1 && w->wpis.empty())
+    for (char c : std::string("Player\r")) plat::test::charEvent(c);
+  return true;
+}
+
 // Runs in the child: drives the game to the farm and measures there; never returns.
 [[noreturn]] void measure(int out) {
   static std::string step;
@@ -69,6 +79,7 @@ void click(int x, int y, bool down) {
   setStartStepObserver([](const std::string& s) { step = s; });
   modal::frameHook = [] {
     if (++frames > 20000) std::_Exit(4);
+    if (nameWindowFrame()) return;
     if (step == "profileManager.check") {
       if (frames % 3 == 0) tap(32);
       return;

@@ -1,12 +1,14 @@
 // Files and folders over POSIX calls.
 #include "platform/fs.h"
 
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <vector>
 
 namespace plat {
@@ -31,6 +33,20 @@ int fileType(const std::string& path) {
   if (S_ISDIR(st.st_mode)) return kFolder;
   if (S_ISREG(st.st_mode)) return kFile;
   return kNoFile;
+}
+
+std::vector<std::string> listFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (fileType(folder + "/" + name) == kFile) names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool createDir(const std::string& path) {

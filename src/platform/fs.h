@@ -1,6 +1,7 @@
 // Files and folders.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -12,6 +13,8 @@ bool createDir(const std::string& path);
 // Creates the folder and every missing parent.
 bool createDirs(const std::string& path);
 bool deleteFile(const std::string& path);
+// Names of the files (not folders) in a folder, sorted; empty when it cannot be read.
+std::vector<std::string> listFiles(const std::string& folder);
 bool renameFile(const std::string& from, const std::string& to);
 std::string currentDir();
 // false (and no change) when it fails.

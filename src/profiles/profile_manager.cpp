@@ -1,65 +1,534 @@
 #include "profiles/profile_manager.h"
 
+#include <algorithm>
 #include <unordered_set>
 
+#include "contests/opusc_konkurs.h"
+#include "economy/budowanie.h"
+#include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/dim.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/gfx/switch2d.h"
+#include "foundation/panel/panel.h"
+#include "foundation/slider/suwak.h"
 #include "foundation/sound/music.h"
+#include "foundation/text/fonts.h"
+#include "foundation/text/teksty.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
+#include "foundation/windows/info.h"
+#include "foundation/windows/modal_loop.h"
+#include "park/park.h"
+#include "park/wesele.h"
 #include "platform/app.h"
+#include "platform/draw2d.h"
+#include "platform/font.h"
+#include "platform/fs.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
 #include "ponies/kucyk.h"
+#include "profiles/nazwa_profilu.h"
 #include "profiles/profile_places.h"
+#include "profiles/save_io.h"
+#include "shell/load_screen.h"
+#include "shell/main_menu.h"
 #include "shell/splash.h"
+#include "shell/user_folders.h"
 #include "town/znajomosc.h"
 
 std::shared_ptr<TProfileManager> profileManager;
 std::list<std::shared_ptr<TProfile>> TProfileManager::listaProfili;
 
-std::string TProfile::LoadProfile(int, int, int) {
-  // stand-in: loading is not built: nothing is read
-  plat::print("LoadProfile: loading is not built, nothing was read");
-  return "";
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kMaxProfiles = 10000;
+const char* const kSuffix = ".prof";
+
+enum ButtonId { kChoose = 1, kBack = 2, kNew = 3, kRename = 4, kDelete = 5 };
+
+std::string text(const std::string& group, const std::string& key) {
+  return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
-int TProfile::SaveProfile(const std::string&, const std::string&) {
-  // stand-in: saving is not built: nothing is written
-  plat::print("SaveProfile: saving is not built, nothing was written");
-  return -1;
+void tickTimer() {
+  if (!deltatime) return;
+  deltatime->Update();
+  delta = deltatime->CurrDelta();
 }
 
-int TProfileManager::setup() {
-  // stand-in: the profile index is not read yet
-  registerProfilePlaces();
+bool letterOrDigit(char32_t c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  // Letters beyond ASCII; the two signs of Latin-1 among them are not.
+  return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+}
+
+bool takenName(const std::string& fileName, const TProfile* except) {
+  const std::string folded = plat::lowerAscii(fileName);
+  for (const auto& p : TProfileManager::listaProfili)
+    if (p && p.get() != except && plat::lowerAscii(p->fileName) == folded) return true;
+  return plat::fileType(profilesFolder() + "/" + fileName) != plat::kNoFile;
+}
+
+std::string uniqueFileName(const std::string& name, const TProfile* except) {
+  std::string base;
+  for (const char32_t c : plat::utf8Decode(name))
+    plat::utf8Append(base, letterOrDigit(c) || c == ' ' || c == '-' || c == '_' ? c : U'_');
+  if (base.empty()) base = "profile";
+  std::string candidate = base + kSuffix;
+  for (int n = 2; takenName(candidate, except); ++n)
+    candidate = base + "-" + std::to_string(n) + kSuffix;
+  return candidate;
+}
+
+// Another entry of the list saves to this file too.
+bool sharedFile(const TProfile& profile) {
+  const std::string folded = plat::lowerAscii(profile.fileName);
+  for (const auto& p : TProfileManager::listaProfili)
+    if (p && p.get() != &profile && plat::lowerAscii(p->fileName) == folded) return true;
+  return false;
+}
+
+}  // namespace
+
+bool bezpiecznaNazwaPliku(const std::string& fileName) {
+  return !fileName.empty() && fileName.find('/') == std::string::npos &&
+         fileName.find('\\') == std::string::npos && fileName.find("..") == std::string::npos &&
+         fileName[0] != '.';
+}
+
+std::string nazwaPliku(const std::string& name) { return uniqueFileName(name, nullptr); }
+
+std::string TProfileManager::indexPath() { return profilesFolder() + "/profile.tsc"; }
+
+// ---- the index -------------------------------------------------------------------
+
+int TProfileManager::stworzProfile() {
+  auto file = CreateTSCFile();
+  CreateTSCGroup(file, "", "profile");
+  SetTSCNumberKey(file, "profile", "ilosc", 0, 0, 0);
+  SetTSCNumberKey(file, "profile", "wybrany", 0, 0, 0);
+  return SaveTSCFile(file, indexPath()) == 0 ? 0 : -1;
+}
+
+int TProfileManager::wczytajProfile() {
+  const std::string path = indexPath();
+  if (plat::fileType(path) == plat::kNoFile) stworzProfile();
+  actProfile.reset();
+  wybrany = 0;
+  auto file = CreateTSCFile();
+  bool readable = plat::fileType(path) == plat::kFile;
+  if (readable) {
+    try {
+      plat::print(path);
+      file->loadFromText(plat::loadText(path));
+      readable = file->lastLoadErrors() == 0;
+    } catch (const std::exception&) {
+      readable = false;
+    }
+  }
+  if (!readable) {
+    rebuildFromSaves();
+    return 0;
+  }
+  saveio::Reader in(file, path);
+  // Entries run to the last "profil" key present, whatever "ilosc" says.
+  int last = 0;
+  for (const auto& key : GetTSCKeyList(file, "profile")) {
+    const std::string name = plat::lowerAscii(key->Name);
+    if (name.rfind("profil", 0) != 0 || name.size() == 6) continue;
+    const std::string digits = name.substr(6);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        digits.size() > 5)
+      continue;
+    last = std::max(last, std::min(kMaxProfiles, std::stoi(digits)));
+  }
+  const int chosen = in.has("profile", "wybrany") ? in.number("profile", "wybrany") : 0;
+  const float chosenExact = GetTSCNumberKey(file, "profile", "wybrany", 0);
+  int position = 0;
+  for (int i = 1; i <= last; ++i) {
+    const std::string key = "profil" + std::to_string(i);
+    if (!in.has("profile", key)) {
+      in.problem("profile", key, "is missing", "skipped");
+      continue;
+    }
+    auto p = std::make_shared<TProfile>();
+    p->fileName = in.text("profile", key, "", 0);
+    p->name = in.text("profile", key, "", 1);
+    if (p->fileName.empty()) {
+      in.problem("profile", key, "has no file name", "skipped");
+      continue;
+    }
+    if (!bezpiecznaNazwaPliku(p->fileName)) {
+      const std::string safe = uniqueFileName(p->name, p.get());
+      in.problem("profile", key, "names a file outside the profiles folder (\"" + p->fileName +
+                                     "\")", "\"" + safe + "\"");
+      p->fileName = safe;
+    }
+    listaProfili.push_back(p);
+    ++position;
+    if (static_cast<float>(i) == chosenExact && chosen == i) {
+      auto copy = std::make_shared<TProfile>();
+      copy->name = p->name;
+      copy->fileName = p->fileName;
+      actProfile = copy;
+      wybrany = position;
+    }
+  }
   return 0;
 }
 
+// An index that cannot be read is kept aside and the list made from the saves present.
+void TProfileManager::rebuildFromSaves() {
+  const std::string path = indexPath();
+  if (plat::fileType(path) == plat::kFile) {
+    plat::deleteFile(path + ".bad");
+    plat::renameFile(path, path + ".bad");
+  }
+  plat::print(path + ": cannot be read; kept as profile.tsc.bad, the list is made from the saves");
+  for (const auto& file : plat::listFiles(profilesFolder())) {
+    const std::size_t n = std::string(kSuffix).size();
+    if (file.size() <= n || file.compare(file.size() - n, n, kSuffix) != 0) continue;
+    if (!bezpiecznaNazwaPliku(file)) continue;
+    auto p = std::make_shared<TProfile>();
+    p->fileName = file;
+    p->name = file.substr(0, file.size() - n);
+    listaProfili.push_back(p);
+  }
+  saveIndex();
+}
+
+int TProfileManager::saveProfiles() {
+  auto file = CreateTSCFile();
+  CreateTSCGroup(file, "", "profile");
+  SetTSCNumberKey(file, "profile", "ilosc", static_cast<float>(listaProfili.size()), 0, 0);
+  SetTSCNumberKey(file, "profile", "wybrany", static_cast<float>(wybrany), 0, 0);
+  int i = 0;
+  for (const auto& p : listaProfili) {
+    const std::string key = "profil" + std::to_string(++i);
+    SetTSCStringKey(file, "profile", key, p->fileName, 0, 0);
+    SetTSCStringKey(file, "profile", key, p->name, 1, 1);
+  }
+  if (!haveUserFolder()) return -1;
+  return SaveTSCFile(file, indexPath()) == 0 ? 0 : -1;
+}
+
+void TProfileManager::saveIndex() {
+  if (saveProfiles() != 0) komunikat(text("Teksty::profileManager", "bladZapisu"));
+}
+
+std::shared_ptr<TProfile> TProfileManager::getPro() {
+  int i = 0;
+  for (const auto& p : listaProfili)
+    if (++i == wybrany) return p;
+  return nullptr;
+}
+
+int TProfileManager::dodajProfil(const std::string& name) {
+  auto p = std::make_shared<TProfile>();
+  p->name = name;
+  p->fileName = uniqueFileName(name, nullptr);
+  listaProfili.push_back(p);
+  // The profile stays listed even when its first save fails; a later save may succeed.
+  if (p->SaveProfile("niePelny", "") != 0) komunikat(text("Teksty::profileManager", "bladZapisu"));
+  saveIndex();
+  sprawdzSuwak();
+  return static_cast<int>(listaProfili.size());
+}
+
+int TProfileManager::usunProfil() {
+  const auto chosen = getPro();
+  if (!chosen) return 0;
+  if (pytanieUsun() != 1) return 0;
+  // Only the profile's own file, and only when no other entry saves there.
+  if (bezpiecznaNazwaPliku(chosen->fileName) && !sharedFile(*chosen))
+    plat::deleteFile(chosen->path());
+  listaProfili.remove(chosen);
+  // A deleted current profile must not save its game into a file of its own again.
+  if (actProfile && (actProfile == chosen || actProfile->fileName == chosen->fileName) &&
+      !sharedFile(*chosen))
+    actProfile.reset();
+  wybrany = listaProfili.empty() ? 0 : 1;
+  saveIndex();
+  sprawdzSuwak();
+  return 0;
+}
+
+int TProfileManager::wybierz() {
+  actProfile = getPro();
+  if (actProfile) {
+    actProfile->LoadProfile(1, 1, 0);
+    for (int i = 0; i < 5; ++i) tickTimer();
+  }
+  saveIndex();
+  reportReadFault();
+  return 0;
+}
+
+void TProfileManager::reportReadFault() {
+  if (actProfile && actProfile->bladOdczytu != TProfile::kReadWhole)
+    komunikat(text("Teksty::profileManager", "bladOdczytu"));
+}
+
+// ---- windows --------------------------------------------------------------------
+
+void TProfileManager::komunikat(const std::string& message) {
+  TInfo info;
+  info.start(nullptr, message, "PROFILE");
+}
+
+int TProfileManager::pytanieUsun() { return opuscKonkurs("PROFILE"); }
+
+std::string TProfileManager::podajNazwe(const std::string& current, int mustEnter) {
+  auto window = std::make_shared<TNazwaProfilu>();
+  return window->start(current, mustEnter);
+}
+
+void TProfileManager::logo() { playLogo(); }
+
+// ---- start-up check and the loading notice ---------------------------------------
+
 int TProfileManager::check() {
-  // stand-in: the profile chooser is not built: no profile can be made or chosen, so a player
-  // cannot start or continue a game
-  playLogo();
+  if (actProfile && plat::fileType(actProfile->path()) == plat::kFile) {
+    actProfile->LoadProfile(0, 0, 1);
+    if (loadScreen) loadScreen->dodaj();
+    logo();
+    reportReadFault();
+    return 0;
+  }
+  // No profile, or its save is gone (or no file stands there): the player chooses.
+  actProfile.reset();
+  logo();
+  start("");
   return kChooserRan;
 }
 
-int TProfileManager::start(const std::string&) {
-  // stand-in: the profile chooser is not built: a new profile "Player" is chosen, never saved
-  if (!actProfile) {
-    actProfile = std::make_shared<TProfile>();
-    actProfile->name = "Player";
+int TProfileManager::przedLadowanie(int saving) {
+  globalMusicStop();
+  for (int i = 0; i < 7; ++i) tickTimer();
+  while (fade2 != dFade2) {
+    tickTimer();
+    // A stopped frame timer must not hold the notice (and the load) for ever.
+    const float step = 0.05f * std::max(delta, 0.05f);
+    if (fade2 < dFade2) {
+      fade2 = std::min(fade2 + step, dFade2);
+    } else if (fade2 > dFade2) {
+      fade2 = std::max(fade2 - step, dFade2);
+    }
+    pokazLadowanie(saving);
+  }
+  return 0;
+}
+
+int TProfileManager::pokazLadowanie(int saving) {
+  Use2D();
+  plat::setBlend(plat::kBlendSolid);
+  plat::setBlend(plat::kBlendAlpha);
+  plat::cls();
+  plat::setAlpha(1);
+  if (mainMenu) {
+    mainMenu->draw();
+    if (mainMenu->butt) mainMenu->butt->State();
+  }
+  plat::setImageFont(fontTytul);
+  plat::setAlpha(fade2);
+  rysujPanel(0, 0, 300, 40, 1, 1, 0);
+  const std::string notice =
+      text("Teksty::profileManager", saving == 0 ? "ladowanie" : "zapisywanie");
+  plat::drawText(notice, static_cast<float>(400 - plat::textWidth(notice) / 2), 290);
+  plat::setAlpha(1);
+  plat::flip(-1);
+  return 0;
+}
+
+// ---- the chooser ----------------------------------------------------------------
+
+int TProfileManager::setup() {
+  registerProfilePlaces();
+  if (budowanie) listwa = budowanie->listwa;
+  butt = std::make_shared<TMenu>();
+  panelix = stworzPanel(200, 100, 400, 350, 0, 0, 1, 0);
+  struct Button {
+    int id;
+    const char* file;
+    int x, y;
+  };
+  static constexpr Button kButtons[] = {{kChoose, "/napisyA_12.png", 275, 385},
+                                        {kBack, "/napisyA_10.png", 470, 420},
+                                        {kNew, "/napisyA_03.png", 200, 420},
+                                        {kRename, "/napisyA_08.png", 335, 420},
+                                        {kDelete, "/napisyA_06.png", 410, 385}};
+  for (const auto& b : kButtons)
+    butt->AddItem(CreateSimpleButton(
+        b.id, "gfx/gui/profiles/lang/" + lang + b.file,
+        CreateDim(static_cast<float>(b.x), static_cast<float>(b.y), 0, 0, 0, 1, 1, 0), 1, 1, 0));
+  title = text("Teksty::ProfileManager", "tytul");
+  wczytajProfile();
+  sprawdzSuwak();
+  return 0;
+}
+
+int TProfileManager::sprawdzSuwak() {
+  if (listaProfili.size() >= static_cast<std::size_t>(kRows))
+    suwak = stworzSuwak(190, 120, 260, static_cast<int>(listaProfili.size()));
+  else
+    suwak.reset();
+  return 0;
+}
+
+int TProfileManager::update() {
+  const float step = 0.05f * delta;
+  if (fade < dFade) fade = std::min(fade + step, dFade);
+  if (fade > dFade) fade = std::max(fade - step, dFade);
+  if (suwak) {
+    suwak->update();
+    nr = static_cast<int>(suwak->wybor);
+  } else {
+    nr = 1;
   }
   return 0;
 }
 
 int TProfileManager::draw() {
-  // stand-in: the profile chooser draws nothing
+  if (miejsce == "FARMA") {
+    if (farma) farma->rysuj(1);
+  } else if (miejsce == "PARK") {
+    if (park) park->rysuj(1);
+  } else if (miejsce == "WESELE") {
+    if (wesele) wesele->rysuj(1);
+  } else if (miejsce.empty()) {
+    if (mainMenu) mainMenu->draw();
+  }
+  Use2D();
+  plat::setBlend(plat::kBlendSolid);
+  plat::setBlend(plat::kBlendAlpha);
+  plat::setAlpha(fade);
+  plat::setColor(255, 255, 255);
+  if (panelix) panelix->draw();
+  if (listwa) plat::drawImage(listwa, 400, 82, 0);
+  plat::setImageFont(fontTytul);
+  plat::drawText(title, static_cast<float>(400 - plat::textWidth(title) / 2), 73);
+  rysujProfile();
+  if (butt) {
+    for (int id = kChoose; id <= kDelete; ++id)
+      if (auto b = butt->GetItem(id)) b->alpha = fade;
+    butt->Draw(1);
+  }
+  plat::setScale(1, 1);
+  if (suwak) {
+    plat::setAlpha(1);
+    suwak->draw();
+  }
+  plat::setColor(255, 255, 255);
   return 0;
 }
+
+int TProfileManager::rysujProfile() {
+  int i = 0;
+  for (const auto& p : listaProfili) {
+    if (!p) continue;
+    ++i;
+    if (i >= nr && i <= nr + kRows - 1) drawPro(p, i - nr);
+  }
+  return 0;
+}
+
+int TProfileManager::drawPro(const std::shared_ptr<TProfile>& profile, int row) {
+  plat::setImageFont(fontTytulDuzy);
+  const int h = plat::textHeight();
+  const int half = plat::textWidth(profile->name) / 2;
+  const int top = 120 + row * h;
+  const int left = 400 - half, right = 400 + half;
+  const bool over = mouse && mouse->x > left && mouse->x < right && mouse->y > top &&
+                    mouse->y < top + h;
+  if (over) {
+    plat::setColor(255, 255, 0);
+    if (picking_ && mouse->leftPressed) wybrany = row + nr;
+  } else if (row + nr == wybrany) {
+    plat::setColor(255, 0, 255);
+  } else if (profile->bladOdczytu != TProfile::kReadWhole ||
+             plat::fileType(profile->path()) != plat::kFile) {
+    // Its game is gone or damaged.
+    plat::setColor(128, 128, 128);
+  } else {
+    plat::setColor(255, 255, 255);
+  }
+  plat::drawText(profile->name, static_cast<float>(left), static_cast<float>(top));
+  plat::setColor(255, 255, 255);
+  return 0;
+}
+
+int TProfileManager::start(const std::string& location) {
+  fade = 0;
+  dFade = 1;
+  if (mouse) mouse->Clear();
+  if (listaProfili.empty()) {
+    const std::string name = podajNazwe("", 1);
+    wybrany = dodajProfil(name);
+    dFade = 0;
+    wybierz();
+  }
+  miejsce = location;
+  if (mainMenu) mainMenu->playMusic();
+  tickTimer();
+  bool chosen = false;
+  for (;;) {
+    modal::frameStart();
+    plat::cls();
+    tickTimer();
+    const int id = butt ? butt->State() : 0;
+    if (mouse) mouse->fetchState();
+    update();
+    picking_ = true;
+    draw();
+    picking_ = false;
+    if (mouse) mouse->Draw();
+    plat::flip(-1);
+    globalMusicUpdate();
+    switch (id) {
+      case kChoose:
+        if (wybrany != 0) {
+          chosen = true;
+          dFade = 0;
+        }
+        break;
+      case kNew: {
+        const std::string name = podajNazwe("", 0);
+        if (!name.empty()) wybrany = dodajProfil(name);
+        break;
+      }
+      case kRename:
+        if (auto p = getPro()) {
+          const std::string name = podajNazwe(p->name, 0);
+          // The profile chosen at the press, whatever the window did.
+          if (!name.empty()) {
+            p->name = name;
+            saveIndex();
+          }
+        }
+        break;
+      case kDelete:
+        if (wybrany > 0) usunProfil();
+        break;
+      case kBack:
+        dFade = 0;
+        break;
+      default:
+        break;
+    }
+    if (plat::keyHit(kEscape) > 0) break;
+    if (fade == 0 && dFade == 0) break;
+  }
+  if (chosen) wybierz();
+  return 0;
+}
+
+// ---- loaders' helpers -----------------------------------------------------------
 
 int wypisz(const std::string&) { return 0; }
-
-int TProfileManager::przedLadowanie(int) {
-  // stand-in: the loading and saving notices are not drawn: the music stops and the notice
-  // takes its target opacity at once
-  globalMusicStop();
-  fade2 = dFade2;
-  return 0;
-}
 
 int sprawdzRodzine() {
   for (const auto& k : listaKucykow) {

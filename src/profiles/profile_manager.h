@@ -1,49 +1,106 @@
-// The profile chooser. So far a stand-in: no profiles exist yet, so the check shows the
-// splash and reports that the chooser ran.
+// The player profiles: the list and its index file "profiles/profile.tsc", the start-up
+// check, the loading notice and the chooser screen in which profiles are chosen, made,
+// renamed and deleted.
 #pragma once
 #include <list>
 #include <memory>
 #include <string>
 
-// A player's profile. So far: its name and where its game in memory was left.
-class TProfile {
- public:
-  virtual ~TProfile() = default;
-  std::string name;
-  // "FARMA", "PARK<n>", "WESELE", or "" for a profile without a game.
-  std::string miejsceStartu;
-  // Writes the profile's game: 0 when written; nothing is written yet.
-  virtual int SaveProfile(const std::string& kind, const std::string& place);
-  // Reads the profile's saved game: its start place, or "" when nothing was read.
-  virtual std::string LoadProfile(int notice, int loadScreen, int quiet);
-};
+#include "profiles/profile.h"
+
+namespace plat {
+class Image;
+}
+class TPanel;
+class TMenu;
+class TSuwak;
 
 class TProfileManager {
  public:
   // What check() returns when no saved game was loaded and the chooser ran.
   static constexpr int kChooserRan = 514;
+  // Rows of the chooser.
+  static constexpr int kRows = 7;
 
+  TProfileManager() = default;
   virtual ~TProfileManager() = default;
 
-  // Every profile of the index, in its order; empty until profiles exist.
+  // Every profile of the index, in its order (positions count from 1).
   static std::list<std::shared_ptr<TProfile>> listaProfili;
 
-  // The chosen profile; null while none is chosen.
-  std::shared_ptr<TProfile> actProfile;
-  // Opacity of the loading or saving notice and its target.
-  float fade2 = 0;
+  std::shared_ptr<TPanel> panelix;
+  std::shared_ptr<plat::Image> listwa;
+  // The scene behind the chooser; "" for the main menu.
+  std::string miejsce;
+  float fade = 0;
+  float dFade = 0;
+  // Opacity of the loading notice and its target.
   float dFade2 = 0;
+  float fade2 = 0;
+  std::shared_ptr<TMenu> butt;
+  std::string title;
+  // Position of the chosen profile; 0 none.
+  int wybrany = 0;
+  // Position of the profile in the top row.
+  int nr = 0;
+  // The current profile, whose game is played; null while none is.
+  std::shared_ptr<TProfile> actProfile;
+  // Present while the list holds more than six profiles.
+  std::shared_ptr<TSuwak> suwak;
 
-  // Stops the music and fades the loading (0) or saving (1) notice toward dFade2.
-  virtual int przedLadowanie(int saving);
-
-  // Reads the profile index; there is none yet.
+  // Builds the chooser and reads the index.
   virtual int setup();
-  // Start-up check: without a current profile, the splash, then the chooser; 514.
-  virtual int check();
-  // The profile chooser; "" opens it from the main menu.
-  virtual int start(const std::string& marker);
+  // Writes an empty index.
+  virtual int stworzProfile();
+  // Reads the index into the list; sets actProfile and wybrany.
+  virtual int wczytajProfile();
+  // One picture of the chooser with its scene behind it; rows are picked only while the
+  // chooser's own loop runs.
   virtual int draw();
+  virtual int sprawdzSuwak();
+  virtual int rysujProfile();
+  virtual int drawPro(const std::shared_ptr<TProfile>& profile, int row);
+  virtual int update();
+  // Start-up: resumes the current profile's game (0) or runs the chooser (514).
+  virtual int check();
+  // The chooser's loop; always 0.
+  virtual int start(const std::string& location);
+  // Asks, then deletes the chosen profile and its save.
+  virtual int usunProfil();
+  // The chosen profile, or null.
+  virtual std::shared_ptr<TProfile> getPro();
+  // Writes the index whole; 0 when written, -1 when the old index was kept.
+  virtual int saveProfiles();
+  // Adds a profile and writes its first save and the index; the number of profiles.
+  virtual int dodajProfil(const std::string& name);
+  // One frame of the loading (0) or saving (else) notice over the main menu.
+  virtual int pokazLadowanie(int saving);
+  // Stops the music and fades the notice from fade2 to dFade2.
+  virtual int przedLadowanie(int saving);
+  // Makes the chosen profile current and loads its game; the index is written.
+  virtual int wybierz();
+
+  // ---- Windows the manager opens; tests replace them ----
+  // A message over the chooser (a failed save, an unreadable saved game).
+  virtual void komunikat(const std::string& text);
+  // The delete question; 1 for yes.
+  virtual int pytanieUsun();
+  // The name window; "" when cancelled.
+  virtual std::string podajNazwe(const std::string& current, int mustEnter);
+  // The splash at start-up.
+  virtual void logo();
+
+  // The index file.
+  static std::string indexPath();
+
+ private:
+  // True while the chooser's own loop draws: only then does a click pick a row.
+  bool picking_ = false;
+  // Shows the save-failed message when the index could not be written.
+  void saveIndex();
+  // Tells the player when the current profile's game could not be read whole.
+  void reportReadFault();
+  void rebuildFromSaves();
 };
 
 extern std::shared_ptr<TProfileManager> profileManager;
@@ -53,3 +110,11 @@ int wypisz(const std::string& text);
 // Every pony of the player gets an acquaintance record (level 5) of each other pony of the
 // player it does not know yet.
 int sprawdzRodzine();
+
+// ---- File names of profiles ----
+// A save name for a display name: letters, digits, blank, "-" and "_" kept, the rest "_",
+// "profile" when nothing is left, made unique against the list (ignoring case) and the
+// files present ("-2", "-3", ...), then ".prof".
+std::string nazwaPliku(const std::string& name);
+// True for a save name that stays inside the profiles folder.
+bool bezpiecznaNazwaPliku(const std::string& fileName);

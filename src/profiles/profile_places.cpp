@@ -5,8 +5,8 @@
 
 void registerProfilePlaces() {
   places::Scene chooser;
-  chooser.draw = [](places::Window w) {
-    if (w == places::Window::Question && profileManager) profileManager->draw();
+  chooser.draw = [](places::Window) {
+    if (profileManager) profileManager->draw();
   };
   places::add("PROFILE", chooser);
 }

@@ -25,6 +25,7 @@
 #include "platform/input.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
+#include "profiles/game_reset.h"
 #include "profiles/profile_manager.h"
 #include "shell/fonts.h"
 #include "shell/save_question.h"
@@ -91,8 +92,8 @@ void setProfilePlace(const std::string& place) {
   if (profileChosen()) profileManager->actProfile->miejsceStartu = place;
 }
 
-void saveProfileGame() {
-  if (profileChosen()) profileManager->actProfile->SaveProfile("pelny", "");
+int saveProfileGame() {
+  return profileChosen() ? profileManager->actProfile->SaveProfile("pelny", "") : 0;
 }
 
 int TMainMenu::setup() {
@@ -141,10 +142,8 @@ int TMainMenu::startNewGame(const std::string& fileName, const std::shared_ptr<T
     WorldTime->month = 1;
     WorldTime->year = 1;
   }
-  if (farma) {
-    farma->oczysc();
-    farma->loadScenario(file, pony);
-  }
+  resetGame(Reset::Game);
+  if (farma) farma->loadScenario(file, pony);
   if (WorldTime && WorldTime->warunek == 4) WorldTime->setupTutorial();
   TTutorialTip::setAll();
   listaStrzalek.clear();
@@ -198,6 +197,7 @@ int TMainMenu::wejdzDoGry() {
   dFade = 0;
   auto first = listaKucykow.empty() ? nullptr : listaKucykow.front();
   jedziem(0);
+  resetGame(Reset::Screens);
   if (tutorialCompleted()) {
     TSwiatelko::destroyAll();
     if (!tutorialPlayed()) {
@@ -306,9 +306,14 @@ int TMainMenu::start(const std::string& marker) {
         clearMouse();
         break;
       case kProfiles:
-        // stand-in: the profile chooser is not built, so this button only restarts the
-        // title music: a player cannot make or choose a profile, and Play and New Game
-        // do nothing without one
+        if (profileManager) {
+          profileManager->start("");
+          // Every profile deleted: the chooser asks for a new one.
+          if (TProfileManager::listaProfili.empty()) {
+            profileManager->actProfile.reset();
+            profileManager->start("");
+          }
+        }
         playMusic();
         clearMouse();
         break;
@@ -317,12 +322,16 @@ int TMainMenu::start(const std::string& marker) {
     }
 
     if (plat::keyHit(kEscape) > 0 || id == kQuit) {
+      bool leave = true;
       if (profileChosen()) {
         auto question = std::make_shared<TPytanie>();
-        question->start();
+        // A game that could not be saved is not left behind.
+        leave = question->start() == 0;
       }
-      dFade = 1;
-      cel = 0;
+      if (leave) {
+        dFade = 1;
+        cel = 0;
+      }
       clearMouse();
     }
 

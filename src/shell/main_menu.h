@@ -69,5 +69,5 @@ std::string profileName();
 // Where the game in memory was left ("FARMA", "PARK<n>", "WESELE" or "").
 std::string profilePlace();
 void setProfilePlace(const std::string& place);
-// Full save of the current profile's game.
-void saveProfileGame();
+// Full save of the current profile's game: 0 saved (or no profile), -1 not saved.
+int saveProfileGame();

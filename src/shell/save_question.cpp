@@ -13,6 +13,7 @@
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
+#include "foundation/windows/info.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
@@ -128,14 +129,19 @@ int TOknoTakNie::start() {
 TPytanie::TPytanie() : TOknoTakNie("zapiszTytul", "zapisz") {}
 
 int TPytanie::start() {
+  wynik_ = 0;
   TOknoTakNie::start();
-  return 0;
+  return wynik_;
 }
 
 void TPytanie::onAnswer(int yes) {
   if (!yes) return;
   drawSavingNotice();
-  saveProfileGame();
+  if (saveProfileGame() != 0) {
+    wynik_ = -1;
+    TInfo notice;
+    notice.start(nullptr, text("Teksty::profileManager", "bladZapisu"), "");
+  }
 }
 
 TPotwierdzenie::TPotwierdzenie() : TOknoTakNie("czyNowyTytul", "czyNowy") {}

@@ -52,11 +52,14 @@ class TOknoTakNie {
 class TPytanie : public TOknoTakNie {
  public:
   TPytanie();
-  // Always 0; a yes has saved the current profile's game.
+  // 0, or -1 when a yes could not save the game (the player was told).
   int start() override;
 
  protected:
   void onAnswer(int yes) override;
+
+ private:
+  int wynik_ = 0;
 };
 
 class TPotwierdzenie : public TOknoTakNie {

@@ -107,14 +107,18 @@ int TWorldTime::sprawdzScenariusz() {
   warunek = 0;
   const int result = infoScenariusza(kind);
   auto profile = profileManager ? profileManager->actProfile : nullptr;
+  int saved = 0;
   if (result == 0) {
     if (farma) {
       farma->dFade = 1;
       farma->celPoFade = 400;
     }
-    if (profile) profile->SaveProfile("pusty", "");
+    saved = profile ? profile->SaveProfile("pusty", "") : 0;
   } else if (profile) {
-    profile->SaveProfile("pelny", "");
+    saved = profile->SaveProfile("pelny", "");
   }
+  if (saved != 0 && farmwin::info)
+    farmwin::info(Teksty ? GetTSCStringKey(Teksty, "Teksty::profileManager", "bladZapisu", 0)
+                         : std::string());
   return 0;
 }

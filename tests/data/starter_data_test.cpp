@@ -138,6 +138,8 @@ TEST(StarterData, ShellTextsHoldTheKeysTheShellReads) {
       {"teksty::tworzenieKuca", "imie"},                         {"Teksty::tworzenieKuca", "zmiana"},
       {"Teksty::pomocnicze", "tytul"},                           {"teksty::Pomocnicze", "narodzinyK"},
       {"teksty::Pomocnicze", "narodzinyM"},                      {"teksty::slub", "no"},
+      {"teksty", "usunProfil"},                                  {"Teksty::profileManager", "bladOdczytu"},
+      {"Teksty::profileManager", "bladZapisu"},
   };
   for (const auto& [group, key] : keys) EXPECT_TRUE(has(t, group, key)) << group << "::" << key;
   // Every wish kind has its name and both explanations.

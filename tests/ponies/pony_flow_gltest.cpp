@@ -26,6 +26,7 @@
 #include "ponies/kucyk_manager.h"
 #include "ponies/manager_3d.h"
 #include "shell/start.h"
+#include "support/game_process.h"
 #include "world/world_time.h"
 
 namespace {
@@ -155,12 +156,14 @@ void ponyScene() {
 
 void onFrame() {
   if (++frames > 5000) std::_Exit(9);
+  if (gameprocess::nameFirstProfile()) return;
   if (phase == "profileManager.check") {
     static int splash = 0;
     if (++splash == 3) tap(32);
   } else if (phase == "mainMenu.start") {
     if (++menuFrames == 1) ponyScene();
-    if (menuFrames == 3) tap(27);
+    // Escape, then Escape again to the save question.
+    if (menuFrames % 3 == 0) tap(27);
   }
 }
 

@@ -153,7 +153,8 @@ void onFrame() {
       seen.hiddenInMenu = plat::pointerVisible() ? 0 : 1;
       seen.fullScreenInMenu = plat::fullScreen() ? 1 : 0;
     }
-    if (seen.menuFrames == 5) tap(27);
+    // Escape, then Escape again to the save question.
+    if (seen.menuFrames % 5 == 0) tap(27);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ponies/tworzenie_kuca.h"
+#include "profiles/nazwa_profilu.h"
 #include "farm/farma.h"
 #include "shell/game_menu.h"
 #include "shell/main_menu.h"
@@ -34,8 +35,30 @@ int runStart(const std::string& gameFolder) {
     plat::changeDir(folder);
     plat::setFramePacing(false);
     plat::test::onlyInjectedInput(true);
+    auto inner = modal::frameHook;
+    modal::frameHook = [inner] {
+      if (nameFirstProfile()) return;
+      if (inner) inner();
+    };
     return start();
   });
+}
+
+namespace {
+std::string firstProfileName = "Player";
+}  // namespace
+
+void setFirstProfileName(const std::string& name) { firstProfileName = name; }
+
+bool nameFirstProfile() {
+  TNazwaProfilu* window = TNazwaProfilu::otwarte;
+  if (!window) return false;
+  static bool typed = false;
+  if (!typed && window->alpha >= 1) {
+    typed = true;
+    for (char c : firstProfileName + "\r") plat::test::charEvent(static_cast<unsigned char>(c));
+  }
+  return true;
 }
 
 int leakCheck() {

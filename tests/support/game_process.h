@@ -9,8 +9,14 @@
 namespace gameprocess {
 
 // Runs the start routine in `gameFolder` (frame pacing off) under the platform's run loop;
-// its exit status.
+// its exit status. The first start's name window gets "Player" (nameFirstProfile) before
+// the modal frame hook the test set sees a frame.
 int runStart(const std::string& gameFolder);
+
+// On a frame of the profile name window: types the first profile's name ("Player" unless
+// set) and Return once it has faded in; true while the window is open.
+bool nameFirstProfile();
+void setFirstProfileName(const std::string& name);
 
 // For an end-of-program callback that runs while the graphics libraries are still loaded:
 // the leaks found so far (0 without the sanitizer).

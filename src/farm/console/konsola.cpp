@@ -238,15 +238,19 @@ int TKonsola::enter() {
       dopiszWpis("PNarodzil sie nowy kucyk.");
     }
   } else if (line == "SAVEPROFILE") {
-    if (profileManager && profileManager->actProfile)
-      profileManager->actProfile->SaveProfile("pelny", "");
+    if (profileManager && profileManager->actProfile &&
+        profileManager->actProfile->SaveProfile("pelny", "") != 0)
+      dopiszWpis("EZapis nie powiodl sie!");
   } else if (line == "PONYRACE") {
     if (enoughPonies(2) && wyscigi) wyscigi->start(getKucykByNr(2));
   } else if (line == "PONYPARK") {
     if (park) park->start(getKucykByNr(3));
   } else if (line == "LOADPROFILE") {
-    if (profileManager && profileManager->actProfile)
+    if (profileManager && profileManager->actProfile) {
       profileManager->actProfile->LoadProfile(0, 1, 0);
+      if (profileManager->actProfile->bladOdczytu != 0)
+        dopiszWpis("EProfil wczytany z bledami!");
+    }
   } else if (line == "WESELE") {
     // The party needs a couple of two and a wedding planned for today.
     if (enoughPonies(2)) {

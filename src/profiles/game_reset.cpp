@@ -1,0 +1,98 @@
+#include "profiles/game_reset.h"
+
+#include <memory>
+
+#include "economy/konstrukt.h"
+#include "farm/efekty.h"
+#include "farm/farma.h"
+#include "farm/stawiacz.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "park/park.h"
+#include "park/wesele.h"
+#include "ponies/kucyk.h"
+#include "ponies/podreczne_menu.h"
+#include "ponies/statystyki.h"
+#include "ponies/wybieranie_jedzenia.h"
+#include "town/panel_rozmowy.h"
+#include "world/deszcz.h"
+#include "world/gazeta.h"
+#include "world/slub.h"
+#include "world/world_time.h"
+
+namespace {
+
+void resetScreens() {
+  wyczyscEfekty();
+  if (mouse) {
+    mouse->obiektPod.reset();
+    mouse->obj.reset();
+  }
+  if (statystyki) statystyki->kucyk.reset();
+  if (podreczneMenu) podreczneMenu->kucyk.reset();
+  if (wybierzJedzenie) wybierzJedzenie->kucyk.reset();
+  if (panelRozmowy) {
+    panelRozmowy->kuc1.reset();
+    panelRozmowy->kuc2.reset();
+  }
+  if (konstrukt) konstrukt->clear();
+}
+
+}  // namespace
+
+void nowaFarma() {
+  auto next = std::make_shared<TFarma>();
+  if (farma) {
+    next->podlewanieMain = farma->podlewanieMain;
+    next->nawozenieMain = farma->nawozenieMain;
+  }
+  farma = next;
+}
+
+namespace {
+
+void resetFarm() {
+  if (stawiacz) stawiacz->oczyscWszystko();
+  wyczyscKucyki();
+  if (farma) farma->oczysc();
+}
+
+void resetWorld() {
+  if (WorldTime) {
+    WorldTime->kucScenario.reset();
+    WorldTime->kucykGracza.reset();
+    WorldTime->kucykPomocnik.reset();
+    for (auto& d : WorldTime->dzien)
+      if (d) {
+        d->kuc1.reset();
+        d->kuc2.reset();
+      }
+  }
+  listaSlubow.clear();
+  if (Deszcz) {
+    Deszcz->gestosc = 0;
+    Deszcz->lifeTime = 0;
+    Deszcz->maxLifeTime = 0;
+    Deszcz->zanika = 0;
+  }
+  listaKropli.clear();
+  listaRozpryskow.clear();
+  if (park) {
+    park->listaChmur.clear();
+    park->kucyk.reset();
+  }
+  if (wesele) wesele->kucyk.reset();
+  if (gazeta) {
+    gazeta->kuc1.reset();
+    gazeta->kuc2.reset();
+  }
+}
+
+}  // namespace
+
+void resetGame(Reset level) {
+  resetScreens();
+  if (level == Reset::Screens) return;
+  resetFarm();
+  if (level == Reset::Farm) return;
+  resetWorld();
+}

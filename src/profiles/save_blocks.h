@@ -1,0 +1,78 @@
+// The blocks of a saved game: the steps that write and read each of them, in the order
+// SaveProfile and LoadProfile run them, and the table through which the frame calls them
+// (tests put their own steps in it).
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "profiles/save_io.h"
+
+class TProfile;
+
+// What a writing step gets: the file being filled and the profile it belongs to.
+struct SaveState {
+  saveio::Writer out;
+  TProfile& profile;
+};
+
+// What a reading step gets: the file read and what earlier stages hand on.
+struct LoadState {
+  explicit LoadState(saveio::Reader reader) : in(std::move(reader)) {}
+  saveio::Reader in;
+  // Pony groups the pony block reads, from the header ("LiczbaKucykow").
+  int liczbaKucykow = 0;
+  // The saved place, read before the wedding party and the planned weddings.
+  std::string miejsce;
+};
+
+struct SaveSteps {
+  using Write = std::function<void(SaveState&)>;
+  using Read = std::function<void(LoadState&)>;
+
+  // Full save, in this order ("miejsce" is written between the header and the quests).
+  Write zapiszNaglowek, zapiszQuestyD, zapiszWesele, zapiszKucyki, zapiszFarme, zapiszChmury,
+      zapiszGazete, zapiszKalendarz, zapiszSluby;
+  // Full load, in this order.
+  Read wczytajPodstawy, wczytajWymiaryFarmy, wczytajQuestyD, wczytajFarme, wczytajKucyki,
+      wczytajKucScenario, wczytajRelacje, wczytajChmury, wczytajGazete, wczytajKalendarz,
+      odtworzGazete, wczytajWesele, wczytajSluby;
+  // The new farm's 3D set-up; tests without a window leave it out.
+  std::function<void()> setup3d;
+  // One segment of the start-up loading bar.
+  std::function<void()> tickLoadScreen;
+};
+
+// The game's own steps.
+SaveSteps defaultSaveSteps();
+// The steps the frame runs; the game's own until a test changes them.
+SaveSteps& saveSteps();
+
+// ---- The game's steps, each in the file of its block ----
+
+// Header, quests and the wedding party (save_header.cpp).
+void zapiszNaglowek(SaveState& s);
+void zapiszQuestyD(SaveState& s);
+void zapiszWesele(SaveState& s);
+void wczytajPodstawy(LoadState& s);
+void wczytajQuestyD(LoadState& s);
+void wczytajWesele(LoadState& s);
+// Clouds, newspaper, calendar and planned weddings (save_world.cpp).
+void zapiszChmury(SaveState& s);
+void zapiszGazete(SaveState& s);
+void zapiszKalendarz(SaveState& s);
+void zapiszSluby(SaveState& s);
+void wczytajChmury(LoadState& s);
+void wczytajGazete(LoadState& s);
+void wczytajKalendarz(LoadState& s);
+void odtworzGazete(LoadState& s);
+void wczytajSluby(LoadState& s);
+// The farm (save_farm.cpp).
+void zapiszFarme(SaveState& s);
+void wczytajWymiaryFarmy(LoadState& s);
+void wczytajFarme(LoadState& s);
+// The ponies (save_ponies.cpp).
+void zapiszKucyki(SaveState& s);
+void wczytajKucyki(LoadState& s);
+void wczytajKucScenario(LoadState& s);
+void wczytajRelacje(LoadState& s);

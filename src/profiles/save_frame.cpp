@@ -1,0 +1,266 @@
+// The frame of every save and load: the kind, the order of the blocks, the saved place,
+// the write-out and the closing steps.
+#include <fstream>
+#include <iterator>
+
+#include "farm/farma.h"
+#include "foundation/sound/music.h"
+#include "park/park.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "platform/textfile.h"
+#include "ponies/kucyk.h"
+#include "profiles/game_reset.h"
+#include "profiles/profile.h"
+#include "profiles/profile_manager.h"
+#include "profiles/save_blocks.h"
+#include "shell/load_screen.h"
+#include "shell/user_folders.h"
+#include "world/world_time.h"
+
+SaveSteps defaultSaveSteps() {
+  SaveSteps s;
+  s.zapiszNaglowek = zapiszNaglowek;
+  s.zapiszQuestyD = zapiszQuestyD;
+  s.zapiszWesele = zapiszWesele;
+  s.zapiszKucyki = zapiszKucyki;
+  s.zapiszFarme = zapiszFarme;
+  s.zapiszChmury = zapiszChmury;
+  s.zapiszGazete = zapiszGazete;
+  s.zapiszKalendarz = zapiszKalendarz;
+  s.zapiszSluby = zapiszSluby;
+  s.wczytajPodstawy = wczytajPodstawy;
+  s.wczytajWymiaryFarmy = wczytajWymiaryFarmy;
+  s.wczytajQuestyD = wczytajQuestyD;
+  s.wczytajFarme = wczytajFarme;
+  s.wczytajKucyki = wczytajKucyki;
+  s.wczytajKucScenario = wczytajKucScenario;
+  s.wczytajRelacje = wczytajRelacje;
+  s.wczytajChmury = wczytajChmury;
+  s.wczytajGazete = wczytajGazete;
+  s.wczytajKalendarz = wczytajKalendarz;
+  s.odtworzGazete = odtworzGazete;
+  s.wczytajWesele = wczytajWesele;
+  s.wczytajSluby = wczytajSluby;
+  s.setup3d = [] {
+    if (farma) farma->setup3d();
+  };
+  s.tickLoadScreen = [] {
+    if (loadScreen) loadScreen->dodaj();
+  };
+  return s;
+}
+
+SaveSteps& saveSteps() {
+  static SaveSteps steps = defaultSaveSteps();
+  return steps;
+}
+
+std::string profilesFolder() { return myDocsFolder + "/profiles"; }
+
+std::string TProfile::path() const { return profilesFolder() + "/" + fileName; }
+
+int TProfile::set(const std::string& newName, const std::string& newFileName) {
+  name = newName;
+  fileName = newFileName;
+  return 0;
+}
+
+int TProfile::grywalny() { return listaKucykow.empty() ? 0 : 1; }
+
+int TProfile::wartoZapisac() {
+  if (!WorldTime) return 0;
+  const float since = static_cast<float>(WorldTime->liczbaMinut()) - czasGry;
+  return since > 5.0f && grywalny() && WorldTime->warunek != 4 ? 1 : 0;
+}
+
+namespace {
+
+int minuteStamp() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
+
+void printSince(int start) { plat::print(std::to_string(plat::millis() - start)); }
+
+// The place as a save stores it: the park with the number of the map in view.
+std::string savedPlace(const std::string& place) {
+  if (place == "PARK") return "PARK" + std::to_string(park ? park->numer : 0);
+  return place;
+}
+
+}  // namespace
+
+int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
+  TTSCFile::_Testing = 0;
+  zapis = CreateTSCFile();
+  CreateTSCGroup(zapis, "", "Profile");
+  const std::string kind = WorldTime && WorldTime->warunek == 4 ? std::string() : askedKind;
+  SetTSCStringKey(zapis, "Profile", "rodzaj", kind, 0, 0);
+  globalMusicUpdate();
+  const int start = plat::millis();
+  printSince(start);
+
+  if (kind == "pelny") {
+    const SaveSteps& steps = saveSteps();
+    SaveState s{saveio::Writer(zapis), *this};
+    auto run = [&](const SaveSteps::Write& step) {
+      if (step) step(s);
+    };
+    run(steps.zapiszNaglowek);
+    printSince(start);
+    s.out.text("Profile", "miejsce", savedPlace(miejsceStartu));
+    globalMusicUpdate();
+    run(steps.zapiszQuestyD);
+    if (miejsceStartu == "WESELE") run(steps.zapiszWesele);
+    s.out.group("Profile", "Kucyki");
+    run(steps.zapiszKucyki);
+    printSince(start);
+    run(steps.zapiszFarme);
+    printSince(start);
+    run(steps.zapiszChmury);
+    run(steps.zapiszGazete);
+    run(steps.zapiszKalendarz);
+    run(steps.zapiszSluby);
+  }
+
+  printSince(start);
+  globalMusicUpdate();
+  int result = 0;
+  if (!haveUserFolder()) {
+    plat::print("Error writing to stream: no per-user folder for " + fileName);
+    result = -1;
+  } else {
+    result = SaveTSCFile(zapis, path()) == 0 ? 0 : -1;
+  }
+  globalMusicUpdate();
+  printSince(start);
+  TTSCFile::_Testing = 1;
+  if (result != 0) return -1;
+  czasGry = static_cast<float>(minuteStamp());
+  return 0;
+}
+
+namespace {
+
+// The file's bytes; false (with the reason) when it cannot be read as a file.
+bool readSave(const std::string& path, std::string& bytes, std::string& reason) {
+  const int kind = plat::fileType(path);
+  if (kind == plat::kNoFile) {
+    reason = "does not exist";
+    return false;
+  }
+  if (kind != plat::kFile) {
+    reason = "is not a file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    reason = "cannot be opened";
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    reason = "cannot be read";
+    return false;
+  }
+  return true;
+}
+
+// A damaged save is kept aside before any later save can replace it.
+void keepDamaged(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path + ".bad", std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) plat::print("Cannot keep the damaged save as " + path + ".bad");
+}
+
+void tick(int tickLoadScreen) {
+  if (tickLoadScreen != 0 && saveSteps().tickLoadScreen) saveSteps().tickLoadScreen();
+}
+
+}  // namespace
+
+std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
+  std::string result;
+  if (profileManager) {
+    profileManager->fade2 = 0;
+    profileManager->dFade2 = 1;
+    if (showNotice != 0) profileManager->przedLadowanie(0);
+  }
+  zapis = CreateTSCFile();
+  bladOdczytu = kReadWhole;
+  const std::string file = path();
+  plat::print(file);
+  std::string bytes, reason;
+  if (readSave(file, bytes, reason)) {
+    zapis->loadFromText(plat::decodeText(bytes));
+    if (zapis->lastLoadErrors() > 0) {
+      bladOdczytu = kReadErrors;
+      keepDamaged(file, bytes);
+      plat::print(file + ": read with errors; what was read is used, the file is kept as " +
+                  fileName + ".bad");
+    }
+  } else {
+    bladOdczytu = kUnopenable;
+    plat::print(file + ": " + reason + "; no game is loaded");
+  }
+
+  const SaveSteps& steps = saveSteps();
+  LoadState s(saveio::Reader(zapis, file));
+  const std::string kind = bladOdczytu == kUnopenable ? std::string()
+                                                      : s.in.text("Profile", "rodzaj");
+  int start = 0;
+  if (kind != "pelny") {
+    resetGame(Reset::Farm);
+    nowaFarma();
+    tick(tickLoadScreen);
+    if (steps.setup3d) steps.setup3d();
+    tick(tickLoadScreen);
+    tick(tickLoadScreen);
+  } else {
+    auto run = [&](const SaveSteps::Read& step) {
+      if (step) step(s);
+    };
+    if (WorldTime) WorldTime->oczyscDni();
+    resetGame(Reset::Game);
+    nowaFarma();
+    if (steps.setup3d) steps.setup3d();
+    start = plat::millis();
+    run(steps.wczytajPodstawy);
+    run(steps.wczytajWymiaryFarmy);
+    run(steps.wczytajQuestyD);
+    run(steps.wczytajFarme);
+    tick(tickLoadScreen);
+    const int poniesStart = plat::millis();
+    run(steps.wczytajKucyki);
+    plat::print("WCZYTANO KUCYKI : " + std::to_string(plat::millis() - poniesStart));
+    tick(tickLoadScreen);
+    if (WorldTime && WorldTime->warunek == 3) run(steps.wczytajKucScenario);
+    run(steps.wczytajRelacje);
+    run(steps.wczytajChmury);
+    run(steps.wczytajGazete);
+    tick(tickLoadScreen);
+    run(steps.wczytajKalendarz);
+    run(steps.odtworzGazete);
+    if (farma) farma->sprawdzVA();
+    result = s.in.text("profile", "miejsce");
+    s.miejsce = result;
+    plat::print("ZWROT : " + result);
+    if (result == "WESELE") run(steps.wczytajWesele);
+    run(steps.wczytajSluby);
+  }
+
+  czasGry = static_cast<float>(minuteStamp());
+  if (profileManager) {
+    profileManager->fade2 = 1;
+    profileManager->dFade2 = 0;
+    if (showNotice != 0) profileManager->przedLadowanie(0);
+  }
+  miejsceStartu = result;
+  plat::print("CZAS ODEBRANIA DANYCH Z PROFILU : " +
+              std::to_string((plat::millis() - start) / 1000) + " sekund");
+  if (farma) {
+    farma->sprawdzVA();
+    farma->rysujFarme(1.0f);
+  }
+  return result;
+}

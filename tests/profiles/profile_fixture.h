@@ -1,0 +1,172 @@
+// Saved games and profiles without a window: a temporary per-user folder, fresh globals, a
+// profile manager whose windows are answered by the test, the printed lines caught, and a
+// block table that records the steps the frame runs.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
+#include "foundation/tsc/tsc_file.h"
+#include "foundation/wallet/kasa.h"
+#include "foundation/zbuffer/zbuffer.h"
+#include "park/park.h"
+#include "platform/app.h"
+#include "platform/fs.h"
+#include "ponies/kucyk.h"
+#include "profiles/profile_manager.h"
+#include "profiles/save_blocks.h"
+#include "shell/load_screen.h"
+#include "shell/user_folders.h"
+#include "support/temp_dir.h"
+#include "world/world_time.h"
+
+namespace profiletest {
+
+// The manager's windows answered by the test; notice frames counted.
+class TestManager : public TProfileManager {
+ public:
+  void komunikat(const std::string& text) override { messages.push_back(text); }
+  int pytanieUsun() override {
+    ++questions;
+    return answer;
+  }
+  std::string podajNazwe(const std::string& current, int mustEnter) override {
+    asked.push_back(current + (mustEnter ? "!" : ""));
+    if (names.empty()) return "";
+    std::string n = names.front();
+    names.pop_front();
+    return n;
+  }
+  void logo() override { ++logos; }
+  int pokazLadowanie(int saving) override {
+    noticeFrames.push_back(fade2);
+    savingFlags.push_back(saving);
+    return 0;
+  }
+
+  std::vector<std::string> messages;
+  int questions = 0;
+  int answer = 1;
+  std::deque<std::string> names;
+  std::vector<std::string> asked;
+  int logos = 0;
+  std::vector<float> noticeFrames;
+  std::vector<int> savingFlags;
+};
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDocs = myDocsFolder;
+    myDocsFolder = home.file("Saddlebrook-Lustrine");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    delta = 1;
+    WorldTime = std::make_shared<TWorldTime>();
+    KasaGracza = std::make_shared<TKasa>();
+    zBuffer = std::make_shared<TZBuffer>();
+    zBuffer->setup(7);
+    farma = std::make_shared<TFarma>();
+    manager = std::make_shared<TestManager>();
+    profileManager = manager;
+    TProfileManager::listaProfili.clear();
+    wyczyscKucyki();
+    saveSteps() = recordingSteps();
+    plat::setPrintSink([this](const std::string& line) { printed.push_back(line); });
+  }
+
+  void TearDown() override {
+    plat::setPrintSink({});
+    saveSteps() = defaultSaveSteps();
+    TProfileManager::listaProfili.clear();
+    wyczyscKucyki();
+    profileManager.reset();
+    farma.reset();
+    zBuffer.reset();
+    KasaGracza.reset();
+    WorldTime.reset();
+    loadScreen.reset();
+    park.reset();
+    myDocsFolder = oldDocs;
+    TTSCFile::_Testing = 1;
+  }
+
+  // Every step writes or reads nothing and leaves its name in `steps`.
+  SaveSteps recordingSteps() {
+    SaveSteps s;
+    auto w = [this](const char* name) {
+      return [this, name](SaveState&) { steps.push_back(name); };
+    };
+    auto r = [this](const char* name) {
+      return [this, name](LoadState&) { steps.push_back(name); };
+    };
+    s.zapiszNaglowek = w("zapiszNaglowek");
+    s.zapiszQuestyD = w("zapiszQuestyD");
+    s.zapiszWesele = w("zapiszWesele");
+    s.zapiszKucyki = w("zapiszKucyki");
+    s.zapiszFarme = w("zapiszFarme");
+    s.zapiszChmury = w("zapiszChmury");
+    s.zapiszGazete = w("zapiszGazete");
+    s.zapiszKalendarz = w("zapiszKalendarz");
+    s.zapiszSluby = w("zapiszSluby");
+    s.wczytajPodstawy = r("wczytajPodstawy");
+    s.wczytajWymiaryFarmy = r("wczytajWymiaryFarmy");
+    s.wczytajQuestyD = r("wczytajQuestyD");
+    s.wczytajFarme = r("wczytajFarme");
+    s.wczytajKucyki = r("wczytajKucyki");
+    s.wczytajKucScenario = r("wczytajKucScenario");
+    s.wczytajRelacje = r("wczytajRelacje");
+    s.wczytajChmury = r("wczytajChmury");
+    s.wczytajGazete = r("wczytajGazete");
+    s.wczytajKalendarz = r("wczytajKalendarz");
+    s.odtworzGazete = r("odtworzGazete");
+    s.wczytajWesele = r("wczytajWesele");
+    s.wczytajSluby = r("wczytajSluby");
+    s.setup3d = [this] { steps.push_back("setup3d"); };
+    s.tickLoadScreen = [this] {
+      steps.push_back("tick");
+      ++ticks;
+    };
+    return s;
+  }
+
+  std::shared_ptr<TProfile> profile(const std::string& name, const std::string& file) {
+    auto p = std::make_shared<TProfile>();
+    p->name = name;
+    p->fileName = file;
+    return p;
+  }
+  std::string saveFile(const std::string& file) const {
+    return myDocsFolder + "/profiles/" + file;
+  }
+  bool printedLine(const std::string& line) const {
+    for (const auto& l : printed)
+      if (l == line) return true;
+    return false;
+  }
+  bool printedStart(const std::string& start) const {
+    for (const auto& l : printed)
+      if (l.rfind(start, 0) == 0) return true;
+    return false;
+  }
+  std::shared_ptr<TKucyk> pony(const std::string& name, int obcy) {
+    auto k = std::make_shared<TKucyk>();
+    k->imie = name;
+    k->obcy = obcy;
+    listaKucykow.push_back(k);
+    return k;
+  }
+
+  testutil::TempDir home;
+  std::string oldDocs;
+  std::shared_ptr<TestManager> manager;
+  std::vector<std::string> steps;
+  std::vector<std::string> printed;
+  int ticks = 0;
+};
+
+}  // namespace profiletest

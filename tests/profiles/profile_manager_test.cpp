@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include "foundation/windows/modal_loop.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "profile_fixture.h"
+#include "support/temp_dir.h"
+#include "town/znajomosc.h"
+
+namespace {
+
+using profiletest::ProfileTest;
+
+class ProfileIndexTest : public ProfileTest {
+ protected:
+  std::string index() const { return testutil::readFile(TProfileManager::indexPath()); }
+  TSCFilePtr indexFile() const {
+    auto f = CreateTSCFile();
+    f->loadFromText(index());
+    return f;
+  }
+  void writeIndex(const std::string& body) {
+    testutil::writeFile(TProfileManager::indexPath(), "profile{\n" + body + "}\n");
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& p : TProfileManager::listaProfili) out.push_back(p->name + "=" + p->fileName);
+    return out;
+  }
+  void add(std::initializer_list<const char*> list) {
+    for (const char* n : list) manager->dodajProfil(n);
+  }
+};
+
+TEST_F(ProfileIndexTest, AFirstRunWritesAnEmptyIndex) {
+  manager->wczytajProfile();
+  EXPECT_EQ(index(), "profile{\n\tilosc=0.00000000\n\twybrany=0.00000000\n}\n");
+  EXPECT_TRUE(TProfileManager::listaProfili.empty());
+  EXPECT_EQ(manager->actProfile, nullptr);
+  EXPECT_EQ(manager->wybrany, 0);
+}
+
+TEST_F(ProfileIndexTest, AddingWritesTheFirstSaveAndTheIndexButChoosesNothing) {
+  add({"Ann", "Bob", "Cid"});
+  manager->wybrany = 2;
+  manager->saveProfiles();
+  EXPECT_EQ(manager->dodajProfil("Dee"), 4);
+  EXPECT_EQ(names().back(), "Dee=Dee.prof");
+  EXPECT_EQ(testutil::readFile(saveFile("Dee.prof")), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  auto f = indexFile();
+  EXPECT_EQ(f->GetNumberKey("profile", "ilosc", 0), 4);
+  EXPECT_EQ(f->GetNumberKey("profile", "wybrany", 0), 2);
+  EXPECT_EQ(f->GetStringKey("profile", "profil4", 0), "Dee.prof");
+  EXPECT_EQ(f->GetStringKey("profile", "profil4", 1), "Dee");
+  EXPECT_TRUE(manager->messages.empty());
+}
+
+TEST_F(ProfileIndexTest, TheIndexReadsBackItsListAndChoice) {
+  for (int i = 1; i <= 10; ++i) manager->dodajProfil("P" + std::to_string(i));
+  manager->wybrany = 10;
+  manager->saveProfiles();
+  EXPECT_EQ(indexFile()->GetStringKey("profile", "profil10", 1), "P10");
+  TProfileManager::listaProfili.clear();
+  manager->wczytajProfile();
+  EXPECT_EQ(TProfileManager::listaProfili.size(), 10u);
+  EXPECT_EQ(manager->wybrany, 10);
+  ASSERT_NE(manager->actProfile, nullptr);
+  // A copy of the entry until a profile is chosen in the chooser.
+  EXPECT_EQ(manager->actProfile->fileName, "P10.prof");
+  EXPECT_NE(manager->actProfile, TProfileManager::listaProfili.back());
+}
+
+TEST_F(ProfileIndexTest, DeletingTheThirdOfFiveRenumbersAndChoosesTheFirst) {
+  add({"A", "B", "C", "D", "E"});
+  manager->wybrany = 3;
+  manager->usunProfil();
+  EXPECT_EQ(names(), (std::vector<std::string>{"A=A.prof", "B=B.prof", "D=D.prof", "E=E.prof"}));
+  EXPECT_EQ(manager->wybrany, 1);
+  EXPECT_EQ(plat::fileType(saveFile("C.prof")), plat::kNoFile);
+  EXPECT_EQ(plat::fileType(saveFile("D.prof")), plat::kFile);
+  auto f = indexFile();
+  EXPECT_EQ(f->GetNumberKey("profile", "ilosc", 0), 4);
+  EXPECT_EQ(f->GetNumberKey("profile", "wybrany", 0), 1);
+  EXPECT_EQ(f->GetStringKey("profile", "profil3", 1), "D");
+  EXPECT_EQ(f->GetStringKey("profile", "profil4", 1), "E");
+  EXPECT_EQ(f->ResolveKey("profile", "profil5"), nullptr);
+}
+
+TEST_F(ProfileIndexTest, ADeclinedDeleteChangesNothing) {
+  add({"A", "B"});
+  manager->wybrany = 2;
+  manager->answer = 0;
+  const std::string before = index();
+  manager->usunProfil();
+  EXPECT_EQ(manager->questions, 1);
+  EXPECT_EQ(TProfileManager::listaProfili.size(), 2u);
+  EXPECT_EQ(manager->wybrany, 2);
+  EXPECT_EQ(index(), before);
+}
+
+TEST_F(ProfileIndexTest, DeletingTheCurrentProfileLeavesNoCurrentProfile) {
+  add({"Ann", "Bob"});
+  manager->wybrany = 1;
+  manager->actProfile = TProfileManager::listaProfili.front();
+  manager->usunProfil();
+  EXPECT_EQ(manager->actProfile, nullptr);
+  // The copy made at start-up names the same file.
+  manager->wybrany = 1;
+  manager->actProfile = profile("Bob", "Bob.prof");
+  manager->usunProfil();
+  EXPECT_EQ(manager->actProfile, nullptr);
+  EXPECT_EQ(manager->wybrany, 0);
+}
+
+TEST_F(ProfileIndexTest, DeletingRemovesOnlyAFileNoOtherEntryUses) {
+  testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  writeIndex(
+      "\tilosc=2\n\twybrany=0\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"ann.PROF\",\"Twin\"\n");
+  manager->wczytajProfile();
+  manager->wybrany = 2;
+  manager->usunProfil();
+  EXPECT_EQ(plat::fileType(saveFile("Ann.prof")), plat::kFile);
+  EXPECT_EQ(names(), std::vector<std::string>{"Ann=Ann.prof"});
+}
+
+TEST_F(ProfileIndexTest, NamesBecomeSafeUniqueFileNames) {
+  struct Case {
+    const char* name;
+    const char* file;
+  } cases[] = {
+      {"Ann", "Ann.prof"},
+      {"Ann", "Ann-2.prof"},
+      {"ann", "ann-3.prof"},
+      {"a/b", "a_b.prof"},
+      {"..", "__.prof"},
+      {"Ala\"B\\", "Ala_B_.prof"},
+      {"\xC5\x81" "ania", "\xC5\x81" "ania.prof"},
+      {"", "profile.prof"},
+      {"Mr. Pony-1_x", "Mr_ Pony-1_x.prof"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->dodajProfil(c.name);
+    EXPECT_EQ(TProfileManager::listaProfili.back()->fileName, c.file);
+    EXPECT_EQ(TProfileManager::listaProfili.back()->name, c.name);
+    EXPECT_EQ(plat::fileType(saveFile(c.file)), plat::kFile);
+  }
+  // Display names with quotes and backslashes come back from the index as typed.
+  TProfileManager::listaProfili.clear();
+  manager->wczytajProfile();
+  EXPECT_EQ(names()[5], "Ala\"B\\=Ala_B_.prof");
+  EXPECT_EQ(names()[6], "\xC5\x81" "ania=\xC5\x81" "ania.prof");
+}
+
+TEST_F(ProfileIndexTest, AnIndexPathOutsideTheProfilesFolderIsMadeSafe) {
+  writeIndex(
+      "\tilosc=3\n\twybrany=0\n\tprofil1=\"../../x.prof\",\"Eve\"\n\tprofil2=\"a/b.prof\",\"Al\"\n"
+      "\tprofil3=\"..\\\\c\",\"Cy\"\n");
+  manager->wczytajProfile();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Eve=Eve.prof", "Al=Al.prof", "Cy=Cy.prof"}));
+  EXPECT_TRUE(printedStart(TProfileManager::indexPath() + ": profile::profil1 names a file"));
+}
+
+TEST_F(ProfileIndexTest, DamagedIndexes) {
+  struct Case {
+    const char* what;
+    const char* body;
+    std::vector<std::string> names;
+    int wybrany;
+  } cases[] = {
+      {"count beyond the keys", "\tilosc=4\n\twybrany=1\n\tprofil1=\"A.prof\",\"A\"\n",
+       {"A=A.prof"}, 1},
+      {"keys beyond the count", "\tilosc=1\n\twybrany=2\n\tprofil1=\"A.prof\",\"A\"\n"
+       "\tprofil2=\"B.prof\",\"B\"\n",
+       {"A=A.prof", "B=B.prof"}, 2},
+      {"a gap and an empty entry", "\tilosc=2.9\n\twybrany=0\n\tprofil1=\"A.prof\",\"A\"\n"
+       "\tprofil3=\"\",\"\"\n\tprofil4=\"D.prof\",\"D\"\n",
+       {"A=A.prof", "D=D.prof"}, 0},
+      {"a choice that is no whole number", "\tilosc=1\n\twybrany=1.5\n\tprofil1=\"A.prof\",\"A\"\n",
+       {"A=A.prof"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProfileManager::listaProfili.clear();
+    manager->actProfile.reset();
+    writeIndex(c.body);
+    manager->wczytajProfile();
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(manager->wybrany, c.wybrany);
+    EXPECT_EQ(manager->actProfile != nullptr, c.wybrany != 0);
+  }
+}
+
+TEST_F(ProfileIndexTest, AnUnreadableIndexIsKeptAsideAndTheListMadeFromTheSaves) {
+  testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  testutil::writeFile(saveFile("Bob.prof"), "Profile{\n\trodzaj=\"pelny\"\n}\n");
+  testutil::writeFile(saveFile("notes.txt"), "x");
+  const std::string junk = "\x01\x02{{{\"\xff";
+  testutil::writeFile(TProfileManager::indexPath(), junk);
+  manager->wczytajProfile();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Ann=Ann.prof", "Bob=Bob.prof"}));
+  EXPECT_EQ(testutil::readFile(TProfileManager::indexPath() + ".bad"), junk);
+  EXPECT_EQ(indexFile()->GetNumberKey("profile", "ilosc", 0), 2);
+}
+
+TEST_F(ProfileIndexTest, AnIndexThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
+  add({"Ann"});
+  const std::string before = index();
+  ASSERT_TRUE(plat::createDirs(TProfileManager::indexPath() + ".tmp"));
+  manager->wybrany = 1;
+  EXPECT_EQ(manager->dodajProfil("Bob"), 2);
+  EXPECT_EQ(index(), before);
+  EXPECT_EQ(manager->messages.size(), 1u);
+  // The profile stays in the list.
+  EXPECT_EQ(names().back(), "Bob=Bob.prof");
+}
+
+TEST_F(ProfileIndexTest, AProfileWhoseFirstSaveFailsIsKept) {
+  ASSERT_TRUE(plat::createDirs(saveFile("Ann.prof.tmp")));
+  EXPECT_EQ(manager->dodajProfil("Ann"), 1);
+  EXPECT_EQ(manager->messages.size(), 1u);
+  EXPECT_EQ(indexFile()->GetStringKey("profile", "profil1", 1), "Ann");
+}
+
+TEST_F(ProfileIndexTest, ChoosingLoadsTheChosenProfileAndWritesTheIndex) {
+  add({"Ann", "Bob"});
+  manager->wybrany = 2;
+  manager->wybierz();
+  EXPECT_EQ(manager->actProfile, TProfileManager::listaProfili.back());
+  EXPECT_EQ(indexFile()->GetNumberKey("profile", "wybrany", 0), 2);
+  EXPECT_FALSE(manager->noticeFrames.empty());
+
+  manager->wybrany = 0;
+  manager->wybierz();
+  EXPECT_EQ(manager->actProfile, nullptr);
+  EXPECT_EQ(indexFile()->GetNumberKey("profile", "wybrany", 0), 0);
+}
+
+TEST_F(ProfileIndexTest, ChoosingADamagedSaveTellsThePlayer) {
+  add({"Ann"});
+  testutil::writeFile(saveFile("Ann.prof"), "\x01\x02{{{");
+  manager->wybrany = 1;
+  manager->wybierz();
+  EXPECT_EQ(manager->actProfile->bladOdczytu, TProfile::kReadErrors);
+  EXPECT_EQ(manager->messages.size(), 1u);
+}
+
+TEST_F(ProfileIndexTest, StartUpResumesOnlyARegularSaveFile) {
+  struct Case {
+    const char* what;
+    int present;  // 0 none, 1 file, 2 folder
+    int result;
+  } cases[] = {{"present", 1, 0}, {"missing", 0, 514}, {"a folder", 2, 514}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProfileManager::listaProfili.clear();
+    manager->dodajProfil("Ann");
+    manager->dodajProfil("Bob");
+    if (c.present != 1) plat::deleteFile(saveFile("Bob.prof"));
+    if (c.present == 2) {
+      ASSERT_TRUE(plat::createDirs(saveFile("Bob.prof")));
+    }
+    manager->names = {"Cid"};
+    manager->actProfile = profile("Bob", "Bob.prof");
+    manager->wybrany = 2;
+    saveSteps() = defaultSaveSteps();
+    saveSteps().setup3d = nullptr;
+    loadScreen = std::make_shared<TLoadScreen>();
+    manager->logos = 0;
+    // Escape closes the chooser at once.
+    modal::frameHook = [] {
+      plat::test::keyEvent(27, true);
+      plat::test::keyEvent(27, false);
+    };
+    EXPECT_EQ(manager->check(), c.result);
+    modal::frameHook = nullptr;
+    EXPECT_EQ(manager->logos, 1);
+    if (c.result == 0) {
+      // Three segments by the load, one more after it.
+      EXPECT_EQ(loadScreen->nr, 4);
+      EXPECT_NE(manager->actProfile, nullptr);
+      EXPECT_TRUE(manager->noticeFrames.empty());
+    } else {
+      // The chooser ran (its list was not empty, so no name was asked for).
+      EXPECT_TRUE(manager->asked.empty());
+      EXPECT_EQ(TProfileManager::listaProfili.size(), 2u);
+    }
+    if (c.present == 2) plat::deleteFile(saveFile("Bob.prof"));
+  }
+}
+
+TEST_F(ProfileIndexTest, TheNoticeReachesItsTargetExactlyOnLongFrames) {
+  plat::setPrintSink({});
+  int now = 1000;
+  plat::setClockSource([&now] { return now += 100; });
+  deltatime = TDeltaTime::Create(60);
+  manager->fade2 = 0;
+  manager->dFade2 = 1;
+  manager->przedLadowanie(0);
+  // delta 3.6 moves 0.18 a frame: six frames, the last at 1.0.
+  EXPECT_EQ(manager->noticeFrames.size(), 6u);
+  EXPECT_EQ(manager->noticeFrames.back(), 1.0f);
+  EXPECT_FLOAT_EQ(delta, 3.6f);
+  // Already there: nothing is drawn.
+  manager->przedLadowanie(0);
+  EXPECT_EQ(manager->noticeFrames.size(), 6u);
+  plat::setClockSource({});
+  deltatime.reset();
+}
+
+TEST_F(ProfileIndexTest, ThePlayersPoniesAllKnowEachOther) {
+  auto a = pony("A", 0), b = pony("B", 0), c = pony("C", 0), s = pony("S", 1);
+  auto rec = std::make_shared<TZnajomosc>();
+  rec->kucyk = b;
+  rec->stan = 8;
+  a->listaZnajomych.push_back(rec);
+  sprawdzRodzine();
+  auto levels = [](const std::shared_ptr<TKucyk>& k) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& z : k->listaZnajomych) out.emplace_back(z->kucyk->imie, z->stan);
+    return out;
+  };
+  using L = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(levels(a), (L{{"B", 8}, {"C", 5}}));
+  EXPECT_EQ(levels(b), (L{{"A", 5}, {"C", 5}}));
+  EXPECT_EQ(levels(c), (L{{"A", 5}, {"B", 5}}));
+  EXPECT_TRUE(s->listaZnajomych.empty());
+  // Again: nothing more.
+  sprawdzRodzine();
+  EXPECT_EQ(levels(a).size() + levels(b).size() + levels(c).size(), 6u);
+}
+
+}  // namespace
