@@ -28,11 +28,10 @@ class TWesele {
   float fade = 0;
   float dFade = 0;
   int celPoFade = 0;
-  // The party's fun score; wedding talks and the attractions raise it.
-  int FAJNOSC = 0;
   // The pony selected at the party; null when none.
   std::shared_ptr<TKucyk> kucyk;
-  // The party's fun score; the next newspaper reports a wedding above 0 and clears it.
+  // The party's fun score: wedding talks and the attractions raise it; the next newspaper
+  // reports a wedding above 0 and clears it.
   int FAJNOSC = 0;
 
   virtual int setup();
