@@ -96,9 +96,16 @@ int TOknoTakNie::draw() {
 
 void TOknoTakNie::onAnswer(int) {}
 
+TOknoTakNie* TOknoTakNie::otwarte = nullptr;
+
 int TOknoTakNie::start() {
   dFade = 1;
   fade = 1;
+  struct Open {
+    TOknoTakNie* previous;
+    explicit Open(TOknoTakNie* w) : previous(otwarte) { otwarte = w; }
+    ~Open() { otwarte = previous; }
+  } open(this);
   for (;;) {
     modal::frameStart();
     plat::cls();

@@ -42,6 +42,8 @@ class TOknoTakNie {
   virtual int draw();
   // Runs until the window has faded out after its answer.
   virtual int start();
+  // The yes/no window whose loop is running, if any.
+  static TOknoTakNie* otwarte;
 
  protected:
   virtual void drawBehind();

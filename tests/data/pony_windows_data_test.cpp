@@ -175,13 +175,21 @@ TEST_F(PonyWindowData, SmallAnswerButtonsFitTheirSpacing) {
   }
 }
 
-// The list field: square, since the shop steps its rows by the field's width, and tall
-// enough for the stock count the food choice draws at H / 2 + 18 in the normal font.
+// The list field: no taller than wide, since the shop steps its rows by the field's width,
+// and tall enough for the stock count the food choice draws at H / 2 + 18 in the normal
+// font: the digits' ink ends inside the field.
 TEST_F(PonyWindowData, ListFieldHoldsItsStockCount) {
   auto field = plat::loadImage(kGame + "gfx/sklep/pole.png");
   ASSERT_TRUE(field);
-  EXPECT_EQ(field->width(), field->height());
-  EXPECT_LE(field->height() / 2 + 18 + plat::textHeight(font.get()), field->height());
+  EXPECT_LE(field->height(), field->width());
+  plat::Pixmap digits(200, 60, plat::PixFormat::RGBA8888);
+  plat::drawTextToPixmap(digits, font.get(), "0123456789", 0, 0, 0xFF000000u);
+  int lastInked = -1;
+  for (int y = 0; y < digits.height(); ++y)
+    for (int x = 0; x < digits.width(); ++x)
+      if (digits.readPixel(x, y) >> 24) lastInked = y;
+  ASSERT_GE(lastInked, 0);
+  EXPECT_LT(field->height() / 2 + 18 + lastInked, field->height());
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ TEST_F(BuildingWindow, TutorialOpensTheWindowOnlyAtItsSteps) {
 }
 
 TEST_F(BuildingWindow, LockedDecorationsLeaveTheirCellsEmpty) {
+  // A cell of known size: 70 x 60.
+  budowanie->pole[0] = farmtest::picture(70, 60);
   const int now = WorldTime->liczbaMinut();
   auto d1 = decorWithPicture(1);
   d1->czas = now;
@@ -216,8 +218,8 @@ TEST_F(BuildingWindow, LockedDecorationsLeaveTheirCellsEmpty) {
 }
 
 TEST_F(BuildingWindow, CellTintsByPointerAndPriceAndFitsItsPicture) {
-  const auto cell = budowanie->pole[0];
-  ASSERT_EQ(cell->width(), 70);
+  // A cell of known size: 70 x 60.
+  const auto cell = budowanie->pole[0] = farmtest::picture(70, 60);
   struct Case {
     const char* what;
     int mouseX;

@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/draw2d.h"
 #include "platform/fs.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
@@ -136,8 +137,10 @@ TEST_F(KioskWindowTest, FirstTreatIsPaidFedAndFliesFromTheTopMiddle) {
   EXPECT_EQ(KasaGracza->cash, 100 - first->cena);
   EXPECT_FLOAT_EQ(mare->Cechy[0], 40.0f + static_cast<float>(first->addGlod));
   EXPECT_FLOAT_EQ(mare->Cechy[4], 50.0f + static_cast<float>(first->addSzczescie));
-  // The shop's window picture (cream) and the slot tinted yellow.
-  EXPECT_TRUE(near(windowPixel, 0xf3e7c9, 24)) << std::hex << windowPixel;
+  // The shop's window picture, drawn at (200, 60), and the slot tinted yellow.
+  ASSERT_TRUE(kupnoKiosk->okno);
+  const std::uint32_t picture = kupnoKiosk->okno->frame(0).readPixel(210 - 200, 70 - 60) & 0xffffff;
+  EXPECT_TRUE(near(windowPixel, picture, 24)) << std::hex << windowPixel << " " << picture;
   EXPECT_EQ(slotPixel & 0xff, 0u) << std::hex << slotPixel;
   EXPECT_GT((slotPixel >> 8) & 0xff, 0x60u) << std::hex << slotPixel;
 

@@ -231,7 +231,11 @@ int runGame(void (*frame)()) {
 TEST(ProfileFlow, APlayerNamesAProfileSavesAndIsResumed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   testutil::TempDir home;
-  setenv(kHomeVar, home.path().c_str(), 1);
+  // A death test's child runs this body again: it keeps the home its parent made, so the
+  // second start finds what the first saved.
+  const char* parentHome = std::getenv(kHomeVar);
+  const std::string shared = parentHome ? parentHome : home.path();
+  setenv(kHomeVar, shared.c_str(), 1);
   EXPECT_EXIT(std::exit(runGame(firstStart)), ::testing::ExitedWithCode(0),
               "flow: new=1 index=1 welcome=Ann saved=FARMA boxes=0 leaks=0\n");
   EXPECT_EXIT(std::exit(runGame(secondStart)), ::testing::ExitedWithCode(0),

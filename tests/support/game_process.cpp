@@ -21,6 +21,7 @@
 #include "farm/farma.h"
 #include "shell/game_menu.h"
 #include "shell/main_menu.h"
+#include "shell/save_question.h"
 #include "shell/scenariusze.h"
 #include "shell/start.h"
 #include "shell/tutorial.h"
@@ -123,6 +124,13 @@ void onMenuFrame() {
     return;
   }
   if (!p.inMenu) return;
+  // The save question on the way out of a game worth saving: no.
+  if (TOknoTakNie* question = TOknoTakNie::otwarte) {
+    if (!question->odpowiedz.given()) {
+      plat::test::keyEvent(27, true);
+      plat::test::keyEvent(27, false);
+    }
+  }
   if (++p.menuFrames > 500) {
     std::fprintf(stderr, "flow: stuck in the menu\n");
     std::_Exit(9);
