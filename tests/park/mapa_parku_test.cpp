@@ -14,9 +14,9 @@ using farmtest::fence;
 using farmtest::plant;
 using farmtest::stain;
 
-class MapTest : public ParkTest {};
+class ParkMapTest : public ParkTest {};
 
-TEST_F(MapTest, RebuildBordersTheMapOnItsLastCellsAndLeavesTheRestFree) {
+TEST_F(ParkMapTest, RebuildBordersTheMapOnItsLastCellsAndLeavesTheRestFree) {
   // 20 x 15 tiles: W = 170, H = 128.
   map().VA[200][50] = -7;
   map().sprawdzVA();
@@ -28,7 +28,7 @@ TEST_F(MapTest, RebuildBordersTheMapOnItsLastCellsAndLeavesTheRestFree) {
   EXPECT_EQ(va(200, 50), -7) << "cells beyond the map are left alone";
 }
 
-TEST_F(MapTest, PlantsBlockTheirThreeByThreeCellsButFlowersNothing) {
+TEST_F(ParkMapTest, PlantsBlockTheirThreeByThreeCellsButFlowersNothing) {
   plant(7, "drzewo");
   plant(9, "kwiat");
   map().dodajRosline(7, 100, 100, 3);
@@ -41,7 +41,7 @@ TEST_F(MapTest, PlantsBlockTheirThreeByThreeCellsButFlowersNothing) {
   EXPECT_EQ(map().rosliny.front()->frame, 3);
 }
 
-TEST_F(MapTest, CollectableSnapsToItsCellAndBlocksTheBlockAboveAndLeft) {
+TEST_F(ParkMapTest, CollectableSnapsToItsCellAndBlocksTheBlockAboveAndLeft) {
   collectable(1);
   WorldTime->day = 2;
   map().dodajSamorodne(1, 37, 52, 100);
@@ -56,7 +56,7 @@ TEST_F(MapTest, CollectableSnapsToItsCellAndBlocksTheBlockAboveAndLeft) {
           << x << "," << y;
 }
 
-TEST_F(MapTest, CollectablesStopAtSixtyAndNeverLandOnATakenCell) {
+TEST_F(ParkMapTest, CollectablesStopAtSixtyAndNeverLandOnATakenCell) {
   collectable(1);
   for (int i = 0; i < 61; ++i) map().dodajSamorodne(1, 60 + 45 * (i % 30), 60 + 45 * (i / 30), 5);
   EXPECT_EQ(map().listaKolektorow.size(), 60u);
@@ -68,7 +68,7 @@ TEST_F(MapTest, CollectablesStopAtSixtyAndNeverLandOnATakenCell) {
   EXPECT_TRUE(map().listaKolektorow.empty());
 }
 
-TEST_F(MapTest, CollectableAtTheTopEdgeMarksOnlyTheCellsOnTheGrid) {
+TEST_F(ParkMapTest, CollectableAtTheTopEdgeMarksOnlyTheCellsOnTheGrid) {
   map().VA.assign(301, std::vector<int>(301, 0));
   map().Zabron(1, 0, 5, 0, -1, 0, 0);
   int blocked = 0;
@@ -79,7 +79,7 @@ TEST_F(MapTest, CollectableAtTheTopEdgeMarksOnlyTheCellsOnTheGrid) {
   EXPECT_EQ(va(1, 0), -1);
 }
 
-TEST_F(MapTest, OverlappingFootprintsSettleInTheOrderOfTheRebuild) {
+TEST_F(ParkMapTest, OverlappingFootprintsSettleInTheOrderOfTheRebuild) {
   decor(1, {{0, 0, 5}});
   stain(2, {{0, 0, 7}});
   scenery(3, {{0, 0, 8}});
@@ -118,7 +118,7 @@ TEST_F(MapTest, OverlappingFootprintsSettleInTheOrderOfTheRebuild) {
   EXPECT_EQ(va(60, 10), -8);
 }
 
-TEST_F(MapTest, FenceAnchorIsItsPictureCentredOnThePosition) {
+TEST_F(ParkMapTest, FenceAnchorIsItsPictureCentredOnThePosition) {
   // Direction 2's picture is 30 x 20: anchor ((100 - 15) / 15, (100 - 10) / 15) = (5, 6).
   auto f = fence(4, 2, 30, 20, {{0, 0, 1}, {1, 2, 1}});
   f->xo[2] = 1;
@@ -134,7 +134,7 @@ TEST_F(MapTest, FenceAnchorIsItsPictureCentredOnThePosition) {
   EXPECT_EQ(va(7, 7), -1);
 }
 
-TEST_F(MapTest, StainWithoutMaskWidthLeavesTheGrid) {
+TEST_F(ParkMapTest, StainWithoutMaskWidthLeavesTheGrid) {
   stain(3);
   map().dodajPlame(3, 150, 150);
   ASSERT_EQ(map().plamy.size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(MapTest, StainWithoutMaskWidthLeavesTheGrid) {
   for (int x = 8; x <= 12; ++x) EXPECT_EQ(va(x, 10), 0);
 }
 
-TEST_F(MapTest, IdsWithoutARecordAddAndMarkNothing) {
+TEST_F(ParkMapTest, IdsWithoutARecordAddAndMarkNothing) {
   auto& m = map();
   const auto before = m.VA;
   m.dodajDekor(40, 150, 150);
@@ -169,14 +169,14 @@ TEST_F(MapTest, IdsWithoutARecordAddAndMarkNothing) {
 
 // ---------------------------------------------------------------- nearest free cell
 
-TEST_F(MapTest, FreeStartIsTheResult) {
+TEST_F(ParkMapTest, FreeStartIsTheResult) {
   auto c = map().znajdzWolnyWezel(40, 40, nullptr);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->x, 40);
   EXPECT_EQ(c->y, 40);
 }
 
-TEST_F(MapTest, TakenStartPrefersTheNeighbourDownRightThenOnlyFreeOnes) {
+TEST_F(ParkMapTest, TakenStartPrefersTheNeighbourDownRightThenOnlyFreeOnes) {
   map().VA[40][40] = -1;
   auto c = map().znajdzWolnyWezel(40, 40, nullptr);
   ASSERT_TRUE(c);
@@ -192,7 +192,7 @@ TEST_F(MapTest, TakenStartPrefersTheNeighbourDownRightThenOnlyFreeOnes) {
   EXPECT_EQ(c->y, 40);
 }
 
-TEST_F(MapTest, EveryParkPonyButTheOneAskingTakesItsBlockAtItsMapPoint) {
+TEST_F(ParkMapTest, EveryParkPonyButTheOneAskingTakesItsBlockAtItsMapPoint) {
   auto k = pony(0, 0, 2);
   k->mapx = 100;
   k->mapy = 100;
@@ -208,7 +208,7 @@ TEST_F(MapTest, EveryParkPonyButTheOneAskingTakesItsBlockAtItsMapPoint) {
     }
 }
 
-TEST_F(MapTest, NoReachableFreeCellOrAStartOffTheGridGivesNone) {
+TEST_F(ParkMapTest, NoReachableFreeCellOrAStartOffTheGridGivesNone) {
   for (auto& col : map().VA) std::fill(col.begin(), col.end(), -1);
   const auto before = map().VA;
   EXPECT_FALSE(map().znajdzWolnyWezel(50, 50, nullptr));

@@ -112,6 +112,7 @@ class ParkTest : public ::testing::Test {
     k->obcy = obcy;
     k->akcja = "noaction";
     k->akcja2 = "noaction";
+    k->wiek = 30;
     for (auto& c : k->Cechy) c = 100;
     const int X =
         sx >= 0 ? static_cast<int>(std::ceil(sx * 2.5)) : -static_cast<int>(std::ceil(-sx * 2.5));

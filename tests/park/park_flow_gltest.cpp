@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -21,6 +22,7 @@
 #include "park/park.h"
 #include "platform/app.h"
 #include "platform/clock.h"
+#include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
@@ -184,29 +186,31 @@ void parkFrame() {
     case 11:
       out += " dropped=" + std::to_string(park->kucyk == nullptr);
       plat::test::mouseMove(pony->screenx, pony->screeny);
-      plat::test::mouseButton(1, true);
       stage = 12;
       break;
     case 12:
-      plat::test::mouseMove(pony->screenx, pony->screeny);
-      plat::test::mouseButton(1, false);
+      plat::test::mouseButton(1, true);
       stage = 13;
       break;
     case 13:
-      out += " picked=" + std::to_string(park->kucyk == pony);
-      // The bar's return icon.
-      plat::test::mouseMove(150, 560);
+      plat::test::mouseButton(1, false);
       stage = 14;
       break;
     case 14:
-      plat::test::mouseButton(1, true);
+      out += " picked=" + std::to_string(park->kucyk == pony);
+      // The bar's return icon.
+      plat::test::mouseMove(150, 560);
       stage = 15;
       break;
     case 15:
-      plat::test::mouseButton(1, false);
+      plat::test::mouseButton(1, true);
       stage = 16;
       break;
     case 16:
+      plat::test::mouseButton(1, false);
+      stage = 17;
+      break;
+    case 17:
       break;
     // ---- the second visit: closing time
     case 20:

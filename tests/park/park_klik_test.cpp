@@ -24,7 +24,7 @@ class AvatarCounter : public TGuiPark {
   int rebuilds = 0;
 };
 
-class ClickTest : public ParkTest {
+class ParkClickTest : public ParkTest {
  protected:
   void SetUp() override {
     ParkTest::SetUp();
@@ -43,7 +43,7 @@ class ClickTest : public ParkTest {
   std::shared_ptr<AvatarCounter> hud;
 };
 
-TEST_F(ClickTest, BoxesAroundPoniesAndTheKioskAreOpenAtThirty) {
+TEST_F(ParkClickTest, BoxesAroundPoniesAndTheKioskAreOpenAtThirty) {
   auto k = pony(300, 200);
   map().ox = 1;
   map().osx = 20;  // the view at map x 148
@@ -63,7 +63,7 @@ TEST_F(ClickTest, BoxesAroundPoniesAndTheKioskAreOpenAtThirty) {
   }
 }
 
-TEST_F(ClickTest, TheFirstPonyOfTheListWinsAndOnlyOwnPoniesAreNamedOnAHit) {
+TEST_F(ParkClickTest, TheFirstPonyOfTheListWinsAndOnlyOwnPoniesAreNamedOnAHit) {
   auto stranger = pony(300, 200, 0, 1);
   auto own = pony(305, 205);
   auto otherMap = pony(300, 200, 1);
@@ -76,7 +76,7 @@ TEST_F(ClickTest, TheFirstPonyOfTheListWinsAndOnlyOwnPoniesAreNamedOnAHit) {
   (void)otherMap;
 }
 
-TEST_F(ClickTest, CollectablesAreHitByTheirRecordsHotSpotBox) {
+TEST_F(ParkClickTest, CollectablesAreHitByTheirRecordsHotSpotBox) {
   collectable(1, 12, 8);
   map().listaKolektorow.push_back(std::make_shared<TObiekt>(9, 100, 100));  // no record
   map().listaKolektorow.push_back(std::make_shared<TObiekt>(1, 100, 100));
@@ -90,7 +90,7 @@ TEST_F(ClickTest, CollectablesAreHitByTheirRecordsHotSpotBox) {
   EXPECT_FALSE(p->wskazanyKolektor(0));
 }
 
-TEST_F(ClickTest, ToolFollowsWhatLiesUnderThePointer) {
+TEST_F(ParkClickTest, ToolFollowsWhatLiesUnderThePointer) {
   collectable(1);
   auto current = pony(100, 100);
   current->imie = "current";
@@ -143,11 +143,13 @@ TEST_F(ClickTest, ToolFollowsWhatLiesUnderThePointer) {
     p->updateWskaznikMyszy();
     EXPECT_EQ(mouse->nrWskaznika, c.tool) << c.map << " " << c.x << "," << c.y;
     EXPECT_EQ(mouse->tekst, c.hint) << c.map << " " << c.x << "," << c.y;
-    if (!c.hint.empty()) EXPECT_EQ(mouse->yt, c.y + 15);
+    if (!c.hint.empty()) {
+      EXPECT_EQ(mouse->yt, c.y + 15);
+    }
   }
 }
 
-TEST_F(ClickTest, SecondaryClickDropsTheSelectionOrOpensTheMenuForAnotherOwnPony) {
+TEST_F(ParkClickTest, SecondaryClickDropsTheSelectionOrOpensTheMenuForAnotherOwnPony) {
   auto current = pony(100, 100);
   auto own = pony(300, 100);
   auto stranger = pony(500, 100, 0, 1);
@@ -175,14 +177,18 @@ TEST_F(ClickTest, SecondaryClickDropsTheSelectionOrOpensTheMenuForAnotherOwnPony
     EXPECT_EQ(menu->opened.size(), c.opened ? 1u : 0u) << c.x;
     const bool dropped = c.x == 650 || c.x == 500;
     EXPECT_EQ(konstrukt->img == nullptr, dropped) << c.x;
-    if (dropped) EXPECT_EQ(mouse->nrWskaznika, 0);
+    if (dropped) {
+      EXPECT_EQ(mouse->nrWskaznika, 0);
+    }
     EXPECT_EQ(hud->rebuilds, c.answer == 0 && c.opened && c.selected ? 1 : 0);
-    if (c.answer == 1 && c.selected) EXPECT_EQ(current->dPrzedmiot.as<TKucyk>(), own);
+    if (c.answer == 1 && c.selected) {
+      EXPECT_EQ(current->dPrzedmiot.as<TKucyk>(), own);
+    }
   }
   (void)stranger;
 }
 
-TEST_F(ClickTest, PrimaryClickActsByToolAndNotWhileTheParkFades) {
+TEST_F(ParkClickTest, PrimaryClickActsByToolAndNotWhileTheParkFades) {
   collectable(1);
   auto current = pony(100, 100);
   auto stranger = pony(500, 100, 0, 1);
@@ -209,7 +215,9 @@ TEST_F(ClickTest, PrimaryClickActsByToolAndNotWhileTheParkFades) {
     pointer(c.x, c.y, 1);
     p->pointAndClick();
     EXPECT_EQ(current->akcja2, c.expect) << c.tool << " fade " << c.fade;
-    if (c.tool == 0) EXPECT_EQ(current->akcja, "goto");
+    if (c.tool == 0) {
+      EXPECT_EQ(current->akcja, "goto");
+    }
     stranger->akcja2 = "noaction";
   }
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "economy/zakupy.h"
 #include "foundation/sound/global_snd.h"
 #include "park_fixture.h"
 #include "ponies/trasa.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kClick = 0;
 
-class OrderTest : public ParkTest {
+class ParkOrderTest : public ParkTest {
  protected:
   void SetUp() override {
     ParkTest::SetUp();
@@ -44,7 +45,7 @@ class OrderTest : public ParkTest {
   int reads = 0;
 };
 
-TEST_F(OrderTest, WalkOnlyBetweenTheBarsAndNotWhileEating) {
+TEST_F(ParkOrderTest, WalkOnlyBetweenTheBarsAndNotWhileEating) {
   struct Case {
     int y;
     std::string a2;
@@ -61,11 +62,13 @@ TEST_F(OrderTest, WalkOnlyBetweenTheBarsAndNotWhileEating) {
     EXPECT_EQ(k->akcja == "goto", c.walks) << c.y << " " << c.a2;
     EXPECT_EQ(k->cdx != -1, c.walks);
     EXPECT_EQ(clicks(), c.walks ? 1 : 0);
-    if (c.walks) EXPECT_FLOAT_EQ(k->cdx, (400 / 15) * 15 + 7) << "the cell's centre";
+    if (c.walks) {
+      EXPECT_FLOAT_EQ(k->cdx, (400 / 15) * 15 + 7) << "the cell's centre";
+    }
   }
 }
 
-TEST_F(OrderTest, CellsRoutesOnlyCrossAreRefusedAndARunningWalkGoesOn) {
+TEST_F(ParkOrderTest, CellsRoutesOnlyCrossAreRefusedAndARunningWalkGoesOn) {
   pointer(400, 300, 1);
   p->chodzenieKucykiem();
   ASSERT_EQ(k->akcja, "goto");
@@ -86,7 +89,7 @@ TEST_F(OrderTest, CellsRoutesOnlyCrossAreRefusedAndARunningWalkGoesOn) {
   }
 }
 
-TEST_F(OrderTest, AClickOnAnOwnPonySelectsItAndOnEmptyGroundWithoutSelectionNothing) {
+TEST_F(ParkOrderTest, AClickOnAnOwnPonySelectsItAndOnEmptyGroundWithoutSelectionNothing) {
   auto other = pony(300, 300);
   auto stranger = pony(500, 300, 0, 1);
   pointer(301, 301, 1);
@@ -103,7 +106,7 @@ TEST_F(OrderTest, AClickOnAnOwnPonySelectsItAndOnEmptyGroundWithoutSelectionNoth
   EXPECT_TRUE(sounds.empty());
 }
 
-TEST_F(OrderTest, AWalkEndsAConversationWhetherOrNotItsRouteExists) {
+TEST_F(ParkOrderTest, AWalkEndsAConversationWhetherOrNotItsRouteExists) {
   k->akcja2 = "rozmawia";
   map().VA[400 / 15][300 / 15] = -1;
   pointer(400, 300, 1);
@@ -116,7 +119,7 @@ TEST_F(OrderTest, AWalkEndsAConversationWhetherOrNotItsRouteExists) {
 
 // ---------------------------------------------------------------- talking
 
-class TalkTest : public OrderTest {
+class ParkTalkTest : public ParkOrderTest {
  protected:
   // The partner `d` world units to the right of the walker.
   std::shared_ptr<TKucyk> partner(int d) {
@@ -135,7 +138,7 @@ class TalkTest : public OrderTest {
   }
 };
 
-TEST_F(TalkTest, WithinTwoHundredTheTalkStartsAtOnceFurtherTheWalkerGoesToACell) {
+TEST_F(ParkTalkTest, WithinTwoHundredTheTalkStartsAtOnceFurtherTheWalkerGoesToACell) {
   k->x = 0;
   k->z = 0;
   k->makeScreenCoords();
@@ -167,7 +170,7 @@ TEST_F(TalkTest, WithinTwoHundredTheTalkStartsAtOnceFurtherTheWalkerGoesToACell)
   EXPECT_EQ(nopes(), 1);
 }
 
-TEST_F(TalkTest, BusyPartnersAndTheTutorialRefuseSilently) {
+TEST_F(ParkTalkTest, BusyPartnersAndTheTutorialRefuseSilently) {
   auto o = partner(500);
   struct Case {
     std::string a2;
@@ -186,13 +189,15 @@ TEST_F(TalkTest, BusyPartnersAndTheTutorialRefuseSilently) {
     WorldTime->kucykPomocnik = c.guide ? o : nullptr;
     p->kucykRozmawiaj(o);
     EXPECT_EQ(k->akcja2 == "idzieRozmawiac", c.talks) << c.a2 << " " << c.lekcja << " " << c.krok;
-    if (!c.talks) EXPECT_EQ(k->akcja, "goto") << "the walker keeps its order";
+    if (!c.talks) {
+      EXPECT_EQ(k->akcja, "goto") << "the walker keeps its order";
+    }
   }
 }
 
 // ---------------------------------------------------------------- collecting and the kiosk
 
-TEST_F(OrderTest, CollectAimsAtTheCornerOfACellNearTheItem) {
+TEST_F(ParkOrderTest, CollectAimsAtTheCornerOfACellNearTheItem) {
   collectable(1);
   auto item = std::make_shared<TObiekt>(1, 600, 450);
   testing::internal::CaptureStdout();
@@ -208,7 +213,7 @@ TEST_F(OrderTest, CollectAimsAtTheCornerOfACellNearTheItem) {
   EXPECT_LE(std::abs(cy / 15 - 30), 3);
 }
 
-TEST_F(OrderTest, CollectWithNoCellAroundIsRefusedAfterTheSearchGivesUp) {
+TEST_F(ParkOrderTest, CollectWithNoCellAroundIsRefusedAfterTheSearchGivesUp) {
   for (int x = 30; x <= 50; ++x)
     for (int y = 20; y <= 40; ++y) map().VA[x][y] = -1;
   auto item = std::make_shared<TObiekt>(1, 600, 450);
@@ -221,7 +226,7 @@ TEST_F(OrderTest, CollectWithNoCellAroundIsRefusedAfterTheSearchGivesUp) {
   EXPECT_EQ(k->akcja2, "idzieDoKiosku");
 }
 
-TEST_F(OrderTest, KioskIsApproachedBelowRightAndAnOrderWithoutRouteLapses) {
+TEST_F(ParkOrderTest, KioskIsApproachedBelowRightAndAnOrderWithoutRouteLapses) {
   auto kiosk = std::make_shared<TObiekt>(13, 600, 300);
   p->kucykKupuj(kiosk);
   EXPECT_FLOAT_EQ(k->cdxp, 660);
@@ -256,7 +261,7 @@ Offsets candidates(int x, int y, int r1, int r2, bool retriesOnly, int& reads) {
   return seen;
 }
 
-TEST_F(OrderTest, RingsOfTwoAndThreeCellsAreLopsidedAsTheirAnglesFall) {
+TEST_F(ParkOrderTest, RingsOfTwoAndThreeCellsAreLopsidedAsTheirAnglesFall) {
   const Offsets two = {{-2, -2}, {-2, -1}, {-2, 0}, {-2, 1}, {-1, -2}, {-1, 1}, {0, -2},
                        {0, 1},   {0, 2},   {1, -2}, {1, -1}, {1, 0},  {1, 1},  {2, 0}};
   EXPECT_EQ(candidates(20, 20, 2, 2, false, reads), two);
@@ -270,7 +275,7 @@ TEST_F(OrderTest, RingsOfTwoAndThreeCellsAreLopsidedAsTheirAnglesFall) {
   EXPECT_EQ(candidates(20, 5, 2, 2, false, reads), low);
 }
 
-TEST_F(OrderTest, UsableCellsKeepClearOfEveryParkPonysBlock) {
+TEST_F(ParkOrderTest, UsableCellsKeepClearOfEveryParkPonysBlock) {
   // The walker stands at screen (100, 100): cell (6, 6) under the view at the origin.
   auto elsewhere = pony(300, 300, 2);
   pony(30, 30);   // cell 2: blocks nothing
@@ -290,7 +295,7 @@ TEST_F(OrderTest, UsableCellsKeepClearOfEveryParkPonysBlock) {
   (void)elsewhere;
 }
 
-TEST_F(OrderTest, SearchesAroundAPonyWithNoRoomGiveUpAfterSixteenMilliseconds) {
+TEST_F(ParkOrderTest, SearchesAroundAPonyWithNoRoomGiveUpAfterSixteenMilliseconds) {
   for (int x = 0; x <= 60; ++x)
     for (int y = 0; y <= 60; ++y) map().VA[x][y] = -1;
   clockFor(500);

@@ -15,7 +15,7 @@ using farmtest::fence;
 using farmtest::plant;
 using farmtest::stain;
 
-class LoadTest : public ParkTest {
+class ParkLoadTest : public ParkTest {
  protected:
   std::string write(const std::string& name, const std::string& body) {
     const std::string path = dir.file(name);
@@ -32,7 +32,7 @@ class LoadTest : public ParkTest {
   testutil::TempDir dir;
 };
 
-TEST_F(LoadTest, EachGroupsPiecesReachTheirAdderInTheirOrder) {
+TEST_F(ParkLoadTest, EachGroupsPiecesReachTheirAdderInTheirOrder) {
   plant(7, "drzewo");
   fence(12, 2, 30, 30);
   stain(5);
@@ -75,7 +75,7 @@ TEST_F(LoadTest, EachGroupsPiecesReachTheirAdderInTheirOrder) {
   EXPECT_EQ(m.VA[5][16], -1);
 }
 
-TEST_F(LoadTest, GroupsAndKeysAreFoundInAnyCase) {
+TEST_F(ParkLoadTest, GroupsAndKeysAreFoundInAnyCase) {
   scenery(13);
   stain(5);
   load(
@@ -87,7 +87,7 @@ TEST_F(LoadTest, GroupsAndKeysAreFoundInAnyCase) {
   EXPECT_EQ(map(1).plamy.size(), 1u);
 }
 
-TEST_F(LoadTest, ReloadingAMapReplacesIt) {
+TEST_F(ParkLoadTest, ReloadingAMapReplacesIt) {
   scenery(13);
   load("Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" } specjalne{ ilosc=1 S1=\"13 40 50\" } }");
   const auto first = p->mapa[1];
@@ -98,7 +98,7 @@ TEST_F(LoadTest, ReloadingAMapReplacesIt) {
   EXPECT_EQ(map(1).ox, 0);
 }
 
-TEST_F(LoadTest, ASideBeyondTheGridIsCutWithALine) {
+TEST_F(ParkLoadTest, ASideBeyondTheGridIsCutWithALine) {
   std::string rows;
   for (int r = 1; r <= 35; ++r) rows += " L" + std::to_string(r) + "=\"1 1\"";
   const std::string out = load("Farma{ szerokosc=2 wysokosc=40 Trawa{" + rows + " } }");
@@ -108,7 +108,7 @@ TEST_F(LoadTest, ASideBeyondTheGridIsCutWithALine) {
   EXPECT_EQ(map(1).VA[1][297], -1);
 }
 
-TEST_F(LoadTest, AShortLineEndsTheReadNamingFileGroupAndKey) {
+TEST_F(ParkLoadTest, AShortLineEndsTheReadNamingFileGroupAndKey) {
   plant(7, "drzewo");
   const std::string path = write("short.tsc",
                                  "Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n"
@@ -123,7 +123,7 @@ TEST_F(LoadTest, AShortLineEndsTheReadNamingFileGroupAndKey) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST_F(LoadTest, StartUpParkReadsItsThreeFilesAndTakesTheFarmCamera) {
+TEST_F(ParkLoadTest, StartUpParkReadsItsThreeFilesAndTakesTheFarmCamera) {
   std::vector<std::string> files;
   for (int i = 0; i < 3; ++i)
     files.push_back(write("p" + std::to_string(i) + ".tsc",

@@ -23,7 +23,7 @@ class CountingClock : public TWorldTime {
   std::vector<std::string> places;
 };
 
-class LoopTest : public ParkTest {
+class ParkLoopTest : public ParkTest {
  protected:
   void SetUp() override {
     ParkTest::SetUp();
@@ -57,7 +57,7 @@ class LoopTest : public ParkTest {
   int frames = 0;
 };
 
-TEST_F(LoopTest, TheVisitFadesInFromBlackAndTheClockRunsOnlyWithoutAVeil) {
+TEST_F(ParkLoopTest, TheVisitFadesInFromBlackAndTheClockRunsOnlyWithoutAVeil) {
   pony(400, 300);
   std::vector<float> fadeAfter;
   int clockRuns = 0;
@@ -82,7 +82,7 @@ TEST_F(LoopTest, TheVisitFadesInFromBlackAndTheClockRunsOnlyWithoutAVeil) {
   EXPECT_EQ(clock->places.front(), "PARK");
 }
 
-TEST_F(LoopTest, ScrollingByDragEdgesAndKeys) {
+TEST_F(ParkLoopTest, ScrollingByDragEdgesAndKeys) {
   pony(400, 300);
   struct Case {
     const char* name;
@@ -121,7 +121,7 @@ TEST_F(LoopTest, ScrollingByDragEdgesAndKeys) {
   }
 }
 
-TEST_F(LoopTest, EachVisitPlaysTheNextSongAndLeavingStopsIt) {
+TEST_F(ParkLoopTest, EachVisitPlaysTheNextSongAndLeavingStopsIt) {
   songManager = std::make_shared<TSongManager>();
   songManager->musicnum = 3;
   pony(400, 300);
@@ -143,7 +143,7 @@ TEST_F(LoopTest, EachVisitPlaysTheNextSongAndLeavingStopsIt) {
                                              "sfx/ponys-song4.ogg"}));
 }
 
-TEST_F(LoopTest, EachWayOutHandsTheFarmItsVeilTargetAndPony) {
+TEST_F(ParkLoopTest, EachWayOutHandsTheFarmItsVeilTargetAndPony) {
   maingui = std::make_shared<TMainGui>();
   parkGui = std::make_shared<TGuiPark>();
   struct Case {
@@ -185,12 +185,16 @@ TEST_F(LoopTest, EachWayOutHandsTheFarmItsVeilTargetAndPony) {
     EXPECT_NE(out.find("FFFF - Cel Po Fade " + std::to_string(c.target)), std::string::npos);
     EXPECT_EQ(out.find("WYWALAM KUCE") != std::string::npos, c.target == 5);
     EXPECT_FLOAT_EQ(farma->fade, c.farmFade);
-    if (c.target != 352) EXPECT_FLOAT_EQ(farma->dFade, 0);
+    if (c.target != 352) {
+      EXPECT_FLOAT_EQ(farma->dFade, 0);
+    }
     EXPECT_EQ(farma->celPoFade, c.farmTarget);
     EXPECT_EQ(farma->kucyk, c.farmGetsA ? a : b);
     EXPECT_EQ(p->numer, c.numer);
     EXPECT_EQ(a->lokalizacja, c.aPlace);
-    if (c.aPlace == "FARMA") EXPECT_FLOAT_EQ(a->x, 123);
+    if (c.aPlace == "FARMA") {
+      EXPECT_FLOAT_EQ(a->x, 123);
+    }
     EXPECT_EQ(stranger->lokalizacja, c.strangerPlace);
     if (c.target == 352) {
       EXPECT_EQ(p->celPoFade, 0);
@@ -200,7 +204,7 @@ TEST_F(LoopTest, EachWayOutHandsTheFarmItsVeilTargetAndPony) {
   maingui.reset();
 }
 
-TEST_F(LoopTest, AFailedEntryStillStartsFromABlackVeilWithNoTargetLeft) {
+TEST_F(ParkLoopTest, AFailedEntryStillStartsFromABlackVeilWithNoTargetLeft) {
   // Fails once, as the visit enters.
   struct Throwing : TGuiPark {
     int updateAvatar() override {
@@ -234,7 +238,7 @@ TEST_F(LoopTest, AFailedEntryStillStartsFromABlackVeilWithNoTargetLeft) {
 
 // ---------------------------------------------------------------- arrival, room, leaving
 
-class ArrivalTest : public ParkTest {
+class ParkArrivalTest : public ParkTest {
  protected:
   void SetUp() override {
     ParkTest::SetUp();
@@ -249,7 +253,7 @@ class ArrivalTest : public ParkTest {
   }
 };
 
-TEST_F(ArrivalTest, NewcomersJoinTheRowAtTheEntrance) {
+TEST_F(ParkArrivalTest, NewcomersJoinTheRowAtTheEntrance) {
   struct Case {
     std::vector<std::pair<float, float>> others;
     float x;
@@ -279,7 +283,7 @@ TEST_F(ArrivalTest, NewcomersJoinTheRowAtTheEntrance) {
   }
 }
 
-TEST_F(ArrivalTest, ArrivalSavesTheFarmSpotOnlyFromTheFarmAndCentresOnTheEntrance) {
+TEST_F(ParkArrivalTest, ArrivalSavesTheFarmSpotOnlyFromTheFarmAndCentresOnTheEntrance) {
   auto partner = pony(500, 300, 0, 1);
   auto k = pony(100, 100, 0, 0, "FARMA");
   k->x = 77;
@@ -310,7 +314,7 @@ TEST_F(ArrivalTest, ArrivalSavesTheFarmSpotOnlyFromTheFarmAndCentresOnTheEntranc
   EXPECT_FLOAT_EQ(k->zPom, 88);
 }
 
-TEST_F(ArrivalTest, AMapHasRoomForFourPonies) {
+TEST_F(ParkArrivalTest, AMapHasRoomForFourPonies) {
   at(0, 0, 0);
   at(0, 0, 0)->obcy = 1;
   at(0, 0, 0);
@@ -321,7 +325,7 @@ TEST_F(ArrivalTest, AMapHasRoomForFourPonies) {
   EXPECT_EQ(p->jestMiejsce(1), 1);
 }
 
-TEST_F(ArrivalTest, ClosingSendsEveryParkPonyAwayAndOwnOnesToAFreeFarmCell) {
+TEST_F(ParkArrivalTest, ClosingSendsEveryParkPonyAwayAndOwnOnesToAFreeFarmCell) {
   farma->szerokosc = farma->wysokosc = 20;
   farma->sprawdzVA();
   auto a = at(0, 0, 0);
@@ -348,7 +352,7 @@ TEST_F(ArrivalTest, ClosingSendsEveryParkPonyAwayAndOwnOnesToAFreeFarmCell) {
       << "a pony does not come home onto a blocked cell";
 }
 
-TEST_F(ArrivalTest, TheReturnIconTakesOnlyAParkPonyHome) {
+TEST_F(ParkArrivalTest, TheReturnIconTakesOnlyAParkPonyHome) {
   auto k = pony(400, 300, 0, 0, "FARMA");
   k->x = 5;
   k->xPom = 99;
@@ -368,7 +372,7 @@ TEST_F(ArrivalTest, TheReturnIconTakesOnlyAParkPonyHome) {
   EXPECT_TRUE(k->path.empty());
 }
 
-TEST_F(ArrivalTest, TheFarmsScrollMovesTheSpotsParkPoniesGoBackTo) {
+TEST_F(ParkArrivalTest, TheFarmsScrollMovesTheSpotsParkPoniesGoBackTo) {
   farma->szerokosc = farma->wysokosc = 30;
   auto k = at(10, 20, 0);
   k->xPom = 100;

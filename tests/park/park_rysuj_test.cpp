@@ -39,7 +39,7 @@ class NotingManager : public TKucykManager {
   std::vector<std::string>& log_;
 };
 
-class DrawTest : public ParkTest {
+class ParkDrawTest : public ParkTest {
  protected:
   void SetUp() override {
     ParkTest::SetUp();
@@ -75,7 +75,7 @@ class DrawTest : public ParkTest {
   std::vector<std::pair<std::string, std::shared_ptr<plat::Image>>> named;
 };
 
-TEST_F(DrawTest, GrassTilesNoFurtherOutThanOneTile) {
+TEST_F(ParkDrawTest, GrassTilesNoFurtherOutThanOneTile) {
   auto grass = std::make_shared<TObrazek>();
   grass->id = 3;
   picture(grass, 128, 128);
@@ -91,12 +91,14 @@ TEST_F(DrawTest, GrassTilesNoFurtherOutThanOneTile) {
     view(-c.x, -c.y);
     map().rysujFarme();
     EXPECT_EQ(layer(0).size(), c.queued ? 1u : 0u) << c.x << "," << c.y;
-    if (!layer(0).empty()) EXPECT_EQ(layer(0).front().x, c.x);
+    if (!layer(0).empty()) {
+      EXPECT_EQ(layer(0).front().x, c.x);
+    }
     zBuffer->clearAllLayers();
   }
 }
 
-TEST_F(DrawTest, StainsByTheirAnchorAndOtherObjectsByTheirBox) {
+TEST_F(ParkDrawTest, StainsByTheirAnchorAndOtherObjectsByTheirBox) {
   auto big = stain(2);
   picture(big, 300, 40);
   auto bench = decor(1);
@@ -122,7 +124,7 @@ TEST_F(DrawTest, StainsByTheirAnchorAndOtherObjectsByTheirBox) {
   }
 }
 
-TEST_F(DrawTest, SeeThroughConstructionOnlyWithAPonyStrictlyInsideItsRectangle) {
+TEST_F(ParkDrawTest, SeeThroughConstructionOnlyWithAPonyStrictlyInsideItsRectangle) {
   auto wall = construction(6);
   picture(wall, 40, 50, 20, 50);
   wall->opBlend = 1;
@@ -153,14 +155,14 @@ TEST_F(DrawTest, SeeThroughConstructionOnlyWithAPonyStrictlyInsideItsRectangle) 
   }
 }
 
-TEST_F(DrawTest, FlowersLieFlatOtherPlantsAndBallsStandAmongThePonies) {
+TEST_F(ParkDrawTest, FlowersLieFlatOtherPlantsAndBallsStandAmongThePonies) {
   auto tulip = plant(9, "kwiat");
   picture(tulip, 10, 10);
   auto oak = plant(4, "drzewo");
   picture(oak, 10, 10);
   auto toy = std::make_shared<TZabawka>();
   toy->id = 3;
-  toy->img = image(10, 10);
+  toy->frame[0] = image(10, 10);
   listaZabawek.push_back(toy);
   TPilka::cien = image(10, 10);
   map().dodajRosline(9, 50, 60, 0);
@@ -179,7 +181,7 @@ TEST_F(DrawTest, FlowersLieFlatOtherPlantsAndBallsStandAmongThePonies) {
   TPilka::cien.reset();
 }
 
-TEST_F(DrawTest, ObjectsWithoutARecordQueueNothing) {
+TEST_F(ParkDrawTest, ObjectsWithoutARecordQueueNothing) {
   for (auto* list : {&map().dekory, &map().specjalne, &map().konstrukcje,
                      &map().listaKolektorow, &map().plotki, &map().plamy, &map().rosliny,
                      &map().podlogi})
@@ -192,7 +194,7 @@ TEST_F(DrawTest, ObjectsWithoutARecordQueueNothing) {
 
 // ---------------------------------------------------------------- layer 2 with the ponies
 
-TEST_F(DrawTest, PoniesAreRenderedInPlaceFirstOnEqualKeysWithOneFlushPerRun) {
+TEST_F(ParkDrawTest, PoniesAreRenderedInPlaceFirstOnEqualKeysWithOneFlushPerRun) {
   auto grass = std::make_shared<TObrazek>();
   grass->id = 1;
   named.emplace_back("flush", picture(grass, 8, 8));
@@ -228,7 +230,7 @@ TEST_F(DrawTest, PoniesAreRenderedInPlaceFirstOnEqualKeysWithOneFlushPerRun) {
   EXPECT_EQ(log, (std::vector<std::string>{"?", "?", "pony A 0.300000", "tree"}));
 }
 
-TEST_F(DrawTest, OnlyPoniesOfThisMapOutsideTheAvatarCornerAreRendered) {
+TEST_F(ParkDrawTest, OnlyPoniesOfThisMapOutsideTheAvatarCornerAreRendered) {
   struct Case {
     int x, y, mapNo;
     bool selected, rendered;
@@ -254,7 +256,7 @@ TEST_F(DrawTest, OnlyPoniesOfThisMapOutsideTheAvatarCornerAreRendered) {
   }
 }
 
-TEST_F(DrawTest, ShadowsAndRingScaleWithAgeAndOnlyTheShadowTurns) {
+TEST_F(ParkDrawTest, ShadowsAndRingScaleWithAgeAndOnlyTheShadowTurns) {
   auto k = pony(200, 200);
   k->yr = 30;
   p->kucyk = k;
@@ -285,7 +287,7 @@ TEST_F(DrawTest, ShadowsAndRingScaleWithAgeAndOnlyTheShadowTurns) {
   EXPECT_TRUE(imagesOf(TKucykManager::kolko).empty());
 }
 
-TEST_F(DrawTest, PondsShimmerBetweenNoneAndATenth) {
+TEST_F(ParkDrawTest, PondsShimmerBetweenNoneAndATenth) {
   TFarma::woda1 = image(8, 8);
   auto rising = std::make_shared<TObiekt>(13, 400, 300);
   rising->czas = 9.5f;

@@ -8,7 +8,7 @@
 namespace parktest {
 namespace {
 
-class WorldTest : public ParkTest {
+class ParkWorldTest : public ParkTest {
  protected:
   void SetUp() override {
     ParkTest::SetUp();
@@ -27,7 +27,7 @@ class WorldTest : public ParkTest {
   std::shared_ptr<TKucyk> keeper;
 };
 
-TEST_F(WorldTest, PoniesUpToThirtyPixelsOffTheScreenAreQueuedBelowTheirGroundPoint) {
+TEST_F(ParkWorldTest, PoniesUpToThirtyPixelsOffTheScreenAreQueuedBelowTheirGroundPoint) {
   struct Case {
     int x, y;
     bool queued;
@@ -49,7 +49,7 @@ TEST_F(WorldTest, PoniesUpToThirtyPixelsOffTheScreenAreQueuedBelowTheirGroundPoi
   EXPECT_EQ(it.z, keeper->screenx + 800 * (keeper->screeny + 15));
 }
 
-TEST_F(WorldTest, PoniesOfOtherMapsAndTheFarmAreNeitherQueuedNorCounted) {
+TEST_F(ParkWorldTest, PoniesOfOtherMapsAndTheFarmAreNeitherQueuedNorCounted) {
   pony(100, 100, 1)->imie = "other map";
   pony(100, 100, 0, 0, "FARMA")->imie = "farm";
   p->UpdateWorld();
@@ -66,7 +66,7 @@ TEST_F(WorldTest, PoniesOfOtherMapsAndTheFarmAreNeitherQueuedNorCounted) {
   EXPECT_EQ(farma->celPoFade, 5);
 }
 
-TEST_F(WorldTest, DesertedMapNeverReplacesATargetAlreadySet) {
+TEST_F(ParkWorldTest, DesertedMapNeverReplacesATargetAlreadySet) {
   listaKucykow.remove(keeper);
   p->celPoFade = 1;
   p->dFade = 1;
@@ -76,7 +76,7 @@ TEST_F(WorldTest, DesertedMapNeverReplacesATargetAlreadySet) {
   EXPECT_EQ(p->celPoFade, 1);
 }
 
-TEST_F(WorldTest, EightInTheEveningClosesWithOneNoticeADay) {
+TEST_F(ParkWorldTest, EightInTheEveningClosesWithOneNoticeADay) {
   struct Step {
     int g;
     int day;
@@ -101,7 +101,7 @@ TEST_F(WorldTest, EightInTheEveningClosesWithOneNoticeADay) {
   EXPECT_EQ(p->celPoFade, 5);
 }
 
-TEST_F(WorldTest, ClicksAreHandledOnlyWithoutAFade) {
+TEST_F(ParkWorldTest, ClicksAreHandledOnlyWithoutAFade) {
   auto k = pony(200, 200);
   pointer(200, 200, 1);
   for (auto [fade, dFade, selected] :
@@ -114,7 +114,7 @@ TEST_F(WorldTest, ClicksAreHandledOnlyWithoutAFade) {
   }
 }
 
-TEST_F(WorldTest, RingPulsesBetweenItsBounds) {
+TEST_F(ParkWorldTest, RingPulsesBetweenItsBounds) {
   p->alfaRamki = 0;
   p->UpdateWorld();
   EXPECT_FLOAT_EQ(p->alfaRamki, 0.1f);
@@ -129,7 +129,7 @@ TEST_F(WorldTest, RingPulsesBetweenItsBounds) {
   EXPECT_NEAR(frames, 65, 1);
 }
 
-TEST_F(WorldTest, AvatarIsBuiltOnceAndPosedWithoutThePartsItLacks) {
+TEST_F(ParkWorldTest, AvatarIsBuiltOnceAndPosedWithoutThePartsItLacks) {
   parkGui = std::make_shared<TGuiPark>();
   // A selected pony with glasses whose avatar was built without them.
   p->kucyk = keeper;

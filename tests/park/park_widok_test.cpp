@@ -9,7 +9,7 @@
 namespace parktest {
 namespace {
 
-class ViewTest : public ParkTest {
+class ParkViewTest : public ParkTest {
  protected:
   void origin(int x, int y) {
     map().ox = x / 128;
@@ -19,7 +19,7 @@ class ViewTest : public ParkTest {
   }
 };
 
-TEST_F(ViewTest, MovesStopAtTheMapsEdges) {
+TEST_F(ParkViewTest, MovesStopAtTheMapsEdges) {
   // 20 x 15 tiles: x runs 0 to 1760, y 0 to 1320.
   struct Case {
     int x, y, dx, dy;
@@ -34,7 +34,7 @@ TEST_F(ViewTest, MovesStopAtTheMapsEdges) {
   }
 }
 
-TEST_F(ViewTest, TilesAndPixelsAreNotFolded) {
+TEST_F(ParkViewTest, TilesAndPixelsAreNotFolded) {
   map().ox = 7;
   map().osx = 104;
   p->moveFarm(-200, 0);
@@ -46,7 +46,7 @@ TEST_F(ViewTest, TilesAndPixelsAreNotFolded) {
   EXPECT_EQ(map().osx, 130);
 }
 
-TEST_F(ViewTest, PoniesOfTheMapShownMoveWithTheClampedView) {
+TEST_F(ParkViewTest, PoniesOfTheMapShownMoveWithTheClampedView) {
   auto here = pony(400, 300);
   auto there = pony(400, 300, 1);
   auto farm = pony(400, 300, 0, 0, "FARMA");
@@ -70,7 +70,7 @@ TEST_F(ViewTest, PoniesOfTheMapShownMoveWithTheClampedView) {
   }
 }
 
-TEST_F(ViewTest, ParkArrowsOfTheTutorialMoveWithTheView) {
+TEST_F(ParkViewTest, ParkArrowsOfTheTutorialMoveWithTheView) {
   WorldTime->warunek = 4;
   auto parkArrow = std::make_shared<TStrzalka>();
   parkArrow->x = 500;
@@ -88,7 +88,7 @@ TEST_F(ViewTest, ParkArrowsOfTheTutorialMoveWithTheView) {
   listaStrzalek.clear();
 }
 
-TEST_F(ViewTest, CentringOnAPonyOrAPointStopsAtTheEdges) {
+TEST_F(ParkViewTest, CentringOnAPonyOrAPointStopsAtTheEdges) {
   auto k = pony(700, 500);
   origin(500, 500);
   parkCentrujNaKucyka(k);
@@ -106,7 +106,7 @@ TEST_F(ViewTest, CentringOnAPonyOrAPointStopsAtTheEdges) {
   EXPECT_EQ(map().widokY(), 0);
 }
 
-TEST_F(ViewTest, CloudHourAddsFourPerDensityAndOneTwoMinutesApartOneWay) {
+TEST_F(ParkViewTest, CloudHourAddsFourPerDensityAndOneTwoMinutesApartOneWay) {
   gazeta = std::make_shared<TGazeta>();
   gazeta->czasChmur = 60;
   for (auto [density, n] : {std::pair{3, 13u}, {2, 9u}, {6, 25u}}) {
@@ -129,7 +129,7 @@ TEST_F(ViewTest, CloudHourAddsFourPerDensityAndOneTwoMinutesApartOneWay) {
   gazeta.reset();
 }
 
-TEST_F(ViewTest, FadeStepsTowardItsTargetAndTheVeilLeavesTheTopBarVisible) {
+TEST_F(ParkViewTest, FadeStepsTowardItsTargetAndTheVeilLeavesTheTopBarVisible) {
   pony(400, 300);
   p->fade = 1;
   p->dFade = 0;
@@ -150,14 +150,15 @@ TEST_F(ViewTest, FadeStepsTowardItsTargetAndTheVeilLeavesTheTopBarVisible) {
   EXPECT_EQ(veils, 1);
 }
 
-TEST_F(ViewTest, NextAndPreviousStepThroughTheOwnPoniesOfTheMapShown) {
+TEST_F(ParkViewTest, NextAndPreviousStepThroughTheOwnPoniesOfTheMapShown) {
   auto a = pony(100, 100);
   pony(300, 300, 0, 1);  // a stranger is never reached
   auto b = pony(200, 200);
   pony(250, 250, 1);  // nor a pony of another map
   auto c = pony(300, 250);
+  // Screen points come from world units: a pixel either way after a few moves.
   const auto at = [&](const std::shared_ptr<TKucyk>& k) {
-    return k->screenx == 400 && k->screeny == 300;
+    return std::abs(k->screenx - 400) <= 1 && std::abs(k->screeny - 300) <= 1;
   };
   origin(500, 500);
   p->numerCentrKucyka = 0;
