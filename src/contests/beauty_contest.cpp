@@ -1,6 +1,7 @@
 #include "contests/beauty_contest.h"
 
 #include "contests/contest_places.h"
+#include "foundation/gfx/sparks.h"
 #include "foundation/sound/music.h"
 
 std::shared_ptr<TBeautyContest> konkursPieknosci;
@@ -8,6 +9,7 @@ std::shared_ptr<TBeautyContest> konkursPieknosci;
 int TBeautyContest::setup() {
   // stand-in: the beauty contest's pictures and judges are not loaded yet
   registerContestPlaces();
+  for (int i = 0; i < 3; ++i) loadSparkImage(i, "gfx/particle/" + std::to_string(i + 1) + ".png");
   return 0;
 }
 

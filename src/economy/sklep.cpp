@@ -2,26 +2,41 @@
 
 #include <cstdint>
 
+#include "economy/budowanie.h"
 #include "economy/katalog.h"
 #include "farm/farma.h"
+#include "foundation/gfx/dim.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/gfx/switch2d.h"
+#include "foundation/panel/panel.h"
+#include "foundation/places/places.h"
+#include "foundation/slider/suwak.h"
+#include "foundation/sound/global_snd.h"
+#include "foundation/text/fonts.h"
+#include "foundation/text/teksty.h"
+#include "foundation/text/text_draw.h"
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/wallet/kasa.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
+#include "foundation/windows/modal_loop.h"
+#include "park/park.h"
 #include "platform/app.h"
+#include "platform/draw2d.h"
+#include "platform/font.h"
+#include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "ponies/pilka.h"
+#include "ponies/pony_places.h"
+#include "shell/strzalka.h"
 #include "shell/user_folders.h"
-#include "world/tutorial_kroki.h"
 #include "world/world_time.h"
 
 int wSklepie = 0;
 std::shared_ptr<TSklep> Sklep;
 
-namespace {
-
-const char* const kTraits[6] = {"glod", "towazystwo", "energia", "uroda", "szczescie", "komfort"};
-
-// A magenta and white chequer in a dark frame: what the shop, the storage and the farm
-// draw for an article whose picture is missing.
-std::shared_ptr<plat::Image> missingPicture() {
+std::shared_ptr<plat::Image> brakObrazka() {
   constexpr int kSize = 32;
   auto pm = plat::createPixmap(kSize, kSize);
   for (int y = 0; y < kSize; ++y)
@@ -33,10 +48,14 @@ std::shared_ptr<plat::Image> missingPicture() {
   return plat::loadImage(*pm);
 }
 
+namespace {
+
+const char* const kTraits[6] = {"glod", "towazystwo", "energia", "uroda", "szczescie", "komfort"};
+
 std::shared_ptr<plat::Image> articlePicture(const std::string& path, const std::string& group) {
   if (auto img = plat::loadImage(path)) return img;
   plat::print("No picture for " + group + ": \"" + path + "\"");
-  return missingPicture();
+  return brakObrazka();
 }
 
 void readTraits(const TSCFilePtr& f, const std::string& g, TObjectSprzedazy& a) {
@@ -89,7 +108,7 @@ std::shared_ptr<TZabawka> readToy(const TSCFilePtr& f, int i, const std::string&
   t->img = t->frame[0];
   if (!t->img) {
     plat::print("No picture for " + g + ": no frames");
-    t->img = missingPicture();
+    t->img = brakObrazka();
     t->img->setHandle(static_cast<float>(t->hx), static_cast<float>(t->hy));
   }
   return t;
@@ -145,17 +164,233 @@ int TSklep::wczytajArtykuly() {
   return readArticles("dane/lang/" + lang + "/artykuly.tsc", jedn);
 }
 
+namespace {
+
+std::string tekst(const std::string& group, const std::string& key) {
+  return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
+}
+
+bool tutorialRuns() { return WorldTime && WorldTime->warunek == 4; }
+
+void centred(const std::string& text, int x, int y) {
+  plat::drawText(text, static_cast<float>(x - plat::textWidth(text) / 2), static_cast<float>(y));
+}
+
+void clickSound() {
+  if (globalSnd) globalSnd->click();
+}
+
+// Tutorial tips over the shop show the shop, with the farm's ponies behind it.
+void registerShopPlace() {
+  places::Scene shop;
+  shop.queue = [](places::Window) { queuePoniesAt("FARMA"); };
+  shop.draw = [](places::Window) {
+    if (Sklep) Sklep->draw();
+  };
+  places::add("SKLEP", shop);
+}
+
+template <class List>
+std::shared_ptr<TObjectSprzedazy> articleIn(const List& list, int id) {
+  return TObjectSprzedazy::getById(list, id);
+}
+
+}  // namespace
+
 int TSklep::setup() {
-  // stand-in: the shop's pictures and buttons are not loaded
+  if (budowanie) {
+    pole = budowanie->pole;
+    listwa = budowanie->listwa;
+  }
+  panelix = stworzPanel(0, 83, 560, 400, 1, 0, 1, 1);
+  butt = std::make_shared<TMenu>();
+  butt->AddItem(modal::twoFrameButton(kCancel, "gfx/budowanie/cancel-s.png", 565, 435));
+  butt->AddItem(modal::twoFrameButton(kOk, "gfx/budowanie/but-ok-s.png", 625, 435));
+  const std::string tabs = "gfx/sklep/lang/" + lang + "/";
+  const struct {
+    int id;
+    std::string image;
+    int x, y;
+  } images[] = {
+      {kFoodTab, tabs + "jedzenie.png", 150, 102},
+      {kToysTab, tabs + "zabawki.png", 260, 103},
+      {kGiftsTab, tabs + "upominki.png", 370, 95},
+      {kCareTab, tabs + "higiena.png", 480, 95},
+      {kExit, "gfx/gornegui/lang/" + lang + "/game2_08.png", 290, 0},
+  };
+  for (const auto& b : images)
+    butt->AddItem(CreateSimpleButton(
+        b.id, b.image,
+        CreateDim(static_cast<float>(b.x), static_cast<float>(b.y), 0, 0, 0, 1, 1, 0), 1, 1, 0));
   wczytajArtykuly();
+  nr = 0;
+  aktKat = 0;
+  wybranyArt.reset();
+  registerShopPlace();
   return 0;
 }
 
-int TSklep::start(const std::shared_ptr<TKucyk>&, const std::string&) {
-  // stand-in: the shop screen is not built yet; a notice stands for it, and in the
-  // tutorial its OK counts as the purchase of the lesson's food
-  if (tutkroki::aktywny() && !tutkroki::sklepOtwarty()) return 0;
-  if (farmwin::info) farmwin::info("The shop is not built yet.");
-  tutkroki::zakup();
+int TSklep::ileArtykulow(int kat) {
+  switch (kat) {
+    case 0:
+      return static_cast<int>(listaZywnosci.size());
+    case 1:
+      return static_cast<int>(listaZabawek.size());
+    case 2:
+      return static_cast<int>(listaRzeczyOsobistych.size());
+    case 3:
+      return static_cast<int>(listaInnychArtykulow.size());
+    case 4:
+      return static_cast<int>(listaUpominkow.size());
+    default:
+      return 0;
+  }
+}
+
+std::shared_ptr<TObjectSprzedazy> TSklep::naLiscie(int id) const {
+  switch (lista) {
+    case 0:
+      return articleIn(listaZywnosci, id);
+    case 1:
+      return articleIn(listaZabawek, id);
+    case 2:
+      return articleIn(listaRzeczyOsobistych, id);
+    case 3:
+      return articleIn(listaInnychArtykulow, id);
+    case 4:
+      return articleIn(listaUpominkow, id);
+    default:
+      return nullptr;
+  }
+}
+
+void TSklep::nowySuwak() {
+  const int n = ileArtykulow(aktKat);
+  suwak = n > 21 ? stworzSuwak(109, 145, 205, n - 19) : nullptr;
+}
+
+int TSklep::saBanany(int n) { return iloscWybranych(3, "ZYWNOSC") >= n ? 1 : 0; }
+
+int TSklep::saDynie(int n) { return iloscWybranych(13, "ZYWNOSC") >= n ? 1 : 0; }
+
+int TSklep::update() {
+  if (butt)
+    if (auto ok = butt->GetItem(kOk)) {
+      const bool on = !listaWybranych.empty() && !(KasaGracza && sumaCen() > KasaGracza->cash);
+      ok->SetState(on, on);
+    }
+  if (suwak) {
+    suwak->update();
+    nr = static_cast<int>(suwak->wybor - 1);
+  } else {
+    nr = 0;
+  }
+  if (aktKat >= 0 && aktKat <= 4) lista = aktKat;
+  if (tutorialRuns()) updateTutorial();
+  return 0;
+}
+
+int TSklep::draw() {
+  if (miejsce == "FARMA" && farma)
+    farma->rysuj(1);
+  else if (miejsce == "PARK" && park)
+    park->rysuj(1);
+  if (plat::graphicsOpen()) Use2D();
+  plat::setAlpha(1);
+  plat::setScale(1, 1);
+  plat::setRotation(0);
+  if (panelix) panelix->draw();
+  plat::setColor(255, 255, 255);
+  if (listwa) plat::drawImage(listwa, 400, 65);
+  plat::setImageFont(fontTytulSredni);
+  centred(tekst("Teksty", "sklep"), 400, 53);
+
+  if (aktKat == 0 || aktKat == 1 || kucyk) {
+    const int W = pole[0] ? pole[0]->width() : 70, H = pole[0] ? pole[0]->height() : 60;
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 7; ++c) {
+        const int k = c + 7 * r;
+        const int left = 140 + c * W, top = 145 + r * W;
+        const int mx = mouse ? mouse->x : -1, my = mouse ? mouse->y : -1;
+        // White, grey under the pointer, light yellow in the frame of an adding click.
+        int tint = 255, blue = 255;
+        if (mouse && left < mx && mx < left + W && top < my && my < top + H) {
+          const auto art = naLiscie(nr + k + 1);
+          wybranyArt = art;
+          if (wybranyArt && mouse->leftPressed) {
+            clickSound();
+            blue = 200;
+            dodajDoZakupow(wybranyArt);
+            if (tutorialRuns()) sprawdzTutorial();
+          } else {
+            tint = blue = 200;
+          }
+          if (mouse->rightPressed) {
+            clickSound();
+            wybranyArt = art;
+            wywalZZakupow(wybranyArt);
+            if (listaWybranych.empty()) wybranyArt.reset();
+            if (tutorialRuns()) sprawdzTutorial();
+          }
+        }
+        plat::setColor(tint, tint, blue);
+        if (pole[0]) plat::drawImage(pole[0], static_cast<float>(left), static_cast<float>(top));
+        const auto art = naLiscie(nr + k + 1);
+        if (!art) continue;
+        if (art->img) {
+          const int w = art->img->width(), h = art->img->height();
+          float scale = 1;
+          if (w > h && w > 60) scale = static_cast<float>(W - 4) / static_cast<float>(w);
+          if (w <= h && h > 60) scale = static_cast<float>(H - 4) / static_cast<float>(h);
+          plat::setScale(scale, scale);
+          plat::drawImage(art->img, static_cast<float>(left + W / 2),
+                          static_cast<float>(top + H / 2));
+          plat::setScale(1, 1);
+        }
+        if (const int n = iloscWybranych(art->id, art->typP); n > 0) {
+          plat::setColor(255, 0, 255);
+          plat::setImageFont(fontTytulSredni);
+          const std::string count = std::to_string(n);
+          plat::drawText(count, static_cast<float>(left + W / 2 - plat::textWidth(count)),
+                         static_cast<float>(top + 4));
+          plat::setColor(255, 255, 255);
+        }
+      }
+  } else {
+    plat::setColor(255, 255, 0);
+    plat::setImageFont(fontTytul);
+    wyswietlTekst(tekst("TEKSTY", "wybierzKucyka"), 200, 200, 400, 1);
+  }
+
+  plat::setColor(255, 255, 255);
+  if (wybranyArt) drawArt();
+  if (suwak) suwak->draw();
+  plat::setColor(255, 255, 255);
+  plat::setImageFont(fontTytul);
+  centred(tekst("teksty", "calkowity"), 400, 440);
+  const std::string total = sumaKosztow();
+  if (KasaGracza && sumaCen() > KasaGracza->cash)
+    plat::setColor(255, 0, 0);
+  else
+    plat::setColor(255, 255, 0);
+  plat::drawText(total + " $", static_cast<float>(400 - plat::textWidth(total) / 2), 460);
+  plat::setColor(255, 255, 255);
+  if (butt) butt->Draw(1);
+  TStrzalka::drawAll();
+  return 0;
+}
+
+int TSklep::drawArt() {
+  if (!wybranyArt) return 0;
+  plat::setImageFont(fontTytul);
+  centred(tekst("Teksty::Zakupy", "nazwa"), 280, 370);
+  centred(tekst("Teksty::Zakupy", "cena"), 400, 370);
+  centred(tekst("Teksty::Zakupy", "opis"), 570, 370);
+  plat::setColor(255, 255, 0);
+  plat::setImageFont(smallFont);
+  wyswietlTekst(wybranyArt->tytul, 220, 395, 120, 1);
+  centred(std::to_string(wybranyArt->Cena) + " $", 400, 395);
+  wyswietlTekst(wybranyArt->opis, 470, 395, 200, 0);
+  plat::setColor(255, 255, 255);
   return 0;
 }

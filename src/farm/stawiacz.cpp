@@ -76,6 +76,13 @@ int TStawiacz::oczyscWszystko() {
   return 0;
 }
 
+long long TStawiacz::pendingValue() const {
+  long long sum = obj ? obj->Cena : 0;
+  for (const auto& t : listaDoPostawienia)
+    if (t) sum += t->Cena;
+  return sum;
+}
+
 int TStawiacz::obliczx() {
   const int rz = farma && farma->rz > 0 ? farma->rz : 15;
   return ((mouse ? mouse->x : 0) + viewX()) / rz;

@@ -34,6 +34,8 @@ class TStawiacz {
   virtual int draw();
   // Empties the hand.
   virtual int oczysc();
+  // What the toys in hand and waiting were bought for: a saved game keeps it as money.
+  virtual long long pendingValue() const;
   // Empties the hand and the queue: a new or loaded game starts without toys to place.
   virtual int oczyscWszystko();
   // A click: puts the toy down when the spot is free, then takes the next.

@@ -2,13 +2,15 @@
 
 #include "economy/artykuly.h"
 #include "economy/zakupy.h"
+#include "platform/image.h"
 #include "ponies/kucyk.h"
 
 std::shared_ptr<TPrzedmioty> przedmioty;
 std::shared_ptr<TOfiarowanie> ofiarowanie;
 
 int TPrzedmioty::setup() {
-  // stand-in: the items window's pictures and buttons are not loaded
+  // stand-in: the items window's buttons and its other pictures are not loaded
+  okno = plat::loadImage("gfx/sklep/okno.png");
   return 0;
 }
 

@@ -4,12 +4,17 @@
 #include <memory>
 #include <string>
 
+namespace plat {
+class Image;
+}
 class TKucyk;
 class TPrzedmiotKuca;
 
 class TPrzedmioty {
  public:
   virtual ~TPrzedmioty() = default;
+  // "gfx/sklep/okno.png", shared with the treat kiosk.
+  std::shared_ptr<plat::Image> okno;
   virtual int setup();
   // The pony's items window; `kind` filters the articles ("" all).
   virtual int start(const std::shared_ptr<TKucyk>& pony, const std::string& kind);

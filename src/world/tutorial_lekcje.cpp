@@ -31,17 +31,6 @@ void krok(int step, int ms) {
   WorldTime->czasTutoriala = plat::millis() + ms;
 }
 
-bool sklepOtwarty() {
-  return WorldTime && WorldTime->lekcja == 0 && WorldTime->krokTutoriala >= 3 &&
-         WorldTime->krokTutoriala <= 5;
-}
-
-void zakup() {
-  if (!aktywny() || !sklepOtwarty()) return;
-  TStrzalka::oczysc();
-  krok(WorldTime->krokTutoriala == 5 ? 6 : 5, 1000);
-}
-
 void zebrano() {
   if (!aktywny() || WorldTime->lekcja != 0 || WorldTime->krokTutoriala != 9) return;
   WorldTime->czasTutoriala = plat::millis() + 700;

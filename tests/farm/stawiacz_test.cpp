@@ -149,5 +149,22 @@ TEST_F(PlacerTest, PreviewIsWhiteOnAFreeSpotAndRedElsewhere) {
   }
 }
 
+// A paid toy not yet put down is worth its price to a saved game, in hand or waiting.
+TEST_F(PlacerTest, PendingValueSumsTheHandAndTheQueue) {
+  launcher->Cena = 60;
+  hopscotch->Cena = 40;
+  EXPECT_EQ(stawiacz->pendingValue(), 0);
+  stawiacz->przekaz(launcher);
+  stawiacz->przekaz(hopscotch);
+  stawiacz->przekaz(launcher);
+  EXPECT_EQ(stawiacz->pendingValue(), 160);
+  stawiacz->Check();
+  EXPECT_EQ(stawiacz->pendingValue(), 160);
+  stawiacz->use();  // the first launcher goes down, the hopscotch comes to hand
+  EXPECT_EQ(stawiacz->pendingValue(), 100);
+  stawiacz->oczyscWszystko();
+  EXPECT_EQ(stawiacz->pendingValue(), 0);
+}
+
 }  // namespace
 }  // namespace farmdraw

@@ -12,6 +12,7 @@
 
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
+#include "economy/sklep.h"
 #include "farm/effects/fajerwerki.h"
 #include "farm/farma.h"
 #include "foundation/windows/modal_loop.h"
@@ -52,8 +53,9 @@ int tipFrames = 0;
 std::string creatorTips;
 bool lessonOver = false;
 bool ponyChecked = false;
-bool noticeOpened = false;
-int noticeFrames = 0;
+// The shop's clicks of the visit under way, one a few frames after the other.
+int shopStep = 0;
+int shopFrames = 0;
 std::string tips;
 std::string hints;
 std::string facts;
@@ -232,11 +234,11 @@ void playLesson() {
         stuck();
       }
       break;
-    case 10:  // tip 5 closed: the shop button, its notice's OK
-    case 13:  // tip 8 closed: again
+    case 10:  // tip 5 closed: the shop button; the shop's frames buy the apple
+    case 13:  // tip 8 closed: again, for bananas and a pumpkin
       if (step != (stage == 10 ? 3 : 5) || !seen(stage == 10 ? 5 : 8)) break;
       noteHint();
-      noticeOpened = false;
+      shopStep = shopFrames = 0;
       press(318, 12);
       next(stage + 1);
       break;
@@ -247,7 +249,14 @@ void playLesson() {
       break;
     case 12:
     case 15:
-      if (waited > 200) stuck();
+      // Back on the farm after OK: the script's next step is due.
+      if (shopStep == 8) {
+        release();
+        fact(stage == 12 ? "bought1" : "bought2", step == (stage == 12 ? 5 : 6));
+        next(stage + 1);
+      } else if (waited > 200) {
+        stuck();
+      }
       break;
     case 16: {  // tip 9 closed: the view on a trough; click it
       if (step != 6 || !seen(9)) break;
@@ -315,6 +324,50 @@ void playLesson() {
   }
 }
 
+bool arrowAt(int x, int y) {
+  for (const auto& a : listaStrzalek)
+    if (a->x == x && a->y == y && a->czas == -1) return true;
+  return false;
+}
+
+// The shop's frames: once its tip is closed, the fields the arrows point at, then OK once
+// the shop's own step shows OK's arrow. Each click is a press and, next frame, a release.
+void shopFrame() {
+  const bool first = stage == 12;
+  const int at = Sklep->krok;
+  ++shopFrames;
+  struct Click {
+    int x, y;
+  };
+  static const Click apple[] = {{175, 175}};
+  static const Click second[] = {{315, 175}, {315, 175}, {525, 245}};
+  const Click* clicks = first ? apple : second;
+  const int n = first ? 1 : 3;
+  if (shopStep == 0) {
+    if (at != (first ? 1 : 3) || !seen(first ? 6 : 7) || shopFrames < 3) return;
+    fact(first ? "appleArrow" : "fruitArrows",
+         first ? arrowAt(120, 210) : arrowAt(295, 100) && arrowAt(575, 320));
+    shopStep = 1;
+    shopFrames = 0;
+  }
+  if (shopStep >= 1 && shopStep <= 2 * n) {
+    const int i = (shopStep - 1) / 2;
+    if (shopStep % 2 == 1) {
+      press(clicks[i].x, clicks[i].y);
+    } else {
+      release();
+    }
+    ++shopStep;
+    return;
+  }
+  if (shopStep == 2 * n + 1) {
+    if (at != (first ? 2 : 5)) return;
+    fact(first ? "okArrow1" : "okArrow2", arrowAt(first ? 625 : 620, 390));
+    press(657, 451);
+    shopStep = 8;
+  }
+}
+
 // The food window: food 1 in the first field, then OK.
 void foodWindow() {
   if (!wybierzJedzenie || !wybierzJedzenie->pole[0]) return;
@@ -364,15 +417,8 @@ void onFrame() {
     return;
   }
   if (gameprocess::leaveCreator()) return;
-  // The shop's notice: its OK.
-  if (noticeOpened && (stage == 12 || stage == 15)) {
-    ++noticeFrames;
-    if (noticeFrames == 3) press(222, 371);
-    if (noticeFrames == 5) {
-      release();
-      noticeOpened = false;
-      next(stage == 12 ? 13 : 16);
-    }
+  if (wSklepie == 1 && (stage == 12 || stage == 15)) {
+    shopFrame();
     return;
   }
   if (stage >= 18 && stage <= 21 && seen(10) && !lessonOver) {
@@ -429,12 +475,6 @@ int runTutorial() {
     std::fprintf(stderr, "message box: %s\n", text.c_str());
   });
   setStartStepObserver([](const std::string& name) { phase = name; });
-  // The shop's notice goes through the farm's message window.
-  farmwin::info = [shown = farmwin::info](const std::string& text) {
-    noticeOpened = true;
-    noticeFrames = 0;
-    shown(text);
-  };
   modal::frameHook = onFrame;
   return gameprocess::runStart(GAME_BUILD_DIR);
 }
@@ -442,8 +482,9 @@ int runTutorial() {
 TEST(TutorialFlow, AFirstGamePlaysLessonZeroThroughToItsFireworks) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(runTutorial()), ::testing::ExitedWithCode(0),
-              "flow: creatorTips=1,2 tips=3,14,15,4,5,8,9,10,11,12,13 hints=1,22,2,3,4,5 overFarm=1 strip=1 "
-              "ponyArrow=1 scrolled=1 walked=1 arrow4=1 trough=1 food=1 chosen=1 "
+              "flow: creatorTips=1,2 tips=3,14,15,4,5,6,8,7,9,10,11,12,13 hints=1,22,2,3,4,5 overFarm=1 "
+              "strip=1 ponyArrow=1 scrolled=1 walked=1 arrow4=1 appleArrow=1 okArrow1=1 bought1=1 "
+              "fruitArrows=1 okArrow2=1 bought2=1 trough=1 food=1 chosen=1 "
               "collectibleArrow=1 collected=1 fireworks=1 lesson=1 step=0 back=1 boxes=0 leaks=0\n");
 }
 

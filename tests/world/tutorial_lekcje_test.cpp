@@ -440,38 +440,6 @@ TEST_F(LessonTest, WalkArrowKeepsPointingAtItsFarmPointWhileTheViewScrolls) {
 
 namespace {
 
-TEST_F(LessonTest, ShopNoticeCountsAsTheLessonsPurchase) {
-  int notices = 0;
-  auto oldInfo = farmwin::info;
-  farmwin::info = [&](const std::string&) { ++notices; };
-  struct Case {
-    int lesson, step, next, notices;
-  } cases[] = {{0, 3, 5, 1}, {0, 4, 5, 1}, {0, 5, 6, 1}, {0, 2, 2, 0}, {0, 6, 6, 0}, {1, 3, 3, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.lesson) + "/" + std::to_string(c.step));
-    notices = 0;
-    listaStrzalek = {};
-    auto a = TStrzalka::dodaj(360, 70, -90);
-    WorldTime->lekcja = c.lesson;
-    WorldTime->krokTutoriala = c.step;
-    WorldTime->czasTutoriala = 0;
-    Sklep->start(pupil, "FARMA");
-    EXPECT_EQ(notices, c.notices);
-    EXPECT_EQ(WorldTime->krokTutoriala, c.next);
-    EXPECT_EQ(WorldTime->czasTutoriala, c.notices ? now + 1000 : 0);
-    EXPECT_EQ(a->czas >= 0, c.notices == 1);
-  }
-  WorldTime->warunek = 0;
-  notices = 0;
-  Sklep->start(pupil, "FARMA");
-  EXPECT_EQ(notices, 1);
-  farmwin::info = oldInfo;
-}
-
-}  // namespace
-
-namespace {
-
 TEST_F(LessonTest, PickingUpTheCollectibleBringsTheClosingTipForward) {
   struct Case {
     int lesson, step;
