@@ -18,6 +18,7 @@
 #include "farm/efekty.h"
 #include "farm/stawiacz.h"
 #include "farm/farma.h"
+#include "farm/wspolne_rysowanie.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/sparks.h"
@@ -285,18 +286,7 @@ int TFarma::rysujKuceIDrzewa() {
       afterPony = true;
       continue;
     }
-    if (!it.img) continue;
-    if (afterPony) {
-      // The 3D pass bound textures behind the 2D layer's back.
-      plat::setAlpha(0);
-      plat::drawImage(grass, 0, 0, 0);
-      plat::setAlpha(1);
-      afterPony = false;
-    }
-    if (it.simple == 0) it.applyState();
-    plat::drawImage(it.img, static_cast<float>(it.x), static_cast<float>(it.y),
-                    it.frame == -1 ? 0 : it.frame);
-    if (it.simple == 0) neutral2D();
+    if (it.img) rysujObrazWarstwy(it, grass, afterPony);
   }
   zBuffer->layers[2]->clear();
   return 0;
@@ -435,29 +425,69 @@ int TFarma::wyswietlKucykiPozaFarma() {
       k->removePopUp(x0 + 23, 105);
       plat::setColor(255, 255, 255);
     }
-    plat::setScale(0.5f, 0.5f);
     plat::setBlend(plat::kBlendAlpha);
-    plat::setAlpha(1);
-    if (wyscigi) plat::drawImage(wyscigi->kolo, static_cast<float>(x0), 35, 0);
-    if (statystyki) {
-      if (k->plec == "K") plat::drawImage(statystyki->plec[1], static_cast<float>(x0 + 15), 50, 0);
-      if (k->plec == "M") plat::drawImage(statystyki->plec[0], static_cast<float>(x0 + 15), 50, 0);
-    }
-    plat::setScale(1, 1);
-    plat::setImageFont(font);
-    const int h = plat::textWidth(k->imie) / 2;
-    plat::setColor(0, 0, 0);
-    plat::setAlpha(0.7f);
-    plat::drawText(k->imie, static_cast<float>(x0 + 32 - h), 82);
-    plat::setAlpha(1);
-    plat::setColor(255, 0, 255);
-    plat::drawText(k->imie, static_cast<float>(x0 + 30 - h), 82);
+    rysujZnacznikKucyka(*k, x0, 82);
     ++i;
   }
   return 0;
 }
 
+void rysujZnacznikKucyka(const TKucyk& k, int x0, int nameY) {
+  plat::setScale(0.5f, 0.5f);
+  plat::setAlpha(1);
+  if (wyscigi) plat::drawImage(wyscigi->kolo, static_cast<float>(x0), 35, 0);
+  if (statystyki) {
+    if (k.plec == "K") plat::drawImage(statystyki->plec[1], static_cast<float>(x0 + 15), 50, 0);
+    if (k.plec == "M") plat::drawImage(statystyki->plec[0], static_cast<float>(x0 + 15), 50, 0);
+  }
+  plat::setScale(1, 1);
+  plat::setImageFont(font);
+  const int h = plat::textWidth(k.imie) / 2;
+  plat::setColor(0, 0, 0);
+  plat::setAlpha(0.7f);
+  plat::drawText(k.imie, static_cast<float>(x0 + 32 - h), 82);
+  plat::setAlpha(1);
+  plat::setColor(255, 0, 255);
+  plat::drawText(k.imie, static_cast<float>(x0 + 30 - h), static_cast<float>(nameY));
+}
+
 // ---------------------------------------------------------------- ponds, lamps, fertiliser
+
+void rysujObrazWarstwy(const TZBufferItem& it, const std::shared_ptr<plat::Image>& flush,
+                       bool& po3d) {
+  if (po3d && flush) {
+    plat::setAlpha(0);
+    plat::drawImage(flush, 0, 0, 0);
+    plat::setAlpha(1);
+  }
+  po3d = false;
+  if (it.simple == 0) it.applyState();
+  plat::drawImage(it.img, static_cast<float>(it.x), static_cast<float>(it.y),
+                  it.frame == -1 ? 0 : it.frame);
+  if (it.simple == 0) neutral2D();
+}
+
+void falujStaw(TObiekt& pond, float max, const std::shared_ptr<plat::Image>& img, float x,
+               float y) {
+  const float d = static_cast<float>(plat::randInt(1, 3)) * delta;
+  if (pond.frame != 0) {
+    pond.czas += d;
+    if (pond.czas > max) {
+      pond.czas = max;
+      pond.frame = 0;
+    }
+  } else {
+    pond.czas -= d;
+    if (pond.czas < 0) {
+      pond.czas = 0;
+      pond.frame = 1;
+    }
+  }
+  plat::setAlpha(pond.czas / 100);
+  plat::drawImage(img, x, y, 0);
+  plat::setColor(255, 255, 255);
+  plat::setAlpha(1);
+}
 
 int TFarma::cyklWody() {
   const int vx = 128 * ox + osx, vy = 128 * oy + osy;
@@ -472,24 +502,7 @@ int TFarma::cyklWody() {
       img = woda3;
     else
       continue;
-    const float d = static_cast<float>(plat::randInt(1, 3)) * delta;
-    if (o->frame != 0) {
-      o->czas += d;
-      if (o->czas > 60) {
-        o->czas = 60;
-        o->frame = 0;
-      }
-    } else {
-      o->czas -= d;
-      if (o->czas < 0) {
-        o->czas = 0;
-        o->frame = 1;
-      }
-    }
-    plat::setAlpha(o->czas / 100);
-    plat::drawImage(img, static_cast<float>(o->x - vx - 64), static_cast<float>(o->y - vy - 64), 0);
-    plat::setColor(255, 255, 255);
-    plat::setAlpha(1);
+    falujStaw(*o, 60, img, static_cast<float>(o->x - vx - 64), static_cast<float>(o->y - vy - 64));
   }
   return 0;
 }

@@ -87,11 +87,11 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
     }
     case 2:
       if (auto rec = TDekor::getByID(id))
-        maski::oznacz(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 3:
       if (auto rec = TKonstrukcja::getByID(id))
-        maski::oznacz(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 4:
       if (auto rec = TPlotek::getByID(id)) maski::oznaczPlotek(VA, *rec, direction, x, y);
@@ -105,7 +105,7 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
       break;
     case 7:
       if (auto rec = TObrazek::getObiektByID(listaPodlog, id))
-        maski::oznacz(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 8:
       if (auto rec = TStajnia::getById(id))
@@ -113,12 +113,11 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
       break;
     case 9:
       if (auto rec = TObrazek::getObiektByID(listaPlam, id))
-        maski::oznacz(VA, rec->tab, x + rec->ox, y + rec->oy, std::min(rec->rx, TObrazek::kMask),
-                 std::min(rec->ry, TObrazek::kMask));
+        maski::oznaczRekordWymiar(VA, *rec, x, y);
       break;
     case 10:
       if (auto rec = TChodnik::getByID(id))
-        maski::oznacz(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 11:
       block(x - 1, x + 1, y, y + 4, -1);
@@ -130,15 +129,8 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
 }
 
 int TFarma::sprawdzVA() {
-  // The loaders keep the size within kMaxTiles; the clamp only guards the grid.
-  const int w = std::min(szerokosc * 128 / rz, kLast);
-  const int h = std::min(wysokosc * 128 / rz, kLast);
-  for (int x = 0; x <= w; ++x) {
-    auto& column = VA[static_cast<std::size_t>(x)];
-    for (int y = 0; y <= h; ++y)
-      column[static_cast<std::size_t>(y)] =
-          (x == 0 || x == w - 1 || y == 0 || y == h - 1) ? -1 : 0;
-  }
+  // The loaders keep the size within kMaxTiles; the cut only guards the grid.
+  maski::obramuj(VA, szerokosc * 128 / rz, wysokosc * 128 / rz);
   for (const auto& o : rosliny) {
     auto rec = TRoslina::getByID(o->id);
     if (rec && rec->typ != "kwiat") Zabron(o->x / rz, o->y / rz, 1, o->id, -1, 0, 0);

@@ -1,9 +1,33 @@
 #include "farm/maski.h"
 
+#include <algorithm>
+
 #include "economy/plotek.h"
 #include "platform/image.h"
 
 namespace maski {
+
+void oznaczRekord(Siatka& va, const TObrazek& rec, int x, int y) {
+  oznacz(va, rec.tab, x + rec.ox, y + rec.oy, TObrazek::kMask, TObrazek::kMask);
+}
+
+void oznaczRekordWymiar(Siatka& va, const TObrazek& rec, int x, int y) {
+  oznacz(va, rec.tab, x + rec.ox, y + rec.oy, std::min(rec.rx, TObrazek::kMask),
+         std::min(rec.ry, TObrazek::kMask));
+}
+
+void obramuj(Siatka& va, int w, int h) {
+  const int last = static_cast<int>(va.size()) - 1;
+  w = std::min(w, last);
+  h = std::min(h, last);
+  for (int x = 0; x <= w; ++x) {
+    auto& column = va[static_cast<std::size_t>(x)];
+    const int rows = std::min(h, static_cast<int>(column.size()) - 1);
+    for (int y = 0; y <= rows; ++y)
+      column[static_cast<std::size_t>(y)] =
+          (x == 0 || x == w - 1 || y == 0 || y == h - 1) ? -1 : 0;
+  }
+}
 
 bool kierunekPlotka(int d) { return d >= 0 && d < TPlotek::kDirections; }
 

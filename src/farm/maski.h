@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+class TObrazek;
 class TPlotek;
 
 namespace maski {
@@ -34,6 +35,14 @@ void oznacz(Siatka& va, const Mask& tab, int x0, int y0, int cols, int rows) {
     }
   }
 }
+
+// A record's whole mask, shifted by its ox, oy from cell (x, y).
+void oznaczRekord(Siatka& va, const TObrazek& rec, int x, int y);
+// The same for the record's rx x ry cells only (stains).
+void oznaczRekordWymiar(Siatka& va, const TObrazek& rec, int x, int y);
+// A rebuild's start: cells 0..w x 0..h cleared, the border on column w - 1 and row h - 1
+// (column w and row h stay free); both cut to the grid.
+void obramuj(Siatka& va, int w, int h);
 
 // 1 for a direction a fence record has a picture and a mask for.
 bool kierunekPlotka(int d);

@@ -1,8 +1,8 @@
 #include "park/gui_park.h"
 
 #include "contests/lista_kucykow.h"
-#include "contests/wyscigi.h"
 #include "farm/farma.h"
+#include "farm/wspolne_rysowanie.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/text/fonts.h"
@@ -17,7 +17,6 @@
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "ponies/pasek.h"
-#include "ponies/statystyki.h"
 #include "shell/main_gui.h"
 #include "shell/zachcianka.h"
 #include "town/lista_kontaktow.h"
@@ -123,22 +122,7 @@ int TGuiPark::wyswietlKucykiNaFarmie() {
       k->removePopUp(x0 + 23, 115);
       plat::setColor(255, 255, 255);
     }
-    plat::setScale(0.5f, 0.5f);
-    plat::setAlpha(1);
-    if (wyscigi) plat::drawImage(wyscigi->kolo, static_cast<float>(x0), 35, 0);
-    if (statystyki) {
-      if (k->plec == "K") plat::drawImage(statystyki->plec[1], static_cast<float>(x0 + 15), 50, 0);
-      if (k->plec == "M") plat::drawImage(statystyki->plec[0], static_cast<float>(x0 + 15), 50, 0);
-    }
-    plat::setScale(1, 1);
-    plat::setImageFont(font);
-    const int h = plat::textWidth(k->imie) / 2;
-    plat::setColor(0, 0, 0);
-    plat::setAlpha(0.7f);
-    plat::drawText(k->imie, static_cast<float>(x0 + 32 - h), 82);
-    plat::setColor(255, 0, 255);
-    plat::setAlpha(1);
-    plat::drawText(k->imie, static_cast<float>(x0 + 30 - h), 80);
+    rysujZnacznikKucyka(*k, x0, 80);
     ++i;
   }
   plat::setScale(1, 1);

@@ -50,11 +50,11 @@ int TMapaParku::Zabron(int x, int y, int kind, int id, int dir, int, int) {
       break;
     case 2:
       if (auto rec = TDekor::getByID(id))
-        maski::oznacz(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 3:
       if (auto rec = TKonstrukcja::getByID(id))
-        maski::oznacz(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 4:
       if (auto rec = TPlotek::getByID(id)) maski::oznaczPlotek(VA, *rec, dir, x, y);
@@ -76,8 +76,7 @@ int TMapaParku::Zabron(int x, int y, int kind, int id, int dir, int, int) {
       break;
     case 9:
       if (auto rec = TObrazek::getObiektByID(listaPlam, id))
-        maski::oznacz(VA, rec->tab, x + rec->ox, y + rec->oy, std::min(rec->rx, TObrazek::kMask),
-                      std::min(rec->ry, TObrazek::kMask));
+        maski::oznaczRekordWymiar(VA, *rec, x, y);
       break;
     default:
       break;
@@ -87,10 +86,7 @@ int TMapaParku::Zabron(int x, int y, int kind, int id, int dir, int, int) {
 
 int TMapaParku::sprawdzVA() {
   // The loader keeps the size within kMaxTiles; the cut only guards the grid.
-  const int W = std::min(szerokosc * 128 / rz, kLast);
-  const int H = std::min(wysokosc * 128 / rz, kLast);
-  for (int x = 0; x <= W; ++x)
-    for (int y = 0; y <= H; ++y) VA[x][y] = (y == 0 || y == H - 1 || x == 0 || x == W - 1) ? -1 : 0;
+  maski::obramuj(VA, szerokosc * 128 / rz, wysokosc * 128 / rz);
   for (const auto& o : rosliny) {
     const auto rec = o ? TRoslina::getByID(o->id) : nullptr;
     if (rec && !kwiat(*rec)) Zabron(o->x / rz, o->y / rz, 1, o->id, -1, 0, 0);

@@ -10,7 +10,7 @@
 #include "farm/chmura.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
-#include "foundation/gfx/deltatime.h"
+#include "farm/wspolne_rysowanie.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/sparks.h"
 #include "foundation/gfx/switch2d.h"
@@ -23,7 +23,6 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "shell/pause.h"
@@ -120,17 +119,7 @@ int TPark::rysujKuceIDrzewa() {
       after3d = true;
       continue;
     }
-    if (after3d && flush) {
-      // The 3D pass bound textures behind the 2D layer's back.
-      plat::setAlpha(0);
-      plat::drawImage(flush, 0, 0, 0);
-      plat::setAlpha(1);
-    }
-    after3d = false;
-    if (it.simple == 0) it.applyState();
-    plat::drawImage(it.img, static_cast<float>(it.x), static_cast<float>(it.y),
-                    it.frame == -1 ? 0 : it.frame);
-    if (it.simple == 0) neutral2D();
+    if (it.img) rysujObrazWarstwy(it, flush, after3d);
   }
   zBuffer->layers[2]->clear();
   return 0;
@@ -150,25 +139,8 @@ int TPark::cyklWody() {
       img = TFarma::woda3;
     else
       continue;
-    const float d = static_cast<float>(plat::randInt(1, 3)) * delta;
-    if (o->frame != 0) {
-      o->czas += d;
-      if (o->czas > 10) {
-        o->czas = 10;
-        o->frame = 0;
-      }
-    } else {
-      o->czas -= d;
-      if (o->czas < 0) {
-        o->czas = 0;
-        o->frame = 1;
-      }
-    }
-    plat::setAlpha(o->czas / 100);
-    plat::drawImage(img, static_cast<float>(o->x - m->widokX() - 64),
-                    static_cast<float>(o->y - m->widokY() - 64), 0);
-    plat::setColor(255, 255, 255);
-    plat::setAlpha(1);
+    falujStaw(*o, 10, img, static_cast<float>(o->x - m->widokX() - 64),
+              static_cast<float>(o->y - m->widokY() - 64));
   }
   return 0;
 }

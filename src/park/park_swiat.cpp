@@ -7,6 +7,7 @@
 #include "engine3d/procedural.h"
 #include "farm/chmura.h"
 #include "farm/farma.h"
+#include "farm/wspolne_rysowanie.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
@@ -36,14 +37,7 @@ int TPark::UpdateWorld() {
   }
   if (fade == 0 && dFade == 0) pointAndClick();
 
-  alfaRamki += static_cast<float>(kierunek) * 0.002f * delta;
-  if (alfaRamki < 0.1f) {
-    alfaRamki = 0.1f;
-    kierunek = 1;
-  } else if (alfaRamki > 0.23f) {
-    alfaRamki = 0.23f;
-    kierunek = -1;
-  }
+  pulsujRamke(alfaRamki, kierunek);
 
   if (WorldTime && WorldTime->g == 20) {
     dFade = 1;

@@ -12,6 +12,7 @@
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
 #include "farm/efekty.h"
+#include "farm/farm_fixture.h"
 #include "farm/farm_records.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -114,12 +115,7 @@ class ParkTest : public ::testing::Test {
     k->akcja2 = "noaction";
     k->wiek = 30;
     for (auto& c : k->Cechy) c = 100;
-    const int X =
-        sx >= 0 ? static_cast<int>(std::ceil(sx * 2.5)) : -static_cast<int>(std::ceil(-sx * 2.5));
-    const double up = (600 - sy) * 29.0 / 6.0;
-    const int Z = static_cast<int>(up >= 0 ? std::ceil(up) : std::floor(up));
-    k->x = static_cast<float>(X - 1000);
-    k->z = static_cast<float>(Z - 1450);
+    farmdraw::naEkranie(*k, sx, sy);
     k->dX = static_cast<int>(k->x);
     k->dZ = static_cast<int>(k->z);
     k->makeScreenCoords();
