@@ -59,19 +59,8 @@ bool drawable(const std::shared_ptr<plat::Image>& img) {
   return img && img->frameCount() > 0 && img->width() > 0 && img->height() > 0;
 }
 
-bool layerReady(int layer) {
-  return zBuffer && layer >= 0 && layer < zBuffer->ileWarstw && zBuffer->layers[layer];
-}
-
-void neutral2D() {
-  plat::setAlpha(1);
-  plat::setRotation(0);
-  plat::setScale(1, 1);
-  plat::setColor(255, 255, 255);
-}
-
 void drawLayerIfReady(int layer) {
-  if (layerReady(layer)) zBuffer->drawLayer(layer, 1);
+  if (warstwaGotowa(layer)) zBuffer->drawLayer(layer, 1);
 }
 
 void ponyRing(const TKucyk& k, float& scale, float& k15) {
@@ -92,7 +81,7 @@ void ponyRing(const TKucyk& k, float& scale, float& k15) {
 
 int TFarma::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, int x, int y,
                           int seeThrough, int simple, float sx, float sy, float alpha) {
-  if (!drawable(img) || !layerReady(layer)) return 0;
+  if (!drawable(img) || !warstwaGotowa(layer)) return 0;
   const int scrx = x - (128 * ox + osx);
   const int scry = y - (128 * oy + osy);
   const float w = static_cast<float>(img->width()), h = static_cast<float>(img->height());
@@ -117,7 +106,7 @@ int TFarma::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, in
 
 int TFarma::_dodajZabawke(int layer, const std::shared_ptr<plat::Image>& img, int groundRow, int x,
                           int y, int simple, float sx, float sy, float alpha) {
-  if (!drawable(img) || !layerReady(layer)) return 0;
+  if (!drawable(img) || !warstwaGotowa(layer)) return 0;
   const int scrx = x - (128 * ox + osx);
   const int scry = y - (128 * oy + osy);
   const int g = groundRow - (128 * oy + osy);
@@ -141,7 +130,7 @@ int TFarma::rysujFarme(float) {
     _dodajObrazek(layer, img, x, y, 0, 1, 1, 1, 1);
   };
 
-  if (layerReady(0)) {
+  if (warstwaGotowa(0)) {
     const int cols = std::min(szerokosc, static_cast<int>(trawa.size()) - 1);
     for (int r = 1; r <= wysokosc; ++r) {
       const int py = (r - 1 - oy) * 128 - osy;
@@ -250,14 +239,14 @@ int TFarma::kucWParku() {
 }
 
 int TFarma::znajdzPokrycia() {
-  if (!layerReady(2)) return 0;
+  if (!warstwaGotowa(2)) return 0;
   for (const auto& k : listaKucykow)
     if (k) zBuffer->markOverlapping(2, k->screenx - 30, k->screeny - 30, 60, 60);
   return 0;
 }
 
 int TFarma::rysujKuceIDrzewa() {
-  if (!layerReady(2)) return 0;
+  if (!warstwaGotowa(2)) return 0;
   const bool gl = plat::graphicsOpen();
   auto grass = TObrazek::getImgByID(listaTraw, 1);
   neutral2D();
@@ -299,8 +288,8 @@ int TFarma::rysuj(int flag) {
   plat::setBlend(plat::kBlendSolid);
   plat::setBlend(plat::kBlendAlpha);
   rysujFarme(1.0f);
-  if (layerReady(1)) zBuffer->sortLayer(1);
-  if (layerReady(2)) zBuffer->sortLayer(2);
+  if (warstwaGotowa(1)) zBuffer->sortLayer(1);
+  if (warstwaGotowa(2)) zBuffer->sortLayer(2);
   for (int layer : {0, 5, 3, 1}) drawLayerIfReady(layer);
   cyklWody();
   drawLayerIfReady(4);
@@ -452,6 +441,17 @@ void rysujZnacznikKucyka(const TKucyk& k, int x0, int nameY) {
 }
 
 // ---------------------------------------------------------------- ponds, lamps, fertiliser
+
+bool warstwaGotowa(int layer) {
+  return zBuffer && layer >= 0 && layer < zBuffer->ileWarstw && zBuffer->layers[layer];
+}
+
+void neutral2D() {
+  plat::setAlpha(1);
+  plat::setRotation(0);
+  plat::setScale(1, 1);
+  plat::setColor(255, 255, 255);
+}
 
 void rysujObrazWarstwy(const TZBufferItem& it, const std::shared_ptr<plat::Image>& flush,
                        bool& po3d) {

@@ -104,6 +104,11 @@ TFarma::~TFarma() {
   if (lite) g_lastLite = lite;
 }
 
+void krokZaslony(float& fade, float cel) {
+  if (fade < cel) fade = std::min(fade + 0.05f * delta, cel);
+  if (fade > cel) fade = std::max(fade - 0.05f * delta, cel);
+}
+
 void pulsujRamke(float& alfa, int& kierunek) {
   alfa += static_cast<float>(kierunek) * 0.002f * delta;
   if (alfa < 0.1f) {
@@ -225,14 +230,7 @@ int TFarma::UpdateWorld() {
     celPoFade = kucWParku() > 0 ? 1 : 5;
   }
 
-  if (fade < dFade) {
-    fade += 0.05f * delta;
-    if (fade > dFade) fade = dFade;
-  }
-  if (fade > dFade) {
-    fade -= 0.05f * delta;
-    if (fade < dFade) fade = dFade;
-  }
+  krokZaslony(fade, dFade);
 
   if (startPlace() == "WESELE") {
     fade = 1;

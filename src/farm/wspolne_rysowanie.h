@@ -10,6 +10,12 @@ class TKucyk;
 class TObiekt;
 class TZBufferItem;
 
+// Layer `layer` of the draw queue exists.
+bool warstwaGotowa(int layer);
+// Alpha 1, no turn, scale 1, white: the 2D state a plain picture is drawn in.
+void neutral2D();
+// One frame of a veil moving toward its target at 0.05 per frame.
+void krokZaslony(float& fade, float cel);
 // One step of a pond's shimmer: its level (czas) rises by 1 to 3 times delta up to `max`
 // while its frame is not 0, then falls to 0 and turns; drawn at alpha level / 100 at (x, y).
 void falujStaw(TObiekt& pond, float max, const std::shared_ptr<plat::Image>& img, float x,

@@ -5,6 +5,7 @@
 #include "economy/artykuly.h"
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
+#include "farm/wspolne_rysowanie.h"
 #include "economy/plotek.h"
 #include "economy/zakupy.h"
 #include "foundation/zbuffer/zbuffer.h"
@@ -18,16 +19,12 @@ namespace {
 constexpr int kScreenW = 800;
 constexpr int kScreenH = 600;
 
-bool layerReady(int layer) {
-  return zBuffer && layer >= 0 && layer < zBuffer->ileWarstw && zBuffer->layers[layer];
-}
-
 }  // namespace
 
 int TMapaParku::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, int x, int y,
                               int opBlend, int simple, float sx, float sy, float alpha) {
   // An object whose record or picture is missing queues nothing.
-  if (!img || !layerReady(layer)) return 0;
+  if (!img || !warstwaGotowa(layer)) return 0;
   const int scrx = x - widokX(), scry = y - widokY();
   const float w = static_cast<float>(img->width()), h = static_cast<float>(img->height());
   const float left = static_cast<float>(scrx) - img->handleX();
@@ -51,7 +48,7 @@ int TMapaParku::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img
 
 int TMapaParku::_dodajZabawke(int layer, const std::shared_ptr<plat::Image>& img, int groundY,
                               int x, int y, int simple, float sx, float sy, float alpha) {
-  if (!img || !layerReady(layer)) return 0;
+  if (!img || !warstwaGotowa(layer)) return 0;
   const int scrx = x - widokX(), scry = y - widokY();
   const int g = groundY - widokY();
   zBuffer->addImage(layer, img, -g, scrx, scry, simple, alpha, 255, 255, 255, 0, sx, sy, -1);
@@ -64,7 +61,7 @@ int TMapaParku::rysujFarme() {
   const auto plain = [this](int layer, const std::shared_ptr<plat::Image>& img, int x, int y) {
     _dodajObrazek(layer, img, x, y, 0, 1, 1, 1, 1);
   };
-  if (layerReady(0)) {
+  if (warstwaGotowa(0)) {
     const int cols = std::min(szerokosc, static_cast<int>(trawa.size()) - 1);
     for (int r = 1; r <= wysokosc; ++r) {
       const int sy = (r - 1 - oy) * 128 - osy;

@@ -35,17 +35,6 @@ namespace {
 
 constexpr int kQ = 81;
 
-bool layerReady(int layer) {
-  return zBuffer && layer >= 0 && layer < zBuffer->ileWarstw && zBuffer->layers[layer];
-}
-
-void neutral2D() {
-  plat::setAlpha(1);
-  plat::setRotation(0);
-  plat::setScale(1, 1);
-  plat::setColor(255, 255, 255);
-}
-
 // The 2D layer skips a mode it holds as current, so the pair reaches the graphics state
 // even after a 3D pass changed it.
 void resetBlend() {
@@ -60,7 +49,7 @@ bool naMapie(const TKucyk& k, int numer) {
 }  // namespace
 
 int TPark::znajdzPokrycia() {
-  if (!layerReady(2)) return 0;
+  if (!warstwaGotowa(2)) return 0;
   for (const auto& k : listaKucykow)
     if (k) zBuffer->markOverlapping(2, k->screenx - 30, k->screeny - 30, 60, 60);
   return 0;
@@ -93,7 +82,7 @@ int TPark::RysujCieniePodKucykami() {
 }
 
 int TPark::rysujKuceIDrzewa() {
-  if (!layerReady(2)) return 0;
+  if (!warstwaGotowa(2)) return 0;
   const bool gl = plat::graphicsOpen();
   // Without grass 1 there is nothing to flush with.
   const auto flush = TObrazek::getImgByID(listaTraw, 1);
@@ -159,11 +148,11 @@ int TPark::rysuj(int flag) {
   resetBlend();
   TMapaParku* m = pokazana();
   if (m) m->rysujFarme();
-  if (layerReady(1)) zBuffer->sortLayer(1);
-  if (layerReady(2)) zBuffer->sortLayer(2);
+  if (warstwaGotowa(1)) zBuffer->sortLayer(1);
+  if (warstwaGotowa(2)) zBuffer->sortLayer(2);
   znajdzPokrycia();
   for (int layer : {0, 1})
-    if (layerReady(layer)) zBuffer->drawLayer(layer, 1);
+    if (warstwaGotowa(layer)) zBuffer->drawLayer(layer, 1);
   cyklWody();
   if (cel) cel->draw("PARK");
   rysujKuceIDrzewa();

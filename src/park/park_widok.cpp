@@ -8,6 +8,7 @@
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/switch2d.h"
 #include "park/gui_park.h"
+#include "farm/wspolne_rysowanie.h"
 #include "park/park.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
@@ -66,14 +67,7 @@ int TPark::zachmurzenie() {
 }
 
 int TPark::update() {
-  if (fade < dFade) {
-    fade += 0.05f * delta;
-    if (fade > dFade) fade = dFade;
-  }
-  if (fade > dFade) {
-    fade -= 0.05f * delta;
-    if (fade < dFade) fade = dFade;
-  }
+  krokZaslony(fade, dFade);
   if (parkGui) parkGui->update();
   UpdateWorld();
   return 0;
