@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/audio.h"
 #include "platform/font.h"
@@ -149,6 +150,31 @@ TEST(StarterData, ShellTextsHoldTheKeysTheShellReads) {
   for (int d = 1; d <= 7; ++d) EXPECT_TRUE(has(t, "teksty", "d" + std::to_string(d)));
   for (int m = 1; m <= 12; ++m) EXPECT_TRUE(has(t, "teksty", "m" + std::to_string(m)));
   EXPECT_EQ(t.GetStringKey("teksty", "Paused", 0), "Paused");
+}
+
+// The save question and the new-game confirmation: the text, wrapped in the window's
+// 340-pixel column from y 220 in the window font, ends above the buttons at y 295.
+TEST(StarterData, YesNoWindowTextsEndAboveTheirButtons) {
+  TTSCFile t;
+  loadTsc(t, dane("lang/eng/teksty.tsc"));
+  auto f = plat::loadImageFont(kGame + "/gfx/fonts/aklatan.ttf", 16, plat::kFontSmooth);
+  ASSERT_TRUE(f);
+  const auto measure = [&f](const std::string& s) { return plat::textWidth(f.get(), s); };
+  for (const char* key : {"zapisz", "czyNowy"}) {
+    const auto lines = layoutText(t.GetStringKey("teksty", key, 0), 240, 220, 340, 0, measure,
+                                  plat::textHeight(f.get()));
+    ASSERT_FALSE(lines.empty()) << key;
+    EXPECT_LE(int(lines.back().y) + plat::textHeight(f.get()), 295) << key;
+  }
+}
+
+// The hint over the farm while the can or the fertiliser is in hand: drawn from x 510 in
+// the small font, it ends inside its strip, which reaches the right edge of the screen.
+TEST(StarterData, ToolHintFitsItsStrip) {
+  auto f = plat::loadImageFont(kGame + "/gfx/fonts/bluebold.ttf", 14, plat::kFontSmooth);
+  ASSERT_TRUE(f);
+  EXPECT_LE(510 + plat::textWidth(f.get(), "Click Right Mouse Button or SPACE to turn off this action"),
+            795);
 }
 
 TEST(StarterData, TutorialTipsCoverEveryIdTheGameShows) {

@@ -103,6 +103,25 @@ std::string playGame() {
   out += " dropped=" + std::to_string(!farma->chwytak && bx % 15 == 0 && by % 15 == 0 &&
                                       std::abs(bx - 120) < 60 && std::abs(by - 330) < 60);
 
+  // With the watering can in hand and the button held to water, a stroke of Space puts
+  // the can away, as the hint over the farm says.
+  farma->kucyk = own;
+  own->akcja = "noaction";
+  own->akcja2 = "hydrant";
+  plat::test::mouseMove(650, 400);
+  frame();
+  plat::test::mouseButton(1, true);
+  frame();
+  const bool watering = mouse->nrWskaznika == 15 && own->akcja2 == "hydrant";
+  plat::test::keyEvent(32, true);
+  frame();
+  plat::test::keyEvent(32, false);
+  frame();
+  plat::test::mouseButton(1, false);
+  frame();
+  out += " spaceDrops=" + std::to_string(watering && own->akcja2 == "noaction" &&
+                                         mouse->nrWskaznika != 15);
+
   wyczyscKucyki();
   plat::setClockSource({});
   plat::test::mouseMove(0, 0);
@@ -116,7 +135,7 @@ TEST(FarmClickFlow, ThePlayerSelectsWalksFeedsAndCarriesABallWithTheMouse) {
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, nullptr)),
               ::testing::ExitedWithCode(0),
               "flow: selected=1 marker=1 reached=1 eat=1 deselected=1 carried=1 dropped=1 "
-              "boxes=0 leaks=0\n");
+              "spaceDrops=1 boxes=0 leaks=0\n");
 }
 
 }  // namespace
