@@ -114,6 +114,24 @@ TEST(PonyMeshes, BodyStandsOnItsHoovesAtTheFarmsSize) {
   EXPECT_NEAR(-b.lo[1] * px, 15, 1.5);
 }
 
+// Every style of glasses is rims round open lenses: nothing of it lies near a lens centre,
+// so the eye behind shows through.
+TEST(PonyMeshes, GlassesLeaveTheirLensesOpen) {
+  for (const char* name : {"okulary/okulary01.b3d", "okulary/okulary02.b3d",
+                           "okulary/okulary03.b3d"}) {
+    SCOPED_TRACE(name);
+    float nearest = 1e9f;
+    for (const auto& v : model(name).roots[0].mesh->vertices.verts)
+      for (float side : {1.0f, -1.0f}) {
+        const float dx = v.pos[0] - b3d::kLensCentre[0], dy = v.pos[1] - b3d::kLensCentre[1],
+                    dz = v.pos[2] - b3d::kLensCentre[2] * side;
+        nearest = std::min(nearest, std::sqrt(dx * dx + dy * dy + dz * dz));
+      }
+    EXPECT_GT(nearest, 15) << "a lens is filled in";
+    EXPECT_LT(nearest, 60) << "no rim round the lens";
+  }
+}
+
 // The body texture's band of a texture row.
 int band(float v) {
   const int row = int(v * 256);

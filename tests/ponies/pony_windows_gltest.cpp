@@ -16,6 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "ponies/awatar.h"
 #include "ponies/garderoba.h"
 #include "ponies/kuc.h"
 #include "ponies/manager_3d.h"
@@ -23,6 +24,7 @@
 #include "ponies/statystyki.h"
 #include "ponies/tworzenie_kuca.h"
 #include "ponies/wybieranie_jedzenia.h"
+#include "shell/main_gui.h"
 #include "shell/tutorial.h"
 #include "shell/user_folders.h"
 #include "world/world_time.h"
@@ -386,6 +388,44 @@ TEST_F(Pony3DWindowTest, AHairdresserVisitChargesStylesAndColourAndLightsTheFarm
   EXPECT_EQ(lights, 1);
   EXPECT_NEAR(EntityX(farm->lite), -1495, 0.5);
   garderoba.reset();
+}
+
+// The pony panel's portrait under the farm's camera: the starter pony's head, from its ear
+// tips down, inside the frame at (672, 472) and turned to the player, standing or walking.
+TEST_F(Pony3DWindowTest, ThePanelPortraitFacesTheViewerInsideItsFrame) {
+  farm->setup3d();
+  ASSERT_TRUE(farm->camera);
+  CameraClsColor(farm->camera, 0, 0, 255);
+  maingui = std::make_shared<TMainGui>();
+  farm->kucyk = ponyWithModel("K");
+  maingui->updateAvatar();
+  ASSERT_TRUE(maingui->mesh);
+  for (float pose : {0.0f, 20.0f, 350.0f}) {
+    SCOPED_TRACE(pose);
+    for (const auto& e : {maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary})
+      if (e) SetAnimTime(e, pose, 0);
+    // As the farm's frame: the camera's pass, 2D drawing, then the panel's 3D pass.
+    TGlobal::RenderCamAndLite(*farm->camera, 0, 0);
+    Use2D();
+    awatar::renderuj(maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary);
+    const auto pm = plat::grabPixmap(0, 0, 800, 600);
+    int top = 600, left = 800, right = -1, inFrame = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x)
+        if ((pm->readPixel(x, y) & 0xFFFFFF) != 0x0000FF) {
+          top = std::min(top, y), left = std::min(left, x), right = std::max(right, x);
+          if (x >= 690 && x < 780 && y >= 490 && y < 580) ++inFrame;
+        }
+    EXPECT_GE(top, 476);
+    EXPECT_GE(left, 672);
+    EXPECT_LT(right, 800);
+    EXPECT_GT(inFrame, 90 * 90 / 3);  // a portrait, not a speck
+    // The muzzle looks along the model's -x: toward the camera, not away from it.
+    TFormVector(-1, 0, 0, maingui->mesh, farm->camera);
+    EXPECT_LT(TFormedZ(), -0.5f);
+  }
+  CameraClsColor(farm->camera, 0, 0, 0);
+  maingui.reset();
 }
 
 class CreatorFlowTest : public Pony3DWindowTest {

@@ -289,38 +289,34 @@ std::vector<Strand> tailStrands(int variant) {
   }
 }
 
-// Glasses sit on the face in front of the eyes, their arms back to the ears.
+// Glasses sit on the face in front of the eyes, their arms back to the ears. Each lens is
+// an open rim, so the eye shows through it: round rims, square ones, and wide round ones.
 std::vector<Shape> glassesShapes(int variant) {
   std::vector<Shape> s;
   auto add = [&](std::function<float(V3)> f) {
     s.push_back({std::move(f), 6, kHead, Region::Glasses});
   };
-  const float lens = variant == 1 ? 40.0f : 33.0f;
+  const float lens = variant == 2 ? 40.0f : 33.0f;
   for (int side : {1, -1}) {
-    const V3 c{-352, 552, 84.0f * side};
+    const V3 c{kLensCentre[0], kLensCentre[1], kLensCentre[2] * float(side)};
     const V3 axis = unit({-0.55f, 0.05f, 0.84f * side});
-    if (variant == 2)
-      add([c, axis, lens](V3 p) { return torus(p, c, axis, lens, 7); });
-    else if (variant == 1)
-      add([c, axis](V3 p) {  // a rounded rectangle
+    if (variant == 1)
+      add([c, axis](V3 p) {  // the rim of a rounded rectangle
         const V3 q = p - c;
         const float along = dot(q, axis);
         const V3 up = unit(V3{0, 1, 0} - axis * axis.y), across = cross(axis, up);
         const float a = std::fabs(dot(q, across)) - 30, b = std::fabs(dot(q, up)) - 18;
         const float d2 =
             len({std::max(a, 0.0f), std::max(b, 0.0f), 0}) + std::min(std::max(a, b), 0.0f) - 12;
-        return std::max(d2, std::fabs(along) - 7);
+        return std::max(std::fabs(d2) - 6, std::fabs(along) - 6);
       });
     else
-      add([c, axis, lens](V3 p) {
-        const V3 q = p - c;
-        const float along = dot(q, axis);
-        return std::max(len(q - axis * along) - lens, std::fabs(along) - 7);
-      });
+      add([c, axis, lens](V3 p) { return torus(p, c, axis, lens, 7); });
     // An arm from the rim back to the head, and half of the bridge over the muzzle.
     V3 back = unit(cross({0, 1, 0}, axis));
     if (back.x < 0) back = back * -1;
-    const V3 rimBack = c + back * (lens - 3), rimFront = c - back * (lens - 3);
+    const float reach = variant == 1 ? 42.0f : lens;
+    const V3 rimBack = c + back * (reach - 3), rimFront = c - back * (reach - 3);
     add([rimBack, side](V3 p) { return roundCone(p, rimBack, {-250, 570, 76.0f * side}, 7, 6); });
     add([rimFront](V3 p) { return roundCone(p, rimFront, {-412, 566, 0}, 8, 8); });
   }

@@ -24,6 +24,10 @@ inline constexpr int kPonyBones = 20;
 inline constexpr float kPonyGround = -230;
 inline constexpr float kPonyTop = 720;
 
+// The centre of the left lens of the glasses (the right one has z negated): in front of
+// the eye, and open in every style.
+inline constexpr float kLensCentre[3] = {-352, 552, 84};
+
 // Variants are styles: five manes, five tails, three glasses.
 Model ponyModel(PonyPart part, int variant = 0);
 
