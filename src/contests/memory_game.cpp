@@ -1,6 +1,7 @@
 #include "contests/memory_game.h"
 
 #include "platform/image.h"
+#include "world/world_time.h"
 
 std::array<std::shared_ptr<plat::Image>, 15> TKarta::img;
 std::array<std::shared_ptr<plat::Image>, 2> TKarta::kartaGfx;
@@ -46,5 +47,12 @@ int TMemoryGame::setup() {
 
 int TMemoryGame::draw() {
   // stand-in: the memory-card game draws nothing
+  return 0;
+}
+
+int TMemoryGame::start(const std::shared_ptr<TKucyk>&, int kind) {
+  // stand-in: the memory-card game is not built; a town game counts as played at once
+  if (kind == 1 && WorldTime && WorldTime->day >= 1 && WorldTime->day <= TWorldTime::kDays)
+    if (const auto& today = WorldTime->dzien[WorldTime->day - 1]) today->odbyloSie = 1;
   return 0;
 }

@@ -7,6 +7,7 @@
 namespace plat {
 class Image;
 }
+class TKucyk;
 
 class TKarta {
  public:
@@ -30,6 +31,8 @@ class TMemoryGame {
   virtual ~TMemoryGame() = default;
   virtual int setup();
   virtual int draw();
+  // The game for the pony: kind 0 the calendar's contest, 1 the paid town game.
+  virtual int start(const std::shared_ptr<TKucyk>& pony, int kind);
 };
 
 extern std::shared_ptr<TMemoryGame> memoryGame;

@@ -66,3 +66,13 @@ int TGazeta::start(const std::string&) {
   // stand-in: the newspaper screen is not built yet
   return 0;
 }
+
+std::string TGazeta::wylosujImie() {
+  // stand-in: the paper keeps no pool of names yet
+  return "";
+}
+
+int TGazeta::oczyscImiona() {
+  // stand-in: the paper keeps no pool of names yet
+  return 0;
+}

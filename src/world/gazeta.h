@@ -19,6 +19,15 @@ class TNews {
   std::string info;
 };
 
+// A contest's or race's result waiting for the next paper.
+class TWynik {
+ public:
+  virtual ~TWynik() = default;
+  // 0 beauty contest, 1 race.
+  int rodzaj = 0;
+  std::array<std::string, 4> miejsce;
+};
+
 class TGazeta {
  public:
   virtual ~TGazeta() = default;
@@ -40,6 +49,8 @@ class TGazeta {
   std::shared_ptr<TKucyk> kuc2;
   // Papers made since start-up.
   int wydania = 0;
+  // The result waiting for the next edition; null when none.
+  std::shared_ptr<TWynik> wyniki;
 
   virtual int setup();
   // The newspaper's loop over the place.
@@ -50,6 +61,9 @@ class TGazeta {
   // and "#CZ#" replaced by the job's titles, pay and whole hours.
   virtual std::string przetworzTekst(const std::string& text,
                                      const std::shared_ptr<TOferta>& offer);
+  // A name from the pool, refilled from listaImion when empty; "" without names.
+  virtual std::string wylosujImie();
+  virtual int oczyscImiona();
 };
 
 extern std::list<std::shared_ptr<TNews>> listaNewsow;

@@ -7,3 +7,8 @@ int TKrzyzowka::setup() {
   // stand-in: the word-search pictures and word list are not loaded
   return 0;
 }
+
+int TKrzyzowka::draw() {
+  // stand-in: the word search draws nothing yet
+  return 0;
+}

@@ -8,6 +8,8 @@ class TKrzyzowka {
  public:
   virtual ~TKrzyzowka() = default;
   virtual int setup();
+  // The word-search screen behind a window.
+  virtual int draw();
 };
 
 extern std::list<std::string> listaSlow;
