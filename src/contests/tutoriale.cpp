@@ -10,6 +10,7 @@
 #include "foundation/panel/panel.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "platform/draw2d.h"
+#include "platform/input.h"
 #include "ponies/kucyk.h"
 
 // ---- the race ----
@@ -33,6 +34,9 @@ int TWyscigiTutorial::start() {
   });
   if (mouse) {
     mouse->Clear();
+    // The polled mouse never read the closing press: drop it before reading afresh.
+    plat::mouseHit(1);
+    plat::mouseHit(2);
     mouse->update();
   }
   return 0;

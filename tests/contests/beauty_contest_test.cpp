@@ -82,7 +82,7 @@ class BeautyContestTest : public ContestTest {
   // Clicks the cell of the item in the mirror every time one enters.
   void playPerfectly() {
     everyFrame = [this] {
-      if (releaseNext || frames < 45 || contest->queue.empty()) return;
+      if (releaseNext || restFrame || frames < 45 || contest->queue.empty()) return;
       if (contest->clearItem || contest->itemY > 250 || contest->finished) return;
       const int cell = cellOf(contest->itemInMirror());
       plat::test::mouseMove(189 + 94 * (cell % 3), 84 + 75 * (cell / 3));
@@ -164,7 +164,8 @@ TEST_F(BeautyContestTest, ARightClickPraisesAndClearsTheItemInTenFrames) {
   EXPECT_EQ(effects, std::vector<int>{11});
   EXPECT_EQ(contest->clearItem, 1);
   EXPECT_EQ(contest->badClicks, 0);
-  for (int i = 0; i < 9; ++i) contest->update();
+  // The click's own frame is the first of the ten.
+  for (int i = 0; i < 8; ++i) contest->update();
   EXPECT_EQ(contest->currentItem, 0);
   contest->update();
   EXPECT_EQ(contest->currentItem, 1);
@@ -189,8 +190,8 @@ TEST_F(BeautyContestTest, WrongClicksAndClicksWhileAnItemClearsCount) {
   EXPECT_TRUE(effects.empty());
   EXPECT_TRUE(printed("BAD 2"));
 
-  // Between a picture and its hover box: nothing.
-  mouse->x = 189 + 38;
+  // On the third column's picture (x 357..421) but right of its hover box (337..417).
+  mouse->x = 419;
   mouse->y = 86;
   contest->_updateElements();
   EXPECT_EQ(contest->badClicks, 2);
@@ -226,6 +227,7 @@ TEST_F(BeautyContestTest, ThePodiumTakesStrangersNotYetOnItAndLeavesAStepEmptyWh
 TEST_F(BeautyContestTest, LeavingThroughTheReturnButtonPaysAndRecordsNothing) {
   auto ann = own("Ann");
   contest->byltutorial = 1;
+  noMusic = 0;
   clickWhen(playing(), 60, 70);
   clickWhen(windowsOpened(1), 560, 365);
   contest->execute(ann);
@@ -269,6 +271,7 @@ TEST_F(BeautyContestTest, AWonContestPaysRecordsReportsAndShowsThePodium) {
   auto s1 = stranger("Pebble");
   auto s2 = stranger("Willow");
   contest->byltutorial = 1;
+  noMusic = 0;
   playPerfectly();
   clickWhen([this] { return contest->finished == 1; }, 210, 390);  // the result window's OK
   contest->execute(ann);

@@ -128,6 +128,10 @@ class ContestTest : public farmdraw::FarmTest {
     if (releaseNext) {
       plat::test::mouseButton(1, false);
       releaseNext = false;
+      restFrame = true;
+    } else if (restFrame) {
+      // The mouse takes no click in the frame after one: the button stays up for it.
+      restFrame = false;
     } else if (next < script.size() && script[next].when()) {
       script[next++].act();
     }
@@ -141,6 +145,12 @@ class ContestTest : public farmdraw::FarmTest {
     for (const auto& d : draws)
       if (d.kind == plat::DrawRecord::kText && d.text == text) out.push_back(d);
     return out;
+  }
+  // A word-wrapped line: drawn with the space that ended its last word.
+  bool drawnLine(const std::string& line) const {
+    for (const auto& d : draws)
+      if (d.kind == plat::DrawRecord::kText && (d.text == line || d.text == line + " ")) return true;
+    return false;
   }
   bool printed(const std::string& line) const {
     for (const auto& l : lines)
@@ -173,6 +183,7 @@ class ContestTest : public farmdraw::FarmTest {
   std::vector<Step> script;
   std::size_t next = 0;
   bool releaseNext = false;
+  bool restFrame = false;
   std::function<void()> everyFrame;
   int clicks = 0;
   int windows = 0;

@@ -242,7 +242,7 @@ TEST_F(ContestWindowTest, TheRacePanelKeepsTheRunnersMovingAndDropsTheClosingCli
   wyscigi = std::make_shared<TWyscigi>();
   auto runner = std::make_shared<Runner>();
   wyscigi->listaUczestnikow.push_back(runner);
-  clickWhen(atFrame(3), 210, 384);
+  clickWhen(atFrame(25), 210, 384);
   TWyscigiTutorial().start();
   EXPECT_GT(runner->updates, 20);
   EXPECT_EQ(mouse->leftPressed, 0);

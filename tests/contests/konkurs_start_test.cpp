@@ -158,6 +158,7 @@ TEST_F(KonkursStartTest, ARaceEndingInHospitalSendsNoPonyHomeButTheFarmMusicCome
   ann->czasPowrotu = 5;
   race->endsIn = "SZPITAL";
   farma->muzykaGra = 0;
+  noMusic = 0;
   clickWhen(atFrame(3), 600, 425);
   PanelKonkursu->start(2);
   ASSERT_EQ(race->runners.size(), 1u);

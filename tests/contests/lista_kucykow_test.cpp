@@ -193,7 +193,7 @@ TEST_F(ListaKucykowTest, AnIllPonyIsRefusedInContestModeAndTakenInPlaceMode) {
   cancelAt(9);
   EXPECT_EQ(chooser->start("naKonkurs"), nullptr);
   EXPECT_EQ(seen, nullptr);
-  EXPECT_FALSE(texts("Ann" + tekst("teksty::konkursy", "txt1")).empty());
+  EXPECT_TRUE(drawnLine("Ann" + tekst("teksty::konkursy", "txt1")));
 
   script.clear();
   next = 0;

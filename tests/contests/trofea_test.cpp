@@ -89,7 +89,8 @@ TEST_F(TrofeaTest, OnlyAPanelOpacityAboveZeroDimsThePictureAndDrawsThePanel) {
     const auto pictures = imagesOf(t->gfx.get());
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].r, alpha == 0 ? 255 : 200) << alpha;
-    EXPECT_EQ(texts(t->opis).empty(), alpha == 0) << alpha;
+    // The caption is drawn five times (its outline and itself); the panel adds its title.
+    EXPECT_EQ(texts(t->title).size(), alpha == 0 ? 5u : 6u) << alpha;
   }
 }
 
@@ -225,10 +226,11 @@ TEST_F(AwardTest, TheWinnerLineTakesTheSmallFontOnlyAbove340Pixels) {
   const std::string tail = tekst("teksty::trofea", "tekst");
   auto nameOf = [&](int width) {
     for (int n = 0; n < 60; ++n)
-      for (int m = 0; m < 60; ++m) {
-        const std::string name = std::string(n, 'm') + std::string(m, 'i');
-        if (plat::textWidth(name + tail) == width) return name;
-      }
+      for (int m = 0; m < 60; ++m)
+        for (const char* end : {"", ".", "l", "j", "t", "r", "f", ",", "'"}) {
+          const std::string name = std::string(n, 'm') + std::string(m, 'i') + end;
+          if (plat::textWidth(name + tail) == width) return name;
+        }
     return std::string();
   };
   for (int width : {340, 341}) {
