@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "data/shipped_texts.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
 
 namespace {
 
-const std::string kDane = std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/";
-const std::string kFont = std::string(GAME_BUILD_DIR) + "/gfx/fonts/aklatan.ttf";
-
-std::string text(const TTSCFile& f, const std::string& group, const std::string& key) {
-  EXPECT_TRUE(f.ResolveKey(group, key)) << group << "::" << key;
-  return f.GetStringKey(group, key, 0);
-}
+using shipped::kDane;
+using shipped::kFont;
+using shipped::text;
 
 TEST(WorldData, CalendarTextsExistAndFitTheirPlaces) {
   TTSCFile t;

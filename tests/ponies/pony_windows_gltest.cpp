@@ -41,16 +41,20 @@ class PonyWindowTest : public WindowTest {
     Teksty->Load(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc");
     WorldTime = std::make_shared<TWorldTime>();
     WorldTime->licznikCzasu = 1;
+    oldLang = lang;
+    lang = "eng";
     budowanie = std::make_shared<TBudowanie>();
     budowanie->setup();
   }
   void TearDown() override {
     budowanie.reset();
+    lang = oldLang;
     WorldTime.reset();
     Teksty.reset();
     listaZywnosci.clear();
     WindowTest::TearDown();
   }
+  std::string oldLang;
   void rightClickAt(int frame, int x, int y) {
     script[frame] = [x, y] {
       plat::test::mouseMove(x, y);

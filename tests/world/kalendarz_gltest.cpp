@@ -7,6 +7,7 @@
 #include "park/park.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
+#include "platform/image.h"
 #include "world/kalendarz.h"
 #include "world/slub.h"
 #include "world/world_time.h"
@@ -35,8 +36,9 @@ class CalendarWindowTest : public WindowTest {
     WorldTime->setup();
     WorldTime->oczyscDni();
     WorldTime->ustawDate(1, 1, 1, 10, 0);
+    // The calendar borrows the building window's second list field.
     budowanie = std::make_shared<TBudowanie>();
-    budowanie->setup();
+    budowanie->pole[1] = plat::loadImage("gfx/sklep/pole2.png");
     kalendarz = std::make_shared<TKalendarz>();
     kalendarz->setup();
     listaSlubow.clear();
