@@ -1,7 +1,8 @@
 // A beauty contest on the starter data as a player plays it: a new game of "The pasture",
 // the contest's hour opens the announcement, OK; the ill Thistle is refused, Maple chosen;
 // the rules, every item clicked, the result, the trophy, the podium and the message that
-// she goes home; an hour later she is back, and her trophy room shows the crown.
+// she goes home; an hour later she is back, the pony list finds her and her trophy room
+// shows the crown.
 // Runs in a process of its own.
 #include <gtest/gtest.h>
 
@@ -53,6 +54,9 @@ enum Stage {
   kGoingHome,
   kBackHome,
   kSelect,
+  kSelectRow,
+  kSelectAgain,
+  kSelected,
   kCup,
   kRoom,
   kQuit,
@@ -78,16 +82,21 @@ std::string tekst(const std::string& group, const std::string& key) {
   return GetTSCStringKey(Teksty, group, key, 0);
 }
 
+// Word-wrapped lines keep the space that ended their last word.
 bool shown(const std::string& text) {
   for (const auto& s : seen)
-    if (s == text) return true;
+    if (s == text || s == text + " ") return true;
   return false;
 }
 
-// A wrapped message: its first line is one of the texts drawn.
+// A wrapped message: its first line, longer than its first word (a name drawn alone, as
+// on the podium, is no message), is one of the texts drawn.
 bool shownStart(const std::string& text) {
-  for (const auto& s : seen)
-    if (s.size() >= 5 && text.rfind(s, 0) == 0) return true;
+  const std::size_t firstWord = text.find(' ');
+  for (std::string s : seen) {
+    if (!s.empty() && s.back() == ' ') s.pop_back();
+    if (s.size() > firstWord && text.rfind(s, 0) == 0) return true;
+  }
   return false;
 }
 
@@ -289,15 +298,24 @@ void onFrame() {
         stuck("the return");
       }
       break;
-    case kSelect:
-      if (waited > 10) {
-        if (farma->kucyk == maple) {
-          clickAndGo(104, 554, kRoom);
-        } else if (waited % 10 == 0) {
-          press(maple->screenx, maple->screeny - 40);
-          pressed = true;
-        }
-        if (waited > 200) stuck("selecting Maple");
+    case kSelect:  // nobody is selected: the bottom bar's pony list finds her
+      if (waited > 10) clickAndGo(94, 572, kSelectRow);
+      break;
+    case kSelectRow:
+      if (panelKucykow->visible == 1 && waited > 3) {
+        clickAndGo(210, 140, kSelectAgain);
+      } else if (waited > 100) {
+        stuck("the pony list");
+      }
+      break;
+    case kSelectAgain:  // a second click on her row chooses her
+      if (waited > 3) clickAndGo(210, 140, kSelected);
+      break;
+    case kSelected:
+      if (farma->kucyk == maple && waited > 5) {
+        clickAndGo(104, 554, kRoom);
+      } else if (waited > 100) {
+        stuck("selecting Maple");
       }
       break;
     case kRoom:
