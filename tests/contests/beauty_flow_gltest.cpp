@@ -196,6 +196,10 @@ void onFrame() {
         fact("announced", shown(std::to_string(prize) + " $"));
         clickAndGo(590, 426, kChooser);
       } else if (waited > 400) {
+        fact("clock", std::to_string(WorldTime->day) + " " + std::to_string(WorldTime->g) + ":" +
+                          std::to_string(WorldTime->m) + " hour " +
+                          std::to_string(WorldTime->dzisiaj().godzinaK) + " loop " +
+                          std::to_string(farma->wPetli) + " fade " + std::to_string(farma->fade));
         stuck("the farm's hour");
       }
       break;

@@ -5,6 +5,7 @@
 // button down on that frame and up on the next).
 #pragma once
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "contests/lista_kucykow.h"
 #include "contests/rezultat_konkursu.h"
 #include "contests/trofea.h"
+#include "engine3d/entity.h"
 #include "farm/farm_fixture.h"
 #include "foundation/gfx/sparks.h"
 #include "foundation/panel/panel.h"
@@ -37,6 +39,7 @@ class ContestTest : public farmdraw::FarmTest {
  protected:
   void SetUp() override {
     FarmTest::SetUp();
+    for (const auto& e : TEntity::entity_list) entitiesBefore.insert(e.get());
     oldDir = plat::currentDir();
     ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
     plat::setMessageBoxHandler([this](const std::string& text, bool) { boxes.push_back(text); });
@@ -92,7 +95,23 @@ class ContestTest : public farmdraw::FarmTest {
     plat::setClockSource(nullptr);
     plat::setMessageBoxHandler(nullptr);
     plat::changeDir(oldDir);
+    freeNewEntities();
     FarmTest::TearDown();
+  }
+
+  // The portraits', podiums' and models' entities of a test go with it: later scene tests
+  // start from the list as it was.
+  void freeNewEntities() {
+    for (bool found = true; found;) {
+      found = false;
+      for (const auto& e : TEntity::entity_list) {
+        if (entitiesBefore.count(e.get())) continue;
+        const auto doomed = e;
+        doomed->FreeEntity();
+        found = true;
+        break;
+      }
+    }
   }
 
   // ---- the script ----
@@ -176,6 +195,7 @@ class ContestTest : public farmdraw::FarmTest {
   }
 
   std::string oldDir;
+  std::set<const TEntity*> entitiesBefore;
   std::function<void()> oldOpen;
   int now = 100000;
   int frames = 0;

@@ -140,8 +140,17 @@ TEST_F(ShippedScenarios, ThePasture) {
   EXPECT_EQ(WorldTime->wartosc, 100000);
   EXPECT_EQ(WorldTime->takNie, 0);
   EXPECT_EQ(ponies(0).size(), 2u);
-  EXPECT_EQ(ponies(1).size(), 1u);
-  for (const auto& k : listaKucykow) EXPECT_EQ(k->lokalizacja, "FARMA");
+  // Three strangers, enough for a podium: one visits the farm, two are elsewhere.
+  EXPECT_EQ(ponies(1).size(), 3u);
+  int visiting = 0;
+  for (const auto& k : listaKucykow) {
+    if (k->obcy == 1) {
+      if (k->lokalizacja == "FARMA") ++visiting;
+    } else {
+      EXPECT_EQ(k->lokalizacja, "FARMA") << k->imie;
+    }
+  }
+  EXPECT_EQ(visiting, 1);
   ASSERT_FALSE(farma->stajnie.empty());
   EXPECT_TRUE(inStartView(farma->stajnie.front()->x, farma->stajnie.front()->y));
   EXPECT_TRUE(stableWithTroughAndBeds());
