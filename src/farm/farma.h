@@ -282,6 +282,10 @@ class TFarma {
   virtual int nieMaNaLiscie(const std::list<TWspolrzedne>& lista, int x, int y);
   // A cell a pony may stand on, r cells from (x, y) at a random angle; null after 16 ms.
   virtual std::shared_ptr<TWspolrzedne> najblizszyMozliwy(int x, int y, int r);
+  // The ring search under it: a cell r1 cells from (x, y) at a random whole angle, then r2
+  // cells at new angles until `test` takes one; null once 16 ms of the clock have passed.
+  static std::shared_ptr<TWspolrzedne> najblizszyMozliwy(int x, int y, int r1, int r2,
+                                                        const std::function<bool(int, int)>& test);
   // Restarts a stopped clock at normal speed.
   virtual int uruchomCzas();
   // Chooses the pointer for what lies under it; stores a trough or bed in mouse.obj.

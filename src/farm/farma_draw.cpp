@@ -18,6 +18,7 @@
 #include "farm/efekty.h"
 #include "farm/stawiacz.h"
 #include "farm/farma.h"
+#include "farm/wspolne_rysowanie.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/sparks.h"
@@ -58,19 +59,8 @@ bool drawable(const std::shared_ptr<plat::Image>& img) {
   return img && img->frameCount() > 0 && img->width() > 0 && img->height() > 0;
 }
 
-bool layerReady(int layer) {
-  return zBuffer && layer >= 0 && layer < zBuffer->ileWarstw && zBuffer->layers[layer];
-}
-
-void neutral2D() {
-  plat::setAlpha(1);
-  plat::setRotation(0);
-  plat::setScale(1, 1);
-  plat::setColor(255, 255, 255);
-}
-
 void drawLayerIfReady(int layer) {
-  if (layerReady(layer)) zBuffer->drawLayer(layer, 1);
+  if (warstwaGotowa(layer)) zBuffer->drawLayer(layer, 1);
 }
 
 void ponyRing(const TKucyk& k, float& scale, float& k15) {
@@ -91,7 +81,7 @@ void ponyRing(const TKucyk& k, float& scale, float& k15) {
 
 int TFarma::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, int x, int y,
                           int seeThrough, int simple, float sx, float sy, float alpha) {
-  if (!drawable(img) || !layerReady(layer)) return 0;
+  if (!drawable(img) || !warstwaGotowa(layer)) return 0;
   const int scrx = x - (128 * ox + osx);
   const int scry = y - (128 * oy + osy);
   const float w = static_cast<float>(img->width()), h = static_cast<float>(img->height());
@@ -116,7 +106,7 @@ int TFarma::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, in
 
 int TFarma::_dodajZabawke(int layer, const std::shared_ptr<plat::Image>& img, int groundRow, int x,
                           int y, int simple, float sx, float sy, float alpha) {
-  if (!drawable(img) || !layerReady(layer)) return 0;
+  if (!drawable(img) || !warstwaGotowa(layer)) return 0;
   const int scrx = x - (128 * ox + osx);
   const int scry = y - (128 * oy + osy);
   const int g = groundRow - (128 * oy + osy);
@@ -140,7 +130,7 @@ int TFarma::rysujFarme(float) {
     _dodajObrazek(layer, img, x, y, 0, 1, 1, 1, 1);
   };
 
-  if (layerReady(0)) {
+  if (warstwaGotowa(0)) {
     const int cols = std::min(szerokosc, static_cast<int>(trawa.size()) - 1);
     for (int r = 1; r <= wysokosc; ++r) {
       const int py = (r - 1 - oy) * 128 - osy;
@@ -249,14 +239,14 @@ int TFarma::kucWParku() {
 }
 
 int TFarma::znajdzPokrycia() {
-  if (!layerReady(2)) return 0;
+  if (!warstwaGotowa(2)) return 0;
   for (const auto& k : listaKucykow)
     if (k) zBuffer->markOverlapping(2, k->screenx - 30, k->screeny - 30, 60, 60);
   return 0;
 }
 
 int TFarma::rysujKuceIDrzewa() {
-  if (!layerReady(2)) return 0;
+  if (!warstwaGotowa(2)) return 0;
   const bool gl = plat::graphicsOpen();
   auto grass = TObrazek::getImgByID(listaTraw, 1);
   neutral2D();
@@ -285,18 +275,7 @@ int TFarma::rysujKuceIDrzewa() {
       afterPony = true;
       continue;
     }
-    if (!it.img) continue;
-    if (afterPony) {
-      // The 3D pass bound textures behind the 2D layer's back.
-      plat::setAlpha(0);
-      plat::drawImage(grass, 0, 0, 0);
-      plat::setAlpha(1);
-      afterPony = false;
-    }
-    if (it.simple == 0) it.applyState();
-    plat::drawImage(it.img, static_cast<float>(it.x), static_cast<float>(it.y),
-                    it.frame == -1 ? 0 : it.frame);
-    if (it.simple == 0) neutral2D();
+    if (it.img) rysujObrazWarstwy(it, grass, afterPony);
   }
   zBuffer->layers[2]->clear();
   return 0;
@@ -309,8 +288,8 @@ int TFarma::rysuj(int flag) {
   plat::setBlend(plat::kBlendSolid);
   plat::setBlend(plat::kBlendAlpha);
   rysujFarme(1.0f);
-  if (layerReady(1)) zBuffer->sortLayer(1);
-  if (layerReady(2)) zBuffer->sortLayer(2);
+  if (warstwaGotowa(1)) zBuffer->sortLayer(1);
+  if (warstwaGotowa(2)) zBuffer->sortLayer(2);
   for (int layer : {0, 5, 3, 1}) drawLayerIfReady(layer);
   cyklWody();
   drawLayerIfReady(4);
@@ -435,29 +414,80 @@ int TFarma::wyswietlKucykiPozaFarma() {
       k->removePopUp(x0 + 23, 105);
       plat::setColor(255, 255, 255);
     }
-    plat::setScale(0.5f, 0.5f);
     plat::setBlend(plat::kBlendAlpha);
-    plat::setAlpha(1);
-    if (wyscigi) plat::drawImage(wyscigi->kolo, static_cast<float>(x0), 35, 0);
-    if (statystyki) {
-      if (k->plec == "K") plat::drawImage(statystyki->plec[1], static_cast<float>(x0 + 15), 50, 0);
-      if (k->plec == "M") plat::drawImage(statystyki->plec[0], static_cast<float>(x0 + 15), 50, 0);
-    }
-    plat::setScale(1, 1);
-    plat::setImageFont(font);
-    const int h = plat::textWidth(k->imie) / 2;
-    plat::setColor(0, 0, 0);
-    plat::setAlpha(0.7f);
-    plat::drawText(k->imie, static_cast<float>(x0 + 32 - h), 82);
-    plat::setAlpha(1);
-    plat::setColor(255, 0, 255);
-    plat::drawText(k->imie, static_cast<float>(x0 + 30 - h), 82);
+    rysujZnacznikKucyka(*k, x0, 82);
     ++i;
   }
   return 0;
 }
 
+void rysujZnacznikKucyka(const TKucyk& k, int x0, int nameY) {
+  plat::setScale(0.5f, 0.5f);
+  plat::setAlpha(1);
+  if (wyscigi) plat::drawImage(wyscigi->kolo, static_cast<float>(x0), 35, 0);
+  if (statystyki) {
+    if (k.plec == "K") plat::drawImage(statystyki->plec[1], static_cast<float>(x0 + 15), 50, 0);
+    if (k.plec == "M") plat::drawImage(statystyki->plec[0], static_cast<float>(x0 + 15), 50, 0);
+  }
+  plat::setScale(1, 1);
+  plat::setImageFont(font);
+  const int h = plat::textWidth(k.imie) / 2;
+  plat::setColor(0, 0, 0);
+  plat::setAlpha(0.7f);
+  plat::drawText(k.imie, static_cast<float>(x0 + 32 - h), 82);
+  plat::setAlpha(1);
+  plat::setColor(255, 0, 255);
+  plat::drawText(k.imie, static_cast<float>(x0 + 30 - h), static_cast<float>(nameY));
+}
+
 // ---------------------------------------------------------------- ponds, lamps, fertiliser
+
+bool warstwaGotowa(int layer) {
+  return zBuffer && layer >= 0 && layer < zBuffer->ileWarstw && zBuffer->layers[layer];
+}
+
+void neutral2D() {
+  plat::setAlpha(1);
+  plat::setRotation(0);
+  plat::setScale(1, 1);
+  plat::setColor(255, 255, 255);
+}
+
+void rysujObrazWarstwy(const TZBufferItem& it, const std::shared_ptr<plat::Image>& flush,
+                       bool& po3d) {
+  if (po3d && flush) {
+    plat::setAlpha(0);
+    plat::drawImage(flush, 0, 0, 0);
+    plat::setAlpha(1);
+  }
+  po3d = false;
+  if (it.simple == 0) it.applyState();
+  plat::drawImage(it.img, static_cast<float>(it.x), static_cast<float>(it.y),
+                  it.frame == -1 ? 0 : it.frame);
+  if (it.simple == 0) neutral2D();
+}
+
+void falujStaw(TObiekt& pond, float max, const std::shared_ptr<plat::Image>& img, float x,
+               float y) {
+  const float d = static_cast<float>(plat::randInt(1, 3)) * delta;
+  if (pond.frame != 0) {
+    pond.czas += d;
+    if (pond.czas > max) {
+      pond.czas = max;
+      pond.frame = 0;
+    }
+  } else {
+    pond.czas -= d;
+    if (pond.czas < 0) {
+      pond.czas = 0;
+      pond.frame = 1;
+    }
+  }
+  plat::setAlpha(pond.czas / 100);
+  plat::drawImage(img, x, y, 0);
+  plat::setColor(255, 255, 255);
+  plat::setAlpha(1);
+}
 
 int TFarma::cyklWody() {
   const int vx = 128 * ox + osx, vy = 128 * oy + osy;
@@ -472,24 +502,7 @@ int TFarma::cyklWody() {
       img = woda3;
     else
       continue;
-    const float d = static_cast<float>(plat::randInt(1, 3)) * delta;
-    if (o->frame != 0) {
-      o->czas += d;
-      if (o->czas > 60) {
-        o->czas = 60;
-        o->frame = 0;
-      }
-    } else {
-      o->czas -= d;
-      if (o->czas < 0) {
-        o->czas = 0;
-        o->frame = 1;
-      }
-    }
-    plat::setAlpha(o->czas / 100);
-    plat::drawImage(img, static_cast<float>(o->x - vx - 64), static_cast<float>(o->y - vy - 64), 0);
-    plat::setColor(255, 255, 255);
-    plat::setAlpha(1);
+    falujStaw(*o, 60, img, static_cast<float>(o->x - vx - 64), static_cast<float>(o->y - vy - 64));
   }
   return 0;
 }

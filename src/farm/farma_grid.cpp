@@ -11,6 +11,7 @@
 #include "economy/stajnia.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
+#include "farm/maski.h"
 #include "platform/image.h"
 #include "platform/random.h"
 #include "ponies/klasy.h"
@@ -26,26 +27,6 @@ bool onGrid(int x, int y) { return x >= 0 && y >= 0 && x <= kLast && y <= kLast;
 int nowMinutes() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
 
 int snap(int v, int rz) { return v / rz * rz; }
-
-// Grid codes are the negated mask values, written into free cells only.
-template <class Mask>
-void markMask(std::vector<std::vector<int>>& va, const Mask& tab, int x0, int y0, int cols,
-              int rows) {
-  for (int c = 0; c < cols; ++c) {
-    const int x = x0 + c;
-    if (x < 0 || x > kLast) continue;
-    auto& column = va[static_cast<std::size_t>(x)];
-    const auto& mc = tab[static_cast<std::size_t>(c)];
-    for (int r = 0; r < rows; ++r) {
-      const int v = mc[static_cast<std::size_t>(r)];
-      if (v == 0) continue;
-      const int y = y0 + r;
-      if (y < 0 || y > kLast) continue;
-      int& cell = column[static_cast<std::size_t>(y)];
-      if (cell == 0) cell = -v;
-    }
-  }
-}
 
 // Equipment (kind 6) and stables (kind 8): a few mask values map to fixed codes.
 template <class Mask>
@@ -72,17 +53,6 @@ void markMapped(std::vector<std::vector<int>>& va, const Mask& tab, int size, in
     }
   }
 }
-
-// The anchor cell of a fence: its picture centred on its position.
-void fenceCell(const TPlotek& rec, int direction, int x, int y, int rz, int& cx, int& cy) {
-  const auto& img = rec.obr[static_cast<std::size_t>(direction)];
-  const int w = img ? img->width() : 0;
-  const int h = img ? img->height() : 0;
-  cx = (x - w / 2) / rz;
-  cy = (y - h / 2) / rz;
-}
-
-bool isDirection(int d) { return d >= 0 && d < TPlotek::kDirections; }
 
 }  // namespace
 
@@ -117,30 +87,15 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
     }
     case 2:
       if (auto rec = TDekor::getByID(id))
-        markMask(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 3:
       if (auto rec = TKonstrukcja::getByID(id))
-        markMask(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
-    case 4: {
-      auto rec = TPlotek::getByID(id);
-      if (!rec || !isDirection(direction)) break;
-      const auto d = static_cast<std::size_t>(direction);
-      const int x0 = x + rec->xo[d];
-      const int y0 = y + rec->yo[d];
-      for (int i = 0; i < TPlotek::kTab; ++i)
-        for (int j = 0; j < TPlotek::kTab; ++j) {
-          const int v = rec->tabs[d][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-          const int cx = x0 + i, cy = y0 + j;
-          if (!onGrid(cx, cy)) continue;
-          if (v == 1)
-            VA[cx][cy] = -1;
-          else if (v == 3 && VA[cx][cy] == 0)
-            VA[cx][cy] = -3;
-        }
+    case 4:
+      if (auto rec = TPlotek::getByID(id)) maski::oznaczPlotek(VA, *rec, direction, x, y);
       break;
-    }
     case 5:
       block(x - 2, x, y - 2, y - 1, -1);
       break;
@@ -150,7 +105,7 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
       break;
     case 7:
       if (auto rec = TObrazek::getObiektByID(listaPodlog, id))
-        markMask(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 8:
       if (auto rec = TStajnia::getById(id))
@@ -158,12 +113,11 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
       break;
     case 9:
       if (auto rec = TObrazek::getObiektByID(listaPlam, id))
-        markMask(VA, rec->tab, x + rec->ox, y + rec->oy, std::min(rec->rx, TObrazek::kMask),
-                 std::min(rec->ry, TObrazek::kMask));
+        maski::oznaczRekordWymiar(VA, *rec, x, y);
       break;
     case 10:
       if (auto rec = TChodnik::getByID(id))
-        markMask(VA, rec->tab, x + rec->ox, y + rec->oy, TObrazek::kMask, TObrazek::kMask);
+        maski::oznaczRekord(VA, *rec, x, y);
       break;
     case 11:
       block(x - 1, x + 1, y, y + 4, -1);
@@ -175,15 +129,8 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
 }
 
 int TFarma::sprawdzVA() {
-  // The loaders keep the size within kMaxTiles; the clamp only guards the grid.
-  const int w = std::min(szerokosc * 128 / rz, kLast);
-  const int h = std::min(wysokosc * 128 / rz, kLast);
-  for (int x = 0; x <= w; ++x) {
-    auto& column = VA[static_cast<std::size_t>(x)];
-    for (int y = 0; y <= h; ++y)
-      column[static_cast<std::size_t>(y)] =
-          (x == 0 || x == w - 1 || y == 0 || y == h - 1) ? -1 : 0;
-  }
+  // The loaders keep the size within kMaxTiles; the cut only guards the grid.
+  maski::obramuj(VA, szerokosc * 128 / rz, wysokosc * 128 / rz);
   for (const auto& o : rosliny) {
     auto rec = TRoslina::getByID(o->id);
     if (rec && rec->typ != "kwiat") Zabron(o->x / rz, o->y / rz, 1, o->id, -1, 0, 0);
@@ -202,9 +149,9 @@ int TFarma::sprawdzVA() {
   for (const auto& o : konstrukcje) Zabron(o->x / rz, o->y / rz, 3, o->id, -1, 0, 0);
   for (const auto& o : plotki) {
     auto rec = TPlotek::getByID(o->id);
-    if (!rec || !isDirection(o->frame)) continue;
+    if (!rec || !maski::kierunekPlotka(o->frame)) continue;
     int cx = 0, cy = 0;
-    fenceCell(*rec, o->frame, o->x, o->y, rz, cx, cy);
+    maski::komorkaPlotka(*rec, o->frame, o->x, o->y, rz, cx, cy);
     Zabron(cx, cy, 4, o->id, o->frame, 0, 0);
   }
   return 0;
@@ -238,11 +185,11 @@ std::shared_ptr<TPilka> TFarma::dodajPilke(int id, int x, int y, int height) {
 
 int TFarma::dodajPlotek(int id, int direction, int x, int y) {
   auto rec = TPlotek::getByID(id);
-  if (!rec || !isDirection(direction)) return 0;
+  if (!rec || !maski::kierunekPlotka(direction)) return 0;
   auto o = std::make_shared<TObiekt>(id, x, y);
   o->frame = direction;
   int cx = 0, cy = 0;
-  fenceCell(*rec, direction, x, y, rz, cx, cy);
+  maski::komorkaPlotka(*rec, direction, x, y, rz, cx, cy);
   Zabron(cx, cy, 4, id, direction, 0, 0);
   plotki.push_back(o);
   return 0;

@@ -14,6 +14,7 @@
 #include "farm/chmura.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
+#include "farm/wspolne_rysowanie.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/sound/global_snd.h"
@@ -101,6 +102,22 @@ void removeItem(TKucyk& k, const std::shared_ptr<TPrzedmiotKuca>& item) {
 TFarma::~TFarma() {
   if (camera) g_lastCamera = camera;
   if (lite) g_lastLite = lite;
+}
+
+void krokZaslony(float& fade, float cel) {
+  if (fade < cel) fade = std::min(fade + 0.05f * delta, cel);
+  if (fade > cel) fade = std::max(fade - 0.05f * delta, cel);
+}
+
+void pulsujRamke(float& alfa, int& kierunek) {
+  alfa += static_cast<float>(kierunek) * 0.002f * delta;
+  if (alfa < 0.1f) {
+    alfa = 0.1f;
+    kierunek = 1;
+  } else if (alfa > 0.23f) {
+    alfa = 0.23f;
+    kierunek = -1;
+  }
 }
 
 int TFarma::setup3d() {
@@ -204,16 +221,7 @@ int TFarma::UpdateWorld() {
   TZzz::updateAll();
   if (fade == 0 && dFade == 0) pointAndClick();
 
-  if (WorldTime && WorldTime->licznikCzasu > 0) {
-    alfaRamki += static_cast<float>(kierunek) * 0.002f * delta;
-    if (alfaRamki < 0.1f) {
-      alfaRamki = 0.1f;
-      kierunek = 1;
-    } else if (alfaRamki > 0.23f) {
-      alfaRamki = 0.23f;
-      kierunek = -1;
-    }
-  }
+  if (WorldTime && WorldTime->licznikCzasu > 0) pulsujRamke(alfaRamki, kierunek);
 
   // Only a farm with no fade asked for starts the time skip or the park, so a target set
   // before (main menu, births, weddings) is never replaced.
@@ -222,14 +230,7 @@ int TFarma::UpdateWorld() {
     celPoFade = kucWParku() > 0 ? 1 : 5;
   }
 
-  if (fade < dFade) {
-    fade += 0.05f * delta;
-    if (fade > dFade) fade = dFade;
-  }
-  if (fade > dFade) {
-    fade -= 0.05f * delta;
-    if (fade < dFade) fade = dFade;
-  }
+  krokZaslony(fade, dFade);
 
   if (startPlace() == "WESELE") {
     fade = 1;

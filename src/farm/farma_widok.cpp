@@ -36,7 +36,13 @@ int TFarma::moveFarm(int dx, int dy) {
 int TFarma::_przesunKucyki(int dx, int dy) {
   const float sx = static_cast<float>(dx) * 5 / 2, sz = static_cast<float>(dy) * 290 / 60;
   for (const auto& k : listaKucykow) {
-    if (!k || (k->lokalizacja == "PARK" && k->akcja != "powrotNaFarme")) continue;
+    if (!k) continue;
+    if (k->lokalizacja == "PARK" && k->akcja != "powrotNaFarme") {
+      // The farm spot a park pony goes back to moves with the farm.
+      k->xPom -= sx;
+      k->zPom += sz;
+      continue;
+    }
     k->x -= sx;
     k->z += sz;
     k->xPom -= sx;

@@ -106,20 +106,27 @@ int TFarma::nieMaNaLiscie(const std::list<TWspolrzedne>& lista, int x, int y) {
   return 1;
 }
 
-std::shared_ptr<TWspolrzedne> TFarma::najblizszyMozliwy(int x, int y, int r) {
+std::shared_ptr<TWspolrzedne> TFarma::najblizszyMozliwy(int x, int y, int r1, int r2,
+                                                       const std::function<bool(int, int)>& test) {
   auto cell = std::make_shared<TWspolrzedne>();
-  const auto losuj = [&] {
+  const auto losuj = [&](int r) {
     const double a = plat::randInt(0, 360) * 3.14159265358979323846 / 180.0;
     cell->x = static_cast<int>(x + r * std::cos(a));
     cell->y = static_cast<int>(y + r * std::sin(a));
   };
-  losuj();
+  losuj(r1);
   const int start = plat::millis();
   for (;;) {
-    const bool naSiatce = cell->x >= 0 && cell->y >= 0 && std::size_t(cell->x) < VA.size() &&
-                          std::size_t(cell->y) < VA[std::size_t(cell->x)].size();
-    if (naSiatce && wolnyWezel(VA[std::size_t(cell->x)][std::size_t(cell->y)])) return cell;
-    losuj();
+    if (test(cell->x, cell->y)) return cell;
+    losuj(r2);
     if (plat::millis() - start > 16) return nullptr;
   }
+}
+
+std::shared_ptr<TWspolrzedne> TFarma::najblizszyMozliwy(int x, int y, int r) {
+  return najblizszyMozliwy(x, y, r, r, [this](int cx, int cy) {
+    return cx >= 0 && cy >= 0 && std::size_t(cx) < VA.size() &&
+           std::size_t(cy) < VA[std::size_t(cx)].size() &&
+           wolnyWezel(VA[std::size_t(cx)][std::size_t(cy)]);
+  });
 }

@@ -2,9 +2,6 @@
 
 #include "contests/lista_kucykow.h"
 #include "contests/wyscigi.h"
-#include "engine3d/entity.h"
-#include "engine3d/procedural.h"
-#include "engine3d/texture.h"
 #include "farm/farma.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -16,8 +13,8 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "ponies/awatar.h"
 #include "ponies/kucyk.h"
-#include "ponies/manager_3d.h"
 #include "ponies/pasek.h"
 #include "shell/user_folders.h"
 #include "shell/zachcianka.h"
@@ -125,14 +122,7 @@ int TMainGui::pokaz() {
 
 int TMainGui::isVisible() { return schowaj == 0 ? 1 : 0; }
 
-void TMainGui::render3d() {
-  if (!mesh) return;
-  EnableStates();
-  for (const auto& part : {mesh, wlosy, ogon})
-    if (part) part->Update();
-  if (okulary) okulary->Update();
-  Use2D();
-}
+void TMainGui::render3d() { awatar::renderuj(mesh, wlosy, ogon, okulary); }
 
 int TMainGui::Rysuj(int flag) {
   const auto k = selected();
@@ -191,56 +181,11 @@ int TMainGui::Rysuj(int flag) {
   return 0;
 }
 
-void TMainGui::dropAvatar() {
-  // The parts hang from the body, so freeing the body frees them all.
-  for (auto* part : {&wlosy, &ogon, &okulary})
-    if (*part && (!mesh || (*part)->GetParent() != mesh)) FreeEntity(*part);
-  if (mesh) FreeEntity(mesh);
-  mesh.reset();
-  wlosy.reset();
-  ogon.reset();
-  okulary.reset();
-}
 
 int TMainGui::updateAvatar() {
   const auto k = selected();
   if (!k || !k->mesh) return 0;
-  const float kept = k->anim_time;
-  auto pose = [&k](float t) {
-    for (const auto& part : {k->mesh, k->ogon, k->grzywa, k->okulary})
-      if (part) SetAnimTime(part, t, 0);
-  };
-  pose(10);
-
-  dropAvatar();
-  if (c3d && c3d->kucyk) {
-    mesh = CopyEntity(c3d->kucyk, nullptr);
-    const int body = k->aktywnaTexturaBody;
-    if (body >= 0 && body < static_cast<int>(c3d->bodyTexFile.size()) &&
-        !c3d->bodyTexFile[body].empty())
-      EntityTexture(mesh, LoadTexture(c3d->bodyTexFile[body], 1), 0, 0);
-  }
-  if (k->grzywa) wlosy = CopyEntity(k->grzywa, nullptr);
-  if (k->ogon) ogon = CopyEntity(k->ogon, nullptr);
-  if (k->okulary) okulary = CopyEntity(k->okulary, nullptr);
-  if (mesh) {
-    for (const auto& part : {ogon, wlosy, okulary})
-      if (part) part->AddParent(mesh);
-  } else {
-    // Without the shared body there is nothing to hang the parts on.
-    for (const auto& part : {ogon, wlosy, okulary})
-      if (part) FreeEntity(part);
-    wlosy.reset();
-    ogon.reset();
-    okulary.reset();
-  }
+  awatar::zbuduj(*k, z, mesh, wlosy, ogon, okulary);
   xr = yr = zr = 0;
-  if (mesh) {
-    PositionEntity(mesh, 840, -1260, z, 0);
-    ScaleEntity(mesh, 0.9f, 0.9f, 0.9f, 0);
-    RotateEntity(mesh, -3, 90, -33, 0);
-  }
-  k->anim_time = kept;
-  pose(kept);
   return 0;
 }

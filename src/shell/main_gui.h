@@ -57,7 +57,6 @@ class TMainGui {
 
  private:
   void render3d();
-  void dropAvatar();
 };
 
 extern std::shared_ptr<TMainGui> maingui;

@@ -108,7 +108,7 @@ const std::vector<StartupStep>& setupAllSteps() {
       {"dajTrofeum.setup", [] { dajTrofeum->setup(); }},
       {"apteka.setup", [] { apteka->setup(); }},
       {kLoadStep, step},  // 3
-      {"park", [] { park = std::make_shared<TPark>(); }},
+      {"park", [] { park = std::make_shared<TPark>(TPark::plikiMap()); }},
       {"kalendarz.setup", [] { kalendarz->setup(); }},
       {"zdazenia.setup", [] { zdazenia->setup(); }},
       {kLoadStep, step},  // 4

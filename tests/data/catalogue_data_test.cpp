@@ -205,7 +205,10 @@ TEST_F(ShippedCatalogues, LoadWithNothingMissingAndTheRecordsTheGameNames) {
 // Every record that names its picture file stands on the hot spot the generator drew.
 TEST_F(ShippedCatalogues, PicturesStandOnTheHotSpotsTheGeneratorDrew) {
   std::map<std::string, std::pair<float, float>> hot;
-  std::ifstream in(kRoot + "/tools/manifest.d/catalogues.tsv");
+  // The catalogues' own manifest and the park's, which lists the park and wedding scenery.
+  std::stringstream in;
+  for (const char* m : {"catalogues.tsv", "park.tsv"})
+    in << std::ifstream(kRoot + "/tools/manifest.d/" + m).rdbuf() << '\n';
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> col;
@@ -227,7 +230,7 @@ TEST_F(ShippedCatalogues, PicturesStandOnTheHotSpotsTheGeneratorDrew) {
     for (const auto& r : list) {
       if (r->plik.empty() || !r->img) continue;
       auto it = hot.find(r->plik);
-      ASSERT_NE(it, hot.end()) << r->plik << " is not in the catalogue manifest";
+      ASSERT_NE(it, hot.end()) << r->plik << " is not in the catalogue or park manifest";
       EXPECT_FLOAT_EQ(r->img->handleX(), it->second.first) << r->plik;
       EXPECT_FLOAT_EQ(r->img->handleY(), it->second.second) << r->plik;
       ++checked;

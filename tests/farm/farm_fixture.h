@@ -36,6 +36,16 @@ inline std::shared_ptr<plat::Image> image(int w, int h, float hx = 0, float hy =
   return img;
 }
 
+// World x, z that makeScreenCoords turns into the screen point (sx, sy).
+inline void naEkranie(TKucyk& k, int sx, int sy) {
+  const int X =
+      sx >= 0 ? static_cast<int>(std::ceil(sx * 2.5)) : -static_cast<int>(std::ceil(-sx * 2.5));
+  const double up = (600 - sy) * 29.0 / 6.0;
+  const int Z = static_cast<int>(up >= 0 ? std::ceil(up) : std::floor(up));
+  k.x = static_cast<float>(X - 1000);
+  k.z = static_cast<float>(Z - 1450);
+}
+
 class FarmTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,12 +108,7 @@ class FarmTest : public ::testing::Test {
     k->akcja2 = "noaction";
     // Content and clean: no illness notice or wish stops a frame.
     for (auto& c : k->Cechy) c = 100;
-    const int X =
-        sx >= 0 ? static_cast<int>(std::ceil(sx * 2.5)) : -static_cast<int>(std::ceil(-sx * 2.5));
-    const double up = (600 - sy) * 29.0 / 6.0;
-    const int Z = static_cast<int>(up >= 0 ? std::ceil(up) : std::floor(up));
-    k->x = static_cast<float>(X - 1000);
-    k->z = static_cast<float>(Z - 1450);
+    naEkranie(*k, sx, sy);
     k->screenx = sx;
     k->screeny = sy;
     listaKucykow.push_back(k);

@@ -28,11 +28,18 @@
 
 namespace {
 
+// The real park, left by the player at its first frame.
 class CountingPark : public TPark {
  public:
   int start(const std::shared_ptr<TKucyk>& pony) override {
     ++runs;
     return TPark::start(pony);
+  }
+  int update() override {
+    TPark::update();
+    celPoFade = 1;
+    dFade = 1;
+    return 0;
   }
   int runs = 0;
 };

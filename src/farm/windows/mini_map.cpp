@@ -107,7 +107,6 @@ int TMiniMap::skopiujFarme() {
 }
 
 int TMiniMap::skopiujPark() {
-  // stand-in: park maps hold no ground or objects yet; only their size and view are taken
   podlogi = plamy = rosliny = dekory = konstrukcje = plotki = chodniki = specjale =
       listaKolektorow = {};
   trawa.clear();
@@ -116,10 +115,19 @@ int TMiniMap::skopiujPark() {
     if (const auto& m = park->mapa[static_cast<std::size_t>(numerMiejsca)]) {
       szerokosc = m->szerokosc;
       wysokosc = m->wysokosc;
+      trawa = m->trawa;
       ox = m->ox;
       oy = m->oy;
       osx = m->osx;
       osy = m->osy;
+      podlogi = m->podlogi;
+      plamy = m->plamy;
+      rosliny = m->rosliny;
+      dekory = m->dekory;
+      konstrukcje = m->konstrukcje;
+      plotki = m->plotki;
+      specjale = m->specjalne;
+      listaKolektorow = m->listaKolektorow;
     }
   }
   tytul = text("Teksty::parki", "p" + std::to_string(numerMiejsca + 1));
@@ -176,7 +184,8 @@ int TMiniMap::update() {
   if (Miejsce == "PARK" && park && numerMiejsca >= 0 &&
       numerMiejsca < static_cast<int>(park->mapa.size())) {
     if (const auto& m = park->mapa[static_cast<std::size_t>(numerMiejsca)]) {
-      centreView(px, py, m->szerokosc, m->wysokosc, m->ox, m->oy, m->osx, m->osy);
+      // The park's own centring moves its ponies with the view.
+      parkCentruj(px, py);
       ox = m->ox;
       oy = m->oy;
       osx = m->osx;

@@ -40,6 +40,31 @@ TEST_F(MapTest, AnEmptyPlaceGivesAFiniteScale) {
   EXPECT_LT(map.sc, 10);
 }
 
+TEST_F(MapTest, AParkMapIsCopiedWithItsGroundObjectsAndView) {
+  park = std::make_shared<TPark>();
+  auto m = std::make_shared<TMapaParku>();
+  m->szerokosc = 12;
+  m->wysokosc = 10;
+  m->trawa[3][4] = 2;
+  m->ox = 2;
+  m->osy = 40;
+  for (auto* list : {&m->plamy, &m->rosliny, &m->dekory, &m->konstrukcje, &m->plotki,
+                     &m->specjalne, &m->listaKolektorow, &m->podlogi})
+    list->push_back(std::make_shared<TObiekt>(1, 10, 20));
+  park->mapa = {nullptr, m};
+  map.przygotuj("PARK", 1);
+  EXPECT_EQ(map.szerokosc, 12);
+  EXPECT_EQ(map.wysokosc, 10);
+  EXPECT_EQ(map.trawa[3][4], 2);
+  EXPECT_EQ(map.ox, 2);
+  EXPECT_EQ(map.osy, 40);
+  EXPECT_EQ(map.specjale, m->specjalne);
+  for (const auto* list : {&map.plamy, &map.rosliny, &map.dekory, &map.konstrukcje, &map.plotki,
+                           &map.listaKolektorow, &map.podlogi})
+    EXPECT_EQ(list->size(), 1u);
+  EXPECT_TRUE(map.chodniki.empty());
+}
+
 TEST_F(MapTest, APressMovesTheFarmsOriginAndTheParksCentre) {
   farm->szerokosc = farm->wysokosc = 20;
   map.przygotuj("FARMA", 0);
@@ -55,6 +80,8 @@ TEST_F(MapTest, APressMovesTheFarmsOriginAndTheParksCentre) {
   auto m = std::make_shared<TMapaParku>();
   m->szerokosc = m->wysokosc = 20;
   park->mapa = {nullptr, m};
+  // The map window of the park shows the park map on show.
+  park->numer = 1;
   map.przygotuj("PARK", 1);
   map.update();
   EXPECT_EQ(m->ox * 128 + m->osx, 93);
