@@ -1,8 +1,8 @@
 // A beauty contest on the starter data as a player plays it: a new game of "The pasture",
 // the contest's hour opens the announcement, OK; the ill Thistle is refused, Maple chosen;
-// the rules, every item clicked, the result, the trophy, the podium and the message that
-// she goes home; an hour later she is back, the pony list finds her and her trophy room
-// shows the crown.
+// the rules, every item clicked, the result, the trophy, the podium (each pony over its
+// name) and the message that she goes home; an hour later she is back, the pony list finds
+// her and her trophy room shows the crown.
 // Runs in a process of its own.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@
 #include "foundation/wallet/kasa.h"
 #include "platform/app.h"
 #include "platform/draw2d.h"
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
@@ -154,6 +156,40 @@ void watchPrints(const std::string& line) {
   if (line.rfind("LI : ", 0) == 0) liLines.push_back(line);
 }
 
+// Where each podium step's pony shows: the picture drawn with and without the step, and the
+// mean x of its differing pixels above the names (y 440): L left of x 350, R right of 450,
+// M between; "-" when nothing differs. Sparks are cleared first and no burst may start, so
+// only the step makes the difference. (Where the names sit is the podium's own test.)
+std::string podiumSides() {
+  auto& podium = *wynikiKonkursu;
+  const int keptTime = podium.czas;
+  podium.czas = 0;
+  auto picture = [&] {
+    TSpark::destroyAll();
+    podium.rysuj();
+    return plat::grabPixmap(0, 0, 800, 600);
+  };
+  const auto whole = picture();
+  std::string sides;
+  for (auto& step : podium.podest) {
+    const auto body = step.kucyk;
+    step.kucyk = nullptr;
+    const auto without = picture();
+    step.kucyk = body;
+    long sum = 0, count = 0;
+    for (int y = 0; y < 440; y += 2)
+      for (int x = 0; x < 800; x += 2)
+        if ((whole->readPixel(x, y) & 0xFFFFFF) != (without->readPixel(x, y) & 0xFFFFFF)) {
+          sum += x;
+          ++count;
+        }
+    const long mean = count ? sum / count : -1;
+    sides += count < 20 ? '-' : mean < 350 ? 'L' : mean > 450 ? 'R' : 'M';
+  }
+  podium.czas = keptTime;
+  return sides;
+}
+
 void onFrame() {
   if (++frames > 15000) stuck("the frame limit");
   ++waited;
@@ -274,6 +310,7 @@ void onFrame() {
     case kPodium:
       if (wynikiKonkursu->camera && wynikiKonkursu->fade == 0 && waited > 5) {
         fact("podium", shown("Maple"));
+        fact("steps", podiumSides());
         clickAndGo(400, 300, kGoingHome);
       } else if (waited > 600) {
         stuck("the podium");
@@ -352,7 +389,7 @@ TEST(BeautyFlow, MapleWinsTheContestAndHerTrophyRoomShowsTheCrown) {
   };
   EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0),
               "flow: file=pastwisko.tsc announced=1 refused=1 thistleLeftOut=1 mapleSelected=1 "
-              "paid=1 status=1 trophy=1 charm=1 happier=1 podium=1 counters=1 away=1 paper=1 "
+              "paid=1 status=1 trophy=1 charm=1 happier=1 podium=1 steps=LRM counters=1 away=1 paper=1 "
               "sparks=0 music=FARMA back=1 room=0100000 missing=0 boxes=0 leaks=0\n");
 }
 
