@@ -199,6 +199,11 @@ void onFrame() {
     pressed = false;
     return;
   }
+  // A tip over the farm stops its clock until it is closed.
+  if ((stage == kToTheHour || stage == kBackHome || stage == kSelect) && gameprocess::tipOpen()) {
+    if (waited % 10 == 0) gameprocess::tap(13);
+    return;
+  }
   switch (stage) {
     case kNewGame:
       if (gameprocess::newGameStep([] {
@@ -235,7 +240,9 @@ void onFrame() {
         fact("clock", std::to_string(WorldTime->day) + " " + std::to_string(WorldTime->g) + ":" +
                           std::to_string(WorldTime->m) + " hour " +
                           std::to_string(WorldTime->dzisiaj().godzinaK) + " loop " +
-                          std::to_string(farma->wPetli) + " fade " + std::to_string(farma->fade));
+                          std::to_string(farma->wPetli) + " fade " + std::to_string(farma->fade) +
+                          " tip " + std::to_string(gameprocess::tipOpen()) + " speed " +
+                          std::to_string(WorldTime->licznikCzasu));
         stuck("the farm's hour");
       }
       break;
