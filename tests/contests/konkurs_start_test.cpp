@@ -76,7 +76,7 @@ class KonkursStartTest : public ContestTest {
   // OK on the panel's third frame, and OK on the return message when it comes.
   void confirm() {
     clickWhen(atFrame(3), 600, 425);
-    clickWhen(windowsOpened(1), 250, 370);
+    clickWhen(windowsOpened(1), 215, 370);
   }
   // Every text drawn, one after another.
   std::string shownText() const {

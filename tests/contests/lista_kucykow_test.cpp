@@ -67,7 +67,7 @@ class ListaKucykowTest : public ContestTest {
 TEST_F(ListaKucykowTest, TheRefusalNamesThePonyFollowedByItsReason) {
   auto ann = own("Ann");
   TInfoUdzialu refusal;
-  clickWhen(atFrame(2), 250, 370);
+  clickWhen(atFrame(2), 215, 370);
   refusal.start(ann, 1);
   EXPECT_EQ(refusal.tresc, "Ann" + tekst("teksty::konkursy", "txt1"));
   EXPECT_TRUE(scriptDone());
@@ -188,7 +188,7 @@ TEST_F(ListaKucykowTest, AnIllPonyIsRefusedInContestModeAndTakenInPlaceMode) {
   ann->zdrowie = 3;
   std::shared_ptr<TKucyk> seen = ann;
   clickWhen(atFrame(2), 200, rowY(0));
-  clickWhen(atFrame(5), 250, 370);  // the refusal's OK
+  clickWhen(atFrame(5), 215, 370);  // the refusal's OK
   then(atFrame(8), [&] { seen = chooser->wybrany; });
   cancelAt(9);
   EXPECT_EQ(chooser->start("naKonkurs"), nullptr);
