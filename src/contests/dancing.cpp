@@ -7,3 +7,8 @@ int TDancing::setup() {
   // stand-in: the dancing game's pictures and buttons are not loaded
   return 0;
 }
+
+int TDancing::draw() {
+  // stand-in: the dancing game draws nothing
+  return 0;
+}

@@ -16,6 +16,7 @@ class TDancing {
  public:
   virtual ~TDancing() = default;
   virtual int setup();
+  virtual int draw();
 };
 
 extern std::list<std::shared_ptr<TAnimacja>> listaAnimacji;

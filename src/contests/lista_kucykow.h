@@ -1,6 +1,10 @@
-// The pony chooser: picks a pony for a contest or finds one from the top bar. Its
-// constructor builds the whole window; its set-up does nothing.
+// The pony chooser: lists the player's ponies at a place, shows the card and still 3D
+// portrait of the one clicked and returns the chosen pony. In contest mode ("naKonkurs")
+// it lists the ponies on the farm, refuses ill or tired ones and confirms with OK; in
+// place mode (the top bar's "FARMA", "PARK", "WESELE") it confirms with the locate button.
+// Its constructor builds the whole window; its set-up does nothing.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -21,23 +25,50 @@ class TListaKucykow {
   int yp = 100;
   // 1 while the chooser's loop runs.
   int visible = 0;
+  // First listed pony; never changes, so the list does not scroll.
   int nr = 0;
   std::shared_ptr<TKucyk> wybrany;
+  // The portrait: body copy, and as its children the mane and glasses copies.
   std::shared_ptr<TEntity> mesh;
   std::shared_ptr<TEntity> wlosy;
   std::shared_ptr<TEntity> okulary;
+  // This frame's outcome: the button clicked, or 2 after a second click on the selection.
   int wybor = 0;
   std::string miejsce;
   std::string dokad;
   // Cancel (1), locate (2) and OK (3); locate and OK share a place.
   std::shared_ptr<TMenu> but;
+  std::shared_ptr<plat::Image> przycisk;
   std::shared_ptr<TPanel> panelix;
-  // Title strip, handle at its centre.
+  // Title strip, handle at its centre; other windows draw it as theirs.
   std::shared_ptr<plat::Image> listwa;
+  std::array<std::shared_ptr<plat::Image>, 2> pole;
 
   virtual int setup();
-  // The chooser's loop: the chosen pony, or null when left without a choice.
-  virtual std::shared_ptr<TKucyk> start(const std::string& place);
+  // Buttons 2 and 3 for the current selection.
+  virtual int update();
+  virtual int draw();
+  // The selected pony's portrait and card.
+  virtual int pokazKuca();
+  // The chooser closes at the end of the frame and returns the selection.
+  virtual int wybrano();
+  // The chosen pony, or null when left without a choice (or at once in the tutorial).
+  virtual std::shared_ptr<TKucyk> start(const std::string& mode);
+  // Builds the portrait of the selected pony, dropping the one before.
+  virtual int przygotujAvatar();
+  virtual int wyswietlListeKucykow();
+  // One row with its top-left at (x, y): answers a click and draws the pony's line.
+  virtual int PanelikKucyka(int x, int y, const std::shared_ptr<TKucyk>& pony);
+
+  // Why a pony may not enter a contest: 1 ill, 2 tired (energy below 50), 0 eligible.
+  static int powodOdmowy(const TKucyk& pony);
+  // The happiness word's key and colour; an empty key for a value outside 0..100.
+  static std::string kluczSzczescia(const TKucyk& pony, int& r, int& g, int& b);
+  // The card's value lines: sex, age, aspiration, status, job.
+  static std::array<std::string, 5> wartosciKarty(const TKucyk& pony);
+
+ private:
+  void dropPortrait();
 };
 
 extern std::shared_ptr<TListaKucykow> panelKucykow;

@@ -19,3 +19,13 @@ int TRzucanie::start(const std::shared_ptr<TKucyk>& pony) {
   powrotZKonkursu(pony, 120);
   return 0;
 }
+
+int TRzucanie::fadeUpdate() {
+  // stand-in: the ball-throwing game has no fade yet
+  return 0;
+}
+
+int TRzucanie::fadeDraw() {
+  // stand-in: the ball-throwing game has no fade yet
+  return 0;
+}

@@ -11,6 +11,9 @@ class TRzucanie {
   virtual int draw();
   // The game for the pony; afterwards the pony is away for 120 game minutes.
   virtual int start(const std::shared_ptr<TKucyk>& pony);
+  // One step of the screen's fade from black, and its veil.
+  virtual int fadeUpdate();
+  virtual int fadeDraw();
 };
 
 extern std::shared_ptr<TRzucanie> rzucanie;

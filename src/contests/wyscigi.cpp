@@ -2,8 +2,8 @@
 
 #include "farm/farma.h"
 #include "foundation/sound/music.h"
-#include "platform/image.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "platform/image.h"
 
 std::list<std::shared_ptr<TPlotekZbelka>> listaBelek;
 std::shared_ptr<TWyscigi> wyscigi;
@@ -42,6 +42,11 @@ int TWyscigi::draw() {
   // stand-in: the race draws nothing; its queued runners are dropped
   // The runners queued in layer 2 are the race's own walk (no meshes yet).
   if (zBuffer && zBuffer->ileWarstw > 2) zBuffer->layers[2]->clear();
+  return 0;
+}
+
+int TWyscigi::rysuj() {
+  // stand-in: the race track is not drawn yet
   return 0;
 }
 

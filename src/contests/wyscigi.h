@@ -31,6 +31,9 @@ class TWyscigi {
   // Round avatar frame and its cover, top-left handles; loaded by the race's set-up.
   std::shared_ptr<plat::Image> kolo;
   std::shared_ptr<plat::Image> zaslepka;
+  // stand-in: no runners join the race yet
+  // The runners, the player's pony first.
+  std::list<std::shared_ptr<TKucyk>> listaUczestnikow;
   // The farm's camera of start-up.
   std::shared_ptr<TCamera> camera;
   virtual int setup();
@@ -40,6 +43,8 @@ class TWyscigi {
   int playMusic();
   int stopMusic();
   virtual int draw();
+  // The track and its runners without the stopwatch and the return button.
+  virtual int rysuj();
   // flag 0 moves no runner, only queues them for drawing.
   virtual int UpdateWorld(int flag);
 };

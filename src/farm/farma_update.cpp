@@ -181,7 +181,7 @@ int TFarma::UpdateWorld() {
 
   liczbaKucykowGracza = 0;
   int sleepers = 0;
-  const bool queue = zBuffer && zBuffer->ileWarstw > 2 && zBuffer->layers[2];
+  const bool queue = warstwaGotowa(2);
   for (const auto& k : listaKucykow) {
     if (!k) continue;
     if (k->lokalizacja == "FARMA" && k->obcy == 0 && k->akcja != "powrotNaFarme") {

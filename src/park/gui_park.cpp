@@ -176,7 +176,3 @@ int TGuiPark::updateAvatar() {
   return 0;
 }
 
-int TGuiPark::Rysuj(int) {
-  // stand-in: the park's heads-up display draws nothing yet
-  return 0;
-}

@@ -37,7 +37,8 @@ class TGuiPark {
 
   virtual int Setup();
   virtual int stworzgui();
-  // The bar for the selected pony (flag 1: its wish icons react), then the row.
+  // The park's heads-up display: the bar for the selected pony (flag 1: its wish icons
+  // react; windows over the park pass 1), then the row.
   virtual int Rysuj(int flag);
   // 1 when the pony is on the list.
   virtual int jestNaLiscie(const std::list<std::shared_ptr<TKucyk>>& lista,
@@ -47,8 +48,6 @@ class TGuiPark {
   virtual int updateGUI();
   // Rebuilds the portrait of the park's selected pony.
   virtual int updateAvatar();
-  // The park's heads-up display; windows over the park pass 1.
-  virtual int Rysuj(int flag);
 };
 
 extern std::shared_ptr<TGuiPark> parkGui;

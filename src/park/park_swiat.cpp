@@ -21,7 +21,7 @@ int TPark::UpdateWorld() {
   TKucyk::updateAll();
   int own = 0;
   TChmura::updateAll(listaChmur);
-  const bool queue = zBuffer && zBuffer->ileWarstw > 2 && zBuffer->layers[2];
+  const bool queue = warstwaGotowa(2);
   for (const auto& k : listaKucykow) {
     if (!k || k->lokalizacja != "PARK" || k->numerMiejsca != numer) continue;
     if (k->obcy == 0) ++own;

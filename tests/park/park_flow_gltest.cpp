@@ -31,6 +31,7 @@
 #include "shell/main_gui.h"
 #include "shell/main_menu.h"
 #include "support/game_process.h"
+#include "town/lista_wyjsc.h"
 #include "world/world_time.h"
 
 namespace {
@@ -117,8 +118,16 @@ void toTheFirstPark() {
 
 // Each frame of the park and of the windows over it: one step of the script, input for the
 // frame that follows at once.
+// While the town icon's click runs the town map: the map is left at once (the script then
+// does what its park button does).
+bool inTownMap = false;
+
 void parkFrame() {
   fakeNow += 16;
+  if (inTownMap) {
+    if (Wyjscie) Wyjscie->wyjdz = 1;
+    return;
+  }
   switch (stage) {
     case 0:
       out += " numer=" + std::to_string(park->numer) + " place=" + pony->lokalizacja +
@@ -273,7 +282,9 @@ std::string play() {
   out = "selected=" + std::to_string(farma->kucyk == pony);
   const float farmX = pony->x, farmZ = pony->z;
   // The bottom bar's town icon; the town map then takes the first park.
+  inTownMap = true;
   farmClick(150, 545);
+  inTownMap = false;
   toTheFirstPark();
   out += " home=" + std::to_string(pony->lokalizacja == "FARMA" && pony->x == farmX &&
                                    pony->z == farmZ && farma->kucyk == pony);

@@ -1,0 +1,320 @@
+// The beauty contest: its queue and grid, the mirror, scoring and ranking, the podium's
+// strangers, and whole contests played, left and ended by Escape.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "contest_fixture.h"
+
+namespace contests {
+namespace {
+
+// The podium's loop is not run here; its callers' arguments are kept.
+class FakePodium : public TRezultatKonkursu {
+ public:
+  int start(const std::shared_ptr<TKucyk>& first, const std::shared_ptr<TKucyk>& second,
+            const std::shared_ptr<TKucyk>& third, const std::string& n1, const std::string& n2,
+            const std::string& n3) override {
+    ponies = {first, second, third};
+    names = {n1, n2, n3};
+    ++runs;
+    return 0;
+  }
+  std::array<std::shared_ptr<TKucyk>, 3> ponies;
+  std::array<std::string, 3> names;
+  int runs = 0;
+};
+
+class FakeAward : public TDajTrofeum {
+ public:
+  int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony) override {
+    ids.push_back(id);
+    places.push_back(place);
+    ponies.push_back(pony);
+    return 0;
+  }
+  std::vector<int> ids;
+  std::vector<std::string> places;
+  std::vector<std::shared_ptr<TKucyk>> ponies;
+};
+
+class NamedPaper : public TGazeta {
+ public:
+  std::string wylosujImie() override { return "Name" + std::to_string(++drawn); }
+  int oczyscImiona() override {
+    ++refills;
+    return 0;
+  }
+  int drawn = 0;
+  int refills = 0;
+};
+
+class BeautyContestTest : public ContestTest {
+ protected:
+  void SetUp() override {
+    ContestTest::SetUp();
+    contest = std::make_shared<TBeautyContest>();
+    konkursPieknosci = contest;
+    contest->setup();
+    podium = std::make_shared<FakePodium>();
+    wynikiKonkursu = podium;
+    award = std::make_shared<FakeAward>();
+    dajTrofeum = award;
+    paper = std::make_shared<NamedPaper>();
+    gazeta = paper;
+    panelKucykow = std::make_shared<TListaKucykow>();
+    mouse->x = mouse->y = 0;
+  }
+  // Puts the pointer over the cell with this index.
+  void pointAtCell(int cell) {
+    mouse->x = 189 + 94 * (cell % 3);
+    mouse->y = 84 + 75 * (cell / 3);
+  }
+  int cellOf(int item) const {
+    for (int i = 0; i < TBeautyContest::kItems; ++i)
+      if (contest->shuffled[i] == item) return i;
+    return -1;
+  }
+  // Play frames: the contest's own loop runs once the rules are done with.
+  std::function<bool()> playing() {
+    return [this] { return frames > 60 && contest->finished == 0 && windows == 0; };
+  }
+  // Clicks the cell of the item in the mirror every time one enters.
+  void playPerfectly() {
+    everyFrame = [this] {
+      if (releaseNext || restFrame || frames < 45 || contest->queue.empty()) return;
+      if (contest->clearItem || contest->itemY > 250 || contest->finished) return;
+      const int cell = cellOf(contest->itemInMirror());
+      plat::test::mouseMove(189 + 94 * (cell % 3), 84 + 75 * (cell / 3));
+      plat::test::mouseButton(1, true);
+      releaseNext = true;
+    };
+  }
+
+  std::shared_ptr<TBeautyContest> contest;
+  std::shared_ptr<FakePodium> podium;
+  std::shared_ptr<FakeAward> award;
+  std::shared_ptr<NamedPaper> paper;
+};
+
+TEST_F(BeautyContestTest, AQueueNeverStartsWithItemZeroNorRepeatsAnItemAtOnce) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    plat::seedRandom(seed);
+    contest->setQueue(20);
+    ASSERT_EQ(contest->queue.size(), 20u);
+    EXPECT_NE(contest->queue[0], "0") << seed;
+    for (std::size_t i = 1; i < contest->queue.size(); ++i)
+      EXPECT_NE(contest->queue[i], contest->queue[i - 1]) << seed;
+    EXPECT_EQ(contest->itemY, 263);
+  }
+}
+
+TEST_F(BeautyContestTest, TheGridHoldsEveryItemOnce) {
+  contest->shuffleItems();
+  std::set<int> items(contest->shuffled.begin(), contest->shuffled.end());
+  EXPECT_EQ(items.size(), 15u);
+  EXPECT_EQ(*items.begin(), 0);
+  EXPECT_EQ(*items.rbegin(), 14);
+}
+
+TEST_F(BeautyContestTest, LooksPenaltyByBeauty) {
+  struct Case {
+    float beauty;
+    int penalty;
+  };
+  for (const Case c : {Case{0, 4}, Case{10, 4}, Case{25, 3}, Case{50, 2}, Case{80, 1},
+                       Case{100, 0}, Case{101, 0}, Case{-1, 0}}) {
+    TKucyk k;
+    k.Cechy[3] = c.beauty;
+    EXPECT_EQ(TBeautyContest::modKuca(k), c.penalty) << c.beauty;
+  }
+}
+
+TEST_F(BeautyContestTest, RankingPutsThePlayerAboveRivalsWithTheSameScore) {
+  struct Case {
+    std::array<int, 6> scores;
+    int place;
+  };
+  const Case cases[] = {
+      {{20, 20, 20, 5, 5, 5}, 1}, {{20, 21, 5, 5, 5, 5}, 2}, {{5, 6, 7, 8, 9, 10}, 6},
+      {{0, 6, 7, 8, 9, 10}, 5},   {{-3, 6, 7, 8, 9, 10}, 5}, {{9, 10, 10, 5, 5, 5}, 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TBeautyContest::placeOf(c.scores), c.place);
+  EXPECT_TRUE(printed("GRACZ POWYZEJ 3"));
+}
+
+TEST_F(BeautyContestTest, AnUnclickedItemLeavesTheMirrorAfter239FramesAtNoCost) {
+  contest->setQueue(15);
+  for (int i = 0; i < 238; ++i) contest->update();
+  EXPECT_EQ(contest->currentItem, 0);
+  contest->update();
+  EXPECT_EQ(contest->currentItem, 1);
+  EXPECT_EQ(contest->itemY, 263);
+  EXPECT_EQ(contest->badClicks, 0);
+  EXPECT_EQ(contest->pointsAlpha, 0);
+}
+
+TEST_F(BeautyContestTest, ARightClickPraisesAndClearsTheItemInTenFrames) {
+  contest->setQueue(15);
+  contest->shuffleItems();
+  pointAtCell(cellOf(contest->itemInMirror()));
+  mouse->leftPressed = 1;
+  contest->update();
+  mouse->leftPressed = 0;
+  EXPECT_EQ(effects, std::vector<int>{11});
+  EXPECT_EQ(contest->clearItem, 1);
+  EXPECT_EQ(contest->badClicks, 0);
+  // The click's own frame is the first of the ten.
+  for (int i = 0; i < 8; ++i) contest->update();
+  EXPECT_EQ(contest->currentItem, 0);
+  contest->update();
+  EXPECT_EQ(contest->currentItem, 1);
+  EXPECT_EQ(contest->clearItem, 0);
+}
+
+TEST_F(BeautyContestTest, WrongClicksAndClicksWhileAnItemClearsCount) {
+  contest->setQueue(15);
+  contest->shuffleItems();
+  const int wrong = (cellOf(contest->itemInMirror()) + 1) % 15;
+  pointAtCell(wrong);
+  mouse->leftPressed = 1;
+  contest->_updateElements();
+  EXPECT_EQ(effects, std::vector<int>{12});
+  EXPECT_TRUE(printed("BAD"));
+
+  effects.clear();
+  contest->clearItem = 1;
+  pointAtCell(cellOf(contest->itemInMirror()));
+  contest->_updateElements();
+  EXPECT_EQ(contest->badClicks, 2);
+  EXPECT_TRUE(effects.empty());
+  EXPECT_TRUE(printed("BAD 2"));
+
+  // On the third column's picture (x 357..421) but right of its hover box (337..417).
+  mouse->x = 419;
+  mouse->y = 86;
+  contest->_updateElements();
+  EXPECT_EQ(contest->badClicks, 2);
+}
+
+TEST_F(BeautyContestTest, ThePodiumTakesStrangersNotYetOnItAndLeavesAStepEmptyWhenNoneIsLeft) {
+  auto ann = own("Ann");
+  struct Case {
+    int strangers;
+    int filledBesideAnn;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}}) {
+    for (auto it = listaKucykow.begin(); it != listaKucykow.end();)
+      it = (*it)->obcy ? listaKucykow.erase(it) : std::next(it);
+    for (int i = 0; i < c.strangers; ++i) stranger("S" + std::to_string(i));
+    TBeautyContest::Podium steps{ann, nullptr, nullptr};
+    TBeautyContest::fillPodium(steps, ann);
+    EXPECT_EQ(steps[0], ann);
+    std::set<std::shared_ptr<TKucyk>> others;
+    for (int i = 1; i < 3; ++i) {
+      if (steps[i]) {
+        EXPECT_EQ(steps[i]->obcy, 1);
+        others.insert(steps[i]);
+      }
+    }
+    EXPECT_EQ(static_cast<int>(others.size()), c.filledBesideAnn) << c.strangers;
+    if (c.strangers == 1) {
+      EXPECT_TRUE(steps[1] && !steps[2]);
+    }
+  }
+}
+
+TEST_F(BeautyContestTest, LeavingThroughTheReturnButtonPaysAndRecordsNothing) {
+  auto ann = own("Ann");
+  contest->byltutorial = 1;
+  noMusic = 0;
+  clickWhen(playing(), 60, 70);
+  clickWhen(windowsOpened(1), 560, 365);
+  contest->execute(ann);
+  EXPECT_TRUE(scriptDone());
+  EXPECT_GE(contest->queue.size(), 15u);
+  EXPECT_LE(contest->queue.size(), 20u);
+  EXPECT_EQ(KasaGracza->cash, 1000);
+  EXPECT_EQ(ann->udzialKonkursy, 0);
+  EXPECT_EQ(ann->zarobionePieniadze, 0);
+  EXPECT_EQ(gazeta->wyniki, nullptr);
+  EXPECT_EQ(podium->runs, 0);
+  EXPECT_FALSE(printed("ILOSC:") );
+  EXPECT_EQ(muzykaLokalizacja, "FARMA");
+}
+
+TEST_F(BeautyContestTest, EscapeAsksToLeaveInsteadOfScoringItemsNeverShown) {
+  auto ann = own("Ann");
+  ann->Cechy[3] = 100;
+  ann->atrakcyjnosc = 100;
+  contest->byltutorial = 1;
+  int itemBefore = -1, itemAfter = -1;
+  keyWhen(playing(), 27);
+  then(windowsOpened(1), [&] { itemBefore = contest->currentItem; });
+  clickWhen(atFrame(0), 500, 365);  // no: the contest goes on
+  then([this] { return windows == 1 && frames > 80; }, [&] { itemAfter = contest->currentItem; });
+  keyWhen(atFrame(0), 27);
+  clickWhen(windowsOpened(2), 560, 365);  // yes: left
+  contest->execute(ann);
+  EXPECT_TRUE(scriptDone());
+  EXPECT_EQ(itemBefore, 0);
+  EXPECT_EQ(itemAfter, 0);
+  EXPECT_EQ(KasaGracza->cash, 1000);
+  EXPECT_TRUE(award->ids.empty());
+  EXPECT_EQ(ann->udzialKonkursy, 0);
+}
+
+TEST_F(BeautyContestTest, AWonContestPaysRecordsReportsAndShowsThePodium) {
+  auto ann = own("Ann");
+  ann->Cechy[3] = 100;
+  ann->atrakcyjnosc = 50;
+  auto s1 = stranger("Pebble");
+  auto s2 = stranger("Willow");
+  contest->byltutorial = 1;
+  noMusic = 0;
+  playPerfectly();
+  clickWhen([this] { return contest->finished == 1; }, 210, 390);  // the result window's OK
+  contest->execute(ann);
+  EXPECT_EQ(KasaGracza->cash, 1600);
+  EXPECT_EQ(cashSounds, std::vector<int>{TKasa::kIncomeSound});
+  EXPECT_EQ(ann->zarobionePieniadze, 600);
+  EXPECT_EQ(ann->wygraneKonkursy, 1);
+  EXPECT_EQ(ann->udzialKonkursy, 1);
+  EXPECT_EQ(award->ids, std::vector<int>{2});
+  EXPECT_EQ(award->places, std::vector<std::string>{"KONKURS"});
+  ASSERT_TRUE(gazeta->wyniki);
+  EXPECT_EQ(gazeta->wyniki->rodzaj, 0);
+  EXPECT_EQ(gazeta->wyniki->miejsce[0], "Ann");
+  EXPECT_EQ(gazeta->wyniki->miejsce[1], "Name2");
+  EXPECT_EQ(paper->refills, 1);
+  ASSERT_EQ(podium->runs, 1);
+  EXPECT_EQ(podium->ponies[0], ann);
+  EXPECT_TRUE((podium->ponies[1] == s1 && podium->ponies[2] == s2) ||
+              (podium->ponies[1] == s2 && podium->ponies[2] == s1));
+  EXPECT_EQ(podium->names, (std::array<std::string, 3>{"Ann", "Name2", "Name3"}));
+  EXPECT_TRUE(printed("ILOSC:" + std::to_string(contest->queue.size()) + " badClicks:0 modKuca:0"));
+  EXPECT_EQ(muzykaLokalizacja, "FARMA");
+}
+
+TEST_F(BeautyContestTest, TheRulesShowAtTheFirstContestOfARunOnly) {
+  auto ann = own("Ann");
+  const std::string heading = tekst("Teksty::Konkursy::Pieknosci", "tytulTutoriala");
+  clickWhen([&] { return !texts(heading).empty(); }, 210, 390);
+  clickWhen(playing(), 60, 70);
+  clickWhen(windowsOpened(1), 560, 365);
+  contest->execute(ann);
+  EXPECT_EQ(contest->byltutorial, 1);
+
+  draws.clear();
+  script.clear();
+  next = 0;
+  windows = 0;
+  const int start = frames;
+  clickWhen([&] { return frames > start + 45 && windows == 0; }, 60, 70);
+  clickWhen(windowsOpened(1), 560, 365);
+  contest->execute(ann);
+  EXPECT_TRUE(texts(heading).empty());
+}
+
+}  // namespace
+}  // namespace contests

@@ -1,0 +1,403 @@
+// A beauty contest on the starter data as a player plays it: a new game of "The pasture",
+// the contest's hour opens the announcement, OK; the ill Thistle is refused, Maple chosen;
+// the rules, every item clicked, the result, the trophy, the podium (each pony over its
+// name) and the message that she goes home; an hour later she is back, the pony list finds
+// her and her trophy room shows the crown.
+// Runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "contests/beauty_contest.h"
+#include "contests/konkurs_start.h"
+#include "contests/lista_kucykow.h"
+#include "contests/rezultat_konkursu.h"
+#include "contests/trofea.h"
+#include "farm/farma.h"
+#include "foundation/gfx/sparks.h"
+#include "foundation/sound/music.h"
+#include "foundation/text/teksty.h"
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/wallet/kasa.h"
+#include "platform/app.h"
+#include "platform/draw2d.h"
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "ponies/kucyk.h"
+#include "shell/scenariusze.h"
+#include "support/game_process.h"
+#include "world/gazeta.h"
+#include "world/world_time.h"
+
+namespace {
+
+using gameprocess::press;
+using gameprocess::release;
+
+enum Stage {
+  kNewGame,
+  kFarmUp,
+  kToTheHour,
+  kChooser,
+  kRefusal,
+  kChooseMaple,
+  kChooserOk,
+  kRules,
+  kPlay,
+  kResult,
+  kAward,
+  kPodium,
+  kGoingHome,
+  kBackHome,
+  kSelect,
+  kSelectRow,
+  kSelectAgain,
+  kSelected,
+  kCup,
+  kRoom,
+  kQuit,
+};
+
+int frames = 0;
+Stage stage = kNewGame;
+int waited = 0;
+bool pressed = false;
+std::string result;
+std::shared_ptr<TKucyk> maple, thistle;
+int cashBefore = 0, statusBefore = 0, prize = 0;
+float charmBefore = 0, happinessBefore = 0;
+int missingKeys = 0;
+std::vector<std::string> liLines;
+// The texts drawn since the stage began.
+std::vector<std::string> seen;
+
+void fact(const std::string& name, const std::string& value) { result += " " + name + "=" + value; }
+void fact(const std::string& name, bool ok) { fact(name, std::to_string(ok)); }
+
+std::string tekst(const std::string& group, const std::string& key) {
+  return GetTSCStringKey(Teksty, group, key, 0);
+}
+
+// Word-wrapped lines keep the space that ended their last word.
+bool shown(const std::string& text) {
+  for (const auto& s : seen)
+    if (s == text || s == text + " ") return true;
+  return false;
+}
+
+// A wrapped message: its first line, longer than its first word (a name drawn alone, as
+// on the podium, is no message), is one of the texts drawn.
+bool shownStart(const std::string& text) {
+  const std::size_t firstWord = text.find(' ');
+  for (std::string s : seen) {
+    if (!s.empty() && s.back() == ' ') s.pop_back();
+    if (s.size() > firstWord && text.rfind(s, 0) == 0) return true;
+  }
+  return false;
+}
+
+void go(Stage next) {
+  stage = next;
+  waited = 0;
+  seen.clear();
+}
+
+void clickAndGo(int x, int y, Stage next) {
+  press(x, y);
+  pressed = true;
+  go(next);
+}
+
+std::shared_ptr<TKucyk> named(const std::string& name) {
+  for (const auto& k : listaKucykow)
+    if (k && k->imie == name) return k;
+  return nullptr;
+}
+
+int cellOf(int item) {
+  for (int i = 0; i < TBeautyContest::kItems; ++i)
+    if (konkursPieknosci->shuffled[i] == item) return i;
+  return -1;
+}
+
+// The first beauty contest day of the month, at its hour less one minute... and 59 more.
+bool toContestHour() {
+  for (int d = 1; d <= TWorldTime::kDays; ++d) {
+    const auto& day = WorldTime->dzien[d - 1];
+    if (day && day->rodzajKonkursu == 1) {
+      WorldTime->ustawDate(d, WorldTime->month, WorldTime->year, day->godzinaK - 1, 59);
+      return true;
+    }
+  }
+  return false;
+}
+
+void stuck(const char* where) {
+  std::fprintf(stderr, "flow: stuck at %s (stage %d)%s\n", where, static_cast<int>(stage),
+               result.c_str());
+  std::_Exit(9);
+}
+
+void watchDraws(const plat::DrawRecord& d) {
+  if (d.kind == plat::DrawRecord::kText) seen.push_back(d.text);
+}
+
+void watchPrints(const std::string& line) {
+  if (line.find("does not exist") != std::string::npos) {
+    ++missingKeys;
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+  if (line.rfind("LI : ", 0) == 0) liLines.push_back(line);
+}
+
+// Where each podium step's pony shows: the picture drawn with and without the step, and the
+// mean x of its differing pixels above the names (y 440): L left of x 350, R right of 450,
+// M between; "-" when nothing differs. Sparks are cleared first and no burst may start, so
+// only the step makes the difference. (Where the names sit is the podium's own test.)
+std::string podiumSides() {
+  auto& podium = *wynikiKonkursu;
+  const int keptTime = podium.czas;
+  podium.czas = 0;
+  auto picture = [&] {
+    TSpark::destroyAll();
+    podium.rysuj();
+    return plat::grabPixmap(0, 0, 800, 600);
+  };
+  const auto whole = picture();
+  std::string sides;
+  for (auto& step : podium.podest) {
+    const auto body = step.kucyk;
+    step.kucyk = nullptr;
+    const auto without = picture();
+    step.kucyk = body;
+    long sum = 0, count = 0;
+    for (int y = 0; y < 440; y += 2)
+      for (int x = 0; x < 800; x += 2)
+        if ((whole->readPixel(x, y) & 0xFFFFFF) != (without->readPixel(x, y) & 0xFFFFFF)) {
+          sum += x;
+          ++count;
+        }
+    const long mean = count ? sum / count : -1;
+    sides += count < 20 ? '-' : mean < 350 ? 'L' : mean > 450 ? 'R' : 'M';
+  }
+  podium.czas = keptTime;
+  return sides;
+}
+
+void onFrame() {
+  if (++frames > 15000) stuck("the frame limit");
+  ++waited;
+  if (stage >= kToTheHour) gameprocess::stepClock(stage == kToTheHour || stage == kBackHome ? 1500 : 20);
+  if (pressed) {
+    release();
+    pressed = false;
+    return;
+  }
+  // A tip over the farm stops its clock until it is closed.
+  if ((stage == kToTheHour || stage == kBackHome || stage == kSelect) && gameprocess::tipOpen()) {
+    if (waited % 10 == 0) gameprocess::tap(13);
+    return;
+  }
+  switch (stage) {
+    case kNewGame:
+      if (gameprocess::newGameStep([] {
+            for (const auto& s : listaScenariuszy)
+              if (s->fileName == "pastwisko.tsc") scenariusze->wybrany = s;
+          }))
+        go(kFarmUp);
+      break;
+    case kFarmUp:
+      if (gameprocess::leaveCreator()) break;
+      if (farma && farma->wPetli == 1 && farma->fade == 0 && waited > 5) {
+        gameprocess::useSteppedClock();
+        plat::seedRandom(4242);
+        plat::setDrawRecorder(watchDraws);
+        plat::setPrintSink(watchPrints);
+        WorldTime->choroba = -1;
+        maple = named("Maple");
+        thistle = named("Thistle");
+        fact("file", WorldTime->scenariuszFileName);
+        if (!maple || !thistle || !toContestHour()) stuck("the farm: no ponies or no contest day");
+        thistle->zdrowie = 1;
+        maple->Cechy[3] = 100;
+        maple->Cechy[2] = 80;
+        cashBefore = KasaGracza->cash;
+        prize = WorldTime->dzisiaj().nagroda[0];
+        go(kToTheHour);
+      }
+      break;
+    case kToTheHour:
+      if (PanelKonkursu->b >= 1) {
+        fact("announced", shown(std::to_string(prize) + " $"));
+        clickAndGo(590, 426, kChooser);
+      } else if (waited > 400) {
+        fact("clock", std::to_string(WorldTime->day) + " " + std::to_string(WorldTime->g) + ":" +
+                          std::to_string(WorldTime->m) + " hour " +
+                          std::to_string(WorldTime->dzisiaj().godzinaK) + " loop " +
+                          std::to_string(farma->wPetli) + " fade " + std::to_string(farma->fade) +
+                          " tip " + std::to_string(gameprocess::tipOpen()) + " speed " +
+                          std::to_string(WorldTime->licznikCzasu));
+        stuck("the farm's hour");
+      }
+      break;
+    case kChooser:
+      if (panelKucykow->visible == 1 && waited > 3) {
+        statusBefore = maple->stopienStatusu;
+        charmBefore = maple->atrakcyjnosc;
+        happinessBefore = maple->Cechy[4];
+        clickAndGo(210, 191, kRefusal);
+      } else if (waited > 100) {
+        stuck("the chooser");
+      }
+      break;
+    case kRefusal:
+      if (waited > 2 && shown("Thistle" + tekst("teksty::konkursy", "txt1"))) {
+        fact("refused", true);
+        clickAndGo(222, 371, kChooseMaple);
+      } else if (waited > 60) {
+        stuck("the refusal");
+      }
+      break;
+    case kChooseMaple:
+      if (waited > 3) {
+        fact("thistleLeftOut", panelKucykow->wybrany == nullptr);
+        clickAndGo(210, 140, kChooserOk);
+      }
+      break;
+    case kChooserOk:
+      if (waited > 3) {
+        fact("mapleSelected", panelKucykow->wybrany == maple);
+        clickAndGo(272, 451, kRules);
+      }
+      break;
+    case kRules:
+      if (waited > 25 && shown(tekst("Teksty::Konkursy::Pieknosci", "tytulTutoriala")))
+        clickAndGo(219, 390, kPlay);
+      else if (waited > 400)
+        stuck("the rules");
+      break;
+    case kPlay: {
+      const auto& c = *konkursPieknosci;
+      if (shown(tekst("Teksty::Konkursy::Pieknosci", "wyniki"))) {
+        go(kResult);
+        break;
+      }
+      if (waited > 3000) stuck("the contest");
+      if (waited < 30 || c.finished || c.clearItem || c.itemY > 250 || c.queue.empty()) break;
+      const int cell = cellOf(c.itemInMirror());
+      press(189 + 94 * (cell % 3), 84 + 75 * (cell / 3));
+      pressed = true;
+      break;
+    }
+    case kResult:
+      if (waited > 25) {
+        fact("paid", KasaGracza->cash - cashBefore == prize);
+        const int status = maple->stopienStatusu - statusBefore;
+        fact("status", status >= 3 && status <= 6);
+        clickAndGo(219, 390, kAward);
+      }
+      break;
+    case kAward:
+      if (waited > 2 && shown(tekst("teksty::trofea", "tytul"))) {
+        fact("trophy", maple->trofeaKucyka.size() == 1 && maple->trofeaKucyka.front() &&
+                           maple->trofeaKucyka.front()->id == 2);
+        fact("charm", std::fabs(maple->atrakcyjnosc - charmBefore - 0.7f) < 0.01f);
+        fact("happier", maple->Cechy[4] >= std::min(100.0f, happinessBefore + 30));
+        clickAndGo(562, 441, kPodium);
+      } else if (waited > 300) {
+        stuck("the award");
+      }
+      break;
+    case kPodium:
+      if (wynikiKonkursu->camera && wynikiKonkursu->fade == 0 && waited > 5) {
+        fact("podium", shown("Maple"));
+        fact("steps", podiumSides());
+        clickAndGo(400, 300, kGoingHome);
+      } else if (waited > 600) {
+        stuck("the podium");
+      }
+      break;
+    case kGoingHome:
+      if (waited > 2 && shownStart("Maple " + tekst("Teksty::Konkursy::Pieknosci", "powrot"))) {
+        fact("counters", maple->udzialKonkursy == 1 && maple->wygraneKonkursy == 1 &&
+                             maple->zarobionePieniadze == prize);
+        fact("away", maple->akcja == "powrotNaFarme" &&
+                         maple->czasPowrotu == WorldTime->liczbaMinut() + 60);
+        fact("paper", gazeta->wyniki && gazeta->wyniki->rodzaj == 0 &&
+                          gazeta->wyniki->miejsce[0] == "Maple");
+        fact("sparks", std::to_string(SparkList.size()));
+        clickAndGo(222, 371, kBackHome);
+      } else if (waited > 300) {
+        stuck("the way home");
+      }
+      break;
+    case kBackHome:
+      if (waited > 2 && shownStart("Maple " + tekst("Teksty", "powrotKucyka"))) {
+        fact("music", muzykaLokalizacja);
+        fact("back", waited <= 70);
+        clickAndGo(222, 371, kSelect);
+      } else if (waited > 200) {
+        stuck("the return");
+      }
+      break;
+    case kSelect:  // nobody is selected: the bottom bar's pony list finds her
+      if (waited > 10) clickAndGo(94, 572, kSelectRow);
+      break;
+    case kSelectRow:
+      if (panelKucykow->visible == 1 && waited > 3) {
+        clickAndGo(210, 140, kSelectAgain);
+      } else if (waited > 100) {
+        stuck("the pony list");
+      }
+      break;
+    case kSelectAgain:  // a second click on her row chooses her
+      if (waited > 3) clickAndGo(210, 140, kSelected);
+      break;
+    case kSelected:
+      if (farma->kucyk == maple && waited > 5) {
+        clickAndGo(104, 554, kRoom);
+      } else if (waited > 100) {
+        stuck("selecting Maple");
+      }
+      break;
+    case kRoom:
+      if (liLines.size() == 7 && waited > 5) {
+        std::string counts;
+        for (const auto& l : liLines) counts += l.substr(5);
+        fact("room", counts);
+        clickAndGo(400, 300, kQuit);
+      } else if (waited > 100) {
+        stuck("the trophy room");
+      }
+      break;
+    case kQuit:
+      if (waited > 3) gameprocess::quitFromFarmStep();
+      break;
+    default:
+      break;
+  }
+}
+
+TEST(BeautyFlow, MapleWinsTheContestAndHerTrophyRoomShowsTheCrown) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto run = [] {
+    gameprocess::markTutorialPlayed();
+    return gameprocess::runFlow(GAME_BUILD_DIR, onFrame, [] {
+      plat::setPrintSink(nullptr);
+      plat::setDrawRecorder(nullptr);
+      return result.substr(1) + " missing=" + std::to_string(missingKeys);
+    });
+  };
+  EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0),
+              "flow: file=pastwisko.tsc announced=1 refused=1 thistleLeftOut=1 mapleSelected=1 "
+              "paid=1 status=1 trophy=1 charm=1 happier=1 podium=1 steps=LRM counters=1 away=1 paper=1 "
+              "sparks=0 music=FARMA back=1 room=0100000 missing=0 boxes=0 leaks=0\n");
+}
+
+}  // namespace
