@@ -518,6 +518,44 @@ TEST_F(CreatorFlowTest, ThePreviewStandsBetweenTheTitlesAndTheButtons) {
   EXPECT_EQ(where.size(), 4u);
 }
 
+// Each scarf of the outfit group shows on the preview: the picture changes where the
+// pony stands when it is put on.
+TEST_F(CreatorFlowTest, EveryScarfShowsOnThePreview) {
+  auto k = ponyWithModel("K");
+  std::list<std::shared_ptr<TKuc>> list = {TKuc::stworzZKucyka(k)};
+  std::vector<std::string> changed;
+  std::shared_ptr<plat::Pixmap> last;
+  const auto look = [&](int scarf) {
+    plat::test::mouseMove(790, 300);  // no button grows between two pictures
+    tworzenie->rysuj();
+    auto now = plat::grabPixmap(150, 80, 500, 420);
+    if (last) {
+      int n = 0;
+      for (int y = 0; y < now->height(); ++y)
+        for (int x = 0; x < now->width(); ++x) n += now->readPixel(x, y) != last->readPixel(x, y);
+      changed.push_back(std::to_string(scarf) + ":" + std::to_string(n) + ":" +
+                        std::to_string(tworzenie->aktKuc->aktywnaChusta));
+    }
+    last = now;
+  };
+  clickAt(5, 53, 500);  // outfit tab
+  script[9] = [&] { look(0); };
+  for (int j = 1; j <= 8; ++j) {
+    const int frame = 10 + 6 * j;
+    clickAt(frame, (j % 2 ? 700 : 650) + 22, 5 + 30 * j + 22);
+    script[frame + 4] = [&look, j] { look(j); };
+  }
+  clickAt(70, 406, 530);  // exit
+  ASSERT_NO_THROW(edytujKucyki(list));
+  ASSERT_EQ(changed.size(), 8u);
+  for (int j = 1; j <= 8; ++j) {
+    const std::string& c = changed[std::size_t(j - 1)];
+    const int pixels = std::stoi(c.substr(c.find(':') + 1));
+    EXPECT_GT(pixels, 100) << c;
+    EXPECT_EQ(c.substr(c.rfind(':') + 1), std::to_string(j)) << c;
+  }
+}
+
 TEST_F(CreatorFlowTest, ANameTakesTwelveCharactersAndNeverStaysEmpty) {
   auto k = ponyWithModel("M");
   std::list<std::shared_ptr<TKuc>> list = {TKuc::stworzZKucyka(k)};
