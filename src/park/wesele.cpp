@@ -18,6 +18,12 @@ int TWesele::setup3d() {
   return 0;
 }
 
+int TWesele::loadmap(const std::string&) {
+  // stand-in: the party map is not loaded; only the view goes back to its origin
+  ox = oy = osx = osy = 0;
+  return 0;
+}
+
 int TWesele::start(const std::shared_ptr<TKucyk>&, const std::shared_ptr<TKucyk>&,
                    const std::list<std::shared_ptr<TKucyk>>*, int, int, int, int) {
   // stand-in: the wedding party is not built: it returns at once with the farm fading back in

@@ -1,6 +1,7 @@
 // The wedding-party screen. So far: its music, its view and an empty set-up.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <list>
@@ -33,9 +34,20 @@ class TWesele {
   // The party's fun score: wedding talks and the attractions raise it; the next newspaper
   // reports a wedding above 0 and clears it.
   int FAJNOSC = 0;
+  // The organiser's choices plus one (1 to 3): cake, music and venue ("dane/wesele<n>.tsc").
+  int wybraneJedzenie = 0;
+  int wybranaMuzyka = 0;
+  int wybraneMiejsce = 0;
+  // The party's phase: "START", "PREZENTY", "GRAMY"; empty before a party.
+  std::string akcja;
+  // The newlyweds; none before a party or when a resumed party's day has no couple.
+  std::shared_ptr<TKucyk> mlodyKucyk1;
+  std::shared_ptr<TKucyk> mlodyKucyk2;
 
   virtual int setup();
   virtual int setup3d();
+  // Loads a party map and puts the view at its origin.
+  virtual int loadmap(const std::string& path);
   // The party's loop; resume 1 goes on with a saved party.
   virtual int start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TKucyk>& kuc2,
                     const std::list<std::shared_ptr<TKucyk>>* guests, int miejsce, int jedzenie,

@@ -80,7 +80,11 @@ void resetWorld() {
     park->listaChmur.clear();
     park->kucyk.reset();
   }
-  if (wesele) wesele->kucyk.reset();
+  if (wesele) {
+    wesele->kucyk.reset();
+    wesele->mlodyKucyk1.reset();
+    wesele->mlodyKucyk2.reset();
+  }
   if (gazeta) {
     gazeta->kuc1.reset();
     gazeta->kuc2.reset();

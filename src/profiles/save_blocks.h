@@ -2,12 +2,16 @@
 // SaveProfile and LoadProfile run them, and the table through which the frame calls them
 // (tests put their own steps in it).
 #pragma once
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "profiles/save_io.h"
 
+class TNews;
+class TOferta;
 class TProfile;
 
 // What a writing step gets: the file being filled and the profile it belongs to.
@@ -22,8 +26,16 @@ struct LoadState {
   saveio::Reader in;
   // Pony groups the pony block reads, from the header ("LiczbaKucykow").
   int liczbaKucykow = 0;
-  // The saved place, read before the wedding party and the planned weddings.
+  // The saved place, read before the wedding party and the planned weddings; a party that
+  // cannot resume turns it into "FARMA".
   std::string miejsce;
+  // The saved paper, read before the calendar and put back after it.
+  struct Paper {
+    std::array<std::shared_ptr<TNews>, 2> news;
+    std::array<std::shared_ptr<TOferta>, 4> offers;
+    int clouds = 0, cloudHour = 0, cloudLength = 0, density = 0;
+    int rain = 0, rainHour = 0, rainLength = 0;
+  } paper;
 };
 
 struct SaveSteps {

@@ -206,8 +206,8 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
 
   const SaveSteps& steps = saveSteps();
   LoadState s(saveio::Reader(zapis, file));
-  const std::string kind = bladOdczytu == kUnopenable ? std::string()
-                                                      : s.in.text("Profile", "rodzaj");
+  const std::string kind =
+      bladOdczytu == kUnopenable ? std::string() : s.in.text("Profile", "rodzaj");
   int start = 0;
   if (kind != "pelny") {
     resetGame(Reset::Farm);
@@ -245,7 +245,10 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     result = s.in.text("profile", "miejsce");
     s.miejsce = result;
     plat::print("ZWROT : " + result);
-    if (result == "WESELE") run(steps.wczytajWesele);
+    if (result == "WESELE") {
+      run(steps.wczytajWesele);
+      result = s.miejsce;
+    }
     run(steps.wczytajSluby);
   }
 

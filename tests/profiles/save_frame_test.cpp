@@ -2,6 +2,7 @@
 
 #include "economy/obiekt.h"
 #include "farm/chmura.h"
+#include "park/wesele.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
 #include "support/temp_dir.h"
@@ -87,6 +88,10 @@ TEST_F(SaveFrameTest, AGameSavedLoadedAndSavedAgainIsTheSameFile) {
   saveSteps() = defaultSaveSteps();
   saveSteps().setup3d = nullptr;
   saveSteps().tickLoadScreen = nullptr;
+  // A game on a day of the calendar, with a party on one of its venues.
+  WorldTime->ustawDate(1, 1, 1, 0, 0);
+  wesele = std::make_shared<TWesele>();
+  wesele->wybraneMiejsce = 1;
   for (const char* place : {"FARMA", "PARK2", "WESELE", ""}) {
     SCOPED_TRACE(place);
     TProfile p;
@@ -97,6 +102,7 @@ TEST_F(SaveFrameTest, AGameSavedLoadedAndSavedAgainIsTheSameFile) {
     EXPECT_EQ(p.miejsceStartu, place);
     EXPECT_EQ(saveAndRead(p, "pelny"), first);
   }
+  wesele.reset();
 }
 
 TEST_F(SaveFrameTest, AFailedWriteKeepsTheOldFileAndTheTimeOfTheLastSave) {
