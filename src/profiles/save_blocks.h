@@ -71,7 +71,7 @@ void wczytajSluby(LoadState& s);
 void zapiszFarme(SaveState& s);
 void wczytajWymiaryFarmy(LoadState& s);
 void wczytajFarme(LoadState& s);
-// The ponies (save_ponies.cpp).
+// The ponies (save_ponies.cpp; the scenario's pony in save_pony_records.cpp).
 void zapiszKucyki(SaveState& s);
 void wczytajKucyki(LoadState& s);
 void wczytajKucScenario(LoadState& s);

@@ -12,11 +12,6 @@ void wczytajKucyki(LoadState&) {
   plat::print("wczytajKucyki: the ponies are not read");
 }
 
-void wczytajKucScenario(LoadState&) {
-  // stand-in: the scenario's pony is not read
-  plat::print("wczytajKucScenario: the scenario's pony is not read");
-}
-
 void wczytajRelacje(LoadState&) {
   // stand-in: the ponies' acquaintances and targets are not read
   plat::print("wczytajRelacje: the ponies' acquaintances and targets are not read");
