@@ -14,7 +14,7 @@ namespace {
 
 using towntest::VenueTest;
 
-int rowY(int k) { return 125 + 80 * (k - 1) + 20; }
+int showY(int k) { return 125 + 80 * (k - 1) + 20; }
 constexpr int kOk[] = {530 + 16, 430 + 16};
 constexpr int kResultOk[] = {250 + 16, 310 + 16};
 
@@ -57,7 +57,7 @@ class Theatre : public VenueTest {
   void see(int k, const std::shared_ptr<TKucyk>& partner = nullptr) {
     frames = 0;
     onFrame = [this, k] {
-      if (frames == 3 || frames == 6) click(300, rowY(k));
+      if (frames == 3 || frames == 6) click(300, showY(k));
       if (frames == 12) click(kResultOk[0], kResultOk[1]);
     };
     teatr->start(partner);
@@ -91,7 +91,7 @@ TEST_F(Theatre, TicketsForTwoNeedTwiceTheCash) {
     frames = 0;
     int chosen = -1;
     onFrame = [&] {
-      if (frames == 3) click(300, rowY(3));
+      if (frames == 3) click(300, showY(3));
       if (frames == 6) {
         chosen = teatr->wybrany;
         plat::test::keyEvent(27, true);
@@ -142,7 +142,7 @@ TEST_F(Theatre, VisitRecordsTheShowAndPlacesThePonyOnlyOnOk) {
   std::string placeBeforeOk;
   frames = 0;
   onFrame = [&] {
-    if (frames == 3 || frames == 6) click(300, rowY(3));
+    if (frames == 3 || frames == 6) click(300, showY(3));
     if (frames == 10) placeBeforeOk = ann->lokalizacja;
     if (frames == 12) click(kResultOk[0], kResultOk[1]);
   };
@@ -181,7 +181,7 @@ TEST_F(Theatre, ShowMissingFromItsListCannotBeChosen) {
   today({5, 1, 1, 9});
   KasaGracza->cash = 1000;
   onFrame = [&] {
-    if (frames == 3 || frames == 6) click(300, rowY(1));
+    if (frames == 3 || frames == 6) click(300, showY(1));
     if (frames == 9) click(kOk[0], kOk[1]);
     if (frames == 12) plat::test::keyEvent(27, true);
     if (frames == 13) plat::test::keyEvent(27, false);

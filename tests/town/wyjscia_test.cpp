@@ -140,6 +140,7 @@ TEST_F(PictureVenues, DiscoNeedsTheFeeAsItOpens) {
     KasaGracza->cash = cash;
     ann->Cechy[4] = 50;
     ann->Cechy[1] = 10;
+    ann->lokalizacja = "FARMA";
     farma->kucyk = ann;
     frames = 0;
     bool okShown = false;
