@@ -32,3 +32,28 @@ int TTeatr::start(const std::shared_ptr<TKucyk>&) {
   // stand-in: the theatre is not built yet
   return 0;
 }
+
+#include "platform/convert.h"
+
+std::shared_ptr<TSpektakl> TSpektakl::getByUID(const std::string& uid) {
+  // A key too short to hold a number names no show.
+  if (uid.size() < 3) return nullptr;
+  const std::list<std::shared_ptr<TSpektakl>>* list = nullptr;
+  switch (uid[0]) {
+    case '1':
+      list = &spektakleRodzinne;
+      break;
+    case '2':
+      list = &sztukiTeatralne;
+      break;
+    case '3':
+      list = &komedie;
+      break;
+    case '4':
+      list = &dramaty;
+      break;
+    default:
+      return nullptr;
+  }
+  return getById(*list, plat::textToInt(std::string_view(uid).substr(2)));
+}
