@@ -13,6 +13,8 @@
 #include "contests/trofea.h"
 #include "economy/artykuly.h"
 #include "economy/zakupy.h"
+#include "engine3d/entity.h"
+#include "engine3d/procedural.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/app.h"
@@ -87,6 +89,7 @@ class PonyRecordsTest : public ::testing::Test {
     komedie.clear();
     dramaty.clear();
     WorldTime.reset();
+    while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
   }
 
   // A pony of the game's list, where acquaintances can find it.
@@ -398,6 +401,27 @@ TEST_F(PonyRecordsTest, IdentityAndConditionComeBackAsStored) {
   // The speed follows the illness at the first update.
   k->firstUpdate();
   EXPECT_EQ(k->szybkoscChodzenia, 2);
+}
+
+TEST_F(PonyRecordsTest, OnlyAPonyWithItsModelTakesTheSavedFrame) {
+  const std::string other = "Inne{\nAnimTime=165.5\n}\n";
+  auto withModel = loadBlock(other, [](TKucyk& p) {
+    p.akcja = "noaction";
+    p.mesh = CreateMesh();
+  });
+  EXPECT_EQ(withModel->anim_time, 165.5f);
+  withModel->mesh.reset();
+  auto without = loadBlock(other, [](TKucyk& p) { p.akcja = "goto"; });
+  EXPECT_EQ(without->anim_time, 0);
+  EXPECT_TRUE(reportedIn("animTime").empty());
+  auto missing = loadBlock("Inne{\n}\n", [](TKucyk& p) {
+    p.akcja = "goto";
+    p.anim_time = 9;
+    p.mesh = CreateMesh();
+  });
+  EXPECT_EQ(missing->anim_time, 0);
+  EXPECT_EQ(reportedIn("animTime"), V{kPath + "::Inne::animTime is missing; 0.00000000"});
+  missing->mesh.reset();
 }
 
 TEST_F(PonyRecordsTest, AMissingNameIsEmptyAndAnOddStrangerFlagIsAStranger) {
