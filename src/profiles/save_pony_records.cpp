@@ -333,7 +333,6 @@ void zapiszKucykaHistorie(Writer& out, const std::string& grupa, TKucyk& k) {
   for (const auto& f : k.listaJedzenia)
     if (f) out.number(meal, "J" + std::to_string(n++), real(f->id));
   out.number(meal, "aktualny", real(k.dJedzenie ? k.dJedzenie->id : 0));
-  plat::print("koniec petli: " + std::to_string(out.elapsed()));
 }
 
 void wczytajKucykaCzasy(Reader& in, const std::string& grupa, TKucyk& k) {
