@@ -121,6 +121,8 @@ std::shared_ptr<TSpektakl> TSpektakl::getByUID(const std::string& uid) {
       return nullptr;
   }
   return getById(*list, plat::textToInt(std::string_view(uid).substr(2)));
+}
+
 int TTeatr::dzisiejszeId(int k) {
   if (!WorldTime || k < 1 || k > 4) return 0;
   const int d = WorldTime->day - 1;
