@@ -68,7 +68,7 @@ class KioskWindowTest : public GLTest {
     park = std::make_shared<TPark>();
     park->mapa = {std::make_shared<TMapaParku>()};
     park->mapa[0]->ox = 1;  // the view scrolled 128 pixels right
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaLecacychZakupow.clear();
     modal::frameHook = [this] {
       now += 20;
@@ -82,7 +82,7 @@ class KioskWindowTest : public GLTest {
     plat::flushMouse();
     plat::flushKeys();
     plat::setDrawRecorder(nullptr);
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaLecacychZakupow.clear();
     listaSmakolykow.clear();
     kupnoKiosk.reset();

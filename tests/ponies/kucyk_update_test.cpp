@@ -144,7 +144,7 @@ TEST_F(FrameTest, WalkStepsSnapAndEnd) {
     std::vector<float> xs;
   } cases[] = {{1, 0, {-12, -4, 0}}, {0.25f, 0, {0}}, {1, 180, {-20, -20}}};
   for (const Case& c : cases) {
-    listaKucykow.clear();
+    wyczyscKucyki();
     auto k = pony();
     WorldTime->licznikCzasu = c.clock;
     k->akcja = "goto";
@@ -162,7 +162,7 @@ TEST_F(FrameTest, WalkStepsSnapAndEnd) {
     }
   }
   // At the faster clock a long walk steps 32 units a frame.
-  listaKucykow.clear();
+  wyczyscKucyki();
   auto k = pony();
   WorldTime->licznikCzasu = 0.25f;
   k->akcja = "goto";
@@ -175,7 +175,7 @@ TEST_F(FrameTest, PoniesNearOnTheWayRePlan) {
   // The target is blocked: a re-planning fails and stops the walker.
   farma->VA[30][30] = -1;
   for (int apart : {100, 130}) {
-    listaKucykow.clear();
+    wyczyscKucyki();
     auto k = pony();
     auto other = pony();
     other->z = float(apart);

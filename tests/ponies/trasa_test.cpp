@@ -326,13 +326,13 @@ TEST_F(RouteTest, OtherPoniesBlockTwelveCellsAroundThem) {
       {30, 150, 2, 10, 1},      // column 2 blocks nothing
   };
   for (const Case& c : cases) {
-    listaKucykow.clear();
+    wyczyscKucyki();
     auto other = farmPony(c.ox, c.oy);
     auto k = farmPony(600, 600);
     EXPECT_EQ(trasa(k, c.gx * 15 + 7, c.gy * 15 + 7), c.want) << c.gx << "," << c.gy;
   }
   // A pony elsewhere, or in another park map, blocks nothing.
-  listaKucykow.clear();
+  wyczyscKucyki();
   auto away = farmPony(150, 150);
   away->lokalizacja = "PARK";
   auto k = farmPony(600, 600);

@@ -40,11 +40,11 @@ class HudTest : public ::testing::Test {
     KasaGracza = std::make_shared<TKasa>();
     WorldTime = std::make_shared<TWorldTime>();
     farma = std::make_shared<TFarma>();
-    listaKucykow.clear();
+    wyczyscKucyki();
     plat::setMessageBoxHandler([](const std::string&, bool) {});
   }
   void TearDown() override {
-    listaKucykow.clear();
+    wyczyscKucyki();
     farma.reset();
     WorldTime.reset();
     KasaGracza.reset();

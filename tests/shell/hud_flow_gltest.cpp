@@ -103,7 +103,7 @@ class HudFlowTest : public GLTest {
     kalendarz = std::make_shared<TKalendarz>();
     kalendarz->setup();
 
-    listaKucykow.clear();
+    wyczyscKucyki();
     daisy = std::make_shared<TKucyk>();
     daisy->imie = "Daisy";
     daisy->plec = "K";
@@ -136,7 +136,7 @@ class HudFlowTest : public GLTest {
     plat::test::mouseButton(1, false);
     plat::flushMouse();
     plat::flushKeys();
-    listaKucykow.clear();
+    wyczyscKucyki();
     for (auto* p : {&maingui}) p->reset();
     gornegui.reset();
     gameMenu.reset();

@@ -88,7 +88,7 @@ TEST_F(HeadIconsTest, RingIgnoresClicksOutsideItsBoxOrWhenNotShown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaSlubow.clear();
     auto k = engaged(2);
     c.setUp(*k);

@@ -420,7 +420,7 @@ TEST_F(QuestTest, PlaceholdersTakeThePonysNameAndAStrangersAndHashesVanish) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    listaKucykow.clear();
+    wyczyscKucyki();
     listaKucykow.push_back(clover);
     if (c.stranger) pony("Juniper", 1, "FARMA");
     questyD->kucyk = c.pony ? clover : nullptr;

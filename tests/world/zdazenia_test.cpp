@@ -381,7 +381,7 @@ TEST_F(EventWindowTest, AnEventWithoutItsRecordOrWithoutAPonyIsSkipped) {
   EXPECT_GE(TZdazenie::czas, clock->liczbaMinut() + 2800);
   // Without a pony the names are empty.
   zdazenia->kucyk = nullptr;
-  listaKucykow.clear();
+  wyczyscKucyki();
   EXPECT_EQ(zdazenia->przetworzZmienne("#@IMIE@# ran #@LOSOWY@#."), " ran .");
 }
 
