@@ -34,11 +34,13 @@ std::list<std::shared_ptr<TKucyk>> listaKucykow;
 
 void wyczyscKucyki() {
   // Ponies hold each other through acquaintances, talks and proposals: cut those first.
+  // Their models leave the scene with them, or every load would add a set.
   for (const auto& k : listaKucykow) {
     if (!k) continue;
     k->listaZnajomych.clear();
     k->dPrzedmiot.reset();
     k->oswiadczyny.reset();
+    k->usunModel();
   }
   listaKucykow.clear();
 }

@@ -1,20 +1,81 @@
 #include "town/info_choroby.h"
 
-#include "foundation/text/teksty.h"
-#include "foundation/tsc/tsc_api.h"
-#include "foundation/windows/info.h"
+#include "contests/wyscigi.h"
+#include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/gfx/switch2d.h"
+#include "foundation/widgets/menu.h"
+#include "foundation/windows/modal_loop.h"
+#include "foundation/zbuffer/zbuffer.h"
+#include "park/park.h"
+#include "platform/draw2d.h"
 #include "ponies/kucyk.h"
+#include "ponies/pony_places.h"
+#include "town/okno.h"
 
 std::shared_ptr<TInfoChoroby> infoChoroby;
 
-int TInfoChoroby::start(int kind, const std::shared_ptr<TKucyk>& pony) {
-  // stand-in: the illness window's own pictures are not made; a plain message shows it
-  if (!pony) return 0;
-  pony->zdrowie = kind;
-  const std::string text =
-      pony->imie +
-      GetTSCStringKey(Teksty, "teksty::chorowanie", "ch" + std::to_string(kind) + pony->plec, 0);
-  auto window = std::make_shared<TInfo>();
-  window->start(pony, text, pony->lokalizacja == "PARK" ? "PARK" : "FARMA");
+bool scenaChoroby(const std::string& place) {
+  if ((place == "FARMA" || place == "SZPITAL") && farma) {
+    farma->rysuj(1);
+  } else if (place == "WYSCIG" && wyscigi) {
+    wyscigi->rysuj();
+    if (zBuffer && zBuffer->ileWarstw > 2)
+      for (const auto& k : wyscigi->listaUczestnikow)
+        if (k) zBuffer->addObject(2, k, k->screenx, k->screeny, 0);
+    return true;
+  } else if (place == "PARK" && park) {
+    park->rysuj(1);
+  } else {
+    // Nobody would draw the ponies queued here.
+    return false;
+  }
+  queuePoniesAt(place);
+  return true;
+}
+
+TInfoChoroby::TInfoChoroby() : venue::ResultWindow(330, 150) { tekstY = 220; }
+
+int TInfoChoroby::sprawdz(int n) {
+  if (!kucyk) return 0;
+  kucyk->zdrowie = n;
+  tekst = kucyk->imie +
+          town::tekst("teksty::chorowanie", "ch" + std::to_string(n) + kucyk->plec);
   return 0;
 }
+
+int TInfoChoroby::start(int kind, const std::shared_ptr<TKucyk>& pony) {
+  if (!pony) return 0;
+  kucyk = pony;
+  sprawdz(kind);
+  alpha = 0;
+  dAlpha = 1;
+  do {
+    modal::beginFrame();
+    scenaChoroby(kucyk->lokalizacja);
+    if (mouse) mouse->fetchState();
+    update();
+    const int id = butt->State();
+    Use2D();
+    draw();
+    if (mouse) mouse->Draw();
+    modal::endFrame();
+    if (id == 1) ok();
+  } while (alpha != 0 || dAlpha != 0);
+  return 0;
+}
+
+int TInfoChoroby::update() {
+  // Stops exactly on the target whatever the frame's delta.
+  town::approach(alpha, dAlpha, 0.04f * delta);
+  return 0;
+}
+
+int TInfoChoroby::draw() {
+  drawBox();
+  plat::setScale(1, 1);
+  return 0;
+}
+
+void TInfoChoroby::ok() { dAlpha = 0; }

@@ -1,29 +1,32 @@
-// The playground venue (no place of the town map leads to it yet). So far: the window its
-// constructor builds.
+// The playground, a venue for very young ponies that no place of the town map opens yet:
+// the window its constructor builds and the result window of a visit.
 #pragma once
 #include <memory>
-#include <string>
 
-namespace plat {
-class Image;
-}
-class TMenu;
-class TPanel;
+#include "town/venue.h"
 
-class TPlacZabaw {
+class TPlacZabaw : public venue::PictureWindow {
  public:
   TPlacZabaw();
-  virtual ~TPlacZabaw() = default;
+  // The venue's window for the farm's selected pony, over the town map.
+  virtual int start();
+  int update() override;
 
-  // Title strip; taken from the building window when a visit starts.
-  std::shared_ptr<plat::Image> listwa;
-  std::shared_ptr<plat::Image> obr;
-  std::shared_ptr<TPanel> Panelix;
-  std::string tekst;
-  float alpha = 0;
-  float dAlpha = 0;
-  std::shared_ptr<TMenu> butt;
-  std::string title;
+ protected:
+  void visit() override;
+};
+
+class TInfoPlacuZabaw : public venue::ResultWindow {
+ public:
+  TInfoPlacuZabaw() : venue::ResultWindow(310) {}
+  // Happiness +25 and an hour away.
+  virtual int sprawdz();
+  virtual int start();
+  int update() override;
+
+ protected:
+  void drawBehind() override;
+  void ok() override;
 };
 
 extern std::shared_ptr<TPlacZabaw> placZabaw;

@@ -1,29 +1,86 @@
-// The skate park, library and disco venues. So far: empty set-ups.
+// The library, the skate park and the disco: picture venues over the town map. A visit
+// runs a small result window that raises the pony's traits and sends it away.
 #pragma once
 #include <memory>
 
-class TSkatePark {
+#include "town/venue.h"
+
+class TSkatePark : public venue::PictureWindow {
  public:
-  virtual ~TSkatePark() = default;
   virtual int setup();
   // The venue's window for the farm's selected pony, over the town map.
   virtual int start();
+  int update() override;
+
+ protected:
+  void visit() override;
 };
 
-class TBiblioteka {
+class TInfoSKateParku : public venue::ResultWindow {
  public:
-  virtual ~TBiblioteka() = default;
-  virtual int setup();
-  // The venue's window for the farm's selected pony, over the town map.
+  TInfoSKateParku() : venue::ResultWindow(310) {}
+  // Happiness by age, "SKATEPARK" for an hour.
+  virtual int sprawdz();
   virtual int start();
+  int update() override;
+
+ protected:
+  void drawBehind() override;
+  void ok() override;
 };
 
-class TDyskoteka {
+class TBiblioteka : public venue::PictureWindow {
  public:
-  virtual ~TDyskoteka() = default;
+  int onOver = 0;
+  int clicked = 0;
+
   virtual int setup();
   // The venue's window for the farm's selected pony, over the town map.
   virtual int start();
+  int update() override;
+
+ protected:
+  void visit() override;
+};
+
+class TInfoBiblioteki : public venue::ResultWindow {
+ public:
+  TInfoBiblioteki() : venue::ResultWindow(310) {}
+  // Happiness +25 and two hours away; the library wish goes.
+  virtual int sprawdz();
+  virtual int start();
+  int update() override;
+
+ protected:
+  void drawBehind() override;
+  void ok() override;
+};
+
+class TDyskoteka : public venue::PictureWindow {
+ public:
+  int onOver = 0;
+  int clicked = 0;
+
+  virtual int setup();
+  // The venue's window for the farm's selected pony, over the town map.
+  virtual int start();
+  int update() override;
+
+ protected:
+  void visit() override;
+};
+
+class TInfoDyskoteki : public venue::ResultWindow {
+ public:
+  TInfoDyskoteki() : venue::ResultWindow(310) {}
+  // The fee, happiness and company, three hours away; the disco wish goes.
+  virtual int sprawdz();
+  virtual int start();
+  int update() override;
+
+ protected:
+  void drawBehind() override;
+  void ok() override;
 };
 
 extern std::shared_ptr<TSkatePark> skatepark;

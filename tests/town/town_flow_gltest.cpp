@@ -4,10 +4,13 @@
 // Runs in a process of its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "economy/zakupy.h"
 #include "farm/farma.h"
@@ -18,11 +21,14 @@
 #include "platform/draw2d.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
+#include "foundation/wallet/kasa.h"
 #include "shell/main_gui.h"
 #include "shell/main_menu.h"
 #include "support/game_process.h"
 #include "town/lista_wyjsc.h"
+#include "town/apteka.h"
 #include "town/panel_rozmowy.h"
+#include "town/restauracja.h"
 #include "town/znajomosc.h"
 #include "world/world_time.h"
 
@@ -191,13 +197,118 @@ std::string playGame() {
   return out;
 }
 
-// Off until the town map step closes every window it opens (see the report).
-TEST(TownFlow, DISABLED_ThePonyTalksThroughTheRingAndVisitsAFriendsFarm) {
+TEST(TownFlow, ThePonyTalksThroughTheRingAndVisitsAFriendsFarm) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, windowFrame)),
               ::testing::ExitedWithCode(0),
               "flow: ponies=1 known=1 selected=1 ring=1 r=72 quick=1 talking=1 ended=2 "
               "stamped=1 asked=1 visiting=1 raised=1 home=1 told=1 missing=0 boxes=0 "
+              "leaks=0\n");
+}
+
+// ---- A meal and a cure ----
+
+// The presses of each phase, one every 40 window frames: the town map's place, the rows
+// (twice: choose, then buy) and the result's OK; the return message's OK; the notice's OK.
+std::vector<std::pair<int, int>> script;
+std::size_t scriptStep = 0;
+
+void venueFrame() {
+  fakeNow += 16;
+  ++windowFrames;
+  plat::test::mouseButton(1, false);
+  if (windowFrames % 40 != 0) return;
+  if (scriptStep < script.size()) {
+    press(script[scriptStep].first, script[scriptStep].second);
+    ++scriptStep;
+  } else if (phase == 2) {
+    press(190 + 16, 355 + 16);
+  }
+}
+
+void runScript(std::vector<std::pair<int, int>> presses) {
+  script = std::move(presses);
+  scriptStep = 0;
+  windowFrames = 0;
+}
+
+std::string playVenues() {
+  mainMenu->startNewGame("pastwisko.tsc", nullptr);
+  fakeNow = plat::millis();
+  plat::setClockSource([] { return fakeNow; });
+  plat::setPrintSink([](const std::string& line) {
+    if (line.find("does not exist") != std::string::npos) ++missingKeys;
+  });
+  plat::setDrawRecorder([](const plat::DrawRecord& r) {
+    if (r.kind == plat::DrawRecord::kText && r.text.size() > 3 &&
+        texts.find(r.text) == std::string::npos)
+      texts += r.text + "|";
+  });
+  farma->fade = farma->dFade = 0;
+  farma->celPoFade = 0;
+  WorldTime->g = 12;
+  WorldTime->m = 0;
+  const auto a = named("Maple");
+  const auto dish = TDanie::getByNr(1);
+  const auto syrup = TLekarstwo::getByNr(3);
+  std::string out = "ready=" + std::to_string(a && dish && syrup && syrup->typ == "PRZEZIEBIENIE");
+  if (!a || !dish || !syrup) return out;
+  a->Cechy[0] = 50;
+  KasaGracza->cash = 500;
+
+  // Select her; the town map, the restaurant's first dish twice, the meal's OK.
+  centrujNaKucyka(a);
+  frame();
+  click(a->screenx, a->screeny);
+  out += " selected=" + std::to_string(farma->kucyk == a);
+  phase = 1;
+  runScript({{570 + 48, 140 + 32}, {300, 150}, {300, 150}, {250 + 16, 315 + 16},
+             {250 + 16, 355 + 16}});
+  const int at = WorldTime->liczbaMinut();
+  click(130 + 16, 525 + 16);
+  out += " ate=" + std::to_string(KasaGracza->cash == 500 - dish->cena &&
+                                  a->lokalizacja == "RESTAURACJA" &&
+                                  // The farm's frames around the clicks drain a little.
+                                  std::abs(a->Cechy[0] - 50 - static_cast<float>(dish->sytosc)) < 1 &&
+                                  a->czasPowrotu == at + 60 && !farma->kucyk);
+
+  // An hour later she is home with the return message.
+  texts.clear();
+  phase = 2;
+  runScript({});
+  runUntil(at + 61);
+  out += " home=" + std::to_string(a->lokalizacja == "FARMA") +
+         " told=" + std::to_string(texts.find("back to the farm") != std::string::npos);
+
+  // A cold: the notice over the farm, then the pharmacy's syrup.
+  phase = 3;
+  runScript({{250 + 16, 330 + 16}});
+  WorldTime->infoChoroby(3, a);
+  out += " ill=" + std::to_string(a->zdrowie == 3);
+  farma->kucyk = a;
+  const int cash = KasaGracza->cash;
+  runScript({{350 + 48, 250 + 32}, {300, 350}, {300, 350}, {250 + 16, 320 + 16}});
+  click(130 + 16, 525 + 16);
+  frame();
+  out += " cured=" + std::to_string(a->zdrowie == 0 && KasaGracza->cash == cash - syrup->cena &&
+                                    a->lokalizacja == "APTEKA" && !farma->kucyk);
+  out += " missing=" + std::to_string(missingKeys);
+
+  plat::setDrawRecorder(nullptr);
+  plat::setPrintSink(nullptr);
+  wyczyscKucyki();
+  plat::setClockSource({});
+  plat::test::mouseMove(0, 0);
+  plat::flushMouse();
+  mouse->clearMouse();
+  return out;
+}
+
+TEST(TownFlow, ThePonyDinesComesHomeAndIsCuredAtThePharmacy) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playVenues, venueFrame)),
+              ::testing::ExitedWithCode(0),
+              "flow: ready=1 selected=1 ate=1 home=1 told=1 ill=1 cured=1 missing=0 boxes=0 "
               "leaks=0\n");
 }
 

@@ -146,7 +146,11 @@ bool citySpots(datagen::Entry& e, const fs::path& manifestDir,
   for (const auto& [group, keys] : readGroups(farms)) {
     if (group.rfind("farmy::f", 0) != 0 || !keys.count("pos")) continue;
     datagen::Entry::Spot s;
-    std::istringstream pos(keys.at("pos"));
+    // Two values, x and y, separated by a comma.
+    std::string xy = keys.at("pos");
+    for (char& c : xy)
+      if (c == ',') c = ' ';
+    std::istringstream pos(xy);
     pos >> s.x >> s.y;
     s.text = "Farm " + (keys.count("id") ? keys.at("id") : "");
     sizeOf(keys.count("gfx") ? keys.at("gfx") : "", s.w, s.h);
