@@ -20,6 +20,7 @@
 #include "shell/user_folders.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
+#include "support/two_starts.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ using gameprocess::tap;
 
 const char* const kHomeVar = "SLT_PROFILE_FLOW_HOME";
 
-// Both runs share the home the test made.
-void useFlowHome() {
-  const char* home = std::getenv(kHomeVar);
-  if (!home) return;
-  setenv("HOME", home, 1);
-  setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
-}
-
 std::string read(const std::string& path) {
   return plat::fileType(path) == plat::kFile ? testutil::readFile(path) : std::string();
 }
@@ -45,26 +38,9 @@ bool holds(const std::string& text, const std::string& part) {
 }
 std::string saveOf(const char* file) { return read(myDocsFolder + "/profiles/" + file); }
 
-struct Run {
-  int stage = 0;
-  int frames = 0;
-  int wait = 0;
-  std::string result;
-  std::vector<std::string> lines;
-  bool printed(const std::string& part) const {
-    for (const auto& l : lines)
-      if (holds(l, part)) return true;
-    return false;
-  }
-  int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& l : lines) n += holds(l, part) ? 1 : 0;
-    return n;
-  }
-};
-Run run;
+gameprocess::FlowLog run;
 
-void note(const std::string& what) { run.result += (run.result.empty() ? "" : " ") + what; }
+void note(const std::string& what) { run.note(what); }
 
 // ---- first start -----------------------------------------------------------------
 
@@ -217,16 +193,7 @@ void secondStart() {
   }
 }
 
-int runGame(void (*frame)()) {
-  useFlowHome();
-  gameprocess::setFirstProfileName("Ann");
-  gameprocess::markTutorialPlayed();
-  plat::setPrintSink([](const std::string& line) {
-    run.lines.push_back(line);
-    std::fputs((line + "\n").c_str(), stdout);
-  });
-  return gameprocess::runFlow(GAME_BUILD_DIR, frame, [] { return run.result; });
-}
+int runGame(void (*frame)()) { return gameprocess::runInSharedHome(kHomeVar, "Ann", run, frame); }
 
 TEST(ProfileFlow, APlayerNamesAProfileSavesAndIsResumed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
