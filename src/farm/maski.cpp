@@ -7,8 +7,8 @@
 
 namespace maski {
 
-void oznaczRekord(Siatka& va, const TObrazek& rec, int x, int y) {
-  oznacz(va, rec.tab, x + rec.ox, y + rec.oy, TObrazek::kMask, TObrazek::kMask);
+void oznaczRekord(Siatka& va, const TObrazek& rec, int x, int y, int lo, int hi) {
+  oznacz(va, rec.tab, x + rec.ox, y + rec.oy, TObrazek::kMask, TObrazek::kMask, lo, hi);
 }
 
 void oznaczRekordWymiar(Siatka& va, const TObrazek& rec, int x, int y) {
@@ -39,7 +39,7 @@ void komorkaPlotka(const TPlotek& rec, int direction, int x, int y, int rz, int&
   cy = (y - h / 2) / rz;
 }
 
-void oznaczPlotek(Siatka& va, const TPlotek& rec, int direction, int x, int y) {
+void oznaczPlotek(Siatka& va, const TPlotek& rec, int direction, int x, int y, int lo, int hi) {
   if (!kierunekPlotka(direction)) return;
   const auto d = static_cast<std::size_t>(direction);
   const int x0 = x + rec.xo[d];
@@ -48,7 +48,9 @@ void oznaczPlotek(Siatka& va, const TPlotek& rec, int direction, int x, int y) {
     for (int j = 0; j < TPlotek::kTab; ++j) {
       const int v = rec.tabs[d][static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
       const int cx = x0 + i, cy = y0 + j;
-      if ((v != 1 && v != 3) || !naSiatce(va, cx, cy)) continue;
+      if ((v != 1 && v != 3) || !naSiatce(va, cx, cy) || cx < lo || cy < lo || cx > hi ||
+          cy > hi)
+        continue;
       int& cell = va[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)];
       if (v == 1)
         cell = -1;

@@ -1,26 +1,36 @@
 #include "park/wesele.h"
 
+#include "economy/obiekt.h"
 #include "economy/zakupy.h"
+#include "engine3d/entity.h"
 #include "farm/farma.h"
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "park/atrakcja.h"
+#include "platform/image.h"
 #include "ponies/kucyk.h"
+#include "ponies/manager_3d.h"
+#include "ponies/pilka.h"
 
 std::shared_ptr<TWesele> wesele;
 
+TWesele::TWesele()
+    : trawa(kTrawaSize, std::vector<int>(kTrawaSize, 0)),
+      VA(kVASize, std::vector<int>(kVASize, 0)) {}
+
 int TWesele::setup() {
-  // stand-in: the wedding party's map, camera and pictures are not loaded
+  if (c3d && c3d->dj) {
+    Dj = c3d->dj->CopyEntity(nullptr);
+    Dj->RotateEntity(0, 45, 0);
+    Dj->ScaleEntity(0.3f, 0.3f, 0.3f);
+  }
+  glosnik = plat::loadImage("gfx/elements/slub/glosnik.png");
+  if (glosnik) glosnik->setHandle(37, 87);
   return 0;
 }
 
 int TWesele::setup3d() {
   if (farma) camera = farma->camera;
-  return 0;
-}
-
-int TWesele::loadmap(const std::string&) {
-  // stand-in: the party map is not loaded; only the view goes back to its origin
-  ox = oy = osx = osy = 0;
   return 0;
 }
 

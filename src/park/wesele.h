@@ -1,53 +1,131 @@
-// The wedding-party screen. So far: its music, its view and an empty set-up.
+// The wedding party: its ground (grass, placed objects, walk grid, attractions, the chosen
+// music's equipment) read from a wedding map file, its DJ, view, fade and music.
 #pragma once
+#include <array>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <list>
-
+namespace plat {
+class Image;
+}
+class TAtrakcja;
 class TAudioStream;
 class TCamera;
+class TEntity;
 class TKucyk;
+class TObiekt;
+class TPilka;
 
 class TWesele {
  public:
+  using ObjList = std::list<std::shared_ptr<TObiekt>>;
+  using AtrakcjeList = std::list<std::shared_ptr<TAtrakcja>>;
+  static constexpr int kVASize = 306;
+  static constexpr int kTrawaSize = 41;
+  // The largest side, in tiles, whose border a rebuild can draw inside VA.
+  static constexpr int kMaxTiles = 35;
+  // Walk-grid codes of Zabron.
+  enum Rodzaj { kRoslina = 1, kDekor = 2, kKonstrukcja = 3, kPlotek = 4, kPlama = 9,
+                kChodnik = 10, kWyrzutnia = 11, kSceneria = 16 };
+
+  TWesele();
   virtual ~TWesele() = default;
 
-  std::shared_ptr<TAudioStream> muzyka;
-  int muzykaGra = 0;
-
+  // Size in 128-pixel tiles.
+  int szerokosc = 0, wysokosc = 0;
+  // Grass ids, [column][row] from 1.
+  std::vector<std::vector<int>> trawa;
+  ObjList plamy;
+  ObjList rosliny;
+  ObjList dekory;
+  std::list<std::shared_ptr<TPilka>> pilki;
+  ObjList podlogi;
+  // Not drawn at the party.
+  ObjList konstrukcje;
+  // A fence piece's frame is its direction.
+  ObjList plotki;
+  // Ponies at the party, the couple included.
+  std::list<std::shared_ptr<TKucyk>> Kucyki;
+  // Scenery, the music equipment and the chosen cake among it.
+  ObjList sceneria;
+  // Kept for the map window; the party has none.
+  ObjList specjale;
+  ObjList chodniki;
+  int rz = 15;
+  // Walk grid, [column][row]: 0 free, negative blocked (-8 and -9 crossable).
+  std::vector<std::vector<int>> VA;
+  int siatka = 0;
+  // Invited guests left at home: at most three come.
+  int liczbaNieprzybylych = 0;
+  std::shared_ptr<plat::Image> glosnik;
   // View origin: whole 128-pixel tiles plus pixels.
   int ox = 0, oy = 0;
   int osx = 0, osy = 0;
-  // Walk grid, [column][row], 306 x 306 once the party is set up.
-  std::vector<std::vector<int>> VA;
-
-  // The farm's camera, taken at each new party.
-  std::shared_ptr<TCamera> camera;
-  // Fade-to-black level, its target and what it leads to (514: back to the main menu).
-  float fade = 0;
-  float dFade = 0;
-  int celPoFade = 0;
   // The pony selected at the party; null when none.
   std::shared_ptr<TKucyk> kucyk;
+  std::shared_ptr<TKucyk> mlodyKucyk1, mlodyKucyk2;
+  // Map points the couple walk to when the party starts.
+  int punktStartowyX1 = 0, punktStartowyY1 = 0, punktStartowyX2 = 0, punktStartowyY2 = 0;
+  // None until the first map load.
+  std::shared_ptr<AtrakcjeList> atrakcje;
+  // The organiser's choices, 1 to 3; the place numbers the map file.
+  int wybranaMuzyka = 0, wybraneJedzenie = 0, wybraneMiejsce = 0;
+  // The pulsing ring under the selected pony.
+  float alfaRamki = 0;
+  int kierunek = -1;
+  std::shared_ptr<TEntity> Dj;
+  // Map point of the music equipment picture.
+  int xSprzet = 0, ySprzet = 0;
+  std::shared_ptr<plat::Image> sprzet;
+  // The farm's camera, taken at each new party.
+  std::shared_ptr<TCamera> camera;
+  // The DJ's animation frame.
+  float anim_time = 0;
+  // Fade-to-black level, its target and what it leads to (514: back to the main menu).
+  float dFade = 0;
+  float fade = 0;
+  int celPoFade = 0;
+  // The guests' arrival arc: centre in scene x / z, half-axes, first angle (degrees).
+  float xStart = 0, yStart = 0;
+  float hStart = 0, wStart = 0;
+  int katStartowy = 0;
+  // "START", "PREZENTY" or "GRAMY".
+  std::string akcja;
   // The party's fun score: wedding talks and the attractions raise it; the next newspaper
   // reports a wedding above 0 and clears it.
   int FAJNOSC = 0;
-  // The organiser's choices plus one (1 to 3): cake, music and venue ("dane/wesele<n>.tsc").
-  int wybraneJedzenie = 0;
-  int wybranaMuzyka = 0;
-  int wybraneMiejsce = 0;
-  // The party's phase: "START", "PREZENTY", "GRAMY"; empty before a party.
-  std::string akcja;
-  // The newlyweds; none before a party or when a resumed party's day has no couple.
-  std::shared_ptr<TKucyk> mlodyKucyk1;
-  std::shared_ptr<TKucyk> mlodyKucyk2;
+  std::shared_ptr<TAudioStream> muzyka;
+  int muzykaGra = 0;
 
+  // The DJ model and the speaker picture, once at start-up.
   virtual int setup();
-  virtual int setup3d();
-  // Loads a party map and puts the view at its origin.
+  // Clears the ground's cells, borders them with -1 and marks the objects again.
+  virtual int sprawdzVA();
+  // Marks one object of a kind (Rodzaj) anchored at cell (x, y); dir is a fence's direction.
+  // Ids without a record mark nothing.
+  virtual int Zabron(int x, int y, int kind, int id, int dir);
+  // ---- one object each at a map point, marked at once ----
+  virtual int dodajDekor(int id, int x, int y);
+  virtual int dodajScenerie(int id, int x, int y);
+  virtual int dodajPilke(int id, int x, int y, int h);
+  virtual int dodajPlotek(int id, int dir, int x, int y);
+  virtual int dodajChodnik(int id, int x, int y);
+  virtual int dodajPodloge(int id, int x, int y);
+  virtual int dodajPlame(int id, int x, int y);
+  virtual int dodajRosline(int id, int x, int y, int frame);
+  virtual int dodajKonstrukcje(int id, int x, int y);
+  // A rocket launcher of the party (TRakieta::listaWyrzutni).
+  virtual int dodajWyrzutnie(int x, int y);
+  // The chosen music's equipment around the DJ stand.
+  virtual int ustawMuze();
+  // Replaces the whole ground by the wedding map file at path.
   virtual int loadmap(const std::string& path);
+  // Empties the ground: objects, grid, grass, attractions, launchers, view.
+  void oczyscTeren();
+
+  virtual int setup3d();
   // The party's loop; resume 1 goes on with a saved party.
   virtual int start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TKucyk>& kuc2,
                     const std::list<std::shared_ptr<TKucyk>>* guests, int miejsce, int jedzenie,
@@ -58,6 +136,9 @@ class TWesele {
   virtual int draw(int flag);
   int playMusic();
   int stopMusic();
+
+  // The map file of a place: "dane/wesele<n>.tsc".
+  static std::string plikMapy(int miejsce);
 };
 
 extern std::shared_ptr<TWesele> wesele;

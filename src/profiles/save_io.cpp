@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/app.h"
+#include "platform/clock.h"
 #include "platform/convert.h"
 #include "ponies/kucyk.h"
 
@@ -128,6 +129,10 @@ std::shared_ptr<TKucyk> Reader::pony(const std::string& group, const std::string
   if (!found) problem(group, key, "names no pony (\"" + id + "\")", "none");
   return found;
 }
+
+Writer::Writer(TSCFilePtr file) : file_(std::move(file)), start_(plat::millis()) {}
+
+int Writer::elapsed() const { return plat::millis() - start_; }
 
 void Writer::group(const std::string& parent, const std::string& name) {
   CreateTSCGroup(file_, parent, name);

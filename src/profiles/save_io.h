@@ -68,8 +68,10 @@ class Reader {
 // Values of one saved game being written, each at index 0 as a new key.
 class Writer {
  public:
-  explicit Writer(TSCFilePtr file) : file_(std::move(file)) {}
+  explicit Writer(TSCFilePtr file);
   const TSCFilePtr& file() const { return file_; }
+  // Milliseconds since the writer was made, which is when the save began.
+  int elapsed() const;
 
   void group(const std::string& parent, const std::string& name);
   void text(const std::string& group, const std::string& key, const std::string& value);
@@ -82,6 +84,7 @@ class Writer {
 
  private:
   TSCFilePtr file_;
+  int start_ = 0;
 };
 
 // Pieces of a record joined by single blanks: whole numbers as they are, floats as

@@ -1,26 +1,427 @@
 // Identity, history, relations, belongings and food of each pony in a saved game.
 #include "profiles/save_pony_records.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contests/trofea.h"
+#include "economy/artykuly.h"
+#include "economy/zakupy.h"
+#include "foundation/gfx/utils.h"
 #include "platform/app.h"
+#include "platform/convert.h"
+#include "ponies/kucyk.h"
 #include "profiles/save_blocks.h"
+#include "town/teatr.h"
+#include "town/znajomosc.h"
+#include "world/kariera.h"
+#include "world/world_time.h"
 
-void zapiszKucykaHistorie(saveio::Writer&, const std::string&, TKucyk&) {
-  // stand-in: a pony's identity, history, relations, belongings and food are not saved
+namespace {
+
+using saveio::Reader;
+using saveio::Writer;
+
+struct PonyInt {
+  const char* key;
+  int TKucyk::*field;
+};
+
+constexpr PonyInt kAchievements[] = {
+    {"wygraneKonkursy", &TKucyk::wygraneKonkursy},
+    {"udzialKonkursy", &TKucyk::udzialKonkursy},
+    {"wygraneQuizy", &TKucyk::wygraneQuizy},
+    {"udzialQuizy", &TKucyk::udzialQuizy},
+    {"wygraneWyscigi", &TKucyk::WygraneWyscigi},
+    {"udzialWyscigi", &TKucyk::udzialWyscigi},
+    {"zarobionePieniadze", &TKucyk::zarobionePieniadze},
+    {"liczbaAwansow", &TKucyk::liczbaAwansow},
+    {"stanCywilny", &TKucyk::stanCywilny},
+};
+
+struct PonyDate {
+  const char* key;
+  TData TKucyk::*field;
+};
+
+// In the order the file holds them.
+constexpr PonyDate kServices[] = {
+    {"dataStrzyzenia", &TKucyk::dataStrzyzenia},
+    {"dataModelowania", &TKucyk::dataModelowania},
+    {"dataFarbowania", &TKucyk::dataFarbowania},
+    {"dataUkladania", &TKucyk::dataUkladania},
+    {"dataSzczotkowania", &TKucyk::dataSzczotkowania},
+    {"dataCzyszczenia", &TKucyk::dataCzyszczenia},
+};
+
+struct RecordInt {
+  const char* key;
+  int TZnajomosc::*field;
+};
+
+// The record's keys after "kucId", "stan" and "wskaznikstanu".
+constexpr RecordInt kRecordStamps[] = {
+    {"ostatniaPogawedka", &TZnajomosc::ostatniaPogawedka},
+    {"ostatniDowcip", &TZnajomosc::ostatniDowcip},
+    {"ostatniKomplement", &TZnajomosc::ostatniKomplement},
+    {"ostatniPodarunek", &TZnajomosc::ostatniPodarunek},
+    {"ostatniaObraza", &TZnajomosc::ostatniaObraza},
+    {"ostatniePrzeprosiny", &TZnajomosc::ostatniePrzeprosiny},
+    {"ostatnieOswiadczyny", &TZnajomosc::ostatnieOswiadczyny},
+    {"ostatniePocieszenie", &TZnajomosc::ostatniePocieszenie},
+    {"ostatnieLove", &TZnajomosc::ostatnieLove},
+    {"obrazony", &TZnajomosc::obrazony},
+    {"zakochany", &TZnajomosc::zakochany},
+    {"ostatniaRozmowa", &TZnajomosc::ostatniaRozmowa},
+    {"czasZlamanegoSerca", &TZnajomosc::czasZlamanegoSerca},
+};
+
+float real(int v) { return static_cast<float>(v); }
+
+// Day, month, year, hour and minute joined by single blanks.
+std::string dateText(const TData& d) {
+  saveio::Record r;
+  r << d.day << d.month << d.year << d.g << d.m;
+  return r.str();
 }
 
-void wczytajKucykaCzasy(saveio::Reader&, const std::string&, TKucyk&) {
-  // stand-in: a pony's times and services are not read
+// Pieces split at every single blank, so a doubled blank moves the later ones on; a short
+// text fills what it holds and zeroes the rest, with one line.
+void readDate(Reader& in, const std::string& group, const std::string& key, TData& d) {
+  int* const fields[] = {&d.day, &d.month, &d.year, &d.g, &d.m};
+  std::vector<std::string> parts;
+  if (in.has(group, key)) {
+    parts = splitString(in.text(group, key), " ");
+    if (parts.size() < 5)
+      in.problem(group, key, "has " + std::to_string(parts.size()) + " of 5 pieces", "the rest 0");
+  } else {
+    in.problem(group, key, "is missing", "0 0 0 0 0");
+  }
+  for (std::size_t i = 0; i < 5; ++i) *fields[i] = i < parts.size() ? plat::textToInt(parts[i]) : 0;
 }
 
-void wczytajKucykaHistorie(saveio::Reader&, const std::string&, TKucyk&) {
-  // stand-in: a pony's identity, history, belongings and food are not read
+// Entries prefix1 to prefix<count> of a numbered list, up to the first missing one.
+template <class Each>
+void eachEntry(Reader& in, const std::string& group, const std::string& prefix, int count,
+               Each&& each) {
+  for (int n = 1; n <= count; ++n) {
+    const std::string key = prefix + std::to_string(n);
+    if (!in.has(group, key)) {
+      in.problem(group, key, "is missing", "the list ends at " + std::to_string(n - 1));
+      return;
+    }
+    each(key);
+  }
 }
 
-void wczytajKucykaZnajomych(saveio::Reader&, const std::string&, TKucyk&) {
-  // stand-in: a pony's acquaintances are not read
+void dropped(Reader& in, const std::string& group, const std::string& key,
+             const std::string& what) {
+  in.problem(group, key, what, "dropped");
 }
 
-void wczytajKucScenario(LoadState&) {
-  // stand-in: the scenario's pony is not read
-  plat::print("wczytajKucScenario: the scenario's pony is not read");
+// The article an item entry names: the kind picks the list, the id the article.
+std::shared_ptr<TObjectSprzedazy> itemArticle(Reader& in, const std::string& group,
+                                              const std::string& key, const std::string& kind,
+                                              int id) {
+  std::shared_ptr<TObjectSprzedazy> article;
+  if (kind == "PIERSCIONEK" || kind == "OBRACZKA" || kind == "UPOMINEK_K" || kind == "UPOMINEK_M")
+    article = TObjectSprzedazy::getById(listaUpominkow, id);
+  else if (kind == "SZCZOTKA" || kind == "MYCIE")
+    article = TObjectSprzedazy::getById(listaRzeczyOsobistych, id);
+  else if (kind == "ZYWNOSC" || kind == "ZYWNOSC-TRUJACA")
+    article = TObjectSprzedazy::getById(listaZywnosci, id);
+  else {
+    dropped(in, group, key, "has an unknown kind (\"" + kind + "\")");
+    return nullptr;
+  }
+  if (!article)
+    dropped(in, group, key, "names no " + kind + " article (" + std::to_string(id) + ")");
+  return article;
+}
+
+void readItems(Reader& in, const std::string& grupa, TKucyk& k) {
+  const std::string group = grupa + "::RzeczyOsobiste";
+  k.listaRzeczy.clear();
+  eachEntry(in, group, "P", in.count(group, "ilosc"), [&](const std::string& key) {
+    const auto parts = splitString(in.text(group, key), " ");
+    const std::string kind = parts.empty() ? std::string() : parts[0];
+    const int id = parts.size() > 1 ? plat::textToInt(parts[1]) : 0;
+    // The wear is a decimal number, exponent form included, cut to its whole part.
+    const int wear = parts.size() > 2 ? plat::floatToInt(plat::textToFloat(parts[2])) : 100;
+    auto article = itemArticle(in, group, key, kind, id);
+    if (!article) return;
+    auto item = std::make_shared<TPrzedmiotKuca>();
+    item->img = article->img;
+    item->stan = real(wear);
+    item->wskaznik = std::move(article);
+    k.listaRzeczy.push_back(std::move(item));
+  });
+}
+
+void readTrophies(Reader& in, const std::string& grupa, TKucyk& k) {
+  k.trofeaKucyka.clear();
+  const std::string text = in.text(grupa, "trofea");
+  if (text.empty()) return;
+  for (const std::string& piece : splitString(text, " ")) {
+    const int id = plat::textToInt(piece);
+    if (auto t = TTrofeum::getById(id))
+      k.trofeaKucyka.push_back(std::move(t));
+    else
+      dropped(in, grupa, "trofea", "names no trophy (" + std::to_string(id) + ")");
+  }
+}
+
+void readShows(Reader& in, const std::string& grupa, TKucyk& k) {
+  const std::string group = grupa + "::Spektakle";
+  k.listaSpektakli.clear();
+  eachEntry(in, group, "S", in.count(group, "ilosc"), [&](const std::string& key) {
+    const std::string uid = in.text(group, key);
+    if (auto show = TSpektakl::getByUID(uid))
+      k.listaSpektakli.push_back(std::move(show));
+    else
+      dropped(in, group, key, "names no show (\"" + uid + "\")");
+  });
+}
+
+std::shared_ptr<TObjectSprzedazy> food(Reader& in, const std::string& group, const std::string& key,
+                                       int id) {
+  auto article = TObjectSprzedazy::getById(listaZywnosci, id);
+  if (!article) dropped(in, group, key, "names no food (" + std::to_string(id) + ")");
+  return article;
+}
+
+void readFood(Reader& in, const std::string& grupa, TKucyk& k) {
+  const std::string group = grupa + "::Jedzenie";
+  k.listaJedzenia.clear();
+  eachEntry(in, group, "J", in.count(group, "ilosc"), [&](const std::string& key) {
+    if (auto f = food(in, group, key, in.number(group, key)))
+      k.listaJedzenia.push_back(std::move(f));
+  });
+  // 0 is no food and is never looked up.
+  const int now = in.number(group, "aktualny");
+  k.dJedzenie = now == 0 ? nullptr : food(in, group, "aktualny", now);
+}
+
+void readCareerStart(Reader& in, const std::string& group, TKucyk& k) {
+  const int job = in.number(group, "zawod");
+  k.zawod = nullptr;
+  if (job != 0) {
+    k.zawod = TZawod::getById(job);
+    if (!k.zawod) in.problem(group, "zawod", "names no job (" + std::to_string(job) + ")", "none");
+  }
+  k.dniOdAwansu = in.number(group, "dniOdAwansu");
+  readDate(in, group, "dataZwolnienia", k.dataZwolnienia);
+  k.dniOdWolnego = in.number(group, "dniOdWOlnego");
+}
+
+}  // namespace
+
+void zapiszKucykaHistorie(Writer& out, const std::string& grupa, TKucyk& k) {
+  const std::string who = grupa + "::Osobowosc";
+  out.group(grupa, "Osobowosc");
+  out.text(who, "Imie", k.imie);
+  out.text(who, "Plec", k.plec);
+  out.number(who, "aspiracje", real(k.aspiracje));
+  out.number(who, "status", real(k.status));
+  out.number(who, "obcy", real(k.obcy));
+  out.number(who, "wiek", real(k.wiek));
+  out.number(who, "atrakcyjnosc", k.atrakcyjnosc);
+
+  const std::string won = grupa + "::Osiagniecia";
+  out.group(grupa, "Osiagniecia");
+  for (const auto& a : kAchievements) out.number(won, a.key, real(k.*(a.field)));
+
+  const std::string other = grupa + "::Inne";
+  out.group(grupa, "Inne");
+  out.number(other, "d", real(k.d));
+  out.number(other, "AnimTime", k.anim_time);
+  out.number(other, "ciaza", real(k.ciaza));
+  out.number(other, "godzinaCiazy", real(k.godzinaCiazy));
+  out.number(other, "zdrowie", real(k.zdrowie));
+  out.number(other, "szybkoscChodzenia", real(k.szybkoscChodzenia));
+
+  // No job is 0; the job catalogue starts its ids at 1.
+  const std::string career = grupa + "::Kariera";
+  out.group(grupa, "Kariera");
+  out.number(career, "zawod", real(k.zawod ? k.zawod->id : 0));
+  out.number(career, "dniOdAwansu", real(k.dniOdAwansu));
+  out.text(career, "dataZwolnienia", dateText(k.dataZwolnienia));
+  out.number(career, "dniOdWolnego", real(k.dniOdWolnego));
+  out.number(career, "pracuje", k.pracuje != 0 ? 1.0f : 0.0f);
+  out.number(career, "czasPracy", real(k.czasPracy));
+  out.number(career, "praca", real(k.praca));
+
+  const std::string services = grupa + "::Uslugi";
+  out.group(grupa, "Uslugi");
+  for (const auto& s : kServices) out.text(services, s.key, dateText(k.*(s.field)));
+
+  const std::string times = grupa + "::Czasy";
+  out.group(grupa, "Czasy");
+  out.number(times, "czasKucyka", real(k.czasKucyka));
+  out.number(times, "czasJedzenia", real(k.czasJedzenia));
+  out.number(times, "czasRozmowy", real(k.czasRozmowy));
+  out.number(times, "czasEmotaRozmowy", real(k.czasEmotaRozmowy));
+  out.number(times, "skokRozmowy", k.skokRozmowy);
+  out.number(times, "adSkokRozmowy", k.adSkokRozmowy);
+  out.number(times, "czasPobytu", real(k.czasPobytu));
+  out.number(times, "czasPowrotu", real(k.czasPowrotu));
+  out.number(times, "czasSpania", real(k.czasSpania));
+
+  // Counts are of the entries written, so a reader never asks for a key that is not there.
+  const std::string friends = grupa + "::Znajomosci";
+  out.group(grupa, "Znajomosci");
+  int known = 0;
+  for (const auto& rec : k.listaZnajomych)
+    if (rec && rec->kucyk) ++known;
+  out.text(friends, "ilosc", std::to_string(known));
+  plat::print(std::to_string(out.elapsed()));
+  int n = 1;
+  for (const auto& rec : k.listaZnajomych) {
+    if (!rec || !rec->kucyk) continue;
+    const std::string name = "ZN" + std::to_string(n++);
+    const std::string g = friends + "::" + name;
+    out.group(friends, name);
+    out.text(g, "kucId", rec->kucyk->stworzId());
+    out.number(g, "stan", real(rec->stan));
+    out.number(g, "wskaznikstanu", rec->wskaznikStanu);
+    for (const auto& s : kRecordStamps) out.number(g, s.key, real((*rec).*(s.field)));
+  }
+
+  const std::string items = grupa + "::RzeczyOsobiste";
+  out.group(grupa, "RzeczyOsobiste");
+  int owned = 0;
+  for (const auto& item : k.listaRzeczy)
+    if (item && item->wskaznik) ++owned;
+  out.number(items, "ilosc", real(owned));
+  n = 1;
+  for (const auto& item : k.listaRzeczy) {
+    if (!item || !item->wskaznik) continue;
+    saveio::Record r;
+    r << item->wskaznik->typP << item->wskaznik->id << item->stan;
+    out.text(items, "P" + std::to_string(n++), r.str());
+  }
+  plat::print(std::to_string(out.elapsed()));
+
+  plat::print(std::to_string(out.elapsed()));
+  const std::string trophyCount = std::to_string(k.trofeaKucyka.size());
+  plat::print("TROFEA : " + trophyCount);
+  saveio::Record trophies;
+  for (const auto& t : k.trofeaKucyka)
+    if (t) trophies << t->id;
+  plat::print("WPIS : " + trophies.str());
+  plat::print("COUNT : " + trophyCount);
+  out.text(grupa, "trofea", trophies.str());
+
+  const std::string shows = grupa + "::Spektakle";
+  out.group(grupa, "Spektakle");
+  int seen = 0;
+  for (const auto& s : k.listaSpektakli)
+    if (s) ++seen;
+  out.number(shows, "ilosc", real(seen));
+  n = 1;
+  for (const auto& s : k.listaSpektakli)
+    if (s) out.text(shows, "S" + std::to_string(n++), s->UID);
+
+  const std::string meal = grupa + "::Jedzenie";
+  out.group(grupa, "Jedzenie");
+  int queued = 0;
+  for (const auto& f : k.listaJedzenia)
+    if (f) ++queued;
+  out.number(meal, "ilosc", real(queued));
+  n = 1;
+  for (const auto& f : k.listaJedzenia)
+    if (f) out.number(meal, "J" + std::to_string(n++), real(f->id));
+  out.number(meal, "aktualny", real(k.dJedzenie ? k.dJedzenie->id : 0));
+}
+
+void wczytajKucykaCzasy(Reader& in, const std::string& grupa, TKucyk& k) {
+  const std::string times = grupa + "::czasy";
+  k.czasKucyka = in.number(times, "czasKucyka");
+  k.czasJedzenia = in.number(times, "czasJedzenia");
+  k.czasRozmowy = in.number(times, "czasRozmowy");
+  k.czasEmotaRozmowy = in.number(times, "czasEmotaRozmowy");
+  k.skokRozmowy = in.real(times, "skokRozmowy");
+  k.adSkokRozmowy = in.real(times, "adskokrozmowy");
+  k.czasPobytu = in.number(times, "czasPobytu");
+  k.czasPowrotu = in.number(times, "czasPowrotu");
+  k.czasSpania = in.number(times, "czasSpania");
+
+  const std::string services = grupa + "::uslugi";
+  for (const auto& s : kServices) readDate(in, services, s.key, k.*(s.field));
+
+  k.d = in.number(grupa + "::Inne", "d");
+}
+
+void wczytajKucykaHistorie(Reader& in, const std::string& grupa, TKucyk& k) {
+  const std::string who = grupa + "::Osobowosc";
+  k.imie = in.text(who, "imie");
+  k.plec = in.text(who, "plec");
+  k.aspiracje = in.number(who, "aspiracje");
+  k.status = in.number(who, "status");
+  k.obcy = in.number(who, "obcy");
+  // The game knows only its own ponies (0) and strangers (1).
+  if (k.obcy != 0 && k.obcy != 1) {
+    in.problem(who, "obcy", "is " + std::to_string(k.obcy), "1");
+    k.obcy = 1;
+  }
+  k.wiek = in.number(who, "wiek");
+  k.atrakcyjnosc = in.real(who, "atrakcyjnosc");
+
+  const std::string other = grupa + "::Inne";
+  k.ciaza = in.number(other, "ciaza");
+  k.godzinaCiazy = in.number(other, "godzinaCiazy");
+  k.zdrowie = in.number(other, "zdrowie");
+
+  const std::string career = grupa + "::Kariera";
+  readCareerStart(in, career, k);
+  readTrophies(in, grupa, k);
+  // Only the number 1 itself is employed.
+  k.pracuje = in.real(career, "pracuje") == 1.0f ? 1 : 0;
+  if (k.akcja == "noaction") k.wylosujAnimke();
+  k.czasPracy = in.number(career, "czasPracy");
+  k.praca = in.number(career, "praca");
+
+  const std::string won = grupa + "::Osiagniecia";
+  for (const auto& a : kAchievements) k.*(a.field) = in.number(won, a.key);
+
+  readItems(in, grupa, k);
+  readShows(in, grupa, k);
+  readFood(in, grupa, k);
+
+  // A pony made on the farm has its model already: show the saved looks and pose.
+  if (k.mesh) {
+    k.zmienModeleITekstury();
+    k.anim_time = in.real(other, "animTime");
+    k.uaktualnijAnimacje();
+  }
+}
+
+void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
+  const std::string friends = grupa + "::Znajomosci";
+  // The count is a text; its leading whole number counts.
+  const int count = plat::textToInt(in.text(friends, "ilosc"));
+  for (int n = 1; n <= count; ++n) {
+    const std::string g = friends + "::ZN" + std::to_string(n);
+    if (!in.has(g, "kucId")) {
+      in.problem(g, "kucId", "is missing", "the list ends at " + std::to_string(n - 1));
+      return;
+    }
+    auto rec = std::make_shared<TZnajomosc>();
+    const std::string id = in.text(g, "kucId");
+    rec->kucyk = TKucyk::getById(id);
+    rec->stan = in.number(g, "stan");
+    rec->wskaznikStanu = in.real(g, "wskaznikstanu");
+    for (const auto& s : kRecordStamps) (*rec).*(s.field) = in.number(g, s.key);
+    if (rec->kucyk)
+      k.listaZnajomych.push_back(std::move(rec));
+    else
+      dropped(in, g, "kucId", "names no pony (\"" + id + "\")");
+  }
+}
+
+void wczytajKucScenario(LoadState& s) {
+  if (!WorldTime || WorldTime->warunek != 3) return;
+  WorldTime->dodWarunek = s.in.number("PROFILE", "dodWarunek");
+  WorldTime->kucScenario = s.in.pony("PROFILE", "kucScenario");
 }

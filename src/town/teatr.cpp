@@ -98,6 +98,31 @@ int TTeatr::setupObj() {
   return 0;
 }
 
+#include "platform/convert.h"
+
+std::shared_ptr<TSpektakl> TSpektakl::getByUID(const std::string& uid) {
+  // A key too short to hold a number names no show.
+  if (uid.size() < 3) return nullptr;
+  const std::list<std::shared_ptr<TSpektakl>>* list = nullptr;
+  switch (uid[0]) {
+    case '1':
+      list = &spektakleRodzinne;
+      break;
+    case '2':
+      list = &sztukiTeatralne;
+      break;
+    case '3':
+      list = &komedie;
+      break;
+    case '4':
+      list = &dramaty;
+      break;
+    default:
+      return nullptr;
+  }
+  return getById(*list, plat::textToInt(std::string_view(uid).substr(2)));
+}
+
 int TTeatr::dzisiejszeId(int k) {
   if (!WorldTime || k < 1 || k > 4) return 0;
   const int d = WorldTime->day - 1;

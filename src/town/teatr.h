@@ -31,6 +31,9 @@ class TSpektakl {
   // The first show of the list with that id; null when none.
   static std::shared_ptr<TSpektakl> getById(const std::list<std::shared_ptr<TSpektakl>>& list,
                                             int id);
+  // The show a saved key names: its first character the category (1 to 4), the number
+  // from its third character on; null when none.
+  static std::shared_ptr<TSpektakl> getByUID(const std::string& uid);
 };
 
 class TTeatr {

@@ -126,6 +126,29 @@ inline std::shared_ptr<TZywnosc> food(int id) {
   return r;
 }
 
+inline std::shared_ptr<TChodnik> pathTile(int id, std::initializer_list<Cell> cells = {}) {
+  auto r = withMask(std::make_shared<TChodnik>(), cells);
+  r->id = id;
+  listaChodnikow.push_back(r);
+  return r;
+}
+
+inline std::shared_ptr<TPrzedmiotZbierania> collectable(int id) {
+  auto r = std::make_shared<TPrzedmiotZbierania>();
+  r->id = id;
+  listaZbieractwa.push_back(r);
+  return r;
+}
+
+// A toy: "rakieta" a launcher, "klasy" hopscotch, anything else a ball.
+inline std::shared_ptr<TZabawka> toy(int id, const std::string& typ) {
+  auto r = std::make_shared<TZabawka>();
+  r->id = id;
+  r->typ = typ;
+  listaZabawek.push_back(r);
+  return r;
+}
+
 inline void clearRecords() {
   listaRoslin.clear();
   listaDekorow.clear();

@@ -417,7 +417,7 @@ class CountingCeremony : public TZaslubiny {
  public:
   int start(const std::shared_ptr<TKucyk>& a, const std::shared_ptr<TKucyk>& b) override {
     couples.emplace_back(a, b);
-    return TZaslubiny::start(a, b);
+    return 0;
   }
   std::vector<std::pair<std::shared_ptr<TKucyk>, std::shared_ptr<TKucyk>>> couples;
 };

@@ -14,14 +14,10 @@
 #include "economy/artykuly.h"
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
-#include "economy/stajnia.h"
-#include "economy/zakupy.h"
 #include "farm/farma.h"
-#include "farm/windows/magazyn.h"
 #include "farm/windows/mini_map.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/sound/music.h"
-#include "foundation/wallet/kasa.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
 #include "platform/convert.h"
@@ -37,6 +33,7 @@
 #include "shell/start.h"
 #include "shell/tutorial.h"
 #include "support/game_process.h"
+#include "support/storage_sale.h"
 #include "world/world_time.h"
 
 namespace {
@@ -52,12 +49,7 @@ long outputAtEntry = -1;
 int originAt = 0;
 int farmFrames = 0;
 std::string farmState;
-struct Sale {
-  int cash = 0;
-  int stock = 0;
-  int price = 0;
-  std::shared_ptr<TArt> art;
-} sale;
+gameprocess::StorageSale sale;
 
 int originX() { return farma->ox * 128 + farma->osx; }
 
@@ -104,89 +96,6 @@ void toGameMenu(const std::string& note) {
   farmState += note;
   tap(27);
   stage = 20;
-}
-
-// The storage's building on the farm, under the pointer; its window opens on the click,
-// takes one unit of the first stored food and sells it; Escape closes it.
-void storageSale() {
-  auto& store = farma->listaKupionejZywnosci;
-  switch (stage) {
-    case 50: {
-      std::shared_ptr<TObiekt> shed;
-      for (const auto& o : farma->specjale) {
-        const auto rec = o ? TSpecjalny::getById(o->id) : nullptr;
-        if (rec && rec->typ == "MAGAZYN") shed = o;
-      }
-      if (!shed) {
-        toGameMenu(" storage=none");
-        return;
-      }
-      plat::test::mouseMove(shed->x + 64 - originX(),
-                            shed->y + 60 - (farma->oy * 128 + farma->osy));
-      farmFrames = 0;
-      stage = 51;
-      break;
-    }
-    case 51:
-      // A frame for the pointer to turn into the storage's.
-      plat::test::mouseButton(1, true);
-      stage = 52;
-      break;
-    case 52:
-      release();
-      stage = 53;
-      break;
-    case 53:
-      if (magazyn && magazyn->fade >= 1) {
-        sale.cash = KasaGracza->cash;
-        sale.art = TArt::getArtByNrOnList(store, 0);
-        sale.stock = sale.art ? sale.art->liczba : -1;
-        const auto food =
-            sale.art ? TObjectSprzedazy::getById(listaZywnosci, sale.art->id) : nullptr;
-        sale.price = food ? food->Cena : 0;
-        // Cell 1 of the grid: one unit on the sale list.
-        press(170 + 37, 160 + 37);
-        stage = 54;
-      } else if (++farmFrames > 200) {
-        toGameMenu(" storage=closed");
-      }
-      break;
-    case 54:
-      release();
-      stage = 55;
-      break;
-    case 55:
-      // The button takes a press once the pointer is over it.
-      plat::test::mouseMove(500 + 32, 450 + 16);
-      stage = 56;
-      break;
-    case 56:
-      plat::test::mouseButton(1, true);
-      stage = 57;
-      break;
-    case 57:
-      release();
-      farmFrames = 0;
-      stage = 58;
-      break;
-    case 58: {
-      const int left = sale.art ? sale.art->liczba : -1;
-      if (KasaGracza->cash == sale.cash && ++farmFrames < 30) break;
-      farmState += " sold=" + std::to_string(sale.price > 0 &&
-                                             KasaGracza->cash == sale.cash + sale.price &&
-                                             left == sale.stock - 1);
-      tap(27);
-      farmFrames = 0;
-      stage = 59;
-      break;
-    }
-    case 59:
-      // Farm frames again once the window has gone.
-      if (++farmFrames == 3) toGameMenu("");
-      break;
-    default:
-      break;
-  }
 }
 
 // New game on the fifth menu frame; on the chooser, once it has faded in, the first row
@@ -310,8 +219,8 @@ void onFrame() {
       else
         stage = 50;
     }
-  } else if (stage >= 50 && stage < 60) {
-    storageSale();
+  } else if (stage == 50) {
+    if (sale.step()) toGameMenu(sale.result());
   } else if (stage == 20) {
     // The game menu, once shown: its way back to the main menu.
     if (gameMenu && gameMenu->fade >= 1) {

@@ -19,24 +19,36 @@
 #include "shell/tutorial.h"
 #include "shell/user_folders.h"
 #include "support/game_process.h"
-#include "support/profile_flow.h"
 #include "support/temp_dir.h"
+#include "support/two_starts.h"
 
 namespace {
 
 using gameprocess::press;
 using gameprocess::release;
 using gameprocess::tap;
-using profileflow::holds;
-using profileflow::note;
-using profileflow::read;
-using profileflow::run;
-using profileflow::saveOf;
+
+const char* const kHomeVar = "SLT_PROFILE_FLOW_HOME";
+
+std::string read(const std::string& path) {
+  return plat::fileType(path) == plat::kFile ? testutil::readFile(path) : std::string();
+}
+bool holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+std::string saveOf(const char* file) { return read(myDocsFolder + "/profiles/" + file); }
+
+gameprocess::FlowLog run;
+
+void note(const std::string& what) { run.note(what); }
 
 // ---- first start -----------------------------------------------------------------
 
 void firstStart() {
-  profileflow::countFrame();
+  if (++run.frames > 20000) {
+    std::fprintf(stderr, "flow: stuck at stage %d\n", run.stage);
+    std::_Exit(9);
+  }
   if (run.stage > 0) gameprocess::stepClock(run.stage == 2 ? 100 : 17);
   if (gameprocess::leaveCreator()) return;
   // A tip over the farm: Enter closes it, and the flow goes on.
@@ -63,15 +75,29 @@ void firstStart() {
     case 2:
       // A minute of game on the farm.
       gameprocess::stepClock(100);
-      if (++run.wait == 600) run.stage = 3;
+      if (++run.wait == 600) {
+        tap(27);
+        run.stage = 3;
+      }
       break;
     case 3:
-      if (profileflow::saveFromFarmStep()) {
-        note(std::string("saved=") +
-             (holds(saveOf("Ann.prof"), "miejsce=\"FARMA\"") ? "FARMA" : "?"));
+      if (gameMenu && gameMenu->fade >= 1) {
+        press(400, 297);
+        run.stage = 4;
+      }
+      break;
+    case 4:
+      release();
+      run.stage = 5;
+      break;
+    case 5: {
+      const std::string prof = saveOf("Ann.prof");
+      if (holds(prof, "rodzaj=\"pelny\"") && farma && farma->wPetli == 1) {
+        note(std::string("saved=") + (holds(prof, "miejsce=\"FARMA\"") ? "FARMA" : "?"));
         run.stage = 6;
       }
       break;
+    }
     default:
       gameprocess::quitFromFarmStep();
       break;
@@ -81,7 +107,10 @@ void firstStart() {
 // ---- second start ----------------------------------------------------------------
 
 void secondStart() {
-  profileflow::countFrame();
+  if (++run.frames > 20000) {
+    std::fprintf(stderr, "flow: stuck at stage %d\n", run.stage);
+    std::_Exit(9);
+  }
   if (gameprocess::leaveCreator()) return;
   if (tutorial && tutorial->fade > 0) {
     if (run.frames % 10 == 0) tap(13);
@@ -164,9 +193,21 @@ void secondStart() {
   }
 }
 
+int runGame(void (*frame)()) { return gameprocess::runInSharedHome(kHomeVar, "Ann", run, frame); }
+
 TEST(ProfileFlow, APlayerNamesAProfileSavesAndIsResumed) {
-  profileflow::expectTwoStarts(firstStart, "new=1 index=1 welcome=Ann saved=FARMA", secondStart,
-                               "resumed=1 chosen=1 loaded=1 farm=1");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  testutil::TempDir home;
+  // A death test's child runs this body again: it keeps the home its parent made, so the
+  // second start finds what the first saved.
+  const char* parentHome = std::getenv(kHomeVar);
+  const std::string shared = parentHome ? parentHome : home.path();
+  setenv(kHomeVar, shared.c_str(), 1);
+  EXPECT_EXIT(std::exit(runGame(firstStart)), ::testing::ExitedWithCode(0),
+              "flow: new=1 index=1 welcome=Ann saved=FARMA boxes=0 leaks=0\n");
+  EXPECT_EXIT(std::exit(runGame(secondStart)), ::testing::ExitedWithCode(0),
+              "flow: resumed=1 chosen=1 loaded=1 farm=1 boxes=0 leaks=0\n");
+  unsetenv(kHomeVar);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(RingNoticeTest, OneBandShowsTheNoticeInsteadOfTheOrganiser) {
   band->wskaznik = std::make_shared<TObjectSprzedazy>();
   band->wskaznik->typP = "OBRACZKA";
   k->listaRzeczy.push_back(band);
-  clickAt(4, 210, 365);  // the notice's OK
+  clickAt(4, 200, 380);  // the notice's OK
   mouse->x = 741;
   mouse->y = 51;
   mouse->leftPressed = 1;

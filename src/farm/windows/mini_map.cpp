@@ -135,16 +135,27 @@ int TMiniMap::skopiujPark() {
 }
 
 int TMiniMap::skopiujWesele() {
-  // stand-in: the wedding ground holds no ground, objects or size yet; only its view is taken
   podlogi = plamy = rosliny = dekory = konstrukcje = plotki = chodniki = specjale =
       listaKolektorow = {};
   trawa.clear();
   szerokosc = wysokosc = 0;
   if (wesele) {
-    ox = wesele->ox;
-    oy = wesele->oy;
-    osx = wesele->osx;
-    osy = wesele->osy;
+    const TWesele& w = *wesele;
+    szerokosc = w.szerokosc;
+    wysokosc = w.wysokosc;
+    trawa = w.trawa;
+    ox = w.ox;
+    oy = w.oy;
+    osx = w.osx;
+    osy = w.osy;
+    podlogi = w.podlogi;
+    plamy = w.plamy;
+    rosliny = w.rosliny;
+    dekory = w.dekory;
+    konstrukcje = w.konstrukcje;
+    plotki = w.plotki;
+    chodniki = w.chodniki;
+    specjale = w.specjale;
   }
   tytul = text("Teksty", "weseleTytul");
   return 0;

@@ -1,0 +1,405 @@
+// The farm block of a saved game, read back onto the new farm of a load. A damaged block
+// never ends the game: each value the reader cannot take is reported on one line and the
+// reader goes on (a record too short or naming no catalogue record is skipped, a count
+// beyond the records present ends its list, a size beyond the walk grid is cut).
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contests/trofea.h"
+#include "economy/artykuly.h"
+#include "economy/katalog.h"
+#include "economy/obiekt.h"
+#include "economy/plotek.h"
+#include "economy/stajnia.h"
+#include "economy/zakupy.h"
+#include "farm/effects/rakieta.h"
+#include "farm/farma.h"
+#include "park/park.h"
+#include "platform/convert.h"
+#include "ponies/klasy.h"
+#include "ponies/pilka.h"
+#include "profiles/save_blocks.h"
+#include "profiles/save_farm_keys.h"
+#include "world/world_time.h"
+
+using namespace savefarm;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+// The blank-separated pieces of a record.
+Words words(std::string_view text) {
+  Words out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t end = i;
+    while (end < text.size() && text[end] != ' ') ++end;
+    if (end > i) out.emplace_back(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+int whole(const std::string& piece) { return plat::textToInt(piece); }
+
+// A piece written as a float (levels, ball positions, stamps), exponent forms included,
+// cut toward zero; not a number reads 0.
+int wholeOfReal(const std::string& piece) {
+  const double v = plat::textToFloat(piece);
+  if (!std::isfinite(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+int now() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
+
+// Minutes from now to `stamp`, such that now + minutes gives the stamp back.
+int minutesTo(int stamp) {
+  const long long m = static_cast<long long>(stamp) - now();
+  return static_cast<int>(std::clamp<long long>(m, INT_MIN, INT_MAX));
+}
+
+class FarmReader {
+ public:
+  explicit FarmReader(saveio::Reader& in) : in_(in) {}
+
+  // Walks records prefix + 1 ... prefix + count of `group`, the count read from
+  // `countGroup`::`countKey`. A record of fewer than `need` pieces is skipped; one of fewer
+  // than `full` keeps the defaults for the rest. `each` gets the key and the pieces.
+  template <class Each>
+  void records(const std::string& countGroup, const std::string& countKey,
+               const std::string& group, const std::string& prefix, std::size_t need,
+               std::size_t full, Each each) {
+    const int n = in_.number(countGroup, countKey, 0);
+    if (n < 0) {
+      in_.problem(countGroup, countKey, "is " + std::to_string(n), "no records");
+      return;
+    }
+    for (int i = 1; i <= n; ++i) {
+      if (i > saveio::kMaxCount) {
+        in_.problem(countGroup, countKey, "is above " + std::to_string(saveio::kMaxCount),
+                    "the first " + std::to_string(saveio::kMaxCount) + " records");
+        return;
+      }
+      const std::string key = prefix + std::to_string(i);
+      if (!in_.has(group, key)) {
+        in_.problem(group, key, "is missing, the count being " + std::to_string(n),
+                    "the list ends with " + std::to_string(i - 1) + " records");
+        return;
+      }
+      const Words w = words(in_.text(group, key));
+      if (w.size() < need) {
+        in_.problem(group, key,
+                    "has " + std::to_string(w.size()) + " of " + std::to_string(need) + " pieces",
+                    "skipped");
+        continue;
+      }
+      if (w.size() < full)
+        in_.problem(group, key,
+                    "has " + std::to_string(w.size()) + " of " + std::to_string(full) + " pieces",
+                    "the rest as a new one has them");
+      each(key, w);
+    }
+  }
+
+  // The same with the count and the records in one group.
+  template <class Each>
+  void records(const std::string& group, const std::string& countKey, const std::string& prefix,
+               std::size_t need, std::size_t full, Each each) {
+    records(group, countKey, group, prefix, need, full, each);
+  }
+
+  // False, with one line, when the record's id has no catalogue record.
+  bool known(bool found, const std::string& group, const std::string& key, const char* what,
+             int id) {
+    if (!found) in_.problem(group, key, "names no " + std::string(what) + " " + std::to_string(id),
+                            "skipped");
+    return found;
+  }
+
+  // A farm side in tiles, kept within the walk grid.
+  int tiles(const std::string& key) {
+    const int v = in_.number(kFarma, key, 0);
+    if (v >= 0 && v <= TFarma::kMaxTiles) return v;
+    const int kept = v < 0 ? 0 : TFarma::kMaxTiles;
+    in_.problem(kFarma, key,
+                "is " + std::to_string(v) + ", outside 0 to " + std::to_string(TFarma::kMaxTiles),
+                std::to_string(kept));
+    return kept;
+  }
+
+  saveio::Reader& in() { return in_; }
+
+ private:
+  saveio::Reader& in_;
+};
+
+void readGrass(FarmReader& r, TFarma& f) {
+  const std::string group = sub("Trawa");
+  for (int y = 1; y <= f.wysokosc; ++y) {
+    const auto row = r.in().padded(group, "L" + std::to_string(y),
+                                   static_cast<std::size_t>(std::max(f.szerokosc, 0)));
+    for (int x = 1; x <= f.szerokosc; ++x)
+      f.trawa[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+          row[static_cast<std::size_t>(x - 1)];
+  }
+}
+
+// Collectables of the farm or of park map 1: id, x, y and the stamp at which they go.
+template <class Place>
+void readCollectables(FarmReader& r, const std::string& group, Place place) {
+  r.records(group, "ilosc", "K", 3, 4, [&](const std::string& key, const Words& w) {
+    const int id = whole(w[0]);
+    if (!r.known(TPrzedmiotZbierania::getByID(listaZbieractwa, id) != nullptr, group, key,
+                 "collectable", id))
+      return;
+    // Without a stamp it goes at once.
+    const int minutes = w.size() > 3 ? minutesTo(wholeOfReal(w[3])) : 0;
+    place(key, id, whole(w[1]), whole(w[2]), minutes);
+  });
+}
+
+void readObjects(FarmReader& r, TFarma& f) {
+  {
+    const std::string g = sub("Dekory");
+    f.dekory.clear();
+    r.records(g, "ilosc", "D", 3, 3, [&](const std::string& key, const Words& w) {
+      const int id = whole(w[0]);
+      if (r.known(TDekor::getByID(id) != nullptr, g, key, "decoration", id))
+        f.dodajDekor(id, whole(w[1]), whole(w[2]));
+    });
+  }
+  {
+    const std::string g = sub("wyrzutnie");
+    f.wyrzutnie.clear();
+    r.records(sub("Wyrzutnie"), "ilosc", g, "W", 3, 3, [&](const std::string& key, const Words& w) {
+      auto l = std::make_shared<TWyrzutnia>();
+      l->ilosc = whole(w[0]);
+      l->x = whole(w[1]);
+      l->y = whole(w[2]);
+      l->gdzie = "FARMA";
+      // An empty launcher could never be fired away.
+      if (l->ilosc <= 0) {
+        r.in().problem(g, key, "has " + std::to_string(l->ilosc) + " rockets", "skipped");
+        return;
+      }
+      f.wyrzutnie.push_back(l);
+    });
+  }
+  {
+    const std::string g = sub("klasy");
+    f.polaKlasy.clear();
+    r.records(sub("Klasy"), "ilosc", g, "W", 3, 3, [&](const std::string& key, const Words& w) {
+      auto k = std::make_shared<TKlasy>();
+      k->id = whole(w[0]);
+      k->x = whole(w[1]);
+      k->y = whole(w[2]);
+      if (r.known(TZabawka::getZabawkabyID(k->id) != nullptr, g, key, "toy", k->id))
+        f.polaKlasy.push_back(k);
+    });
+  }
+  {
+    const std::string g = sub("Rosliny");
+    f.rosliny.clear();
+    r.records(g, "ilosc", "R", 3, 4, [&](const std::string& key, const Words& w) {
+      const int id = whole(w[0]);
+      if (r.known(TRoslina::getByID(id) != nullptr, g, key, "plant", id))
+        f.dodajRosline(id, whole(w[1]), whole(w[2]), w.size() > 3 ? whole(w[3]) : 0);
+    });
+  }
+  f.listaKolektorow.clear();
+  readCollectables(r, sub("Kolektory"),
+                   [&](const std::string&, int id, int x, int y, int minutes) {
+                     f.dodajSamorodne(id, x, y, minutes);
+                   });
+  if (park && park->mapa.size() > 1 && park->mapa[1]) {
+    TMapaParku& map = *park->mapa[1];
+    map.listaKolektorow.clear();
+    map.sprawdzVA();
+    const std::string g = sub("KolektoryParku1");
+    readCollectables(r, g, [&](const std::string& key, int id, int x, int y, int minutes) {
+      const auto before = map.listaKolektorow.size();
+      map.dodajSamorodne(id, x, y, minutes);
+      if (map.listaKolektorow.size() == before)
+        r.in().problem(g, key, "finds its cell taken or the map full", "skipped");
+    });
+  }
+  {
+    const std::string g = sub("Plotki");
+    f.plotki.clear();
+    r.records(g, "ilosc", "P", 4, 4, [&](const std::string& key, const Words& w) {
+      const int id = whole(w[0]);
+      const int direction = whole(w[3]);
+      if (!r.known(TPlotek::getByID(id) != nullptr, g, key, "fence", id)) return;
+      if (direction < 0 || direction >= TPlotek::kDirections) {
+        r.in().problem(g, key, "has direction " + std::to_string(direction) + " outside 0 to 7",
+                       "skipped");
+        return;
+      }
+      f.dodajPlotek(id, direction, whole(w[1]), whole(w[2]));
+    });
+  }
+  {
+    const std::string g = sub("Pilki");
+    f.pilki.clear();
+    r.records(g, "ilosc", "P", 3, 3, [&](const std::string& key, const Words& w) {
+      const int id = whole(w[0]);
+      // A ball comes back at rest on the ground, new.
+      if (r.known(TZabawka::getZabawkabyID(id) != nullptr, g, key, "toy", id))
+        f.dodajPilke(id, wholeOfReal(w[1]), wholeOfReal(w[2]), 0);
+    });
+  }
+  {
+    const std::string g = sub("Specjalne");
+    f.specjale.clear();
+    r.records(g, "ilosc", "S", 3, 8, [&](const std::string& key, const Words& w) {
+      const int id = whole(w[0]);
+      if (!r.known(TSpecjalny::getById(id) != nullptr, g, key, "equipment", id)) return;
+      auto o = f.dodajSpecjalne(id, whole(w[1]), whole(w[2]));
+      if (!o) return;
+      // Missing pieces keep what a new piece of equipment has.
+      if (w.size() > 3) o->sprawny = whole(w[3]);
+      if (w.size() > 4) o->woda = static_cast<float>(wholeOfReal(w[4]));
+      if (w.size() > 5) o->podlany = whole(w[5]);
+      if (w.size() > 6) o->nawozony = whole(w[6]);
+      if (w.size() > 7) o->nawoz = static_cast<float>(wholeOfReal(w[7]));
+    });
+  }
+  {
+    const std::string g = sub("Plytki");
+    f.chodniki.clear();
+    r.records(g, "ilosc", "P", 3, 3, [&](const std::string& key, const Words& w) {
+      const int id = whole(w[0]);
+      if (r.known(TChodnik::getByID(id) != nullptr, g, key, "path tile", id))
+        f.dodajChodnik(id, whole(w[1]), whole(w[2]));
+    });
+  }
+  {
+    // Floors of no stable; older saves hold the group empty.
+    const std::string g = sub("Podlogi");
+    if (r.in().has(g, "ilosc"))
+      r.records(g, "ilosc", "P", 3, 3, [&](const std::string& key, const Words& w) {
+        const int id = whole(w[0]);
+        if (r.known(TObrazek::getObiektByID(listaPodlog, id) != nullptr, g, key, "floor", id))
+          f.dodajPodloge(id, whole(w[1]), whole(w[2]));
+      });
+  }
+  {
+    const std::string g = sub("Stajnie");
+    f.stajnie.clear();
+    r.records(g, "ilosc", "S", 3, 3, [&](const std::string& key, const Words& w) {
+      const int id = whole(w[0]);
+      if (r.known(TStajnia::getById(id) != nullptr, g, key, "stable", id))
+        f.dodajStajnie(id, whole(w[1]), whole(w[2]));
+    });
+  }
+  {
+    const std::string g = sub("Plamy");
+    f.plamy.clear();
+    r.records(g, "ilosc", "P", 3, 3, [&](const std::string& key, const Words& w) {
+      const int id = whole(w[0]);
+      if (r.known(TObrazek::getObiektByID(listaPlam, id) != nullptr, g, key, "stain", id))
+        f.dodajPlame(id, whole(w[1]), whole(w[2]));
+    });
+  }
+}
+
+// The storage: the first piece names the food, the last is how many.
+void readStock(FarmReader& r, TFarma& f) {
+  const std::string g = sub("kupionaZywnosc");
+  f.listaKupionejZywnosci.clear();
+  r.records(g, "Ilosc", "Z", 1, 1, [&](const std::string& key, const Words& w) {
+    const int id = whole(w.front());
+    const auto article = TObjectSprzedazy::getById(listaZywnosci, id);
+    if (!r.known(article != nullptr, g, key, "food", id)) return;
+    const int count = whole(w.back());
+    if (count < 1) {
+      r.in().problem(g, key, "holds " + std::to_string(count) + " units", "skipped");
+      return;
+    }
+    auto a = std::make_shared<TArt>();
+    a->img = article->img;
+    a->id = id;
+    a->liczba = count;
+    f.listaKupionejZywnosci.push_back(a);
+  });
+}
+
+// Crops: id, x, y, stamp, then the position of the field they grow on.
+void readCrops(FarmReader& r, TFarma& f) {
+  const std::string g = sub("hodowla");
+  f.listaChodowlanych.clear();
+  r.records(g, "Ilosc", "H", 3, 6, [&](const std::string& key, const Words& w) {
+    const int id = whole(w[0]);
+    if (!r.known(TPrzedmiotZbierania::getByID(listaZbieractwa, id) != nullptr, g, key, "crop",
+                 id))
+      return;
+    const int stamp = w.size() > 3 ? wholeOfReal(w[3]) : 0;
+    const int fx = w.size() > 4 ? whole(w[4]) : 0;
+    const int fy = w.size() > 5 ? whole(w[5]) : 0;
+    std::shared_ptr<TObiekt> field;
+    for (const auto& o : f.specjale)
+      if (o && o->x == fx && o->y == fy) {
+        field = o;
+        break;
+      }
+    f.dodajChodowlany(id, whole(w[1]), whole(w[2]), field, minutesTo(stamp));
+  });
+}
+
+void readTrophies(FarmReader& r, TFarma& f) {
+  f.trofeaFarmy = {};
+  for (const auto& piece : words(r.in().text("Profile::farma", "trofea"))) {
+    const int id = whole(piece);
+    if (auto t = TTrofeum::getById(id))
+      f.trofeaFarmy.push_back(t);
+    else
+      r.in().problem("Profile::farma", "trofea", "names no trophy " + std::to_string(id),
+                     "left out");
+  }
+}
+
+}  // namespace
+
+void wczytajWymiaryFarmy(LoadState& s) {
+  if (!farma) return;
+  TFarma& f = *farma;
+  FarmReader r(s.in);
+  f.ox = s.in.number(kFarma, "ox");
+  f.oy = s.in.number(kFarma, "oy");
+  f.osx = s.in.number(kFarma, "osx");
+  f.osy = s.in.number(kFarma, "osy");
+  for (std::size_t m = 0; m < kParkMaps; ++m) {
+    int v[4];
+    for (int k = 0; k < 4; ++k) v[k] = s.in.number(kFarma, parkKey(k, m));
+    if (!park || m >= park->mapa.size() || !park->mapa[m]) continue;
+    TMapaParku& map = *park->mapa[m];
+    map.ox = v[0];
+    map.oy = v[1];
+    map.osx = v[2];
+    map.osy = v[3];
+  }
+  f.szerokosc = r.tiles("szerokosc");
+  f.wysokosc = r.tiles("wysokosc");
+}
+
+void wczytajFarme(LoadState& s) {
+  if (!farma) return;
+  TFarma& f = *farma;
+  FarmReader r(s.in);
+  readGrass(r, f);
+  readObjects(r, f);
+  f.czasPojawienia = s.in.number(sub("Kolektory"), "czasPojawienia");
+  readStock(r, f);
+  readCrops(r, f);
+  readTrophies(r, f);
+  // Placing marked cells (crops among them); the load's rebuild starts from an empty grid.
+  for (auto& column : f.VA) std::fill(column.begin(), column.end(), 0);
+}

@@ -1,0 +1,683 @@
+#include <algorithm>
+#include <functional>
+
+#include "economy/obiekt.h"
+#include "economy/zakupy.h"
+#include "farm/effects/rakieta.h"
+#include "ponies/klasy.h"
+#include "ponies/pilka.h"
+#include "save_farm_fixture.h"
+
+namespace {
+
+using profiletest::SaveFarmTest;
+
+std::shared_ptr<TObiekt> obj(TFarma::ObjList& list, int id, int x, int y) {
+  auto o = std::make_shared<TObiekt>(id, x, y);
+  list.push_back(o);
+  return o;
+}
+
+// A small farm with one or more of everything, put in place without the adders.
+void fillFarm(TFarma& f) {
+  f.szerokosc = 2;
+  f.wysokosc = 3;
+  int id = 1;
+  for (int y = 1; y <= 3; ++y)
+    for (int x = 1; x <= 2; ++x) f.trawa[x][y] = id++;
+  f.ox = 1;
+  f.oy = 2;
+  f.osx = -40;
+  f.osy = 200;
+  for (int m = 0; m < 3; ++m) {
+    park->mapa[m]->ox = 3 + 4 * m;
+    park->mapa[m]->oy = 4 + 4 * m;
+    park->mapa[m]->osx = 5 + 4 * m;
+    park->mapa[m]->osy = 6 + 4 * m;
+  }
+  obj(f.rosliny, 10, 100, 200);
+  obj(f.rosliny, 11, 130, 200)->frame = 2;
+  obj(f.rosliny, 10, -5, 300);
+  auto l = std::make_shared<TWyrzutnia>();
+  l->ilosc = 3;
+  l->x = 1000;
+  l->y = 640;
+  f.wyrzutnie.push_back(l);
+  auto k = std::make_shared<TKlasy>();
+  k->id = 12;
+  k->x = 700;
+  k->y = 450;
+  f.polaKlasy.push_back(k);
+  obj(f.plamy, 13, 245, 380);
+  obj(f.dekory, 20, 340, 560);
+  auto stable = std::make_shared<TObiekt>(50, 0, 0);
+  obj(f.podlogi, 30, 60, 90);
+  obj(f.podlogi, 31, 15, 15)->wskaznik = stable;
+  obj(f.chodniki, 4, 150, 300);
+  obj(f.chodniki, 4, 165, 300);
+  auto b = std::make_shared<TPilka>();
+  b->id = 7;
+  b->x = 523.25f;
+  b->y = 100;
+  f.pilki.push_back(b);
+  obj(f.plotki, 40, 300, 300)->frame = 2;
+  auto field = obj(f.specjale, 5, 300, 450);
+  field->woda = 57.3f;
+  field->podlany = 1;
+  obj(f.listaKolektorow, 4, 855, 465)->czas = 565834;
+  f.czasPojawienia = 564040;
+  obj(park->mapa[1]->listaKolektorow, 2, 30, 45)->czas = 600;
+  auto crop = obj(f.listaChodowlanych, 6, 345, 210);
+  crop->czas = 600000.5f;
+  crop->wskaznik = field;
+  auto a = std::make_shared<TArt>();
+  a->id = 12;
+  a->liczba = 3;
+  f.listaKupionejZywnosci.push_back(a);
+  for (int t : {4, 4, 1}) f.trofeaFarmy.push_back(TTrofeum::getById(t));
+}
+
+// A farm in the form its save keeps exactly: whole positions, stamps and levels, balls
+// new and on the ground, every crop on a field, no pony selected, known ids only, a floor
+// of no stable.
+void normalFarm(TFarma& f) {
+  using farmtest::Cell;
+  farmtest::plant(10, "drzewo");
+  farmtest::decor(20, {Cell{0, 0, 1}, Cell{1, 0, 1}});
+  farmtest::stain(13, {Cell{0, 0, 1}});
+  farmtest::pathTile(4, {Cell{0, 0, 1}});
+  farmtest::floorTile(30, {Cell{0, 0, 1}});
+  farmtest::floorTile(31, {Cell{0, 0, 1}});
+  farmtest::construction(32, {Cell{0, 0, 1}});
+  farmtest::stable(50, 0, 0, {{32, {0, 0}}}, {{31, {15, 15}}});
+  farmtest::fence(40, 2, 30, 30, {Cell{0, 0, 1}});
+  farmtest::equipment(5, "POLETKO-M", {Cell{0, 0, 1}});
+  farmtest::equipment(8, "NAWOZ");
+  farmtest::collectable(2);
+  farmtest::collectable(4);
+  farmtest::collectable(6);
+  farmtest::toy(7, "pilka");
+  farmtest::toy(12, "klasy");
+  farmtest::food(12);
+  farmtest::food(14);
+  f.szerokosc = 35;
+  f.wysokosc = 35;
+  for (int y = 1; y <= 35; ++y)
+    for (int x = 1; x <= 35; ++x) f.trawa[x][y] = (x + y) % 3;
+  f.ox = 2;
+  f.osx = -40;
+  f.osy = 200;
+  f.dodajRosline(10, 100, 200, 0);
+  f.dodajRosline(10, 400, 200, 2);
+  f.dodajDekor(20, 340, 560);
+  f.dodajPlame(13, 245, 380);
+  f.dodajChodnik(4, 150, 300);
+  f.dodajChodnik(4, 165, 300);
+  f.dodajPodloge(30, 600, 90);
+  f.dodajStajnie(50, 900, 900);
+  f.dodajPlotek(40, 2, 300, 310);
+  f.dodajPilke(7, 523, 100, 0);
+  f.dodajKlasy(12, 700, 450);
+  auto l = std::make_shared<TWyrzutnia>();
+  l->ilosc = 3;
+  l->x = 1000;
+  l->y = 640;
+  l->gdzie = "FARMA";
+  f.wyrzutnie.push_back(l);
+  auto field = f.dodajSpecjalne(5, 300, 450);
+  field->woda = 57;
+  field->podlany = 1;
+  f.dodajSpecjalne(8, 1200, 1200)->nawoz = 0;
+  f.dodajSamorodne(4, 855, 465, 150);
+  f.czasPojawienia = 564040;
+  park->mapa[1]->dodajSamorodne(2, 30, 45, 500);
+  f.dodajChodowlany(6, 345, 210, field, 4320);
+  auto a = std::make_shared<TArt>();
+  a->id = 12;
+  a->liczba = 3;
+  f.listaKupionejZywnosci.push_back(a);
+  for (int t : {4, 4, 1}) f.trofeaFarmy.push_back(TTrofeum::getById(t));
+}
+
+// Ids and places of every list, in order.
+std::string describe(const TFarma& f) {
+  std::string out;
+  auto put = [&](const char* name, const TFarma::ObjList& list) {
+    out += name;
+    for (const auto& o : list) out += " " + o->textID() + "/" + std::to_string(o->frame);
+    out += "\n";
+  };
+  put("rosliny", f.rosliny);
+  put("dekory", f.dekory);
+  put("chodniki", f.chodniki);
+  put("podlogi", f.podlogi);
+  put("konstrukcje", f.konstrukcje);
+  put("stajnie", f.stajnie);
+  put("plotki", f.plotki);
+  put("specjale", f.specjale);
+  put("kolektory", f.listaKolektorow);
+  put("hodowla", f.listaChodowlanych);
+  out += "plamy";
+  for (const auto& o : f.plamy) out += " " + o->textID();
+  return out;
+}
+
+TEST_F(SaveFarmTest, AFarmInNormalFormSavesLoadsAndSavesTheSame) {
+  setMinute(600000);
+  normalFarm(*farma);
+  const std::string before = describe(*farma);
+  const std::string first = save();
+  load();
+  EXPECT_EQ(describe(*farma), before);
+  EXPECT_EQ(farma->listaChodowlanych.front()->wskaznik, farma->specjale.front());
+  for (const auto& l : problems()) ADD_FAILURE() << l;
+  EXPECT_EQ(save(), first);
+  // The walk grid is the one the lists give, crops marking nothing.
+  const auto grid = farma->VA;
+  for (auto& column : farma->VA) std::fill(column.begin(), column.end(), 0);
+  farma->sprawdzVA();
+  EXPECT_TRUE(grid == farma->VA);
+}
+
+TEST_F(SaveFarmTest, TheFarmBlockAsWritten) {
+  fillFarm(*farma);
+  EXPECT_EQ(farmGroup(save()),
+            "\tFarma{\n"
+            "\t\tSzerokosc=2.00000000\n"
+            "\t\tSzerokosc=2.00000000\n"
+            "\t\tWysokosc=3.00000000\n"
+            "\t\tWysokosc=3.00000000\n"
+            "\t\tox=1.00000000\n"
+            "\t\tosy=200.000000\n"
+            "\t\tosx=-40.0000000\n"
+            "\t\toy=2.00000000\n"
+            "\t\tParkox1=3.00000000\n"
+            "\t\tParkosy3=14.0000000\n"
+            "\t\tParkosx3=13.0000000\n"
+            "\t\tParkoy3=12.0000000\n"
+            "\t\tParkox3=11.0000000\n"
+            "\t\tParkosy2=10.0000000\n"
+            "\t\tParkosx2=9.00000000\n"
+            "\t\tParkoy2=8.00000000\n"
+            "\t\tParkox2=7.00000000\n"
+            "\t\tParkosy1=6.00000000\n"
+            "\t\tParkosx1=5.00000000\n"
+            "\t\tParkoy1=4.00000000\n"
+            "\t\taktywnyKuc=\"null\"\n"
+            "\t\ttrofea=\"4 4 1\"\n"
+            "\t\tTrawa{\n"
+            "\t\t\tL1=\"1 2\"\n"
+            "\t\t\tL3=\"5 6\"\n"
+            "\t\t\tL2=\"3 4\"\n"
+            "\t\t}\n"
+            "\t\tRosliny{\n"
+            "\t\t\tR3=\"10 -5 300 0\"\n"
+            "\t\t\tR2=\"11 130 200 2\"\n"
+            "\t\t\tR1=\"10 100 200 0\"\n"
+            "\t\t\tIlosc=3.00000000\n"
+            "\t\t}\n"
+            "\t\twyrzutnie{\n"
+            "\t\t\tw1=\"3 1000 640\"\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t}\n"
+            "\t\tklasy{\n"
+            "\t\t\tw1=\"12 700 450\"\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t}\n"
+            "\t\tPlamy{\n"
+            "\t\t\tP1=\"13 245 380\"\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t}\n"
+            "\t\tDekory{\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t\tD1=\"20 340 560\"\n"
+            "\t\t}\n"
+            "\t\tStajnie{\n"
+            "\t\t\tIlosc=0.00000000\n"
+            "\t\t}\n"
+            "\t\tPodlogi{\n"
+            "\t\t\tP1=\"30 60 90\"\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t}\n"
+            "\t\tPlytki{\n"
+            "\t\t\tP2=\"4 165 300\"\n"
+            "\t\t\tP1=\"4 150 300\"\n"
+            "\t\t\tIlosc=2.00000000\n"
+            "\t\t}\n"
+            "\t\tPilki{\n"
+            "\t\t\tP1=\"7 523.250000 100.000000 100.000000\"\n"
+            "\t\t\tilosc=1.00000000\n"
+            "\t\t}\n"
+            "\t\tPlotki{\n"
+            "\t\t\tP1=\"40 300 300 2\"\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t}\n"
+            "\t\tSpecjalne{\n"
+            "\t\t\tS1=\"5 300 450 1 57.2999992 1 0 0.00000000\"\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t}\n"
+            "\t\tKolektory{\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t\tczasPojawienia=564040.000\n"
+            "\t\t\tK1=\"4 855 465 565834.000\"\n"
+            "\t\t}\n"
+            "\t\tKolektoryParku1{\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t\tK1=\"2 30 45 600.000000\"\n"
+            "\t\t}\n"
+            "\t\tHodowla{\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t\tH1=\"6 345 210 600000.500 300 450\"\n"
+            "\t\t}\n"
+            "\t\tkupionaZywnosc{\n"
+            "\t\t\tIlosc=1.00000000\n"
+            "\t\t\tZ1=\"12 3\"\n"
+            "\t\t}\n"
+            "\t}\n");
+}
+
+TEST_F(SaveFarmTest, SizesAndViewsComeBackAsSaved) {
+  farma->szerokosc = 20;
+  farma->wysokosc = 15;
+  for (int y = 1; y <= 15; ++y)
+    for (int x = 1; x <= 20; ++x) farma->trawa[x][y] = x * 100 + y;
+  farma->osx = -40;
+  farma->osy = 200;
+  park->mapa[2]->osx = -7;
+  const std::string text = save();
+  for (int y = 1; y <= 16; ++y) {
+    const auto at = text.find("\tL" + std::to_string(y) + "=\"");
+    if (y == 16) {
+      EXPECT_EQ(at, std::string::npos);
+      continue;
+    }
+    ASSERT_NE(at, std::string::npos) << y;
+    const auto line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 19) << line;
+  }
+  park->mapa[2]->osx = 0;
+  load();
+  EXPECT_EQ(farma->szerokosc, 20);
+  EXPECT_EQ(farma->wysokosc, 15);
+  EXPECT_EQ(farma->osx, -40);
+  EXPECT_EQ(farma->osy, 200);
+  EXPECT_EQ(park->mapa[2]->osx, -7);
+  EXPECT_EQ(farma->trawa[20][15], 2015);
+  EXPECT_EQ(farma->trawa[1][10], 110);
+  EXPECT_EQ(farma->trawa[21][15], 0);
+  EXPECT_TRUE(problems().empty());
+}
+
+TEST_F(SaveFarmTest, GrassRowsAsWrittenAndRead) {
+  struct Case {
+    int w, h;
+    std::vector<std::vector<int>> rows;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {3, 2, {{5, 0, 12}, {7, 7, -3}}, {"L1=\"5 0 12\"", "L2=\"7 7 -3\""}},
+      {0, 2, {{}, {}}, {"L1=\"\"", "L2=\"\""}},
+      {1, 10, {{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}}, {"L1=\"1\"", "L10=\"10\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    farma = std::make_shared<TFarma>();
+    farma->szerokosc = c.w;
+    farma->wysokosc = c.h;
+    for (int y = 1; y <= c.h; ++y)
+      for (int x = 1; x <= c.w; ++x) farma->trawa[x][y] = c.rows[y - 1][x - 1];
+    const std::string text = save();
+    for (const auto& l : c.lines) EXPECT_NE(text.find("\t" + l + "\n"), std::string::npos) << l;
+    load();
+    for (int y = 1; y <= c.h; ++y)
+      for (int x = 1; x <= c.w; ++x) EXPECT_EQ(farma->trawa[x][y], c.rows[y - 1][x - 1]);
+    EXPECT_TRUE(problems().empty());
+  }
+}
+
+TEST_F(SaveFarmTest, ShortRowsAndSizesBeyondTheGridAreMended) {
+  struct Case {
+    const char* farm;
+    int w, h;
+    int cell11, cell31;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Szerokosc=3\nWysokosc=1\nTrawa{\nL1=\"7\"\n}\n", 3, 1, 7, 0,
+       {"Profile::Farma::Trawa::L1 has 1 of 3 pieces; the rest 0"}},
+      {"Szerokosc=99\nWysokosc=-2\n", 35, 0, 0, 0,
+       {"Profile::Farma::szerokosc is 99, outside 0 to 35; 35",
+        "Profile::Farma::wysokosc is -2, outside 0 to 35; 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.farm);
+    loadFarm(std::string(c.farm) +
+             "Dekory{Ilosc=0\n}wyrzutnie{Ilosc=0\n}klasy{Ilosc=0\n}Rosliny{Ilosc=0\n}"
+             "Kolektory{Ilosc=0\nczasPojawienia=0\n}KolektoryParku1{Ilosc=0\n}"
+             "Plotki{Ilosc=0\n}Pilki{Ilosc=0\n}Specjalne{Ilosc=0\n}Plytki{Ilosc=0\n}"
+             "Stajnie{Ilosc=0\n}Plamy{Ilosc=0\n}kupionaZywnosc{Ilosc=0\n}"
+             "Hodowla{Ilosc=0\n}trofea=\"\"\n");
+    EXPECT_EQ(farma->szerokosc, c.w);
+    EXPECT_EQ(farma->wysokosc, c.h);
+    EXPECT_EQ(farma->trawa[1][1], c.cell11);
+    EXPECT_EQ(farma->trawa[3][1], c.cell31);
+    std::vector<std::string> got;
+    for (const auto& l : problems())
+      if (l.find("::Park") == std::string::npos && l.find("::o") == std::string::npos)
+        got.push_back(l);
+    EXPECT_EQ(got, c.lines);
+  }
+}
+
+TEST_F(SaveFarmTest, RecordsOfEachListComeBackOnTheFarm) {
+  using farmtest::Cell;
+  farmtest::stain(13);
+  farmtest::toy(7, "pilka");
+  farmtest::toy(12, "klasy");
+  farmtest::equipment(5, "POLETKO-M");
+  farmtest::decor(12, {Cell{0, 0, 1}});
+  farmtest::decor(21, {}, "lampa");
+  farmtest::fence(40, 2, 30, 30);
+  farmtest::plant(10, "drzewo");
+  farmtest::pathTile(4);
+  farmtest::floorTile(30);
+  farmtest::floorTile(31);
+  farmtest::stable(50, 0, 0, {}, {{31, {15, 15}}});
+  struct Case {
+    const char* farm;
+    std::function<void(const TFarma&)> check;
+  } cases[] = {
+      {"Plamy{Ilosc=3\nP1=\"13 15 15\"\nP2=\"13 30 30\"\nP3=\"13 245 380\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.plamy.size(), 3u);
+         EXPECT_EQ(f.plamy.back()->id, 13);
+         EXPECT_EQ(f.plamy.back()->x, 245);
+         EXPECT_EQ(f.plamy.back()->y, 380);
+       }},
+      // A ball comes back at rest on the ground, as a new ball.
+      {"Pilki{ilosc=1\nP1=\"7 523.250000 100.750000 37.5000000\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.pilki.size(), 1u);
+         EXPECT_EQ(f.pilki.front()->x, 523.0f);
+         EXPECT_EQ(f.pilki.front()->y, 100.0f);
+         EXPECT_EQ(f.pilki.front()->h, 0.0f);
+         EXPECT_EQ(f.pilki.front()->stan, 100.0f);
+       }},
+      {"Specjalne{Ilosc=1\nS1=\"5 300 450 1 57.2999992 1 0 0.00000000\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.specjale.size(), 1u);
+         const auto& o = *f.specjale.front();
+         EXPECT_EQ(o.sprawny, 1);
+         EXPECT_EQ(o.woda, 57.0f);
+         EXPECT_EQ(o.podlany, 1);
+         EXPECT_EQ(o.nawozony, 0);
+         EXPECT_EQ(o.nawoz, 0.0f);
+         EXPECT_EQ(f.poletka.size(), 1u);
+       }},
+      // Levels in exponent form read as the numbers they are, not as their first digit.
+      {"Specjalne{Ilosc=1\nS1=\"5 300 450 0 4.99999987e-05 0 1 1.00000000e+09\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.specjale.size(), 1u);
+         EXPECT_EQ(f.specjale.front()->woda, 0.0f);
+         EXPECT_EQ(f.specjale.front()->nawoz, 1e9f);
+         EXPECT_EQ(f.specjale.front()->sprawny, 0);
+       }},
+      {"Dekory{Ilosc=1\nD1=\"12 340 560\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.dekory.size(), 1u);
+         EXPECT_NE(f.VA[22][37], 0);
+         EXPECT_EQ(f.VA[23][37], 0);
+       }},
+      // A fence's record is id, x, y, direction.
+      {"Plotki{Ilosc=1\nP1=\"40 300 310 2\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.plotki.size(), 1u);
+         const auto& o = *f.plotki.front();
+         EXPECT_EQ(o.id, 40);
+         EXPECT_EQ(o.x, 300);
+         EXPECT_EQ(o.y, 310);
+         EXPECT_EQ(o.frame, 2);
+       }},
+      // Written "w1" under "wyrzutnie", read as "W1" with the count under "Wyrzutnie".
+      {"wyrzutnie{Ilosc=2.00000000\nw1=\"3 1000 640\"\nw2=\"5 20 30\"\n}"
+       "klasy{Ilosc=1.00000000\nw1=\"12 700 450\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.wyrzutnie.size(), 2u);
+         EXPECT_EQ(f.wyrzutnie.front()->ilosc, 3);
+         EXPECT_EQ(f.wyrzutnie.front()->x, 1000);
+         EXPECT_EQ(f.wyrzutnie.back()->y, 30);
+         for (const auto& l : f.wyrzutnie) EXPECT_EQ(l->gdzie, "FARMA");
+         ASSERT_EQ(f.polaKlasy.size(), 1u);
+         EXPECT_EQ(f.polaKlasy.front()->id, 12);
+         EXPECT_EQ(f.polaKlasy.front()->uzywany, 0);
+       }},
+      {"Dekory{Ilosc=2.9\nD1=\"12 30 30\"\nD2=\"12 60 60\"\nD3=\"12 90 90\"\n}",
+       [](const TFarma& f) { EXPECT_EQ(f.dekory.size(), 2u); }},
+      {"Dekory{Ilosc=2\nD1=\"21 30 30\"\nD2=\"21 60 60\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.dekory.size(), 2u);
+         for (const auto& o : f.dekory) {
+           EXPECT_TRUE(o->frame == 0 || o->frame == 1);
+           EXPECT_GE(o->fl, 0.01f);
+           EXPECT_LT(o->fl, 0.05f);
+         }
+       }},
+      {"Rosliny{Ilosc=1\nR1=\"10 100 200 3\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.rosliny.size(), 1u);
+         EXPECT_EQ(f.rosliny.front()->frame, 3);
+       }},
+      // A floor of no stable comes back from its own group, a stable's with the stable.
+      {"Plytki{P1=\"4 150 300\"\nIlosc=1\n}Podlogi{Ilosc=1\nP1=\"30 60 90\"\n}"
+       "Stajnie{Ilosc=1\nS1=\"50 150 150\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.chodniki.size(), 1u);
+         EXPECT_EQ(f.chodniki.front()->x, 150);
+         ASSERT_EQ(f.podlogi.size(), 2u);
+         EXPECT_EQ(f.podlogi.front()->id, 30);
+         EXPECT_EQ(f.podlogi.front()->wskaznik, nullptr);
+         EXPECT_EQ(f.podlogi.back()->wskaznik, f.stajnie.front());
+       }},
+      // Older saves hold the floor group without keys.
+      {"Podlogi{\n}", [](const TFarma& f) { EXPECT_TRUE(f.podlogi.empty()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.farm);
+    loadFarm(std::string("Szerokosc=10\nWysokosc=10\n") + c.farm);
+    c.check(*farma);
+    for (const auto& l : problems()) EXPECT_EQ(l.find(" is missing, the count"), std::string::npos) << l;
+    for (const auto& l : problems()) EXPECT_EQ(l.find("Podlogi"), std::string::npos) << l;
+  }
+}
+
+TEST_F(SaveFarmTest, CollectablesKeepTheirStamps) {
+  farmtest::collectable(2);
+  farmtest::collectable(4);
+  setMinute(600000);
+  std::string map1 = "KolektoryParku1{Ilosc=62\n";
+  for (int i = 0; i < 61; ++i)
+    map1 += "K" + std::to_string(i + 1) + "=\"2 " + std::to_string(15 * (1 + i % 20)) + " " +
+            std::to_string(15 * (1 + i / 20)) + " 600500\"\n";
+  // On the cell of the first.
+  map1 += "K62=\"2 15 15 600500\"\n}";
+  loadFarm("Kolektory{Ilosc=4\nczasPojawienia=601000\nK1=\"4 855 465 600150.000\"\n"
+           "K2=\"4 30 30 601900.000\"\nK3=\"4 45 45 600000.000\"\n"
+           "K4=\"4 858 470 565834.9\"\n}" +
+           map1);
+  std::vector<float> stamps;
+  for (const auto& o : farma->listaKolektorow) stamps.push_back(o->czas);
+  EXPECT_EQ(stamps, (std::vector<float>{600150, 601900, 600000, 565834}));
+  EXPECT_EQ(farma->listaKolektorow.back()->x, 855);
+  EXPECT_EQ(farma->listaKolektorow.back()->y, 465);
+  EXPECT_EQ(farma->czasPojawienia, 601000);
+  // The map holds 60 at most, and one per cell.
+  EXPECT_EQ(park->mapa[1]->listaKolektorow.size(), 60u);
+  EXPECT_EQ(park->mapa[1]->listaKolektorow.front()->czas, 600500.0f);
+  const auto lines = problems();
+  const std::string group = "Profile::Farma::KolektoryParku1::";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       group + "K61 finds its cell taken or the map full; skipped"),
+            1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       group + "K62 finds its cell taken or the map full; skipped"),
+            1);
+}
+
+TEST_F(SaveFarmTest, StockCropsAndTrophies) {
+  farmtest::food(12);
+  farmtest::food(14);
+  farmtest::collectable(6);
+  farmtest::equipment(5, "POLETKO-M");
+  farmtest::equipment(8, "NAWOZ");
+  setMinute(600000);
+  loadFarm("Specjalne{Ilosc=3\nS1=\"8 100 100\"\nS2=\"5 300 450\"\nS3=\"5 300 450\"\n}"
+           "Hodowla{Ilosc=2\nH1=\"6 345 210 600100.500 300 450\"\nH2=\"6 20 40 90.5\"\n}"
+           "kupionaZywnosc{Ilosc=4\nZ1=\"12\"\nZ2=\"12 9 3\"\nZ3=\"14 0\"\nZ4=\"15 2\"\n}"
+           "trofea=\"4 4 1 99\"\n");
+  std::vector<std::pair<int, int>> stock;
+  for (const auto& a : farma->listaKupionejZywnosci) stock.push_back({a->id, a->liczba});
+  EXPECT_EQ(stock, (std::vector<std::pair<int, int>>{{12, 12}, {12, 3}}));
+  EXPECT_EQ(farma->listaKupionejZywnosci.front()->img, listaZywnosci.front()->img);
+  ASSERT_EQ(farma->listaChodowlanych.size(), 2u);
+  const auto& crop = *farma->listaChodowlanych.front();
+  EXPECT_EQ(crop.czas, 600100.0f);
+  // The first of the two fields on that spot.
+  EXPECT_EQ(crop.wskaznik, *std::next(farma->specjale.begin()));
+  EXPECT_EQ(farma->listaChodowlanych.back()->czas, 90.0f);
+  EXPECT_EQ(farma->listaChodowlanych.back()->wskaznik, nullptr);
+  std::vector<int> trophies;
+  for (const auto& t : farma->trofeaFarmy) trophies.push_back(t ? t->id : -1);
+  EXPECT_EQ(trophies, (std::vector<int>{4, 4, 1}));
+  EXPECT_EQ(farma->trofeaFarmy.front(), TTrofeum::getById(4));
+  const auto lines = problems();
+  for (const char* l : {"Profile::Farma::kupionaZywnosc::Z3 holds 0 units; skipped",
+                        "Profile::Farma::kupionaZywnosc::Z4 names no food 15; skipped",
+                        "Profile::farma::trofea names no trophy 99; left out",
+                        "Profile::Farma::hodowla::H2 has 4 of 6 pieces; the rest as a new one has them"})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), l), 1) << l;
+
+  loadFarm("trofea=\"\"\n");
+  EXPECT_TRUE(farma->trofeaFarmy.empty());
+}
+
+TEST_F(SaveFarmTest, AnyFarmSettlesAfterOneLoad) {
+  setMinute(600000);
+  normalFarm(*farma);
+  TFarma& f = *farma;
+  f.pilki.front()->x = 523.25f;
+  f.pilki.front()->h = 40;
+  f.pilki.front()->stan = 37.5f;
+  f.specjale.front()->woda = 57.3f;
+  f.listaKolektorow.front()->czas = 600150.5f;
+  f.kucyk = pony("Mira", 0);
+  f.listaChodowlanych.front()->wskaznik = nullptr;
+  f.dekory.push_back(std::make_shared<TObiekt>(999, 30, 30));
+  auto empty = std::make_shared<TWyrzutnia>();
+  empty->x = 15;
+  f.wyrzutnie.push_back(empty);
+  auto none = std::make_shared<TArt>();
+  none->id = 14;
+  f.listaKupionejZywnosci.push_back(none);
+  f.trofeaFarmy.push_back(nullptr);
+  const std::string selected = f.kucyk->stworzId();
+  const std::string first = farmGroup(save());
+  // A crop without its field is written on no field.
+  EXPECT_NE(first.find("H1=\"6 345 210 604320.000 0 0\""), std::string::npos);
+  load();
+  const std::string second = farmGroup(save());
+  load();
+  EXPECT_EQ(farmGroup(save()), second);
+
+  // What one load changes, and nothing else.
+  std::string want = first;
+  auto change = [&](const std::string& from, const std::string& to) {
+    const auto at = want.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    want.replace(at, from.size(), to);
+  };
+  change("P1=\"7 523.250000 100.000000 37.5000000\"", "P1=\"7 523.000000 100.000000 100.000000\"");
+  change("57.2999992", "57.0000000");
+  change("600150.500", "600150.000");
+  change("aktywnyKuc=\"" + selected + "\"", "aktywnyKuc=\"null\"");
+  change("\t\t\tIlosc=2.00000000\n\t\t\tD1=\"20 340 560\"\n\t\t\tD2=\"999 30 30\"\n",
+         "\t\t\tIlosc=1.00000000\n\t\t\tD1=\"20 340 560\"\n");
+  change("\t\t\tw2=\"0 15 0\"\n", "");
+  change("\t\t\tIlosc=2.00000000\n\t\t}\n\t\tklasy{", "\t\t\tIlosc=1.00000000\n\t\t}\n\t\tklasy{");
+  change("\t\t\tIlosc=2.00000000\n\t\t\tZ1=\"12 3\"\n\t\t\tZ2=\"14 0\"\n",
+         "\t\t\tIlosc=1.00000000\n\t\t\tZ1=\"12 3\"\n");
+  EXPECT_EQ(second, want);
+}
+
+TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
+  setMinute(600000);
+  normalFarm(*farma);
+  const std::string good = save();
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* line;
+  } cases[] = {
+      {"\t\t\tIlosc=1.00000000\n\t\t\tD1", "\t\t\tIlosc=1000000000\n\t\t\tD1",
+       "Profile::Farma::Dekory::D2 is missing, the count being 1000000000; the list ends with 1 "
+       "records"},
+      {"\t\t\tIlosc=1.00000000\n\t\t\tD1", "\t\t\tIlosc=-1\n\t\t\tD1",
+       "Profile::Farma::Dekory::ilosc is -1; no records"},
+      {"D1=\"20 340 560\"", "D1=\"5 30\"", "Profile::Farma::Dekory::D1 has 2 of 3 pieces; skipped"},
+      {"D1=\"20 340 560\"", "D1=\"\"", "Profile::Farma::Dekory::D1 has 0 of 3 pieces; skipped"},
+      {"D1=\"20 340 560\"", "D1=\"5\t30\t45\"",
+       "Profile::Farma::Dekory::D1 has 1 of 3 pieces; skipped"},
+      {"D1=\"20 340 560\"", "D1=\"999 340 560\"",
+       "Profile::Farma::Dekory::D1 names no decoration 999; skipped"},
+      {"S1=\"5 300 450 1 57.0000000 1 0 0.00000000\"", "S1=\"5 300 450 1\"",
+       "Profile::Farma::Specjalne::S1 has 4 of 8 pieces; the rest as a new one has them"},
+      {"P1=\"40 300 310 2\"", "P1=\"40 300 310 9\"",
+       "Profile::Farma::Plotki::P1 has direction 9 outside 0 to 7; skipped"},
+      {"P1=\"40 300 310 2\"", "P1=\"41 300 310 2\"",
+       "Profile::Farma::Plotki::P1 names no fence 41; skipped"},
+      {"w1=\"12 700 450\"", "w1=\"13 700 450\"", "Profile::Farma::klasy::W1 names no toy 13; skipped"},
+      {"w1=\"3 1000 640\"", "w1=\"0 1000 640\"",
+       "Profile::Farma::wyrzutnie::W1 has 0 rockets; skipped"},
+      {"P1=\"7 523.000000 100.000000 100.000000\"", "P1=\"9 523 100 100\"",
+       "Profile::Farma::Pilki::P1 names no toy 9; skipped"},
+      {"K1=\"4 855 465 600150.000\"", "K1=\"3 855 465 600150.000\"",
+       "Profile::Farma::Kolektory::K1 names no collectable 3; skipped"},
+      {"H1=\"6 345 210 604320.000 300 450\"", "H1=\"9 345 210 604320.000 300 450\"",
+       "Profile::Farma::hodowla::H1 names no crop 9; skipped"},
+      {"Z1=\"12 3\"", "Z1=\"\"", "Profile::Farma::kupionaZywnosc::Z1 has 0 of 1 pieces; skipped"},
+      {"P1=\"13 245 380\"", "P1=\"14 245 380\"", "Profile::Farma::Plamy::P1 names no stain 14; skipped"},
+      {"P1=\"30 600 90\"", "P1=\"33 600 90\"", "Profile::Farma::Podlogi::P1 names no floor 33; skipped"},
+      {"S1=\"50 900 900\"", "S1=\"51 900 900\"", "Profile::Farma::Stajnie::S1 names no stable 51; skipped"},
+      {"P1=\"4 150 300\"", "P1=\"5 150 300\"", "Profile::Farma::Plytki::P1 names no path tile 5; skipped"},
+      {"R1=\"10 100 200 0\"", "R1=\"11 100 200 0\"", "Profile::Farma::Rosliny::R1 names no plant 11; skipped"},
+      {"trofea=\"4 4 1\"", "trofea=\"4 4 8\"", "Profile::farma::trofea names no trophy 8; left out"},
+      {"Szerokosc=35.0000000", "Szerokosc=99", "Profile::Farma::szerokosc is 99, outside 0 to 35; 35"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = good;
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    loadText(text);
+    EXPECT_EQ(problems(), std::vector<std::string>{c.line});
+  }
+
+  // Cut short anywhere, or read as the wrong encoding: no crash, and every line names the
+  // file, group, key and what is taken instead.
+  std::vector<std::string> broken;
+  for (int tenth = 1; tenth < 10; ++tenth) broken.push_back(good.substr(0, good.size() * tenth / 10));
+  std::string utf16;
+  for (char ch : good) {
+    utf16 += ch;
+    utf16 += '\0';
+  }
+  broken.push_back(utf16);
+  for (const auto& text : broken) {
+    SCOPED_TRACE(text.size());
+    loadText(text);
+    for (const auto& l : problems()) {
+      EXPECT_NE(l.find("::"), std::string::npos) << l;
+      EXPECT_NE(l.find("; "), std::string::npos) << l;
+    }
+  }
+}
+
+}  // namespace
