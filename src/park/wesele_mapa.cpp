@@ -10,7 +10,9 @@
 #include "farm/effects/rakieta.h"
 #include "park/atrakcja.h"
 #include "park/wesele.h"
+#include "platform/app.h"
 #include "platform/convert.h"
+#include "platform/fs.h"
 #include "platform/image.h"
 #include "platform/random.h"
 #include "ponies/pilka.h"
@@ -37,6 +39,14 @@ void TWesele::oczyscTeren() {
 
 int TWesele::loadmap(const std::string& path) {
   oczyscTeren();
+  // A missing map (a saved party whose ground file is gone) leaves an empty ground rather
+  // than ending the game.
+  if (plat::fileType(path) != plat::kFile) {
+    plat::print(path + ": the wedding ground is missing; the party has no ground");
+    szerokosc = wysokosc = 0;
+    ox = oy = osx = osy = 0;
+    return 0;
+  }
   const catalogues::Source src(CreateTSCFile(), path);
   const auto side = [&](const char* key) {
     return std::max(0, src.clip("Farma", key, src.number("Farma", key), kMaxTiles));
