@@ -19,28 +19,9 @@ namespace {
 
 const char* const kHomeVar = "SLT_PROFILE_FLOW_HOME";
 
-void useFlowHome() {
-  const char* home = std::getenv(kHomeVar);
-  if (!home) return;
-  setenv("HOME", home, 1);
-  setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
-}
-
 }  // namespace
 
 Run run;
-
-bool Run::printed(const std::string& part) const {
-  for (const auto& l : lines)
-    if (holds(l, part)) return true;
-  return false;
-}
-
-int Run::count(const std::string& part) const {
-  int n = 0;
-  for (const auto& l : lines) n += holds(l, part) ? 1 : 0;
-  return n;
-}
 
 void countFrame() {
   if (++run.frames > 20000) {
@@ -49,7 +30,7 @@ void countFrame() {
   }
 }
 
-void note(const std::string& what) { run.result += (run.result.empty() ? "" : " ") + what; }
+void note(const std::string& what) { run.note(what); }
 
 std::string read(const std::string& path) {
   return plat::fileType(path) == plat::kFile ? testutil::readFile(path) : std::string();
@@ -103,15 +84,6 @@ void expectTwoStarts(void (*first)(), const std::string& firstReport, void (*sec
   unsetenv(kHomeVar);
 }
 
-int runGame(void (*frame)()) {
-  useFlowHome();
-  gameprocess::setFirstProfileName("Ann");
-  gameprocess::markTutorialPlayed();
-  plat::setPrintSink([](const std::string& line) {
-    run.lines.push_back(line);
-    std::fputs((line + "\n").c_str(), stdout);
-  });
-  return gameprocess::runFlow(GAME_BUILD_DIR, frame, [] { return run.result; });
-}
+int runGame(void (*frame)()) { return gameprocess::runInSharedHome(kHomeVar, "Ann", run, frame); }
 
 }  // namespace profileflow

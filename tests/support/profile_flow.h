@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "support/two_starts.h"
+
 namespace profileflow {
 
-struct Run {
-  int stage = 0;
-  int frames = 0;
-  int wait = 0;
-  std::string result;
-  std::vector<std::string> lines;
-  bool printed(const std::string& part) const;
-  int count(const std::string& part) const;
-};
+using Run = gameprocess::FlowLog;
 extern Run run;
 
 // Counts a frame; a start that has run 20000 frames is stuck and ends with status 9.
