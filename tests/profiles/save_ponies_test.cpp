@@ -100,10 +100,12 @@ class PonyBlockTest : public ProfileTest {
     wczytajKucyki(s);
     return s;
   }
-  // Both passes; names set between them as the identity group would give them back.
+  // Both passes; the names the first pass read back from the file are checked between them.
   LoadState load(const std::string& text, int count, std::initializer_list<const char*> names) {
     LoadState s = pass1(text, count);
-    name(names);
+    std::vector<std::string> read;
+    for (const auto& k : listaKucykow) read.push_back(k->imie);
+    EXPECT_EQ(read, std::vector<std::string>(names.begin(), names.end()));
     wczytajRelacje(s);
     return s;
   }
@@ -115,12 +117,6 @@ class PonyBlockTest : public ProfileTest {
     return out;
   }
 
-  // Names come back through the pony's identity group; until it is read they are set here.
-  static void name(std::initializer_list<const char*> names) {
-    auto it = listaKucykow.begin();
-    for (const char* n : names)
-      if (it != listaKucykow.end()) (*it++)->imie = n;
-  }
 
   std::shared_ptr<TKucyk> at(std::size_t i) const {
     auto it = listaKucykow.begin();
@@ -825,6 +821,54 @@ TEST_F(PonyBlockTest, ThePlayersPonyGetsAModelBuiltFromItsLooks) {
   EXPECT_EQ(p.aktywnyOgon, 1);
 }
 
+// The model's size follows the age read back, whatever size the builder is asked for.
+TEST_F(PonyBlockTest, ThePlayersPonyIsSizedByItsAge) {
+  meshes();
+  const struct {
+    int wiek;
+    float scale;
+  } cases[] = {{9, 0.18f}, {10, 0.25f}, {12, 0.25f}, {25, 0.25f}, {26, 0.3f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wiek);
+    wyczyscKucyki();
+    pony("Ola", 0)->wiek = c.wiek;
+    pass1(save(), 1);
+    const auto& p = *listaKucykow.front();
+    EXPECT_EQ(p.wiek, c.wiek);
+    ASSERT_TRUE(p.mesh);
+    EXPECT_FLOAT_EQ(p.mesh->sx, c.scale);
+    EXPECT_FLOAT_EQ(p.mesh->sz, c.scale);
+  }
+}
+
+// A stranger keeps the neighbour's farm it comes from, 0 when the file has none, and says
+// so; the player's own ponies belong to none.
+TEST_F(PonyBlockTest, OnlyStrangersKeepTheirFarmNumber) {
+  const struct {
+    int obcy;
+    bool keyKept;
+    int want;
+    const char* line;
+  } cases[] = {{1, true, 7, "NUMER FARMY : Ola - 7"},
+               {1, false, 0, "NUMER FARMY : Ola - 0"},
+               {0, true, -1, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.want);
+    wyczyscKucyki();
+    pony("Ola", c.obcy)->numerFarmy = 7;
+    std::string text = save();
+    if (!c.keyKept) text = edit(text, "NumerFarmy=7.00000000", "");
+    pass1(text, 1);
+    const auto& p = *listaKucykow.front();
+    EXPECT_EQ(p.obcy, c.obcy);
+    EXPECT_EQ(p.numerFarmy, c.want);
+    if (c.line)
+      EXPECT_NE(std::find(printed.begin(), printed.end(), c.line), printed.end());
+    else
+      EXPECT_FALSE(printedStart("NUMER FARMY : "));
+  }
+}
+
 // ---- pass 2 ----
 
 TEST_F(PonyBlockTest, TargetsAndPartnersFindTheirPoniesAndObjectsAgain) {
@@ -1089,7 +1133,8 @@ TEST_F(PonyBlockTest, TheFixtureCutAnywhereLoadsWithoutFault) {
   ASSERT_FALSE(whole.empty());
   for (std::size_t cut = 0; cut <= whole.size(); cut += 64) {
     SCOPED_TRACE(cut);
-    load(whole.substr(0, cut), 3, {"Mira", "Tosia", "Iskra"});
+    LoadState s = pass1(whole.substr(0, cut), 3);
+    wczytajRelacje(s);
     EXPECT_LE(listaKucykow.size(), 3u);
   }
   load(whole, 3, {"Mira", "Tosia", "Iskra"});
