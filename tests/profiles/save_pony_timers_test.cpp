@@ -8,6 +8,7 @@
 
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/tsc/tsc_file.h"
+#include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
 #include "ponies/frame_fixture.h"
 #include "profiles/save_io.h"
@@ -66,7 +67,7 @@ class ResumedTimersTest : public FrameTest {
   int base = 0;
 };
 
-TEST_F(ResumedTimersTest, StaysMealsAndTalksEndAtTheSameMinute) {
+TEST_F(ResumedTimersTest, StaysOutingsMealsAndTalksEndAtTheSameMinute) {
   auto food = std::make_shared<TZywnosc>();
   food->id = 4;
   food->typP = "ZYWNOSC";
@@ -110,6 +111,22 @@ TEST_F(ResumedTimersTest, StaysMealsAndTalksEndAtTheSameMinute) {
        },
        [](TKucyk& k) { k.AKCJA_2_wpieprza(); },
        [](const TKucyk& k) { return k.akcja2 == "wpieprza"; }, 7},
+      {"outing",
+       [&](TKucyk& k) {
+         k.lokalizacja = "RESTAURACJA";
+         k.czasPowrotu = base + 6;
+       },
+       // The welcome message opens as she is home: its first frame ends the step.
+       [](TKucyk& k) {
+         struct Told {};
+         modal::frameHook = [] { throw Told{}; };
+         try {
+           k.sprawdzPozycje("FARMA");
+         } catch (const Told&) {
+         }
+         modal::frameHook = nullptr;
+       },
+       [](const TKucyk& k) { return k.lokalizacja == "RESTAURACJA"; }, 6},
       {"talk",
        [&](TKucyk& k) {
          k.akcja2 = "rozmawia";
