@@ -18,8 +18,6 @@ class TProfile;
 struct SaveState {
   saveio::Writer out;
   TProfile& profile;
-  // Millisecond clock when the save began, for the progress lines.
-  int start = 0;
 };
 
 // What a reading step gets: the file read and what earlier stages hand on.

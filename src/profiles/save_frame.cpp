@@ -102,7 +102,7 @@ int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
 
   if (kind == "pelny") {
     const SaveSteps& steps = saveSteps();
-    SaveState s{saveio::Writer(zapis), *this, start};
+    SaveState s{saveio::Writer(zapis), *this};
     auto run = [&](const SaveSteps::Write& step) {
       if (step) step(s);
     };

@@ -91,8 +91,8 @@ std::string ponyGroup(int n) {
 
 float whole(float v) { return static_cast<float>(trunc32(v)); }
 
-void printSince(int start, const std::string& label = "") {
-  plat::print(label + std::to_string(plat::millis() - start));
+void printSince(const saveio::Writer& out, const std::string& label = "") {
+  plat::print(label + std::to_string(out.elapsed()));
 }
 
 // What the pony's current order is about, as the save names it: a pony by its identity,
@@ -111,7 +111,7 @@ std::string targetReference(const TKucyk& k) {
   return "";
 }
 
-void writePony(saveio::Writer& out, TKucyk& k, int n, int start) {
+void writePony(saveio::Writer& out, TKucyk& k, int n) {
   const std::string g = ponyGroup(n);
   out.group(kBlock, "Kucyk_" + std::to_string(n));
   out.text(g, "Lokacja", k.lokalizacja);
@@ -155,7 +155,7 @@ void writePony(saveio::Writer& out, TKucyk& k, int n, int start) {
   out.number(akc, "krokow", static_cast<float>(k.krokow));
   out.text(akc, "rodzajRozmowy", k.rodzajRozmowy);
   globalMusicUpdate();
-  printSince(start, "--- ");
+  printSince(out, "--- ");
   out.text(akc, "oswiadczyny", k.oswiadczyny ? k.oswiadczyny->stworzId() : std::string("null"));
 
   globalMusicUpdate();
@@ -177,11 +177,11 @@ void writePony(saveio::Writer& out, TKucyk& k, int n, int start) {
     out.number(emot, "jest", 0);
   }
 
-  printSince(start);
+  printSince(out);
   globalMusicUpdate();
   const std::string target = targetReference(k);
   globalMusicUpdate();
-  printSince(start);
+  printSince(out);
   out.text(akc, "dPrzedmiot", target);
 
   const std::string tex = g + "::Texturing";
@@ -198,7 +198,7 @@ void writePony(saveio::Writer& out, TKucyk& k, int n, int start) {
     if (i == 4) globalMusicUpdate();
     out.number(cechy, kTraitKeys[i], k.Cechy[i]);
   }
-  printSince(start);
+  printSince(out);
 
   // Every pony starts from no flags, so no wish of one pony reaches the next.
   std::array<int, TZachcianka::kKinds + 1> flags{};
@@ -212,7 +212,7 @@ void writePony(saveio::Writer& out, TKucyk& k, int n, int start) {
 
   zapiszKucykaHistorie(out, g, k);
   globalMusicUpdate();
-  printSince(start, "koniec petli: ");
+  printSince(out, "koniec petli: ");
 }
 
 // ---- pass 1 ----
@@ -408,9 +408,9 @@ void zapiszKucyki(SaveState& s) {
   int n = 0;
   for (const auto& k : listaKucykow) {
     if (!k) continue;
-    plat::print("start petli zapis kucykow: " + std::to_string(plat::millis() - s.start));
+    plat::print("start petli zapis kucykow: " + std::to_string(s.out.elapsed()));
     globalMusicUpdate();
-    writePony(s.out, *k, n, s.start);
+    writePony(s.out, *k, n);
     ++n;
   }
 }

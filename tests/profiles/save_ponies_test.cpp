@@ -82,7 +82,7 @@ class PonyBlockTest : public ProfileTest {
   std::string save() {
     TTSCFile::_Testing = 0;
     auto f = header();
-    SaveState st{saveio::Writer(f), profileRecord, 0};
+    SaveState st{saveio::Writer(f), profileRecord};
     zapiszKucyki(st);
     TTSCFile::_Testing = 1;
     return f->saveToText();
@@ -1238,7 +1238,7 @@ TEST_F(PonyBlockTest, NamesOutsideLatin1SurviveTheFileOnDisk) {
   lania->oswiadczyny = ala;
   TTSCFile::_Testing = 0;
   auto f = header();
-  SaveState st{saveio::Writer(f), profileRecord, 0};
+  SaveState st{saveio::Writer(f), profileRecord};
   zapiszKucyki(st);
   TTSCFile::_Testing = 1;
   const std::string path = saveFile("lania.prof");
