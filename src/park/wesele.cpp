@@ -255,7 +255,10 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
     }
     daneWychodzace();
   }
+  globalMusicStop();
   stopMusic();
+  // The farm's song comes back with the farm; the main menu plays its own.
+  if (celPoFade != 514 && farma) farma->playMusic();
   if (gornegui) gornegui->normalGameTime();
   return 0;
 }

@@ -159,3 +159,30 @@ TEST_F(WeseleRysujTest, TheDjLoopsAndTheChosenMusicReleasesItsNotes) {
 
 }  // namespace
 }  // namespace weseletest
+
+namespace weseletest {
+namespace {
+
+TEST_F(WeseleRysujTest, AMapWithoutMusicEquipmentOrFreeAreaSkipsThem) {
+  w->atrakcje->remove_if([](const auto& a) { return a->typ == "MUZYKA" || a->typ == "LUZIK"; });
+  w->sprzet.reset();
+  auto g = gosc(300, 300);
+  const float x = g->x;
+  w->loozik(g);
+  w->dodajDoAtrakcji("MUZYKA", g);
+  EXPECT_EQ(g->akcja, "noaction");
+  EXPECT_FLOAT_EQ(g->x, x);
+  plat::setClockSource([] { return 9000; });
+  w->wybranaMuzyka = 2;
+  TNutka::czas = 0;
+  w->updateMuza();
+  EXPECT_TRUE(listaNutek.empty()) << "music 2 sings from the music attraction's speakers";
+  w->rysujMuze();
+  w->Kucyki = {g};
+  g->akcja2 = "MUZYKA";
+  w->przydzielKuce();
+  EXPECT_EQ(g->akcja2, "MUZYKA");
+}
+
+}  // namespace
+}  // namespace weseletest
