@@ -4,6 +4,7 @@
 
 #include "economy/budowanie.h"
 #include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "farm/farma.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -121,7 +122,7 @@ int readArticles(const std::string& path, std::string& jedn) {
   LoadTSCFile(f, path);
   jedn = GetTSCStringKey(f, "artykuly", "jednostka", 0);
 
-  const int food = catalogueNumber(f, "artykuly::zywnosc", "ilosc");
+  const int food = listLength(f, path, "artykuly::zywnosc", "ilosc", "artykuly::Zywnosc::Z");
   for (int i = 1; i <= food; ++i) {
     const std::string g = "artykuly::Zywnosc::Z" + std::to_string(i);
     auto a = std::make_shared<TZywnosc>();
@@ -132,10 +133,10 @@ int readArticles(const std::string& path, std::string& jedn) {
     listaZywnosci.push_back(a);
   }
 
-  const int toys = catalogueNumber(f, "artykuly::Zabawki", "ilosc");
+  const int toys = listLength(f, path, "artykuly::Zabawki", "ilosc", "artykuly::Zabawki::Z");
   for (int i = 1; i <= toys; ++i) listaZabawek.push_back(readToy(f, i, path));
 
-  const int gifts = catalogueNumber(f, "artykuly::upominki", "ilosc");
+  const int gifts = listLength(f, path, "artykuly::upominki", "ilosc", "artykuly::upominki::U");
   for (int i = 1; i <= gifts; ++i) {
     const std::string g = "artykuly::upominki::U" + std::to_string(i);
     auto a = std::make_shared<TUpominek>();
@@ -145,7 +146,7 @@ int readArticles(const std::string& path, std::string& jedn) {
     listaUpominkow.push_back(a);
   }
 
-  const int items = catalogueNumber(f, "artykuly::rzeczyOsobiste", "ilosc");
+  const int items = listLength(f, path, "artykuly::rzeczyOsobiste", "ilosc", "artykuly::rzeczyOsobiste::U");
   for (int i = 1; i <= items; ++i) {
     const std::string g = "artykuly::rzeczyOsobiste::U" + std::to_string(i);
     auto a = std::make_shared<TOsobisty>();

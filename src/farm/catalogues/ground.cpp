@@ -6,7 +6,7 @@
 namespace catalogues {
 
 void readStains(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Plamy");
+  const int n = src.count("Plamy", "plamy::P");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "plamy::P" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();
@@ -25,7 +25,7 @@ void readStains(const Source& src, List<TObrazek>& out) {
 }
 
 void readGrass(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Trawy");
+  const int n = src.count("Trawy", "Trawy::T");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Trawy::T" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();
@@ -37,7 +37,7 @@ void readGrass(const Source& src, List<TObrazek>& out) {
 }
 
 void readFloors(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Podlogi");
+  const int n = src.count("Podlogi", "Podlogi::P");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Podlogi::P" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();

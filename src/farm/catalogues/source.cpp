@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "foundation/gfx/utils.h"
 #include "platform/app.h"
 #include "platform/convert.h"
@@ -36,6 +37,10 @@ std::vector<std::string> Source::pieces(const std::string& group, const std::str
     throw ListIndexError();
   }
   return parts;
+}
+
+int Source::count(const std::string& group, const std::string& entry) const {
+  return listLength(file_, path_, group, "Ilosc", entry, kMaxRecords);
 }
 
 int Source::clip(const std::string& group, const std::string& key, int value, int limit) const {
