@@ -17,6 +17,7 @@
 #include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -120,6 +121,7 @@ std::shared_ptr<TZabawka> readToy(const TSCFilePtr& f, int i, const std::string&
 int readArticles(const std::string& path, std::string& jedn) {
   auto f = CreateTSCFile();
   LoadTSCFile(f, path);
+  const MissingKeyLines capped(f, path);
   jedn = GetTSCStringKey(f, "artykuly", "jednostka", 0);
 
   const int food = listLength(f, path, "artykuly::zywnosc", "ilosc", "artykuly::Zywnosc::Z");

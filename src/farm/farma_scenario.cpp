@@ -17,6 +17,7 @@
 #include "farm/farma.h"
 #include "foundation/gfx/utils.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
 #include "platform/convert.h"
 #include "platform/random.h"
@@ -287,6 +288,7 @@ int TFarma::loadFarm(const std::string& fileName) {
   auto file = CreateTSCFile();
   LoadTSCFile(file, path);
   const MapReader r(file, path);
+  const MissingKeyLines capped(file, path);
 
   // Header: date, money, pony count and goal.
   const int day = plat::floatToInt(r.real("", "data", 0));

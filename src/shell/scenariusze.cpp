@@ -12,6 +12,7 @@
 #include "foundation/sound/music.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
@@ -62,6 +63,7 @@ int TScenariusze::wczytajScenariusze() {
   LoadTSCFile(file, "dane/scenario/lang/" + lang + "/scenariusze.tsc");
   tytul = GetTSCStringKey(file, "scenariusze", "tytul", 0);
   const std::string path = "dane/scenario/lang/" + lang + "/scenariusze.tsc";
+  const MissingKeyLines capped(file, path);
   const int n = listLength(file, path, "scenariusze", "ilosc", "scenariusze::scenario");
   for (int i = 1; i <= n; ++i) {
     const std::string group = "scenariusze::scenario" + std::to_string(i);

@@ -1,6 +1,7 @@
 // Stains, grass tiles and floor pieces: plain records in the files under "dane/".
 #include "economy/katalog.h"
 #include "farm/catalogues/readers.h"
+#include "platform/app.h"
 #include "platform/image.h"
 
 namespace catalogues {
@@ -32,8 +33,12 @@ void readGrass(const Source& src, List<TObrazek>& out) {
     r->id = src.number(g, "id");
     r->plik = src.text(g, "plik");
     r->img = picture(r->plik, plat::kMipmapped);
+    // Ground without its picture is drawn black: say which.
+    if (!r->img)
+      plat::print(src.path() + ": " + g + "::plik = \"" + r->plik + "\" gives no picture");
     out.push_back(r);
   }
+  if (n <= 0) plat::print(src.path() + ": Trawy holds no grass; the ground stays black");
 }
 
 void readFloors(const Source& src, List<TObrazek>& out) {

@@ -12,6 +12,7 @@ namespace plat {
 class Image;
 }
 class TObrazek;
+class MissingKeyLines;
 
 namespace catalogues {
 
@@ -42,6 +43,8 @@ class Source {
  private:
   TSCFilePtr file_;
   std::string path_;
+  // Its "does not exist" lines are capped while it is read.
+  std::shared_ptr<MissingKeyLines> capped_;
 };
 
 // The picture at `path` with load flags; none, silently, when it does not load.
