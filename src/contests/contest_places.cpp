@@ -8,6 +8,8 @@
 #include "contests/wyscigi.h"
 #include "foundation/places/places.h"
 #include "foundation/sound/music.h"
+#include "foundation/zbuffer/zbuffer.h"
+#include "ponies/kucyk.h"
 
 namespace {
 
@@ -33,12 +35,24 @@ void registerContestPlaces() {
                 if (rzucanie) rzucanie->draw();
               }));
 
-  places::Scene race = behindQuestion([] {
-    if (wyscigi) wyscigi->draw();
-  });
+  // Behind the leave question the whole race screen; behind a message its track only.
+  places::Scene race;
+  race.draw = [](places::Window w) {
+    if (!wyscigi) return;
+    if (w == places::Window::Question)
+      wyscigi->draw();
+    else if (w == places::Window::Message)
+      wyscigi->rysuj();
+  };
   // The runners are queued where they stand: the race waits behind the question.
   race.queue = [](places::Window w) {
-    if (w == places::Window::Question && wyscigi) wyscigi->UpdateWorld(0);
+    if (!wyscigi) return;
+    if (w == places::Window::Question) {
+      wyscigi->UpdateWorld(0);
+    } else if (zBuffer && zBuffer->ileWarstw > 2) {
+      for (const auto& k : wyscigi->listaUczestnikow)
+        if (k) zBuffer->addObject(2, k, k->screenx, k->screeny, 0);
+    }
   };
   race.origin = [](int& x, int& y) {
     if (!wyscigi) return;

@@ -552,13 +552,14 @@ int TKucyk::screenY2WorldZ(int sy) const {
 }
 
 int TKucyk::makeDestDir() {
-  const float clock = clockSpeed();
-  if (clock <= 0) return 0;
   const float a = angleTo(float(dZ) - z, float(dX) - x);
+  // A racer faces its next node at once, also in a race started with the clock stopped.
   if (akcja == "wyscig") {
     yr = a;
     return 0;
   }
+  const float clock = clockSpeed();
+  if (clock <= 0) return 0;
   const int d = turnDirection(a, yr);
   if (std::fabs(a - yr) <= float(szybkoscChodzenia)) return 0;
   yr = headingInRange(yr);

@@ -216,6 +216,7 @@ void onFrame() {
       if (gameprocess::leaveCreator()) break;
       if (farma && farma->wPetli == 1 && farma->fade == 0 && waited > 5) {
         gameprocess::useSteppedClock();
+        gameprocess::holdQuestsAndEvents();
         plat::seedRandom(4242);
         plat::setDrawRecorder(watchDraws);
         plat::setPrintSink(watchPrints);

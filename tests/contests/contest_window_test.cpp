@@ -2,6 +2,8 @@
 // the rules panels of the race, the memory game and the throwing and dancing games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "contest_fixture.h"
 #include "contests/dancing.h"
 #include "contests/konkurs_tutorial.h"
@@ -223,9 +225,13 @@ TEST_F(ContestWindowTest, EachRulesPanelHasItsOwnLayoutAndTexts) {
     ASSERT_FALSE(heading.empty()) << c.group;
     EXPECT_EQ(heading[0].y, c.headingY) << c.group;
     EXPECT_EQ(heading[0].r * 65536 + heading[0].g * 256 + heading[0].b, 0xFFFF00);
+    // The memory game behind its panel shows the same title at its own top.
     const auto title = texts(tekst(c.titleGroup, "tytul"));
     ASSERT_FALSE(title.empty()) << c.group;
-    EXPECT_EQ(title[0].y, c.titleY) << c.group;
+    EXPECT_TRUE(std::any_of(title.begin(), title.end(),
+                            [&](const plat::DrawRecord& d) { return d.y == c.titleY; }))
+        << c.group;
+    for (const auto& d : title) EXPECT_TRUE(d.y == c.titleY || d.y == 10) << c.group;
     bool rulesAt = false;
     for (const auto& d : draws)
       if (d.kind == plat::DrawRecord::kText && d.x == 180 && d.y == c.textY) rulesAt = true;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "contests/lista_kucykow.h"
 #include "economy/artykuly.h"
 #include "economy/budowanie.h"
 #include "economy/zakupy.h"
@@ -426,6 +427,47 @@ TEST_F(Pony3DWindowTest, ThePanelPortraitFacesTheViewerInsideItsFrame) {
   }
   CameraClsColor(farm->camera, 0, 0, 0);
   maingui.reset();
+}
+
+// The contest chooser's card over the farm: the portrait, rendered in the farm's view, stands
+// in the upper right of the chooser's frame (x 70..730), right of the trait bars (which end at
+// x 541) and above the card's text lines (from y 320), under the top bar.
+TEST_F(Pony3DWindowTest, TheChoosersPortraitStandsRightOfTheTraitBars) {
+  farm->setup3d();
+  ASSERT_TRUE(farm->camera);
+  CameraClsColor(farm->camera, 0, 0, 255);
+  TListaKucykow chooser;
+  chooser.miejsce = "FARMA";
+  chooser.wybrany = ponyWithModel("K");
+  chooser.przygotujAvatar();
+  ASSERT_TRUE(chooser.mesh);
+  auto card = [&] {
+    TGlobal::RenderCamAndLite(*farm->camera, 0, 0);
+    Use2D();
+    chooser.pokazKuca();
+    return plat::grabPixmap(0, 0, 800, 600);
+  };
+  const auto with = card();
+  const auto body = chooser.mesh, mane = chooser.wlosy;
+  chooser.mesh.reset();
+  chooser.wlosy.reset();
+  const auto without = card();
+  chooser.mesh = body;
+  chooser.wlosy = mane;
+  int top = 600, bottom = -1, left = 800, right = -1, n = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      if ((with->readPixel(x, y) & 0xFFFFFF) != (without->readPixel(x, y) & 0xFFFFFF)) {
+        top = std::min(top, y), bottom = std::max(bottom, y);
+        left = std::min(left, x), right = std::max(right, x);
+        ++n;
+      }
+  EXPECT_GT(n, 2000);  // a portrait, not a speck
+  EXPECT_GT(left, 541);
+  EXPECT_LT(right, 730);
+  EXPECT_GE(top, 40);
+  EXPECT_LT(bottom, 315);
+  CameraClsColor(farm->camera, 0, 0, 0);
 }
 
 class CreatorFlowTest : public Pony3DWindowTest {

@@ -154,7 +154,7 @@ std::vector<ClassPictures> classPictures() {
         "gfx/chmury/chmura4.png", "gfx/chmury/chmura5.png"},
        [] { return std::vector<ImagePtr>(TChmura::img.begin(), TChmura::img.end()); },
        false},
-      {"cards", [] { return TMemoryGame().setup(); }, cards,
+      {"cards", [] { return TKarta::setup(); }, cards,
        [] {
          std::vector<ImagePtr> all(TKarta::img.begin(), TKarta::img.end());
          all.insert(all.end(), TKarta::kartaGfx.begin(), TKarta::kartaGfx.end());

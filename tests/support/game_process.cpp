@@ -25,6 +25,7 @@
 #include "shell/scenariusze.h"
 #include "shell/start.h"
 #include "shell/tutorial.h"
+#include "world/questy.h"
 #include "world/zdazenia.h"
 
 namespace gameprocess {
@@ -310,6 +311,12 @@ void useSteppedClock() {
 }
 
 void stepClock(int ms) { steppedNow += ms; }
+
+void holdQuestsAndEvents() {
+  constexpr int kNever = 1 << 30;
+  if (questyD) questyD->nastepny = kNever;
+  TZdazenie::czas = kNever;
+}
 
 std::uint32_t shownPixel(int x, int y) {
   const auto pm = plat::grabPixmap(x, y, 1, 1);

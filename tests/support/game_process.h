@@ -66,6 +66,9 @@ void quitFromFarmStep();
 // slow machine neither runs out the game's minutes under the test nor its time budgets.
 void useSteppedClock();
 void stepClock(int ms);
+// No quest and no random event falls due from now on: a flow that moves the date days ahead
+// would otherwise meet a window it does not expect, sooner or later by the machine's speed.
+void holdQuestsAndEvents();
 
 // A pixel of the last frame shown, as 0xRRGGBB.
 std::uint32_t shownPixel(int x, int y);

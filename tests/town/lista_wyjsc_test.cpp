@@ -243,6 +243,18 @@ TEST_F(TownMap, CancelledVisitChangesNothing) {
   EXPECT_EQ(Wyjscie->wybr, 0);
 }
 
+// The card game is played elsewhere; here only who was sent to it counts.
+class CardsPlayed : public TMemoryGame {
+ public:
+  int start(const std::shared_ptr<TKucyk>& pony, int kind) override {
+    players.push_back(pony);
+    kinds.push_back(kind);
+    return 0;
+  }
+  std::vector<std::shared_ptr<TKucyk>> players;
+  std::vector<int> kinds;
+};
+
 TEST_F(TownMap, PaidGameNeedsTwentyFiveEvenWhenAlwaysOpen) {
   auto cards = TOdwiedziny::getObjectByID(11);
   cards->minH = cards->maxH = 0;
@@ -254,14 +266,16 @@ TEST_F(TownMap, PaidGameNeedsTwentyFiveEvenWhenAlwaysOpen) {
   EXPECT_EQ(farma->kucyk, visitor);
   EXPECT_EQ(Wyjscie->wyjdz, 0);
   KasaGracza->cash = 25;
-  memoryGame = std::make_shared<TMemoryGame>();
+  auto played = std::make_shared<CardsPlayed>();
+  memoryGame = played;
   Wyjscie->wybor = 11;
   Wyjscie->sprawdzWybor();
+  EXPECT_EQ(played->players, std::vector<std::shared_ptr<TKucyk>>{visitor});
+  EXPECT_EQ(played->kinds, std::vector<int>{1});
   EXPECT_EQ(KasaGracza->cash, 0);
   EXPECT_FALSE(farma->kucyk);
   EXPECT_EQ(visitor->akcja, "powrotNaFarme");
   EXPECT_EQ(visitor->czasPowrotu, WorldTime->liczbaMinut() + 120);
-  EXPECT_EQ(WorldTime->dzien[0]->odbyloSie, 1);
   memoryGame.reset();
 }
 
