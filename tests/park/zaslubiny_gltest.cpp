@@ -180,7 +180,9 @@ TEST_F(CeremonyTest, ThePictureAndCaptionShowUnderTheVeil) {
     EXPECT_EQ(near(pixel(400, 20), 0xf4e8f0, 40), k.clear) << std::hex << pixel(400, 20);
     // White caption with its black outline round (400 - w / 2, 560).
     EXPECT_EQ(anyPixel(300, 555, 200, 20, 0xffffff), k.clear);
-    if (!k.clear) EXPECT_EQ(pixel(400, 300), 0u) << "black veil";
+    if (!k.clear) {
+      EXPECT_EQ(pixel(400, 300), 0u) << "black veil";
+    }
   }
 }
 
