@@ -271,13 +271,17 @@ int TFarma::UpdateWorld() {
     }
     if (celPoFade == 500) {
       oczyscZadaniaKucykow();
-      std::shared_ptr<TDzien> today;
-      if (WorldTime && WorldTime->day >= 1 && WorldTime->day <= TWorldTime::kDays)
-        today = WorldTime->dzien[static_cast<std::size_t>(WorldTime->day - 1)];
-      if (today && today->kuc1 && today->kuc2) {
-        if (wesele) wesele->start(today->kuc1, today->kuc2, nullptr, 0, 0, 0, 1);
+      std::shared_ptr<TKucyk> kuc1, kuc2;
+      if (weseleParaDoWznowienia(kuc1, kuc2)) {
+        if (wesele) wesele->start(kuc1, kuc2, nullptr, 0, 0, 0, 1);
       } else {
-        // A saved party whose couple is gone: back to the farm with a message.
+        // A saved party whose couple is gone: its ponies go home and the farm goes on.
+        if (wesele) {
+          wesele->Kucyki.clear();
+          for (const auto& k : listaKucykow)
+            if (k && k->lokalizacja == "WESELE") wesele->Kucyki.push_back(k);
+          wesele->daneWychodzace();
+        }
         if (profileManager && profileManager->actProfile)
           profileManager->actProfile->miejsceStartu = "FARMA";
         dFade = 0;

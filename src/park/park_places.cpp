@@ -38,6 +38,10 @@ void registerParkPlaces() {
   places::add("PARK", parkScene);
 
   places::Scene party;
+  party.queue = [](places::Window) { queuePoniesAt("WESELE"); };
+  party.draw = [](places::Window) {
+    if (wesele) wesele->rysuj(1);
+  };
   party.origin = [](int& x, int& y) {
     if (!wesele) return;
     x = wesele->ox * 128 + wesele->osx;

@@ -17,6 +17,7 @@ class TEntity;
 class TKucyk;
 class TObiekt;
 class TPilka;
+struct TWspolrzedne;
 
 class TWesele {
  public:
@@ -125,17 +126,100 @@ class TWesele {
   // Empties the ground: objects, grid, grass, attractions, launchers, view.
   void oczyscTeren();
 
+  // The farm's camera; the DJ starts his dance again.
   virtual int setup3d();
+
+  // ---- the picture ----
+  // Queues the ground: grass (0), flat ground (1), paving (3), standing things (2).
+  virtual int rysujFarme();
+  // Queues an image at a map point unless it lies wholly off the screen.
+  virtual int _dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, int x, int y,
+                            int flag, int simple, float sx, float sy, float alpha);
+  // Queues an image sorted by the screen row of map row groundY.
+  virtual int _dodajZabawke(int layer, const std::shared_ptr<plat::Image>& img, int groundY,
+                            int x, int y, int simple, float sx, float sy, float alpha);
+  // The walk-grid overlay: draws nothing.
+  virtual int rysujSiatke();
+  virtual int rysujEmotyRozmowy();
+  // Shadows under the party's ponies and the ring under the selected one.
+  virtual int RysujCieniePodKucykami();
+  // The DJ and his equipment.
+  virtual int rysujMuze();
+  // Moves and draws the shimmer of the ponds (patches 13, 18 and 19).
+  virtual int cyklWody();
+  // One whole party picture, also behind windows; flag 1 lets the HUD's wish icons react.
+  // Leaves the 3D state on and layers 0 to 3 empty.
+  virtual int rysuj(int flag);
+  virtual int znajdzPokrycia();
+  // Layer 2: shadows, then the standing objects with each pony rendered in its place.
+  virtual int rysujKuceIDrzewa();
+  // The DJ's dance, his place at the music and the notes of the chosen music.
+  virtual int updateMuza();
+
+  // ---- the world and the player's orders ----
+  virtual int UpdateWorld();
+  virtual int chodzenieKucykiem();
+  // Walks the pony to the centre of the cell under map point (x, y).
+  virtual int kucykIdz(const std::shared_ptr<TKucyk>& pony, int x, int y);
+  // A walkable cell three cells from (x, y); null when the ring has none.
+  virtual std::shared_ptr<TWspolrzedne> najblizszyMozliwy(int x, int y);
+  virtual int kucykRozmawiaj(const std::shared_ptr<TKucyk>& partner);
+  virtual int pointAndClick();
+  virtual int updateWskaznikMyszy();
+  // The player's pony at the party under the pointer.
+  virtual std::shared_ptr<TKucyk> _kliknietyKucyk();
+  // Any pony at the party under the pointer.
+  virtual std::shared_ptr<TKucyk> _kliknietyKucyk1();
+
+  // ---- the view ----
+  // Scrolls by whole pixels within the map; the ponies and attractions keep their ground.
+  virtual int moveFarm(int dx, int dy);
+  virtual int przesunFarme();
+  virtual int _przesunKucyki(int dx, int dy);
+
+  // ---- the programme ----
+  // Fade, world, attractions and stages.
+  virtual int update();
+  // Hearts and sparks over the couple.
+  virtual int dajPrezenty();
+  virtual int updateAtrakcje();
+  // Sends the pony to a random point of the free-roaming area.
+  virtual int loozik(const std::shared_ptr<TKucyk>& pony);
+  virtual int zmianaAtrakcji(const std::shared_ptr<TAtrakcja>& a);
+  virtual int dodajDoAtrakcji(const std::string& kind, const std::shared_ptr<TKucyk>& pony);
+  // The picture, the veil and the top bar.
+  virtual int draw(int flag);
+  virtual int przydzielKucaDoMuzyki(const std::shared_ptr<TKucyk>& pony);
+  virtual int przydzielKucaDoFireWerkow(const std::shared_ptr<TKucyk>& pony);
+  virtual int przydzielKucaDoStolu(const std::shared_ptr<TKucyk>& pony);
+  virtual int przydzielKucykiDoZabaw();
+  // Seats the guests on the start arc.
+  virtual int ustawKucyki();
+  // Brings the couple and at most three guests to the party.
+  virtual int wrzucKucyki(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TKucyk>& kuc2,
+                          std::list<std::shared_ptr<TKucyk>>* guests);
+  virtual int ustawCechyMlodych(const std::shared_ptr<TKucyk>& kuc1,
+                                const std::shared_ptr<TKucyk>& kuc2);
+  virtual int konfetti();
+  virtual int rakieta();
+  virtual int tort();
+  // Refills the attractions' lists from the guests' sub-actions (a resumed party).
+  virtual int przydzielKuce();
+
   // The party's loop; resume 1 goes on with a saved party.
   virtual int start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TKucyk>& kuc2,
                     const std::list<std::shared_ptr<TKucyk>>* guests, int miejsce, int jedzenie,
                     int muza, int resume);
-  // One whole party frame; windows pass 1.
-  virtual int rysuj(int flag);
-  // The party behind a window.
-  virtual int draw(int flag);
+  int updateMusic();
   int playMusic();
   int stopMusic();
+  // The picture fades out and the party ends.
+  virtual int koniecWesela();
+  virtual int daneStartowe(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TKucyk>& kuc2);
+  // The player's ponies go home, strangers nowhere.
+  virtual int daneWychodzace();
+  // A resumed party: ponies standing where nobody can stand move to the nearest free cell.
+  int naWolneMiejsca();
 
   // The map file of a place: "dane/wesele<n>.tsc".
   static std::string plikMapy(int miejsce);
@@ -146,3 +230,10 @@ class TKucyk;
 struct TWspolrzedne;
 // Scrolls the party view so that the pony stands in the screen's centre.
 TWspolrzedne weseleCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony);
+// Scrolls the party view so that map point (x, y) comes to the screen's centre.
+int weseleCentruj(int x, int y);
+// The wish bubbles over the party's ponies.
+int weseleZachciankiNadGlowami();
+// The couple a resumed party goes on with: today's calendar couple, else the couple of the
+// planned wedding not yet held whose day has passed; false when there is none.
+bool weseleParaDoWznowienia(std::shared_ptr<TKucyk>& kuc1, std::shared_ptr<TKucyk>& kuc2);

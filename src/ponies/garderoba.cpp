@@ -824,7 +824,7 @@ std::shared_ptr<plat::Pixmap> TGarderoba::polaczObrazki(
 
 std::string composedBodyFile() { return myDocsFolder + "/data/newbody.png"; }
 
-std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, int scarf) {
+std::shared_ptr<plat::Pixmap> composeBodyPixmap(int body, int tattoo, int socks, int scarf) {
   if (!c3d) return nullptr;
   const auto entry = [](const auto& table, int i) -> std::string {
     return i >= 0 && std::size_t(i) < table.size() ? table[std::size_t(i)] : std::string();
@@ -845,6 +845,12 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
     else
       std::printf("Pony overlay missing, left out: %s\n", file.c_str());
   }
+  return base;
+}
+
+std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, int scarf) {
+  const auto base = composeBodyPixmap(body, tattoo, socks, scarf);
+  if (!base) return nullptr;
   const std::string out = composedBodyFile();
   if (!haveUserFolder() || !plat::savePixmapPNG(*base, out, 5)) {
     std::printf("Pony body texture not written: %s\n", out.c_str());

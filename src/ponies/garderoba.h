@@ -171,6 +171,9 @@ int garderobianka(const std::string& kind);
 
 extern std::shared_ptr<TGarderoba> garderoba;
 
+// The body picture (c3d's bodyTexFile) with the tattoo (1-based, 0 none), socks and scarf
+// (0 none) laid over it; null without the body picture.
+std::shared_ptr<plat::Pixmap> composeBodyPixmap(int body, int tattoo, int socks, int scarf);
 // The body colour image with the tattoo, socks and scarf laid over it in that order,
 // written to the per-user "data/newbody.png" and loaded from there as a new texture
 // (earlier compositions keep theirs). A missing overlay is left out; a missing body image

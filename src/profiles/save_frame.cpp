@@ -245,11 +245,12 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     result = s.in.text("profile", "miejsce");
     s.miejsce = result;
     plat::print("ZWROT : " + result);
+    // A party resumed past midnight takes its couple from the planned weddings.
+    run(steps.wczytajSluby);
     if (result == "WESELE") {
       run(steps.wczytajWesele);
       result = s.miejsce;
     }
-    run(steps.wczytajSluby);
   }
 
   czasGry = static_cast<float>(minuteStamp());

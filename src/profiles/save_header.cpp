@@ -178,14 +178,10 @@ void wczytajWesele(LoadState& s) {
   wesele->wybraneMiejsce = venue;
   wesele->akcja = phase;
   wesele->loadmap("dane/wesele" + std::to_string(venue) + ".tsc");
-  // The couple is today's in the calendar, whatever ids the group names.
+  // The couple is today's in the calendar, whatever ids the group names; past midnight the
+  // planned wedding not yet held.
   wesele->mlodyKucyk1.reset();
   wesele->mlodyKucyk2.reset();
-  if (WorldTime && WorldTime->day >= 1 && WorldTime->day <= TWorldTime::kDays) {
-    if (const auto& today = WorldTime->dzien[static_cast<std::size_t>(WorldTime->day - 1)]) {
-      wesele->mlodyKucyk1 = today->kuc1;
-      wesele->mlodyKucyk2 = today->kuc2;
-    }
-  }
+  weseleParaDoWznowienia(wesele->mlodyKucyk1, wesele->mlodyKucyk2);
   wesele->setup3d();
 }

@@ -422,10 +422,24 @@ class CountingCeremony : public TZaslubiny {
   std::vector<std::pair<std::shared_ptr<TKucyk>, std::shared_ptr<TKucyk>>> couples;
 };
 
+// The party itself is left out: it only notes who it was started for.
+class NotingParty : public TWesele {
+ public:
+  int start(const std::shared_ptr<TKucyk>& a, const std::shared_ptr<TKucyk>& b,
+            const std::list<std::shared_ptr<TKucyk>>*, int, int, int, int resume) override {
+    couples.emplace_back(a, b);
+    resumes.push_back(resume);
+    return 0;
+  }
+  std::vector<std::pair<std::shared_ptr<TKucyk>, std::shared_ptr<TKucyk>>> couples;
+  std::vector<int> resumes;
+};
+
 TEST_F(FarmTest, APartnerFromElsewhereStartsTheWeddingWhereTheOtherStands) {
   auto ceremony = std::make_shared<CountingCeremony>();
   zaslubiny = ceremony;
-  wesele = std::make_shared<TWesele>();
+  auto party = std::make_shared<NotingParty>();
+  wesele = party;
   WorldTime->day = 3;
   WorldTime->dzien[2] = std::make_shared<TDzien>();
   auto own = pony(300, 300);
@@ -453,6 +467,8 @@ TEST_F(FarmTest, APartnerFromElsewhereStartsTheWeddingWhereTheOtherStands) {
     EXPECT_EQ(plan->zaliczony, 1) << name;
   }
   EXPECT_EQ(ceremony->couples.size(), 2u);
+  EXPECT_EQ(party->couples.size(), 2u);
+  EXPECT_EQ(party->resumes, (std::vector<int>{0, 0}));
   EXPECT_TRUE(infos.empty());
   listaSlubow.clear();
   zaslubiny.reset();
@@ -481,6 +497,44 @@ TEST_F(FarmTest, NoWeddingTodayShowsAMessageInsteadOfTheCeremony) {
   EXPECT_EQ(profileManager->actProfile->miejsceStartu, "FARMA");
   EXPECT_EQ(farm->celPoFade, 0);
   zaslubiny.reset();
+}
+
+TEST_F(FarmTest, APartyResumedPastMidnightGoesOnWithYesterdaysCoupleOrSendsItsPoniesHome) {
+  auto party = std::make_shared<NotingParty>();
+  wesele = party;
+  profileManager->actProfile = std::make_shared<TProfile>();
+  WorldTime->day = 3;
+  auto a = pony(300, 300, "WESELE"), b = pony(340, 300, "WESELE"), guest = pony(380, 300, "WESELE");
+  guest->obcy = 1;
+  // No couple anywhere: the party's ponies go home and the farm goes on with its message.
+  profileManager->actProfile->miejsceStartu = "WESELE";
+  farm->fade = farm->dFade = 1;
+  farm->celPoFade = 500;
+  farm->UpdateWorld();
+  EXPECT_TRUE(party->couples.empty());
+  EXPECT_EQ(a->lokalizacja, "FARMA");
+  EXPECT_EQ(guest->lokalizacja, "NIGDZIE");
+  EXPECT_EQ(profileManager->actProfile->miejsceStartu, "FARMA");
+  ASSERT_EQ(infos.size(), 1u);
+  // Yesterday's wedding, not yet marked held, names the couple.
+  a->lokalizacja = b->lokalizacja = "WESELE";
+  auto plan = std::make_shared<TSlub>();
+  plan->kuc1 = a;
+  plan->kuc2 = b;
+  plan->dataSlubu.day = 1 + WorldTime->startowyDzienMiesiaca;
+  plan->dataSlubu.month = WorldTime->month;
+  plan->dataSlubu.year = WorldTime->year;
+  listaSlubow.push_back(plan);
+  farm->fade = farm->dFade = 1;
+  farm->celPoFade = 500;
+  farm->UpdateWorld();
+  ASSERT_EQ(party->couples.size(), 1u);
+  EXPECT_EQ(party->couples[0].first, a);
+  EXPECT_EQ(party->couples[0].second, b);
+  EXPECT_EQ(party->resumes, std::vector<int>{1});
+  listaSlubow.clear();
+  party->Kucyki.clear();
+  wesele.reset();
 }
 
 class CountingSleep : public TEkranSnu {

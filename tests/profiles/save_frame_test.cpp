@@ -207,8 +207,9 @@ TEST_F(SaveFrameTest, AFullLoadRunsItsStagesInOrder) {
     for (const char* s : {"wczytajRelacje", "wczytajChmury", "wczytajGazete", "tick",
                           "wczytajKalendarz", "odtworzGazete"})
       want.push_back(s);
-    if (std::string(c.place) == "WESELE") want.push_back("wczytajWesele");
+    // The planned weddings come first: a party resumed past midnight takes its couple there.
     want.push_back("wczytajSluby");
+    if (std::string(c.place) == "WESELE") want.push_back("wczytajWesele");
     EXPECT_EQ(steps, want);
     EXPECT_TRUE(printedLine("ZWROT : " + std::string(c.place)));
     EXPECT_TRUE(printedStart("WCZYTANO KUCYKI : "));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -153,6 +154,23 @@ void drawTrack(Canvas& c, const Entry& e, Rgba col) {
   for (int k = 0; k < n; ++k) {
     const float x = static_cast<float>(x0 + step * k);
     c.fillRect(x - 1, y - 7.f, x + 1, y + 7.f, dark);
+  }
+}
+
+// A side view with its ground line and solid parts; label "ground|x0 y0 x1 y1|...".
+void drawCourt(Canvas& c, const Entry& e, Rgba col) {
+  const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  const auto parts = splitBar(e.label);
+  const float ground = parts.empty() ? h : static_cast<float>(std::atof(parts[0].c_str()));
+  c.gradient(0, 0, w, ground, shade(col, 0.5f), col);
+  c.fillRect(0, ground, w, h, rgb(150, 110, 70));
+  c.fillRect(0, ground, w, ground + 2, rgb(90, 60, 40));
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::sscanf(parts[i].c_str(), "%f %f %f %f", &x0, &y0, &x1, &y1) != 4) continue;
+    const Rgba part = i == 1 ? rgb(245, 245, 245) : rgb(230, 90, 30);
+    c.fillRect(x0, y0, x1, y1, shade(part, -0.5f));
+    c.fillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, part);
   }
 }
 
@@ -665,6 +683,7 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "band") drawBand(c, e, col);
   else if (k == "citymap") drawCityMap(c, e, col);
   else if (k == "hotspot") drawHotspot(c, e, col);
+  else if (k == "court") drawCourt(c, e, col);
   c.liftBlack();
   if (!jpeg) return pm;
   // JPEG has no alpha: flatten over the picture's own colour.

@@ -1,0 +1,195 @@
+// The party's loop headless: a new party's entry, leaving through the fade or the main
+// menu, the hand-over to the farm, and a saved party resumed (its couple past midnight,
+// ponies standing in objects, guests on their way to an attraction).
+#include "wesele_fixture.h"
+
+namespace weseletest {
+namespace {
+
+class WeselePetlaTest : public WeseleTest {
+ protected:
+  // A pony of the player at the party, with a farm place kept from before.
+  std::shared_ptr<TKucyk> zFarmy(int sx, int sy, float fx, float fz) {
+    auto k = gosc(sx, sy);
+    k->xPom = fx;
+    k->zPom = fz;
+    k->yrPom = 33;
+    return k;
+  }
+};
+
+TEST_F(WeselePetlaTest, ANewPartyReadsItsMapScoresMarriesAndRecordsTheCouple) {
+  auto a = gosc(100, 100, 0, "FARMA");
+  auto b = gosc(140, 100, 1, "FARMA");
+  std::list<std::shared_ptr<TKucyk>> guests;
+  std::string akcja;
+  bool nikt = false;
+  scenariusz[1] = [&] {
+    akcja = w->akcja;
+    nikt = !w->kucyk;
+    wyjdz(514);
+  };
+  testing::internal::CaptureStdout();
+  w->start(a, b, &guests, 2, 1, 3, 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(w->mapy, std::vector<std::string>{"dane/wesele2.tsc"});
+  EXPECT_EQ(w->FAJNOSC, 6);
+  EXPECT_EQ(akcja, "START");
+  EXPECT_TRUE(nikt) << "no pony is selected when the party begins";
+  EXPECT_EQ(a->stanCywilny, 1);
+  EXPECT_EQ(b->stanCywilny, 1);
+  EXPECT_EQ(b->obcy, 0) << "the stranger who married in is the player's now";
+  EXPECT_EQ(zegar->dzien[5]->kuc1, a);
+  EXPECT_EQ(zegar->dzien[5]->kuc2, b);
+  EXPECT_EQ(gazeta->kuc1, a);
+  EXPECT_EQ(gazeta->kuc2, b);
+  EXPECT_EQ(profileManager->actProfile->miejsceStartu, "WESELE");
+  EXPECT_NE(out.find("Start wesela\nznajomi: 0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("koniec wesela"), std::string::npos);
+  // The main-menu way out leaves everyone at the party and the farm's veil alone.
+  EXPECT_EQ(a->lokalizacja, "WESELE");
+  EXPECT_EQ(farma->celPoFade, 0);
+  ASSERT_FALSE(zegar->places.empty());
+  EXPECT_EQ(zegar->places.front(), "WESELE");
+}
+
+TEST_F(WeselePetlaTest, LeavingFadesOutInFiftyFramesAndSendsEveryoneHome) {
+  auto a = zFarmy(200, 200, 120, 340);
+  auto c = zFarmy(260, 200, 180, 340);
+  auto obcy = gosc(300, 300, 1);
+  a->oswiadczyny = c;
+  c->oswiadczyny = a;
+  a->stanCywilny = c->stanCywilny = 1;
+  w->akcja = "GRAMY";
+  w->fade = 0;
+  farma->fade = 1;
+  farma->dFade = 1;
+  farma->celPoFade = 500;
+  scenariusz[1] = [&] { w->koniecWesela(); };
+  w->start(a, c, nullptr, 0, 0, 0, 1);
+  EXPECT_EQ(klatki, 50);
+  EXPECT_FLOAT_EQ(farma->fade, 0.95f);
+  EXPECT_EQ(farma->dFade, 0);
+  EXPECT_EQ(farma->celPoFade, 0);
+  EXPECT_EQ(a->lokalizacja, "FARMA");
+  EXPECT_FLOAT_EQ(a->x, 120);
+  EXPECT_FLOAT_EQ(a->z, 340);
+  EXPECT_FLOAT_EQ(a->yr, 33);
+  EXPECT_EQ(a->dX, 120);
+  EXPECT_EQ(c->lokalizacja, "FARMA");
+  EXPECT_EQ(obcy->lokalizacja, "NIGDZIE");
+  EXPECT_FALSE(a->oswiadczyny);
+  EXPECT_FALSE(c->oswiadczyny);
+  EXPECT_EQ(a->stanCywilny, 1);
+}
+
+TEST_F(WeselePetlaTest, TheScenarioGoalIsReachedOnlyByANormalEndOfGoalOne) {
+  const struct {
+    int warunek, cel, takNie;
+  } cases[] = {{1, 500, 1}, {2, 500, 0}, {1, 514, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.warunek) + " " + std::to_string(c.cel));
+    auto a = gosc(200, 200), b = gosc(260, 200);
+    zegar->warunek = c.warunek;
+    zegar->takNie = 0;
+    w->akcja = "GRAMY";
+    klatki = 0;
+    scenariusz[1] = [&] { wyjdz(c.cel); };
+    w->start(a, b, nullptr, 0, 0, 0, 1);
+    EXPECT_EQ(zegar->takNie, c.takNie);
+  }
+}
+
+TEST_F(WeselePetlaTest, AResumedPartyTakesItsPoniesInListOrderWithoutReadingTheMap) {
+  auto p1 = gosc(200, 200);
+  auto home = gosc(220, 200, 0, "FARMA");
+  auto p3 = gosc(240, 200, 1);
+  auto p4 = gosc(260, 200);
+  w->akcja = "GRAMY";
+  std::list<std::shared_ptr<TKucyk>> seen;
+  scenariusz[1] = [&] {
+    seen = w->Kucyki;
+    wyjdz(514);
+  };
+  w->start(p4, p1, nullptr, 0, 0, 0, 1);
+  EXPECT_EQ(seen, (std::list<std::shared_ptr<TKucyk>>{p1, p3, p4}));
+  EXPECT_TRUE(w->mapy.empty());
+  EXPECT_EQ(w->mlodyKucyk1, p4);
+  EXPECT_EQ(w->mlodyKucyk2, p1);
+}
+
+TEST_F(WeselePetlaTest, AResumedPonyStandingInAnObjectMovesToTheNearestFreeCell) {
+  auto free = gosc(200, 200);
+  auto stuck = gosc(400, 300);
+  const int fc = free->screenx / 15, fr = free->screeny / 15;
+  const int sc = stuck->screenx / 15, sr = stuck->screeny / 15;
+  for (int x = sc - 2; x <= sc + 2; ++x)
+    for (int y = sr - 2; y <= sr + 2; ++y) ustaw(x, y, -1);
+  w->akcja = "GRAMY";
+  scenariusz[1] = [&] { wyjdz(514); };
+  w->start(free, stuck, nullptr, 0, 0, 0, 1);
+  EXPECT_EQ(free->screenx / 15, fc);
+  EXPECT_EQ(free->screeny / 15, fr);
+  const int c = stuck->screenx / 15, r = stuck->screeny / 15;
+  EXPECT_EQ(va(c, r), 0);
+  EXPECT_EQ(std::max(std::abs(c - sc), std::abs(r - sr)), 3) << "the first ring outside the block";
+}
+
+TEST_F(WeselePetlaTest, AResumedGuestRejoinsTheAttractionItBelongedTo) {
+  const struct {
+    const char* akcja2;
+    const char* typ;  // "" for none
+  } cases[] = {{"loozik", "LUZIK"},         {"muzyka", "MUZYKA"},        {"MUZYKA", "MUZYKA"},
+               {"idzieMUZYKA", "MUZYKA"},   {"FIREWORKS", "FIREWORKS"}, {"idzieZARCIE", "ZARCIE"},
+               {"zarcie", "ZARCIE"},        {"noaction", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.akcja2);
+    w->Kucyki.clear();
+    auto g = gosc(300, 300);
+    g->akcja2 = c.akcja2;
+    w->Kucyki.push_back(g);
+    atrakcja("LUZIK")->lista->push_back(gosc(10, 10));
+    w->przydzielKuce();
+    for (const auto& a : *w->atrakcje) {
+      const bool member = std::find(a->lista->begin(), a->lista->end(), g) != a->lista->end();
+      EXPECT_EQ(member, a->typ == c.typ) << a->typ;
+      EXPECT_EQ(a->lista->size(), a->typ == c.typ ? 1u : 0u) << "lists start empty";
+    }
+    EXPECT_EQ(g->akcja2, c.akcja2);
+  }
+}
+
+TEST_F(WeselePetlaTest, AResumeAfterMidnightTakesTheCoupleOfThePlannedWeddingNotYetHeld) {
+  auto a = gosc(100, 100), b = gosc(140, 100), x = gosc(180, 100), y = gosc(220, 100);
+  zegar->startowyDzienMiesiaca = 0;
+  const auto plan = [](const std::shared_ptr<TKucyk>& k1, const std::shared_ptr<TKucyk>& k2,
+                       int day, int month, int held) {
+    auto s = std::make_shared<TSlub>();
+    s->kuc1 = k1;
+    s->kuc2 = k2;
+    s->dataSlubu.day = day - 1;
+    s->dataSlubu.month = month;
+    s->dataSlubu.year = 1;
+    s->zaliczony = held;
+    listaSlubow.push_back(s);
+  };
+  std::shared_ptr<TKucyk> k1, k2;
+  // Today's cell is empty; one wedding is tomorrow, one was held, one passed unheld.
+  plan(x, y, 7, 3, 0);
+  plan(x, y, 5, 3, 1);
+  EXPECT_FALSE(weseleParaDoWznowienia(k1, k2));
+  plan(a, b, 5, 3, 0);
+  ASSERT_TRUE(weseleParaDoWznowienia(k1, k2));
+  EXPECT_EQ(k1, a);
+  EXPECT_EQ(k2, b);
+  // Today's calendar couple comes first.
+  zegar->dzien[5]->kuc1 = y;
+  zegar->dzien[5]->kuc2 = x;
+  ASSERT_TRUE(weseleParaDoWznowienia(k1, k2));
+  EXPECT_EQ(k1, y);
+  zegar->dzien[5]->kuc1.reset();
+  zegar->dzien[5]->kuc2.reset();
+}
+
+}  // namespace
+}  // namespace weseletest
