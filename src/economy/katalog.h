@@ -21,9 +21,11 @@ class Image;
 }
 class TObiekt;
 
-// An entry holds fewer pieces than its reader takes.
+// An entry holds fewer pieces than its reader takes; `where` names the file, group and key.
 struct ListIndexError : plat::RuntimeError {
-  ListIndexError() : plat::RuntimeError("List index out of range") {}
+  explicit ListIndexError(const std::string& where = "")
+      : plat::RuntimeError(where.empty() ? "List index out of range"
+                                         : "List index out of range: " + where) {}
 };
 
 // A number key of a catalogue group as an int, cut toward zero (NaN and huge values give

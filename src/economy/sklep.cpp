@@ -4,6 +4,7 @@
 
 #include "economy/budowanie.h"
 #include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "farm/farma.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -16,6 +17,7 @@
 #include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -119,9 +121,10 @@ std::shared_ptr<TZabawka> readToy(const TSCFilePtr& f, int i, const std::string&
 int readArticles(const std::string& path, std::string& jedn) {
   auto f = CreateTSCFile();
   LoadTSCFile(f, path);
+  const MissingKeyLines capped(f, path);
   jedn = GetTSCStringKey(f, "artykuly", "jednostka", 0);
 
-  const int food = catalogueNumber(f, "artykuly::zywnosc", "ilosc");
+  const int food = listLength(f, path, "artykuly::zywnosc", "ilosc", "artykuly::Zywnosc::Z");
   for (int i = 1; i <= food; ++i) {
     const std::string g = "artykuly::Zywnosc::Z" + std::to_string(i);
     auto a = std::make_shared<TZywnosc>();
@@ -132,10 +135,10 @@ int readArticles(const std::string& path, std::string& jedn) {
     listaZywnosci.push_back(a);
   }
 
-  const int toys = catalogueNumber(f, "artykuly::Zabawki", "ilosc");
+  const int toys = listLength(f, path, "artykuly::Zabawki", "ilosc", "artykuly::Zabawki::Z");
   for (int i = 1; i <= toys; ++i) listaZabawek.push_back(readToy(f, i, path));
 
-  const int gifts = catalogueNumber(f, "artykuly::upominki", "ilosc");
+  const int gifts = listLength(f, path, "artykuly::upominki", "ilosc", "artykuly::upominki::U");
   for (int i = 1; i <= gifts; ++i) {
     const std::string g = "artykuly::upominki::U" + std::to_string(i);
     auto a = std::make_shared<TUpominek>();
@@ -145,7 +148,7 @@ int readArticles(const std::string& path, std::string& jedn) {
     listaUpominkow.push_back(a);
   }
 
-  const int items = catalogueNumber(f, "artykuly::rzeczyOsobiste", "ilosc");
+  const int items = listLength(f, path, "artykuly::rzeczyOsobiste", "ilosc", "artykuly::rzeczyOsobiste::U");
   for (int i = 1; i <= items; ++i) {
     const std::string g = "artykuly::rzeczyOsobiste::U" + std::to_string(i);
     auto a = std::make_shared<TOsobisty>();

@@ -28,6 +28,10 @@ constexpr std::int64_t kWorkLimit = std::int64_t(1) << 24;
 
 [[noreturn]] void invalid() { throw plat::RuntimeError("Invalid b3d file"); }
 
+// Farther than any model reaches: such a vertex, or a NaN, only makes the mesh vanish.
+constexpr float kMaxCoordinate = 1e6f;
+bool placeable(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+
 std::int32_t getInt(const std::uint8_t*& p) {
   std::uint32_t v;
   if constexpr (std::endian::native == std::endian::little) {
@@ -412,6 +416,7 @@ class Loader {
     bool full = false;
     eachRecord(record, [&](const std::uint8_t* p) {
       const float x = getFloat(p), y = getFloat(p), z = getFloat(p);
+      if (!placeable(x) || !placeable(y) || !placeable(z)) invalid();
       if (vrts_flags_ & 1) {
         vrts_nx_ = getFloat(p);
         vrts_ny_ = getFloat(p);
@@ -706,7 +711,7 @@ std::shared_ptr<TMesh> LoadAnimB3D(plat::ReadStream& in, const TEntityPtr& paren
 
 std::shared_ptr<TMesh> LoadAnimB3D(const std::string& file, const TEntityPtr& parent) {
   auto in = plat::ReadStream::open("littleendian::" + file);
-  if (!in) throw plat::RuntimeError("File not found");
+  if (!in) throw plat::RuntimeError("File not found: " + file);
   struct Restore {
     std::string dir = plat::currentDir();
     ~Restore() { plat::changeDir(dir); }
@@ -718,5 +723,12 @@ std::shared_ptr<TMesh> LoadAnimB3D(const std::string& file, const TEntityPtr& pa
     std::replace(folder.begin(), folder.end(), '\\', '/');
     plat::changeDir(folder);
   }
-  return LoadAnimB3D(*in, parent);
+  // The run-time errors name the file.
+  try {
+    return LoadAnimB3D(*in, parent);
+  } catch (const plat::StreamError& e) {
+    throw plat::StreamError(std::string(e.what()) + ": " + file);
+  } catch (const plat::RuntimeError& e) {
+    throw plat::RuntimeError(std::string(e.what()) + ": " + file);
+  }
 }

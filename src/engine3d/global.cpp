@@ -2,7 +2,6 @@
 
 #include <GL/glew.h>
 
-#include <fstream>
 
 #include "engine3d/animate.h"
 #include "engine3d/camera.h"
@@ -13,6 +12,7 @@
 #include "engine3d/texture.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
+#include "platform/textfile.h"
 
 int TGlobal::width = 0;
 int TGlobal::height = 0;
@@ -41,8 +41,8 @@ int TGlobal::_dodajLog(const std::string& text) {
   _ttt += '\n';
   const std::string dir = LogFolder() + "/data";
   if (plat::fileType(dir) != plat::kFolder) plat::createDirs(dir);
-  std::ofstream out(dir + "/errorLog.txt", std::ios::binary | std::ios::trunc);
-  out << _ttt;
+  // Written as the saves are: a link in its place is replaced, never followed.
+  plat::saveTextAtomic(dir + "/errorLog.txt", _ttt);
   return 0;
 }
 

@@ -208,6 +208,21 @@ std::shared_ptr<TTexture> TTexture::LoadTexture(const std::string& file, int fla
   return t;
 }
 
+std::shared_ptr<TTexture> TTexture::FromPixmap(std::shared_ptr<plat::Pixmap> img,
+                                               const std::string& name, int flags) {
+  if (!img) return nullptr;
+  auto t = std::make_shared<TTexture>();
+  t->flags = flags;
+  t->file = name;
+  int w = img->width(), h = img->height();
+  GLAdjustTexSize(w, h);
+  if (w != img->width() || h != img->height()) img = img->resized(w, h);
+  t->width = w;
+  t->height = h;
+  upload2D(*t, std::move(img));
+  return t;
+}
+
 std::shared_ptr<TTexture> TTexture::LoadCubeMapTexture(const std::string& file, int flags) {
   bool hit = false;
   auto t = resolveAndLookUp(file, flags, hit);

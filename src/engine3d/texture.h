@@ -69,6 +69,10 @@ class TTexture {
   // Null when the file (or its last path component) does not exist or does not decode.
   static std::shared_ptr<TTexture> LoadTexture(const std::string& file, int flags = 1);
   static std::shared_ptr<TTexture> LoadCubeMapTexture(const std::string& file, int flags = 1);
+  // A texture of pixels in memory, named `name` and kept out of the cache; null without
+  // pixels.
+  static std::shared_ptr<TTexture> FromPixmap(std::shared_ptr<plat::Pixmap> img,
+                                              const std::string& name, int flags = 1);
   // frames is not used.
   static std::shared_ptr<TTexture> CreateTexture(int width, int height, int flags = 1,
                                                  int frames = 1);

@@ -17,6 +17,7 @@
 #include "farm/farma.h"
 #include "foundation/gfx/utils.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
 #include "platform/convert.h"
 #include "platform/random.h"
@@ -33,6 +34,10 @@
 #include "world/world_time.h"
 
 namespace {
+
+// Bounds on the counts a farm file gives: entries of a list, and ponies the farm holds.
+constexpr int kMaxListEntries = 10000;
+constexpr int kMaxPonies = 200;
 
 class MapReader {
  public:
@@ -83,9 +88,32 @@ class MapReader {
   void say(const std::string& group, const std::string& key, const std::string& what) const {
     plat::print(path_ + ": " + group + "::" + key + " " + what);
   }
+  // A count key within 0 to `limit`; a larger one is cut with one line.
+  int count(const std::string& group, const std::string& key, int limit) const {
+    const int n = number(group, key);
+    if (n <= limit) return n;
+    say(group, key, "= " + std::to_string(n) + " is more than " + std::to_string(limit) +
+                        "; cut to " + std::to_string(limit));
+    return limit;
+  }
+  // False, after one line, when entry `i` of a counted list is not there: the list ends.
+  bool listed(const std::string& group, const std::string& key, int i) const {
+    if (ResolveKeyQuiet(group, key)) return true;
+    say(group, key, "is missing; the list ends after " + std::to_string(i - 1) + " entries");
+    return false;
+  }
+  bool listedGroup(const std::string& group, int i) const {
+    if (has(group) || !GetTSCGroupList(file_, group).empty()) return true;
+    say(group, "", "is missing; the list ends after " + std::to_string(i - 1) + " entries");
+    return false;
+  }
   const TSCFilePtr& file() const { return file_; }
 
  private:
+  bool ResolveKeyQuiet(const std::string& group, const std::string& key) const {
+    return file_->ResolveKey(group, key) != nullptr;
+  }
+
   TSCFilePtr file_;
   std::string path_;
 };
@@ -106,11 +134,12 @@ template <class Place>
 void readList(const MapReader& r, const std::string& label, const std::string& group,
               const std::string& letter, int fields, TFarma::ObjList& list, Place place) {
   wypisz(label);
-  const int n = r.number(group, "ilosc");
+  const int n = r.count(group, "ilosc", kMaxListEntries);
   list.clear();
   std::vector<int> v;
   for (int i = 1; i <= n; ++i) {
     const std::string key = letter + std::to_string(i);
+    if (!r.listed(group, key, i)) break;
     if (r.entry(group, key, fields, v)) place(key, v);
   }
 }
@@ -204,6 +233,10 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   // Personality, health, career and achievements.
   const std::string who = block + "::Osobowosc";
   k->imie = r.text(who, "imie");
+  if (k->imie.empty()) {
+    k->imie = "Pony " + std::to_string(i + 1);
+    r.say(who, "imie", "is empty; the pony is called " + k->imie);
+  }
   k->plec = r.text(who, "plec");
   k->aspiracje = r.number(who, "aspiracje");
   k->status = r.number(who, "status");
@@ -235,7 +268,8 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
 // Acquaintance records of block `block`; a record naming no pony is dropped.
 void readAcquaintances(const MapReader& r, TKucyk& k, int block) {
   const std::string group = "Kucyki::Kucyk_" + std::to_string(block) + "::Znajomosci";
-  const int n = plat::textToInt(r.text(group, "ilosc"));
+  if (!r.has(group)) return;
+  const int n = std::min(plat::textToInt(r.text(group, "ilosc")), kMaxPonies);
   for (int i = 1; i <= n; ++i)
     if (auto rec = TZnajomosc::wczytaj(r.file(), group + "::ZN" + std::to_string(i)))
       k.listaZnajomych.push_back(rec);
@@ -254,6 +288,7 @@ int TFarma::loadFarm(const std::string& fileName) {
   auto file = CreateTSCFile();
   LoadTSCFile(file, path);
   const MapReader r(file, path);
+  const MissingKeyLines capped(file, path);
 
   // Header: date, money, pony count and goal.
   const int day = plat::floatToInt(r.real("", "data", 0));
@@ -270,7 +305,7 @@ int TFarma::loadFarm(const std::string& fileName) {
   }
   const int cash = r.number("", "Konto");
   if (KasaGracza) KasaGracza->cash = cash;
-  const int ponies = r.number("kucyki", "LiczbaKucykow");
+  const int ponies = r.count("kucyki", "LiczbaKucykow", kMaxPonies);
   const auto goal = r.padded("", "warunek", 3);
   if (WorldTime) {
     WorldTime->warunek = goal[0];
@@ -352,10 +387,11 @@ int TFarma::loadFarm(const std::string& fileName) {
   // Balls lying on the farm, an optional group: toy article and ground point.
   pilki.clear();
   {
-    const int balls = r.has("Farma::Pilki") ? r.number("Farma::Pilki", "ilosc") : 0;
+    const int balls = r.has("Farma::Pilki") ? r.count("Farma::Pilki", "ilosc", kMaxListEntries) : 0;
     std::vector<int> b;
     for (int i = 1; i <= balls; ++i) {
       const std::string key = "P" + std::to_string(i);
+      if (!r.listed("Farma::Pilki", key, i)) break;
       if (r.entry("Farma::Pilki", key, 3, b) &&
           known(TZabawka::getZabawkabyID(b[0]) != nullptr, "Farma::Pilki", key, b[0]))
         dodajPilke(b[0], b[1], b[2], 0);
@@ -364,9 +400,10 @@ int TFarma::loadFarm(const std::string& fileName) {
 
   // Storage: first piece the food, last piece the count.
   wypisz("Kupiona zywnosc na farmie...");
-  const int stored = r.number("Farma::kupionaZywnosc", "Ilosc");
+  const int stored = r.count("Farma::kupionaZywnosc", "Ilosc", kMaxListEntries);
   for (int i = 1; i <= stored; ++i) {
     const std::string key = "Z" + std::to_string(i);
+    if (!r.listed("Farma::kupionaZywnosc", key, i)) break;
     const auto p = r.pieces("Farma::kupionaZywnosc", key);
     const int id = p.empty() ? 0 : plat::textToInt(p.front());
     auto article = p.empty() ? nullptr : TObjectSprzedazy::getById(listaZywnosci, id);
@@ -384,10 +421,11 @@ int TFarma::loadFarm(const std::string& fileName) {
   // Stables bring their own pieces.
   konstrukcje.clear();
   stajnie.clear();
-  const int stables = r.number("Farma::stajnie", "ilosc");
+  const int stables = r.count("Farma::stajnie", "ilosc", kMaxListEntries);
   std::vector<int> v;
   for (int i = 1; i <= stables; ++i) {
     const std::string key = "s" + std::to_string(i);
+    if (!r.listed("Farma::stajnie", key, i)) break;
     if (r.entry("Farma::stajnie", key, 3, v) &&
         known(TStajnia::getById(v[0]) != nullptr, "Farma::stajnie", key, v[0]))
       dodajStajnie(v[0], v[1], v[2]);
@@ -395,7 +433,10 @@ int TFarma::loadFarm(const std::string& fileName) {
 
   // Ponies in block order, then their acquaintances, which may name any of them.
   auto factory = kucykManager ? kucykManager : std::make_shared<TKucykManager>();
-  for (int i = 0; i < ponies; ++i) readPony(r, *factory, i);
+  for (int i = 0; i < ponies; ++i) {
+    if (!r.listedGroup("Kucyki::Kucyk_" + std::to_string(i), i + 1)) break;
+    readPony(r, *factory, i);
+  }
   int block = 0;
   for (const auto& k : listaKucykow) readAcquaintances(r, *k, block++);
   sprawdzRodzine();

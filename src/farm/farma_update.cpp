@@ -181,9 +181,11 @@ int TFarma::UpdateWorld() {
 
   liczbaKucykowGracza = 0;
   int sleepers = 0;
+  bool anyOwn = false;
   const bool queue = warstwaGotowa(2);
   for (const auto& k : listaKucykow) {
     if (!k) continue;
+    if (k->obcy == 0) anyOwn = true;
     if (k->lokalizacja == "FARMA" && k->obcy == 0 && k->akcja != "powrotNaFarme") {
       ++liczbaKucykowGracza;
       if (k->akcja2 == "spi" || k->akcja2 == "odpoczywa") ++sleepers;
@@ -232,8 +234,10 @@ int TFarma::UpdateWorld() {
   if (WorldTime && WorldTime->licznikCzasu > 0) pulsujRamke(alfaRamki, kierunek);
 
   // Only a farm with no fade asked for starts the time skip or the park, so a target set
-  // before (main menu, births, weddings) is never replaced.
-  if (sleepers == liczbaKucykowGracza && startPlace() == "FARMA" && celPoFade != 2 && dFade == 0) {
+  // before (main menu, births, weddings) is never replaced. A game without a pony of the
+  // player's has nobody to wait for.
+  if (anyOwn && sleepers == liczbaKucykowGracza && startPlace() == "FARMA" &&
+      celPoFade != 2 && dFade == 0) {
     dFade = 1;
     celPoFade = kucWParku() > 0 ? 1 : 5;
   }

@@ -24,6 +24,13 @@ struct Input {
   std::array<bool, kKeys> keyDown{};
   std::array<int, kKeys> keyHits{};
   std::deque<int> chars;
+  // Key presses in arrival order; an entry counts while its key's hits are unread.
+  struct Press {
+    int code;
+    unsigned generation;
+  };
+  std::deque<Press> presses;
+  std::array<unsigned, kKeys> generation{};
   int mouseX = 0, mouseY = 0, mouseZ = 0;
   std::array<bool, kButtons> buttonDown{};
   std::array<int, kButtons> buttonHits{};
@@ -43,6 +50,8 @@ void onKey(int code, bool down, bool repeat) {
     if (code == 8 || code == 9 || code == 13 || code == kEscape) pushChar(code);
     if (repeat) return;
     ++in.keyHits[code];
+    if (in.presses.size() >= kMaxChars) in.presses.pop_front();
+    in.presses.push_back({code, in.generation[code]});
     in.keyDown[code] = true;
   } else {
     in.keyDown[code] = false;
@@ -266,7 +275,23 @@ int keyHit(int code) {
   if (code <= 0 || code >= kKeys) return 0;
   int n = in.keyHits[code];
   in.keyHits[code] = 0;
+  ++in.generation[code];
   return n;
+}
+
+std::vector<int> takeKeyPresses(const std::function<bool(int)>& wanted) {
+  std::vector<int> out;
+  std::deque<Input::Press> kept;
+  for (const auto& p : in.presses) {
+    if (p.generation != in.generation[p.code]) continue;  // read through keyHit already
+    if (wanted(p.code))
+      out.push_back(p.code);
+    else
+      kept.push_back(p);
+  }
+  in.presses.swap(kept);
+  for (int code : out) in.keyHits[code] = 0;
+  return out;
 }
 
 int getChar() {
@@ -280,6 +305,7 @@ void flushKeys() {
   in.keyDown.fill(false);
   in.keyHits.fill(0);
   in.chars.clear();
+  in.presses.clear();
 }
 
 int mouseX() { return in.mouseX; }

@@ -5,11 +5,17 @@
 // punctuation by position. Mouse buttons: 1 left, 2 right, 3 middle.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 namespace plat {
 
 bool keyDown(int code);
 // Presses since the previous query of this key; the query resets the count.
 int keyHit(int code);
+// The unread presses of the keys `wanted` accepts, in the order they arrived (a key pressed
+// twice appears twice); they count as read, as keyHit would.
+std::vector<int> takeKeyPresses(const std::function<bool(int)>& wanted);
 // Next typed character (a code point); 0 when none. Backspace 8, Tab 9, Enter 13, Escape 27.
 int getChar();
 void flushKeys();

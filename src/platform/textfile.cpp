@@ -63,7 +63,8 @@ bool writeAll(int fd, std::string_view bytes) {
 // Mode for a file written over `path`: the old file's, or what the umask allows.
 mode_t modeFor(const std::string& path) {
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  // A link's target lends no mode: the link itself is replaced.
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;

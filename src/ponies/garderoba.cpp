@@ -853,8 +853,9 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
   if (!base) return nullptr;
   const std::string out = composedBodyFile();
   if (!haveUserFolder() || !plat::savePixmapPNG(*base, out, 5)) {
-    std::printf("Pony body texture not written: %s\n", out.c_str());
-    return nullptr;
+    // A read-only or full folder: the pixels go to the pony as they are.
+    std::printf("Pony body texture not written, used from memory: %s\n", out.c_str());
+    return TTexture::FromPixmap(base, out, 1);
   }
   globalMusicUpdate();
   // Earlier compositions leave the cache but stay on the bodies that wear them.

@@ -177,7 +177,8 @@ std::shared_ptr<plat::Pixmap> composeBodyPixmap(int body, int tattoo, int socks,
 // The body colour image with the tattoo, socks and scarf laid over it in that order,
 // written to the per-user "data/newbody.png" and loaded from there as a new texture
 // (earlier compositions keep theirs). A missing overlay is left out; a missing body image
-// or a file that cannot be written gives null, with a line naming the file.
+// gives null, and a file that cannot be written a texture of the composed pixels, each
+// with a line naming the file.
 std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, int scarf);
 // Where every composition is written.
 std::string composedBodyFile();

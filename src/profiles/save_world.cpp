@@ -336,8 +336,9 @@ void odtworzGazete(LoadState& s) {
   // A spell that was falling at the saved time of day falls on for the rest of its length.
   if (!WorldTime || !Deszcz || p.rain == 0) return;
   const int now = 60 * WorldTime->g + WorldTime->m;
-  const int from = 60 * p.rainHour;
-  const int until = from + p.rainLength;
+  // A damaged hour or length keeps the spell within the day.
+  const int from = 60 * std::clamp(p.rainHour, 0, 24);
+  const int until = from + std::clamp(p.rainLength, 0, TDeszcz::kMaxMinutes);
   if (now < from || now >= until) return;
   // The ponies took the spell's happiness loss when it began; a load does not take it again.
   std::vector<std::pair<TKucyk*, float>> happiness;

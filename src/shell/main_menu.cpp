@@ -14,6 +14,7 @@
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
+#include "foundation/windows/info.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/park.h"
 #include "platform/app.h"
@@ -54,8 +55,19 @@ void clearMouse() {
   if (mouse) mouse->clearMouse();
 }
 
-// The game in memory has at least one pony.
-bool grywalny() { return !listaKucykow.empty(); }
+// The game in memory has a pony of the player's own; strangers alone are no game.
+bool grywalny() {
+  for (const auto& k : listaKucykow)
+    if (k && k->obcy == 0) return true;
+  return false;
+}
+
+// A farm file that gave the player no pony: one line and a message naming it.
+void noOwnPony(const std::string& path) {
+  const std::string text = "The farm " + path + " has no pony of yours.";
+  plat::print(text);
+  TInfo().start(nullptr, text, "MENU");
+}
 
 }  // namespace
 
@@ -128,22 +140,33 @@ int TMainMenu::setup() {
 
 int TMainMenu::startNewGame(const std::string& fileName, const std::shared_ptr<TKucyk>& pony) {
   std::string file = fileName;
-  if (file.empty() && scenariusze) file = scenariusze->start();
-  if (file.empty()) {
-    cel = 0;
-    return 0;
+  while (true) {
+    if (file.empty() && scenariusze) file = scenariusze->start();
+    if (file.empty()) {
+      cel = 0;
+      return -1;
+    }
+    if (WorldTime) {
+      WorldTime->scenariuszFileName = file;
+      WorldTime->startNewTime();
+      WorldTime->oczyscDni();
+      WorldTime->wylosujDni();
+      WorldTime->day = 1;
+      WorldTime->month = 1;
+      WorldTime->year = 1;
+    }
+    resetGame(Reset::Game);
+    if (farma) farma->loadScenario(file, pony);
+    if (!farma || grywalny()) break;
+    // Nothing to play: back to the list it came from, or to the menu.
+    noOwnPony("dane/scenario/lang/" + lang + "/" + file);
+    resetGame(Reset::Game);
+    if (!fileName.empty()) {
+      cel = 0;
+      return -1;
+    }
+    file.clear();
   }
-  if (WorldTime) {
-    WorldTime->scenariuszFileName = file;
-    WorldTime->startNewTime();
-    WorldTime->oczyscDni();
-    WorldTime->wylosujDni();
-    WorldTime->day = 1;
-    WorldTime->month = 1;
-    WorldTime->year = 1;
-  }
-  resetGame(Reset::Game);
-  if (farma) farma->loadScenario(file, pony);
   if (WorldTime && WorldTime->warunek == 4) WorldTime->setupTutorial();
   TTutorialTip::setAll();
   listaStrzalek.clear();
@@ -202,9 +225,10 @@ int TMainMenu::wejdzDoGry() {
     TSwiatelko::destroyAll();
     if (!tutorialPlayed()) {
       writeTutorialMarker();
-      startNewGame("singielka.tsc", first);
-      dFade = 0;
-      jedziem(1);
+      if (startNewGame("singielka.tsc", first) == 0) {
+        dFade = 0;
+        jedziem(1);
+      }
     }
   }
   cel = 0;
@@ -289,10 +313,13 @@ int TMainMenu::start(const std::string& marker) {
         // Without a chosen profile there is no game to enter.
         if (profileChosen()) {
           cel = 1;
-          if (grywalny())
+          if (grywalny()) {
             dFade = 1;
-          else
+          } else {
+            if (!listaKucykow.empty() && profileManager && profileManager->actProfile)
+              noOwnPony(profileManager->actProfile->path());
             startNewGame("", nullptr);
+          }
         }
         clearMouse();
         break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/budowanie.h"
+#include "economy/list_length.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -11,9 +12,11 @@
 #include "foundation/sound/music.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
+#include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
@@ -59,7 +62,9 @@ int TScenariusze::wczytajScenariusze() {
   auto file = CreateTSCFile();
   LoadTSCFile(file, "dane/scenario/lang/" + lang + "/scenariusze.tsc");
   tytul = GetTSCStringKey(file, "scenariusze", "tytul", 0);
-  const int n = plat::floatToInt(GetTSCNumberKey(file, "scenariusze", "ilosc", 0));
+  const std::string path = "dane/scenario/lang/" + lang + "/scenariusze.tsc";
+  const MissingKeyLines capped(file, path);
+  const int n = listLength(file, path, "scenariusze", "ilosc", "scenariusze::scenario");
   for (int i = 1; i <= n; ++i) {
     const std::string group = "scenariusze::scenario" + std::to_string(i);
     auto s = std::make_shared<TScenario>();

@@ -14,6 +14,12 @@ void registerShellPlaces() {
   };
   places::add("SEN", sleep);
 
+  places::Scene menu;
+  menu.draw = [](places::Window) {
+    if (mainMenu) mainMenu->draw();
+  };
+  places::add("MENU", menu);
+
   registerMusicLocation("TITLE", {[] { return mainMenu ? mainMenu->muzyka : nullptr; },
                                   [] {
                                     if (mainMenu) mainMenu->stopMusic();

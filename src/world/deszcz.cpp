@@ -1,6 +1,7 @@
 #include "world/deszcz.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -129,7 +130,8 @@ int TKropla::drawAll() {
 int TDeszcz::Create(int minutes, int density) {
   gestosc = density;
   lifeTime = WorldTime ? WorldTime->liczbaMinut() : 0;
-  maxLifeTime = lifeTime + minutes;
+  const long long end = static_cast<long long>(lifeTime) + std::clamp(minutes, 0, kMaxMinutes);
+  maxLifeTime = static_cast<int>(std::min<long long>(end, std::numeric_limits<int>::max()));
   zanika = 0;
   for (const auto& k : listaKucykow)
     if (k && k->obcy == 0) k->Cechy[4] = std::max(0.0f, k->Cechy[4] - 25);

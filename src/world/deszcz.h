@@ -42,6 +42,8 @@ class TKropla {
 
 class TDeszcz {
  public:
+  // The longest spell, in game minutes: one day.
+  static constexpr int kMaxMinutes = 1440;
   virtual ~TDeszcz() = default;
   // New drops are spawned while fewer than this many fall; 0 means no rain.
   int gestosc = 0;
@@ -51,7 +53,7 @@ class TDeszcz {
   // 1 once the end has passed and the rain thins out.
   int zanika = 0;
 
-  // A spell of that many game minutes; the player's ponies lose 25 happiness.
+  // A spell of that many game minutes (0 to a day); the player's ponies lose 25 happiness.
   virtual int Create(int minutes, int density);
   // Once per farm or park frame: ends or thins the spell, spawns drops, steps them all.
   virtual int update();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "b3d/pony_model.h"
@@ -85,6 +86,22 @@ TEST_F(B3DLoad, HeaderChecks) {
   EXPECT_TRUE(TEntity::entity_list.size() == 3);
 }
 
+TEST_F(B3DLoad, VerticesAtNoFinitePlaceRejectTheMesh) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float x, y, z;
+    std::string error;
+  } cases[] = {{0, 0, 0, ""},        {1e6f, -1e6f, 0, ""},         {nan, 0, 0, "Invalid b3d file"},
+               {0, 1e30f, 0, "Invalid b3d file"}, {0, 0, -inf, "Invalid b3d file"},
+               {0, 0, -2e6f, "Invalid b3d file"}};
+  for (const auto& c : cases) {
+    b3d::Model m;
+    m.roots.push_back(meshNode("root", fan({vertex(0, 0, 0), vertex(c.x, c.y, c.z), vertex(0, 1, 0)})));
+    EXPECT_EQ(errorOf(b3d::write(m)), c.error) << c.x << " " << c.y << " " << c.z;
+  }
+}
+
 TEST_F(B3DLoad, MissingFileAndFolderRestored) {
   testutil::TempDir dir;
   testutil::writeFile(dir.file("models/m.b3d"), "");
@@ -93,9 +110,15 @@ TEST_F(B3DLoad, MissingFileAndFolderRestored) {
     LoadAnimB3D(dir.file("nothing.b3d"));
     FAIL();
   } catch (const plat::RuntimeError& e) {
-    EXPECT_STREQ(e.what(), "File not found");
+    EXPECT_EQ(std::string(e.what()), "File not found: " + dir.file("nothing.b3d"));
   }
-  EXPECT_THROW(LoadAnimB3D(dir.file("models/m.b3d")), plat::StreamError);
+  // Errors of a file name it.
+  try {
+    LoadAnimB3D(dir.file("models/m.b3d"));
+    FAIL();
+  } catch (const plat::StreamError& e) {
+    EXPECT_EQ(std::string(e.what()), std::string(plat::kReadError) + ": " + dir.file("models/m.b3d"));
+  }
   EXPECT_EQ(plat::currentDir(), before);
 }
 
@@ -505,7 +528,8 @@ TEST_F(B3DLoad, InvalidFilesAreRefused) {
     } catch (const plat::RuntimeError& e) {
       error = e.what();
     }
-    EXPECT_EQ(error, expect.at(what)) << what;
+    // The file's errors name it.
+    EXPECT_EQ(error, expect.at(what) + ": " + dir.file("m/x.b3d")) << what;
     EXPECT_TRUE(TEntity::entity_list.empty()) << what;
     EXPECT_EQ(plat::currentDir(), before) << what;
   }

@@ -277,22 +277,57 @@ TEST_F(ScenarioTest, PonyBlockFillsThePonyInItsOrder) {
 TEST_F(ScenarioTest, LooksAreDrawnWithinTheirRanges) {
   plat::seedRandom(1234);
   std::string blocks;
-  for (int i = 0; i < 2000; ++i)
+  for (int i = 0; i < 200; ++i)
     blocks += "Kucyk_" + std::to_string(i) + "{\nOsobowosc{\nobcy=1\n}\n}\n";
-  const auto out = load(std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=2000\n" + blocks + "}\n");
-  ASSERT_EQ(listaKucykow.size(), 2000u);
-  EXPECT_EQ(count(out, "AKTYWNE OKULARY ODCZYTANE : "), 2000);
+  // 2000 ponies' looks: ten loads of a farm of 200, the most a farm holds.
   std::set<int> glasses, bodies;
-  for (const auto& k : listaKucykow) {
-    bodies.insert(k->aktywnaTexturaBody);
-    glasses.insert(k->aktywneOkulary);
-    EXPECT_LE(k->aktywnaTexturaWlosow, 7);
-    EXPECT_LE(k->aktywnaTexturaOgona, 7);
-    EXPECT_LE(k->aktywnyTatuaz, 7);
-    EXPECT_EQ(k->aktywnaChusta, 0);
+  for (int round = 0; round < 10; ++round) {
+    wyczyscKucyki();
+    const auto out =
+        load(std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=200\n" + blocks + "}\n");
+    ASSERT_EQ(listaKucykow.size(), 200u);
+    EXPECT_EQ(count(out, "AKTYWNE OKULARY ODCZYTANE : "), 200);
+    for (const auto& k : listaKucykow) {
+      bodies.insert(k->aktywnaTexturaBody);
+      glasses.insert(k->aktywneOkulary);
+      EXPECT_LE(k->aktywnaTexturaWlosow, 7);
+      EXPECT_LE(k->aktywnaTexturaOgona, 7);
+      EXPECT_LE(k->aktywnyTatuaz, 7);
+      EXPECT_EQ(k->aktywnaChusta, 0);
+    }
   }
   EXPECT_EQ(bodies, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 8}));
   EXPECT_EQ(glasses, (std::set<int>{-1, 0, 1, 2}));
+}
+
+TEST_F(ScenarioTest, CountsAreCutAndListsEndAtTheirFirstMissingEntry) {
+  farmtest::decor(1);
+  std::string blocks;
+  for (int i = 0; i < 201; ++i)
+    blocks += "Kucyk_" + std::to_string(i) + "{\nOsobowosc{\nobcy=1\nimie=\"P\"\n}\n}\n";
+  const auto out = load(
+      "Farma{\nszerokosc=3\nwysokosc=1\n"
+      "Dekory{\nilosc=2000000000\nD1=\"1 10 10\"\nD2=\"1 20 20\"\n}\n"
+      "kupionaZywnosc{\nIlosc=20000\n}\n}\n"
+      "Kucyki{\nLiczbaKucykow=2000000000\n" + blocks + "}\n");
+  EXPECT_EQ(listaKucykow.size(), 200u);
+  EXPECT_EQ(count(out, "t.tsc: kucyki::LiczbaKucykow = 2000000000 is more than 200; cut to 200"), 1);
+  EXPECT_EQ(f->dekory.size(), 2u);
+  EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::ilosc = 2000000000 is more than 10000; cut to 10000"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::D3 is missing; the list ends after 2 entries"), 1);
+  EXPECT_EQ(count(out, "Farma::kupionaZywnosc::Ilosc = 20000 is more than 10000"), 1);
+  EXPECT_EQ(count(out, "Farma::kupionaZywnosc::Z1 is missing; the list ends after 0 entries"), 1);
+  // No list probes the rest of its count.
+  EXPECT_EQ(count(out, "Farma::Dekory::D4"), 0);
+  EXPECT_EQ(count(out, "Farma::kupionaZywnosc::Z2"), 0);
+}
+
+TEST_F(ScenarioTest, ANamelessPonyIsNamedWithALine) {
+  const auto out = load(std::string(kSmall) +
+                        "}\nKucyki{\nLiczbaKucykow=1\nKucyk_0{\nOsobowosc{\nobcy=0\n}\n}\n}\n");
+  ASSERT_EQ(listaKucykow.size(), 1u);
+  EXPECT_EQ(pony(0)->imie, "Pony 1");
+  EXPECT_EQ(count(out, "t.tsc: Kucyki::Kucyk_0::Osobowosc::imie is empty; the pony is called Pony 1"), 1);
 }
 
 TEST_F(ScenarioTest, AcquaintancesMayNameAnyPonyAndUnknownOnesAreDropped) {

@@ -108,6 +108,11 @@ TEST_F(FarmTest, AutomaticFadeWhenNoPlayersPonyIsAwakeOnTheFarm) {
   profileManager->actProfile = std::make_shared<TProfile>();
   profileManager->actProfile->miejsceStartu = "FARMA";
   pony(300, 300)->obcy = 1;  // strangers do not count
+  // With no pony of the player's at all there is nobody to wait for: no skip.
+  farm->UpdateWorld();
+  EXPECT_EQ(farm->dFade, 0.0f);
+  EXPECT_EQ(farm->celPoFade, 0);
+  pony(0, 0, "PRACA");  // the player's one pony is at work: the night is skipped
   farm->UpdateWorld();
   EXPECT_EQ(farm->dFade, 1.0f);
   EXPECT_EQ(farm->celPoFade, 5);

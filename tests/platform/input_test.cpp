@@ -60,6 +60,27 @@ TEST_F(InputTest, FlushReleasesAHeldKeyUntilItIsPressedAgain) {
   EXPECT_TRUE(keyDown(32));
 }
 
+TEST_F(InputTest, TakenPressesKeepTheirArrivalOrder) {
+  auto digitsAndLetters = [](int k) { return (k >= 48 && k <= 57) || (k >= 65 && k <= 90); };
+  // "SETTIME 12 30" typed within one frame: T, I, M, E, 3, 0 arrive after E and 1, 2.
+  for (int k : {83, 69, 84, 84, 73, 77, 69, 32, 49, 50, 32, 51, 48}) press(k);
+  test::keyEvent(84, true, /*repeat=*/true);  // auto-repeat is no press
+  EXPECT_EQ(takeKeyPresses(digitsAndLetters),
+            (std::vector<int>{83, 69, 84, 84, 73, 77, 69, 49, 50, 51, 48}));
+  EXPECT_EQ(keyHit(69), 0);   // taken presses are read
+  EXPECT_EQ(keyHit(32), 2);   // others are left to keyHit
+  EXPECT_EQ(takeKeyPresses(digitsAndLetters), std::vector<int>{});
+  // A key read through keyHit is not taken again; one pressed after it is.
+  press(65);
+  EXPECT_EQ(keyHit(65), 1);
+  press(66);
+  press(65);
+  EXPECT_EQ(takeKeyPresses(digitsAndLetters), (std::vector<int>{66, 65}));
+  press(67);
+  flushKeys();
+  EXPECT_EQ(takeKeyPresses(digitsAndLetters), std::vector<int>{});
+}
+
 TEST_F(InputTest, TypedCharactersIncludeEditingKeysAndTheirRepeats) {
   test::charEvent('h');
   test::keyEvent(72, true);  // the letter key itself adds no character

@@ -143,35 +143,43 @@ TEST_F(Composition, StarterOverlaysLieInTheirBands) {
   EXPECT_NE(std::find(changed.begin(), changed.end(), 215), changed.end());  // socks
 }
 
-TEST_F(Composition, AFailedCompositionKeepsTheTextureTheBodyHad) {
+TEST_F(Composition, AMissingBodyImageKeepsTheTextureTheBodyHad) {
   auto k = pony(0);
   k->updateTextury();
   const auto kept = textureOf(*k);
   ASSERT_TRUE(kept);
-  struct Case {
-    const char* name;
-    std::function<void()> spoil;
-    const char* printed;
-  } cases[] = {
-      {"missing body image", [&] { c3d->bodyTexFile[4] = "gfx/3d/body/none.jpg"; },
-       "gfx/3d/body/none.jpg"},
-      {"data folder unwritable",
-       [&] {
-         c3d->setupFiles();
-         std::filesystem::remove_all(myDocsFolder + "/data");
-         testutil::writeFile(myDocsFolder + "/data", "not a folder");
-       },
-       "/data/newbody.png"},
-  };
-  for (const Case& c : cases) {
-    c.spoil();
-    k->aktywnaTexturaBody = 4;
-    testing::internal::CaptureStdout();
-    k->updateTextury();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(textureOf(*k), kept) << c.name;
-    EXPECT_NE(out.find(c.printed), std::string::npos) << c.name << ": [" << out << "]";
-  }
+  c3d->bodyTexFile[4] = "gfx/3d/body/none.jpg";
+  k->aktywnaTexturaBody = 4;
+  testing::internal::CaptureStdout();
+  k->updateTextury();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(textureOf(*k), kept);
+  EXPECT_NE(out.find("gfx/3d/body/none.jpg"), std::string::npos) << out;
+}
+
+TEST_F(Composition, AnUnwritableFolderGivesTheComposedPixelsFromMemory) {
+  auto k = pony(0);
+  k->updateTextury();
+  const auto before = textureOf(*k);
+  ASSERT_TRUE(before);
+  std::filesystem::remove_all(myDocsFolder + "/data");
+  testutil::writeFile(myDocsFolder + "/data", "not a folder");
+  k->aktywnaTexturaBody = 8;
+  testing::internal::CaptureStdout();
+  k->updateTextury();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("/data/newbody.png"), std::string::npos) << out;
+  const auto now = textureOf(*k);
+  ASSERT_TRUE(now);
+  EXPECT_NE(now, before);
+  EXPECT_NE(now->gltex, 0u);
+  // The red body's pixels, not the black of a texture that never loaded.
+  auto bare = plat::loadPixmap(c3d->bodyTexFile[8]);
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(flank(*now), bare->readPixel(40, 120) & 0xFFFFFFu);
+  EXPECT_GT(red(flank(*now)), blue(flank(*now)) + 40);
+  // Nothing in the cache under a file that was never written.
+  for (const auto& t : TTexture::tex_list) EXPECT_NE(t, now);
 }
 
 TEST_F(Composition, AMissingOverlayIsLeftOutWithALine) {

@@ -40,6 +40,17 @@ class MenuFarm : public windowtest::CountingFarm {
     tips.push_back(tip);
     return 0;
   }
+  // The test scenarios hold no pony blocks: each gives the player one pony, except the
+  // farm of strangers only.
+  int loadScenario(const std::string& file, const std::shared_ptr<TKucyk>& pony) override {
+    const int r = CountingFarm::loadScenario(file, pony);
+    auto k = std::make_shared<TKucyk>();
+    k->lokalizacja = "FARMA";
+    k->obcy = file == kStrangersOnly ? 1 : 0;
+    listaKucykow.push_back(k);
+    return r;
+  }
+  static constexpr const char* kStrangersOnly = "obcy.tsc";
   std::vector<int> tips;
 };
 
@@ -64,7 +75,7 @@ class MainMenuTest : public shelltest::ShellTest {
     menu->setup();
     WorldTime = std::make_shared<TWorldTime>();
     // The scenarios the new games of these tests read.
-    for (const char* name : {"tutorialscenario.tsc", "singielka.tsc"})
+    for (const char* name : {"tutorialscenario.tsc", "singielka.tsc", MenuFarm::kStrangersOnly})
       testutil::writeFile(dir.file(std::string("dane/scenario/lang/eng/") + name),
                           "data=1,1,1,8,0\nwarunek=\"0 0 0\"\nFarma{\n\tszerokosc=10\n\twysokosc=0\n}\n");
   }
@@ -274,6 +285,61 @@ TEST_F(MainMenuTest, NewGameSetsUpTheScenarioAndArmsTheVeil) {
   EXPECT_EQ(farm->celPoFade, -1);
   EXPECT_EQ(menu->cel, 1);
   EXPECT_FLOAT_EQ(menu->dFade, 1);
+}
+
+// A chooser that offers its files in turn, then nothing.
+class Chooser : public TScenariusze {
+ public:
+  explicit Chooser(std::vector<std::string> files) : files_(std::move(files)) {}
+  std::string start() override {
+    ++shown;
+    if (files_.empty()) return "";
+    std::string f = files_.front();
+    files_.erase(files_.begin());
+    return f;
+  }
+  int shown = 0;
+
+ private:
+  std::vector<std::string> files_;
+};
+
+TEST_F(MainMenuTest, AFarmWithoutAPonyOfThePlayersNamesItsFileAndGoesBack) {
+  std::vector<std::string> printed;
+  plat::setPrintSink([&](const std::string& line) { printed.push_back(line); });
+  const std::string line = "The farm dane/scenario/lang/eng/obcy.tsc has no pony of yours.";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> offered;
+    int result, cel, shown;
+    std::string scenario;
+  } cases[] = {
+      // Chosen from the list: the list comes back and the next choice is played.
+      {"from the list", "", {"obcy.tsc", "singielka.tsc"}, 0, 1, 2, "singielka.tsc"},
+      {"from the list, then nothing", "", {"obcy.tsc"}, -1, 0, 2, "obcy.tsc"},
+      // Named by the menu: back to the menu.
+      {"named", "obcy.tsc", {}, -1, 0, 0, "obcy.tsc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frames = 0;
+    script.clear();
+    printed.clear();
+    clickAt(3, 210, 365);  // the message's OK
+    auto chooser = std::make_shared<Chooser>(c.offered);
+    scenariusze = chooser;
+    menu->cel = 1;
+    EXPECT_EQ(menu->startNewGame(c.file, nullptr), c.result);
+    scenariusze.reset();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), line), 1);
+    EXPECT_EQ(menu->cel, c.cel);
+    EXPECT_EQ(chooser->shown, c.shown);
+    EXPECT_EQ(WorldTime->scenariuszFileName, c.scenario);
+    EXPECT_EQ(c.result == 0, !listaKucykow.empty());
+    EXPECT_GE(frames, 3);  // the message stood until its OK
+  }
+  plat::setPrintSink(nullptr);
 }
 
 // A chooser the player leaves without a choice.

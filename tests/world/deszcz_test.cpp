@@ -46,6 +46,18 @@ TEST_F(RainTest, ASpellSaddensThePlayersPoniesWhereverTheyAre) {
   EXPECT_TRUE(listaKropli.empty());
 }
 
+TEST_F(RainTest, ASpellLastsAtMostADay) {
+  const int stamp = clock->liczbaMinut();
+  struct Case {
+    int minutes, end;
+  } cases[] = {{1440, stamp + 1440}, {1441, stamp + 1440}, {2147483647, stamp + 1440},
+               {-5, stamp}};
+  for (const auto& c : cases) {
+    Deszcz->Create(c.minutes, 200);
+    EXPECT_EQ(Deszcz->maxLifeTime, c.end) << c.minutes;
+  }
+}
+
 TEST_F(RainTest, SevenDropsAFrameOverTheViewWhileFewerThanTheDensityFall) {
   farma->ox = 2;
   farma->osx = 10;

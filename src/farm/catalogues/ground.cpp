@@ -1,12 +1,13 @@
 // Stains, grass tiles and floor pieces: plain records in the files under "dane/".
 #include "economy/katalog.h"
 #include "farm/catalogues/readers.h"
+#include "platform/app.h"
 #include "platform/image.h"
 
 namespace catalogues {
 
 void readStains(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Plamy");
+  const int n = src.count("Plamy", "plamy::P");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "plamy::P" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();
@@ -25,19 +26,23 @@ void readStains(const Source& src, List<TObrazek>& out) {
 }
 
 void readGrass(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Trawy");
+  const int n = src.count("Trawy", "Trawy::T");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Trawy::T" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();
     r->id = src.number(g, "id");
     r->plik = src.text(g, "plik");
     r->img = picture(r->plik, plat::kMipmapped);
+    // Ground without its picture is drawn black: say which.
+    if (!r->img)
+      plat::print(src.path() + ": " + g + "::plik = \"" + r->plik + "\" gives no picture");
     out.push_back(r);
   }
+  if (n <= 0) plat::print(src.path() + ": Trawy holds no grass; the ground stays black");
 }
 
 void readFloors(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Podlogi");
+  const int n = src.count("Podlogi", "Podlogi::P");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Podlogi::P" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "foundation/gfx/utils.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/image.h"
@@ -12,6 +14,7 @@ namespace catalogues {
 
 Source::Source(TSCFilePtr file, std::string path) : file_(std::move(file)), path_(std::move(path)) {
   LoadTSCFile(file_, path_);
+  capped_ = std::make_shared<MissingKeyLines>(file_, path_);
 }
 
 int Source::number(const std::string& group, const std::string& key, int index) const {
@@ -33,9 +36,13 @@ std::vector<std::string> Source::pieces(const std::string& group, const std::str
   if (parts.size() < need) {
     plat::print(path_ + ": " + group + "::" + key + " = \"" + value + "\" holds " +
                 std::to_string(parts.size()) + " of " + std::to_string(need) + " numbers");
-    throw ListIndexError();
+    throw ListIndexError(path_ + ": " + group + "::" + key);
   }
   return parts;
+}
+
+int Source::count(const std::string& group, const std::string& entry) const {
+  return listLength(file_, path_, group, "Ilosc", entry, kMaxRecords);
 }
 
 int Source::clip(const std::string& group, const std::string& key, int value, int limit) const {

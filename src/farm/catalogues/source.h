@@ -12,6 +12,7 @@ namespace plat {
 class Image;
 }
 class TObrazek;
+class MissingKeyLines;
 
 namespace catalogues {
 
@@ -26,8 +27,12 @@ class Source {
   int number(const std::string& group, const std::string& key, int index = 0) const;
   float real(const std::string& group, const std::string& key, int index = 0) const;
   std::string text(const std::string& group, const std::string& key, int index = 0) const;
-  // Records 1 to the count key "Ilosc" of `group`.
-  int count(const std::string& group) const { return number(group, "Ilosc"); }
+  // Most records a catalogue list may hold.
+  static constexpr int kMaxRecords = 10000;
+  // Records 1 to the count key "Ilosc" of `group`, each a group `entry` + number: a count
+  // above kMaxRecords is cut to it, and the list ends before the first record that is
+  // not there, each with one line.
+  int count(const std::string& group, const std::string& entry) const;
   // The value split at every single blank. With fewer than `need` pieces one line names
   // the file, group, key and value, and ListIndexError is thrown.
   std::vector<std::string> pieces(const std::string& group, const std::string& key,
@@ -38,6 +43,8 @@ class Source {
  private:
   TSCFilePtr file_;
   std::string path_;
+  // Its "does not exist" lines are capped while it is read.
+  std::shared_ptr<MissingKeyLines> capped_;
 };
 
 // The picture at `path` with load flags; none, silently, when it does not load.

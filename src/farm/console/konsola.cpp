@@ -1,5 +1,6 @@
 #include "farm/console/konsola.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -138,16 +139,23 @@ int TKonsola::update() {
     kursorTak = kursorTak ? 0 : 1;
     mig = 0;
   }
-  for (int k = 65; k <= 90; ++k)
-    if (plat::keyHit(k) > 0) dodaj(std::string(1, static_cast<char>(k)));
-  for (int k = 97; k <= 122; ++k)
-    if (plat::keyHit(k) > 0) dodaj(std::string(1, static_cast<char>(k)));
-  for (int k = 48; k <= 57; ++k)
-    if (plat::keyHit(k) > 0) dodaj(std::string(1, static_cast<char>(k)));
-  if (plat::keyHit(kSpace) > 0) dodaj(" ");
-  if (plat::keyHit(kComma) > 0) dodaj(",");
-  if (plat::keyHit(kBackspace) > 0 && !wpis.empty()) wpis.pop_back();
-  if (plat::keyHit(kEnter) > 0) enter();
+  // Keys pressed within one frame go in as they arrived, not in key-code order.
+  auto typed = [](int k) {
+    return (k >= 65 && k <= 90) || (k >= 97 && k <= 122) || (k >= 48 && k <= 57) || k == kSpace ||
+           k == kComma || k == kBackspace || k == kEnter;
+  };
+  for (int k : plat::takeKeyPresses(typed)) {
+    if (k == kSpace)
+      dodaj(" ");
+    else if (k == kComma)
+      dodaj(",");
+    else if (k == kBackspace) {
+      if (!wpis.empty()) wpis.pop_back();
+    } else if (k == kEnter)
+      enter();
+    else
+      dodaj(std::string(1, static_cast<char>(k)));
+  }
   return 0;
 }
 
@@ -282,9 +290,10 @@ int TKonsola::ustawDeszcz(const std::vector<std::string>& words) {
   if (duration < 0) dopiszWpis("ENieprawidlowa wartosc parametru: CZAS TRWANIA");
   if (density < 1) dopiszWpis("Enieprawidlowa wartosc parametru: GESTOSC");
   if (duration > 0 && density > 1) {
-    if (Deszcz) Deszcz->Create(duration, density);
-    dopiszWpis("PDeszcz zastartowany. Bedzie padal przez " + std::to_string(duration) +
-               " milisekund z gestoscia " + std::to_string(density));
+    const int minutes = std::min(duration, TDeszcz::kMaxMinutes);
+    if (Deszcz) Deszcz->Create(minutes, density);
+    dopiszWpis("PDeszcz zastartowany. Bedzie padal przez " + std::to_string(minutes) +
+               " minut z gestoscia " + std::to_string(density));
   }
   return 0;
 }

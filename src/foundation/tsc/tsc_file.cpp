@@ -1,4 +1,5 @@
 #include "foundation/tsc/tsc_file.h"
+#include "foundation/tsc/tsc_missing.h"
 
 #include <algorithm>
 #include <deque>
@@ -566,7 +567,7 @@ std::string TTSCFile::GetStringKey(const std::string& path, const std::string& n
                                    int index) const {
   const std::uint32_t k = find(path, name);
   if (k == kNone) {
-    plat::print("The key " + path + "::" + name + " does not exist");
+    MissingKeyLines::report(this, "The key " + path + "::" + name + " does not exist");
     return {};
   }
   if (!checkIndex(path, name, index)) return {};
@@ -576,7 +577,7 @@ std::string TTSCFile::GetStringKey(const std::string& path, const std::string& n
 float TTSCFile::GetNumberKey(const std::string& path, const std::string& name, int index) const {
   const std::uint32_t k = find(path, name);
   if (k == kNone) {
-    plat::print("The key " + path + "::" + name + " does not exist");
+    MissingKeyLines::report(this, "The key " + path + "::" + name + " does not exist");
     return 0.0f;
   }
   if (!checkIndex(path, name, index)) return 0.0f;
@@ -662,4 +663,38 @@ TSCGroupPtr TTSCFile::CreateGroup(const std::string& path, const std::string& na
   TTSCGroup& g = store_->groups.emplace_back(path, name);
   GroupList.emplace_back(store_, &g);
   return GroupList.back();
+}
+
+namespace {
+// The caps in force, newest last; a file has at most one.
+std::vector<MissingKeyLines*>& missingCaps() {
+  static std::vector<MissingKeyLines*> caps;
+  return caps;
+}
+}  // namespace
+
+MissingKeyLines::MissingKeyLines(const TSCFilePtr& file, std::string path)
+    : file_(file.get()), path_(std::move(path)) {
+  missingCaps().push_back(this);
+}
+
+MissingKeyLines::~MissingKeyLines() {
+  auto& caps = missingCaps();
+  std::erase(caps, this);
+  if (hidden_ > 0)
+    plat::print(path_ + ": " + std::to_string(hidden_) + " more missing key" +
+                (hidden_ == 1 ? "" : "s") + " not shown");
+}
+
+void MissingKeyLines::report(const TTSCFile* file, const std::string& line) {
+  for (MissingKeyLines* cap : missingCaps())
+    if (cap->file_ == file) {
+      if (cap->shown_ >= tsc::kMaxErrorLines) {
+        ++cap->hidden_;
+        return;
+      }
+      ++cap->shown_;
+      break;
+    }
+  plat::print(line);
 }

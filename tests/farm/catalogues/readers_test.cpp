@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/katalog.h"
@@ -67,6 +68,41 @@ TEST_F(CatalogueTest, ShortCollisionBoxNamesTheEntryAndStops) {
       EXPECT_EQ(printed[i], i + 1 == c.lines.size() ? dir.path() + "/" + c.lines[i] : c.lines[i]);
   }
   EXPECT_STREQ(ListIndexError().what(), "List index out of range");
+  EXPECT_STREQ(ListIndexError("a.tsc: G::k").what(), "List index out of range: a.tsc: G::k");
+}
+
+TEST_F(CatalogueTest, CountsAreCutAndListsEndAtTheirFirstMissingRecord) {
+  const std::string path = dir.path() + "/catalogue.tsc";
+  struct Case {
+    const char* count;
+    std::size_t read;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"2", 2, {}},
+      {"5", 2, {path + ": Trawy::Ilosc = 5 but Trawy::T3 is missing; 2 read"}},
+      {"2000000000",
+       2,
+       {path + ": Trawy::Ilosc = 2000000000 is more than 10000; cut to 10000",
+        path + ": Trawy::Ilosc = 10000 but Trawy::T3 is missing; 2 read"}},
+  };
+  for (const Case& c : cases) {
+    List<TObrazek> out;
+    read<TObrazek>(catalogues::readGrass,
+                   std::string("Trawy{ Ilosc=") + c.count +
+                       " T1{ id=1 plik=\"gfx/none1.png\" } T2{ id=2 plik=\"gfx/none2.png\" } }",
+                   out);
+    EXPECT_EQ(out.size(), c.read) << c.count;
+    // Each grass without its picture has its line too.
+    std::vector<std::string> lines = {path + ": Trawy::T1::plik = \"gfx/none1.png\" gives no picture",
+                                      path + ": Trawy::T2::plik = \"gfx/none2.png\" gives no picture"};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    std::vector<std::string> seen;
+    for (const auto& l : printed)
+      if (l.find("Trawy") != std::string::npos) seen.push_back(l);
+    std::sort(seen.begin(), seen.end());
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(seen, lines) << c.count;
+  }
 }
 
 TEST_F(CatalogueTest, MaskFillsItsRowsAndIsCutToTheArray) {
@@ -449,11 +485,13 @@ TEST_F(CatalogueTest, StableMaskIsCutToSixty) {
   EXPECT_EQ(s.rx, 2);
   EXPECT_EQ(s.ry, 60);
   EXPECT_FLOAT_EQ(s.skala, 0.35f);
-  // The cut is named once; then 60 rows of 2 are read (each missing value named).
+  // The cut is named once; then 60 rows of 2 are read: the first 20 missing values are
+  // named, and one line counts the other 100.
   EXPECT_EQ(cuts(),
             (std::vector<std::string>{dir.file("catalogue.tsc") +
                                       ": stajnie::s1::ry = 61 is more than 60; cut to 60"}));
-  EXPECT_EQ(printed.size(), 1u + 60u * 2u);
+  ASSERT_EQ(printed.size(), 1u + 20u + 1u);
+  EXPECT_EQ(printed.back(), dir.file("catalogue.tsc") + ": 100 more missing keys not shown");
 }
 
 }  // namespace

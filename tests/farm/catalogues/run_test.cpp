@@ -242,7 +242,7 @@ TEST_F(RunTest, FaultAtStartUpEndsTheProgramWithStatus255) {
   testutil::writeFile(game.file("dane/lang/eng/plotki.tsc"), fence("colbox=\"0 0 4\""));
   EXPECT_EXIT(startUp(), ::testing::ExitedWithCode(255),
               "dane/lang/eng/plotki.tsc\ndane/lang/eng/plotki.tsc: Ploty::P1::colbox = \"0 0 4\" "
-              "holds 3 of 4 numbers\nList index out of range");
+              "holds 3 of 4 numbers\nList index out of range: dane/lang/eng/plotki.tsc: Ploty::P1::colbox");
 
   testutil::writeFile(game.file("dane/lang/eng/plotki.tsc"), fence("colbox=\"0 0 4 4\""));
   plat::deleteFile(game.file("gfx/gui/podlewanie/nawoz.png"));

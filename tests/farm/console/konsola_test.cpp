@@ -54,6 +54,20 @@ TEST_F(ConsoleTest, TheGraveKeyTogglesItOnlyWithDebugOptions) {
   EXPECT_EQ(console.wpis, "A1");
 }
 
+TEST_F(ConsoleTest, KeysTypedWithinOneFrameKeepTheirOrder) {
+  console.pokazuj = 1;
+  // One frame's keys: "SETTIME 12 30", then Enter, then the start of the next line.
+  for (int k : {83, 69, 84, 84, 73, 77, 69, 32, 49, 50, 32, 51, 48, 13, 71, 8, 188, 50}) tap(k);
+  WorldTime->g = 0;
+  WorldTime->m = 0;
+  listaLog.clear();
+  console.update();
+  EXPECT_EQ(listaLog, std::list<std::string>{"PUstawiony czas : 12:30"});
+  EXPECT_EQ(WorldTime->g, 12);
+  EXPECT_EQ(WorldTime->m, 30);
+  EXPECT_EQ(console.wpis, ",2");
+}
+
 TEST_F(ConsoleTest, TheLineStopsAtFiftyCharactersAndTheLogAtEighteen) {
   console.wpis = std::string(49, 'A');
   console.dodaj("B");
@@ -86,7 +100,11 @@ TEST_F(ConsoleTest, Commands) {
       {"GRID ON", {"PSiatka wlaczona."}},
       {"DESZCZ", {"Enieprawidlowa wartosc parametru: GESTOSC"}},
       {"DESZCZ 120 1", {}},
-      {"DESZCZ 120 2", {"PDeszcz zastartowany. Bedzie padal przez 120 milisekund z gestoscia 2"}},
+      {"DESZCZ 120 2", {"PDeszcz zastartowany. Bedzie padal przez 120 minut z gestoscia 2"}},
+      // Lengths past a day rain for a day.
+      {"DESZCZ 1441 3", {"PDeszcz zastartowany. Bedzie padal przez 1440 minut z gestoscia 3"}},
+      {"DESZCZ 2147483647 2147483647",
+       {"PDeszcz zastartowany. Bedzie padal przez 1440 minut z gestoscia 2147483647"}},
       {"LOC", {}},
       {"SETPOSITION K 0 5 5", {"EBLAD: obiekt o podanym identyfikatorze nie istnieje!"}},
       {"WESELE", {"EZa malo kucykow!"}},

@@ -1,0 +1,25 @@
+// The "does not exist" lines of a file while a loader reads it: like the reader's own error
+// lines, at most tsc::kMaxErrorLines of them are printed, and one line counts the rest.
+#pragma once
+#include <string>
+
+#include "foundation/tsc/tsc_api.h"
+
+class MissingKeyLines {
+ public:
+  // From here on, missing keys of `file` are capped; `path` names it in the count line.
+  MissingKeyLines(const TSCFilePtr& file, std::string path);
+  // Prints the count of the lines not shown, if any, and ends the cap.
+  ~MissingKeyLines();
+  MissingKeyLines(const MissingKeyLines&) = delete;
+  MissingKeyLines& operator=(const MissingKeyLines&) = delete;
+
+  // The line for a missing key of `file`: printed, or counted while its cap is full.
+  static void report(const TTSCFile* file, const std::string& line);
+
+ private:
+  const TTSCFile* file_;
+  std::string path_;
+  int shown_ = 0;
+  int hidden_ = 0;
+};
