@@ -1,6 +1,8 @@
 #include "town/odwiedziny.h"
 
+#include "economy/list_length.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
 #include "platform/convert.h"
 #include "platform/draw2d.h"
@@ -42,14 +44,16 @@ std::shared_ptr<TOdwiedziny> TOdwiedziny::getObjectByID(int id) {
 int TOdwiedziny::wczytaj() {
   listaOdwiedzin = {};
   file = CreateTSCFile();
-  LoadTSCFile(file, "dane/lang/" + lang + "/odwiedziny.tsc");
+  const std::string path = "dane/lang/" + lang + "/odwiedziny.tsc";
+  LoadTSCFile(file, path);
+  const MissingKeyLines capped(file, path);
   auto number = [](const std::string& group, const char* key) {
     return plat::floatToInt(GetTSCNumberKey(file, group, key, 0));
   };
   auto text = [](const std::string& group, const char* key) {
     return GetTSCStringKey(file, group, key, 0);
   };
-  const int n = number("Odwiedziny", "ilosc");
+  const int n = listLength(file, path, "Odwiedziny", "ilosc", "Odwiedziny::O");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Odwiedziny::O" + std::to_string(i);
     auto o = std::make_shared<TOdwiedziny>();

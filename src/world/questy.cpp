@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/budowanie.h"
+#include "economy/list_length.h"
 #include "engine3d/procedural.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -15,6 +16,7 @@
 #include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -79,9 +81,11 @@ void centred(const std::shared_ptr<plat::ImageFont>& f, const std::string& s, in
 
 int TQuestDecyzyjny::loadAll() {
   auto f = CreateTSCFile();
-  LoadTSCFile(f, "dane/lang/" + lang + "/questyd.tsc");
+  const std::string path = "dane/lang/" + lang + "/questyd.tsc";
+  LoadTSCFile(f, path);
+  const MissingKeyLines capped(f, path);
   tytul = GetTSCStringKey(f, "questy", "tytul", 0);
-  const int n = count(f, "questy", "ilosc");
+  const int n = listLength(f, path, "questy", "ilosc", "questy::q");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "questy::q" + std::to_string(i);
     auto q = std::make_shared<TQuestDecyzyjny>();

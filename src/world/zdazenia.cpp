@@ -6,6 +6,7 @@
 #include "economy/artykuly.h"
 #include "economy/budowanie.h"
 #include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "economy/obiekt.h"
 #include "economy/stajnia.h"
 #include "economy/zakupy.h"
@@ -19,6 +20,7 @@
 #include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
@@ -193,9 +195,11 @@ bool znaneSlowoSkryptu(const std::string& word) { return findSkrypt(word) != nul
 
 int TZdazenie::loadAll() {
   auto f = CreateTSCFile();
-  LoadTSCFile(f, "dane/lang/" + lang + "/zadania.tsc");
+  const std::string path = "dane/lang/" + lang + "/zadania.tsc";
+  LoadTSCFile(f, path);
+  const MissingKeyLines capped(f, path);
   tytul = GetTSCStringKey(f, "zadania", "tytul", 0);
-  const int n = plat::floatToInt(GetTSCNumberKey(f, "zadania", "ilosc", 0));
+  const int n = listLength(f, path, "zadania", "ilosc", "zadania::z");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "zadania::z" + std::to_string(i);
     auto z = std::make_shared<TZdazenie>();

@@ -121,6 +121,36 @@ TEST_F(QuestTest, TheFileGivesItsQuestsInOrderWithTheirAnswersAndResults) {
   EXPECT_EQ(TQuestDecyzyjny::getByTyp(9), nullptr);
 }
 
+TEST_F(QuestTest, AHugeCountIsCutAndTheListEndsAtItsFirstMissingQuest) {
+  struct Case {
+    const char* count;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"2000000000",
+       {"dane/lang/eng/questyd.tsc: questy::ilosc = 2000000000 is more than 10000; cut to 10000",
+        "dane/lang/eng/questyd.tsc: questy::ilosc = 10000 but questy::q3 is missing; 2 read"}},
+      {"5", {"dane/lang/eng/questyd.tsc: questy::ilosc = 5 but questy::q3 is missing; 2 read"}},
+  };
+  for (const auto& c : cases) {
+    write("dane/lang/eng/questyd.tsc", std::string("questy{\n\tilosc=") + c.count +
+                                           "\n\tq1{\n\t\tnazwa=\"One\"\n\t}\n"
+                                           "\tq2{\n\t\tnazwa=\"Two\"\n\t}\n}\n");
+    listaQuestowD.clear();
+    testing::internal::CaptureStdout();
+    TQuestDecyzyjny::loadAll();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(listaQuestowD.size(), 2u) << c.count;
+    for (const auto& line : c.lines) EXPECT_NE(out.find(line + "\n"), std::string::npos) << out;
+    // Twenty missing keys of the two quests at most, then their count.
+    int missing = 0;
+    for (auto at = out.find("does not exist"); at != std::string::npos;
+         at = out.find("does not exist", at + 1))
+      ++missing;
+    EXPECT_LE(missing, 20) << c.count;
+  }
+  listaQuestowD.clear();
+}
+
 TEST_F(QuestTest, GetTxtCountsFromOneAndIsEmptyOutsideTheList) {
   const TQuestDecyzyjny q;
   const std::vector<std::string> list = {"a", "b", "c"};
