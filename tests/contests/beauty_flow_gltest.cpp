@@ -31,12 +31,14 @@
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "shell/scenariusze.h"
+#include "contest_flow.h"
 #include "support/game_process.h"
 #include "world/gazeta.h"
 #include "world/world_time.h"
 
 namespace {
 
+using namespace contestflow;
 using gameprocess::press;
 using gameprocess::release;
 
@@ -68,39 +70,11 @@ int frames = 0;
 Stage stage = kNewGame;
 int waited = 0;
 bool pressed = false;
-std::string result;
 std::shared_ptr<TKucyk> maple, thistle;
 int cashBefore = 0, statusBefore = 0, prize = 0;
 float charmBefore = 0, happinessBefore = 0;
 int missingKeys = 0;
 std::vector<std::string> liLines;
-// The texts drawn since the stage began.
-std::vector<std::string> seen;
-
-void fact(const std::string& name, const std::string& value) { result += " " + name + "=" + value; }
-void fact(const std::string& name, bool ok) { fact(name, std::to_string(ok)); }
-
-std::string tekst(const std::string& group, const std::string& key) {
-  return GetTSCStringKey(Teksty, group, key, 0);
-}
-
-// Word-wrapped lines keep the space that ended their last word.
-bool shown(const std::string& text) {
-  for (const auto& s : seen)
-    if (s == text || s == text + " ") return true;
-  return false;
-}
-
-// A wrapped message: its first line, longer than its first word (a name drawn alone, as
-// on the podium, is no message), is one of the texts drawn.
-bool shownStart(const std::string& text) {
-  const std::size_t firstWord = text.find(' ');
-  for (std::string s : seen) {
-    if (!s.empty() && s.back() == ' ') s.pop_back();
-    if (s.size() > firstWord && text.rfind(s, 0) == 0) return true;
-  }
-  return false;
-}
 
 void go(Stage next) {
   stage = next;
@@ -114,38 +88,16 @@ void clickAndGo(int x, int y, Stage next) {
   go(next);
 }
 
-std::shared_ptr<TKucyk> named(const std::string& name) {
-  for (const auto& k : listaKucykow)
-    if (k && k->imie == name) return k;
-  return nullptr;
-}
-
 int cellOf(int item) {
   for (int i = 0; i < TBeautyContest::kItems; ++i)
     if (konkursPieknosci->shuffled[i] == item) return i;
   return -1;
 }
 
-// The first beauty contest day of the month, at its hour less one minute... and 59 more.
-bool toContestHour() {
-  for (int d = 1; d <= TWorldTime::kDays; ++d) {
-    const auto& day = WorldTime->dzien[d - 1];
-    if (day && day->rodzajKonkursu == 1) {
-      WorldTime->ustawDate(d, WorldTime->month, WorldTime->year, day->godzinaK - 1, 59);
-      return true;
-    }
-  }
-  return false;
-}
-
 void stuck(const char* where) {
   std::fprintf(stderr, "flow: stuck at %s (stage %d)%s\n", where, static_cast<int>(stage),
                result.c_str());
   std::_Exit(9);
-}
-
-void watchDraws(const plat::DrawRecord& d) {
-  if (d.kind == plat::DrawRecord::kText) seen.push_back(d.text);
 }
 
 void watchPrints(const std::string& line) {
@@ -224,7 +176,7 @@ void onFrame() {
         maple = named("Maple");
         thistle = named("Thistle");
         fact("file", WorldTime->scenariuszFileName);
-        if (!maple || !thistle || !toContestHour()) stuck("the farm: no ponies or no contest day");
+        if (!maple || !thistle || !toContestHour(1)) stuck("the farm: no ponies or no contest day");
         thistle->zdrowie = 1;
         maple->Cechy[3] = 100;
         maple->Cechy[2] = 80;
