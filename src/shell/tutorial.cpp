@@ -1,6 +1,8 @@
 #include "shell/tutorial.h"
 
 #include "economy/budowanie.h"
+#include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "farm/efekty.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -11,6 +13,7 @@
 #include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
@@ -92,8 +95,10 @@ int TTutorialTip::pokazana(int id) {
 int TTutorial::setup() {
   butt = std::make_shared<TMenu>();
   auto file = CreateTSCFile();
-  LoadTSCFile(file, "dane/lang/" + lang + "/tutorial.tsc");
-  const int n = number(file, "tutorial::tips", "ilosc");
+  const std::string path = "dane/lang/" + lang + "/tutorial.tsc";
+  LoadTSCFile(file, path);
+  const MissingKeyLines capped(file, path);
+  const int n = listLength(file, path, "tutorial::tips", "ilosc", "tutorial::tips::tip");
   listaPorad = {};
   listaHintow = {};
   for (int i = 1; i <= n; ++i) {
@@ -109,7 +114,8 @@ int TTutorial::setup() {
     t->loadgfx();
     listaPorad.push_back(t);
   }
-  const int m = number(file, "tutorial::hinty", "ilosc");
+  const int m = clipToLimit(number(file, "tutorial::hinty", "ilosc"), kMaxListEntries, path,
+                            "tutorial::hinty", "ilosc");
   for (int i = 1; i <= m; ++i)
     listaHintow.push_back(GetTSCStringKey(file, "tutorial::hinty", "h" + std::to_string(i), 0));
   plat::print("HINTY : " + std::to_string(listaHintow.size()));

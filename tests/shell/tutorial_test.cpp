@@ -125,6 +125,30 @@ TEST_F(TipTest, ReadsTheCountedGroupsAndHints) {
   EXPECT_TRUE(plikTekstow);
 }
 
+TEST_F(TipTest, HugeCountsAreCutAndTheTipsEndAtTheFirstMissingOne) {
+  testutil::writeFile(dir.file("dane/lang/eng/tutorial.tsc"),
+                      "tutorial{\n tips{\n  ilosc=2000000000\n" + tipGroup(1, 7, "", 0) +
+                          tipGroup(2, 2, "", 3) + " }\n hinty{\n  ilosc=2000000000\n  h1=\"Walk\"\n }\n}\n");
+  lines.clear();
+  TTutorial fresh;
+  fresh.setup();
+  EXPECT_EQ(listaPorad.size(), 2u);
+  EXPECT_EQ(listaHintow.size(), 10000u);
+  const std::string file = "dane/lang/eng/tutorial.tsc";
+  int cuts = 0, ends = 0, missing = 0, counted = 0;
+  for (const auto& l : lines) {
+    cuts += l.rfind(file + ": tutorial::", 0) == 0 && l.find("is more than 10000; cut to 10000") != std::string::npos;
+    ends += l == file + ": tutorial::tips::ilosc = 10000 but tutorial::tips::tip3 is missing; 2 read";
+    missing += l.find("does not exist") != std::string::npos;
+    // 9999 hints are missing: twenty lines, then one that counts the rest.
+    counted += l == file + ": 9979 more missing keys not shown";
+  }
+  EXPECT_EQ(cuts, 2);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(missing, 20);
+  EXPECT_EQ(counted, 1);
+}
+
 TEST_F(TipTest, SetAllClearsOnlyTheShownFlags) {
   for (const auto& t : listaPorad) t->byla = t->byloPotwierdzenie = 1;
   TTutorialTip::setAll();
