@@ -467,6 +467,59 @@ void rysujObrazWarstwy(const TZBufferItem& it, const std::shared_ptr<plat::Image
   if (it.simple == 0) neutral2D();
 }
 
+void rysujCienIRamke(const TKucyk& k, bool wybrany, float alfaRamki) {
+  plat::setRotation(-k.yr);
+  plat::setAlpha(0.5f);
+  float scale = 1, f = 1;
+  if (k.bardzoMlody()) {
+    scale = 0.4f;
+    f = 0.7f;
+  } else if (k.mlody()) {
+    scale = 0.7f;
+    f = 0.98f;
+  }
+  if (scale != 1) plat::setScale(scale, scale);
+  const float x = static_cast<float>(k.screenx), y = k.screeny + 15 * f;
+  plat::drawImage(TKucykManager::cien, x, y, 0);
+  if (wybrany) {
+    plat::setRotation(0);
+    plat::setAlpha(alfaRamki);
+    plat::drawImage(TKucykManager::kolko, x, y, 0);
+  }
+  if (scale != 1) plat::setScale(1, 1);
+}
+
+void przejdzWarstweKucykow(const std::function<void(const std::shared_ptr<TKucyk>&)>& kucyk) {
+  if (!warstwaGotowa(2)) return;
+  // Without grass 1 there is nothing to flush with.
+  const auto flush = TObrazek::getImgByID(listaTraw, 1);
+  bool after3d = false;
+  neutral2D();
+  for (const TZBufferItem& it : *zBuffer->layers[2]) {
+    if (it.obj) {
+      kucyk(it.obj);
+      // The 2D layer skips a mode it holds as current, so the pair reaches the graphics
+      // state after the 3D pass changed it.
+      plat::setBlend(plat::kBlendSolid);
+      plat::setBlend(plat::kBlendAlpha);
+      neutral2D();
+      after3d = true;
+      continue;
+    }
+    if (it.img) rysujObrazWarstwy(it, flush, after3d);
+  }
+  zBuffer->layers[2]->clear();
+}
+
+void rysujZaslone(float fade) {
+  if (!(fade > 0)) return;
+  plat::setAlpha(fade);
+  plat::setColor(0, 0, 0);
+  plat::drawRect(0, 0, 800, 600);
+  plat::setColor(255, 255, 255);
+  plat::setAlpha(1);
+}
+
 void falujStaw(TObiekt& pond, float max, const std::shared_ptr<plat::Image>& img, float x,
                float y) {
   const float d = static_cast<float>(plat::randInt(1, 3)) * delta;

@@ -1,6 +1,7 @@
 // Drawing pieces the farm and the park share: a pond's shimmer, the pulse of the ring
 // under the selected pony and the markers of the player's ponies elsewhere.
 #pragma once
+#include <functional>
 #include <memory>
 
 namespace plat {
@@ -31,3 +32,11 @@ void rysujZnacznikKucyka(const TKucyk& pony, int x, int nameY);
 // simple flag is 0.
 void rysujObrazWarstwy(const TZBufferItem& it, const std::shared_ptr<plat::Image>& flush,
                        bool& po3d);
+// A pony's shadow turned with it, sized by its age, and the ring under it when it is the
+// selected one (alpha alfaRamki, never turned).
+void rysujCienIRamke(const TKucyk& pony, bool wybrany, float alfaRamki);
+// The pass over layer 2 of the draw queue: images as rysujObrazWarstwy draws them, each pony
+// item handed to `kucyk` (which renders it), then the layer emptied. Flushes with grass 1.
+void przejdzWarstweKucykow(const std::function<void(const std::shared_ptr<TKucyk>&)>& kucyk);
+// The black veil of a scene's fade, at opacity `fade`; nothing at 0.
+void rysujZaslone(float fade);

@@ -56,61 +56,27 @@ int TPark::znajdzPokrycia() {
 }
 
 int TPark::RysujCieniePodKucykami() {
-  for (const auto& k : listaKucykow) {
-    if (!k || !naMapie(*k, numer)) continue;
-    plat::setRotation(-k->yr);
-    plat::setAlpha(0.5f);
-    float scale = 1, off = 1;
-    if (k->bardzoMlody()) {
-      scale = 0.4f;
-      off = 0.7f;
-    } else if (k->mlody()) {
-      scale = 0.7f;
-      off = 0.98f;
-    }
-    plat::setScale(scale, scale);
-    const float x = static_cast<float>(k->screenx), y = k->screeny + 15 * off;
-    plat::drawImage(TKucykManager::cien, x, y, 0);
-    if (k == kucyk) {
-      plat::setRotation(0);
-      plat::setAlpha(alfaRamki);
-      plat::drawImage(TKucykManager::kolko, x, y, 0);
-    }
-    if (scale != 1) plat::setScale(1, 1);
-  }
+  for (const auto& k : listaKucykow)
+    if (k && naMapie(*k, numer)) rysujCienIRamke(*k, k == kucyk, alfaRamki);
   return 0;
 }
 
 int TPark::rysujKuceIDrzewa() {
   if (!warstwaGotowa(2)) return 0;
   const bool gl = plat::graphicsOpen();
-  // Without grass 1 there is nothing to flush with.
-  const auto flush = TObrazek::getImgByID(listaTraw, 1);
-  bool after3d = false;
   RysujCieniePodKucykami();
-  neutral2D();
-  for (const TZBufferItem& it : *zBuffer->layers[2]) {
-    if (it.obj) {
-      const auto& k = it.obj;
-      const bool inCorner = kucyk && k->screenx > 672 && k->screenx < 800 && k->screeny > 480;
-      if (naMapie(*k, numer) && !inCorner) {
-        if (!k->mesh && kucykManager) kucykManager->init3d(k, 0.3f);
-        if (k->obcy == 1) k->updateWorldPosition();
-        if (gl) {
-          EnableStates();
-          for (const auto& e : {k->mesh, k->ogon, k->grzywa, k->okulary})
-            if (e) e->Update();
-          Use2D();
-        }
-      }
-      resetBlend();
-      neutral2D();
-      after3d = true;
-      continue;
+  przejdzWarstweKucykow([this, gl](const std::shared_ptr<TKucyk>& k) {
+    const bool inCorner = kucyk && k->screenx > 672 && k->screenx < 800 && k->screeny > 480;
+    if (!naMapie(*k, numer) || inCorner) return;
+    if (!k->mesh && kucykManager) kucykManager->init3d(k, 0.3f);
+    if (k->obcy == 1) k->updateWorldPosition();
+    if (gl) {
+      EnableStates();
+      for (const auto& e : {k->mesh, k->ogon, k->grzywa, k->okulary})
+        if (e) e->Update();
+      Use2D();
     }
-    if (it.img) rysujObrazWarstwy(it, flush, after3d);
-  }
-  zBuffer->layers[2]->clear();
+  });
   return 0;
 }
 

@@ -76,13 +76,7 @@ int TPark::update() {
 int TPark::draw(int flag) {
   rysuj(flag);
   if (plat::graphicsOpen()) Use2D();
-  if (fade > 0) {
-    plat::setAlpha(fade);
-    plat::setColor(0, 0, 0);
-    plat::drawRect(0, 0, 800, 600);
-    plat::setColor(255, 255, 255);
-    plat::setAlpha(1);
-  }
+  rysujZaslone(fade);
   if (gornegui) gornegui->rysuj("PARK");
   return 0;
 }

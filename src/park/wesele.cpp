@@ -12,6 +12,7 @@
 #include "engine3d/entity.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
+#include "farm/wspolne_rysowanie.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/sparks.h"
@@ -391,13 +392,7 @@ int TWesele::dajPrezenty() {
 int TWesele::draw(int flag) {
   rysuj(flag);
   if (plat::graphicsOpen()) Use2D();
-  if (fade > 0) {
-    plat::setAlpha(fade);
-    plat::setColor(0, 0, 0);
-    plat::drawRect(0, 0, 800, 600);
-    plat::setColor(255, 255, 255);
-    plat::setAlpha(1);
-  }
+  rysujZaslone(fade);
   if (gornegui) gornegui->rysuj("WESELE");
   return 0;
 }

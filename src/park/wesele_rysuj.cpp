@@ -132,57 +132,23 @@ int TWesele::znajdzPokrycia() {
 }
 
 int TWesele::RysujCieniePodKucykami() {
-  for (const auto& k : listaKucykow) {
-    if (!k || !naWeselu(*k)) continue;
-    plat::setRotation(-k->yr);
-    plat::setAlpha(0.5f);
-    float scale = 1, f = 1;
-    if (k->bardzoMlody()) {
-      scale = 0.4f;
-      f = 0.7f;
-    } else if (k->mlody()) {
-      scale = 0.7f;
-      f = 0.98f;
-    }
-    if (scale != 1) plat::setScale(scale, scale);
-    const float x = static_cast<float>(k->screenx), y = k->screeny + 15 * f;
-    plat::drawImage(TKucykManager::cien, x, y, 0);
-    if (k == kucyk) {
-      plat::setRotation(0);
-      plat::setAlpha(alfaRamki);
-      plat::drawImage(TKucykManager::kolko, x, y, 0);
-    }
-    if (scale != 1) plat::setScale(1, 1);
-  }
+  for (const auto& k : listaKucykow)
+    if (k && naWeselu(*k)) rysujCienIRamke(*k, k == kucyk, alfaRamki);
   return 0;
 }
 
 int TWesele::rysujKuceIDrzewa() {
   if (!warstwaGotowa(2)) return 0;
   const bool gl = plat::graphicsOpen();
-  // Without grass 1 there is nothing to flush with.
-  const auto flush = TObrazek::getImgByID(listaTraw, 1);
-  bool after3d = false;
   RysujCieniePodKucykami();
-  neutral2D();
-  for (const TZBufferItem& it : *zBuffer->layers[2]) {
-    if (it.obj) {
-      const auto& k = it.obj;
-      if (naWeselu(*k) && gl) {
-        EnableStates();
-        // A pony missing its tail or mane is rendered without it.
-        for (const auto& e : {k->mesh, k->ogon, k->grzywa, k->okulary})
-          if (e) e->Update();
-        Use2D();
-      }
-      resetBlend();
-      neutral2D();
-      after3d = true;
-      continue;
-    }
-    if (it.img) rysujObrazWarstwy(it, flush, after3d);
-  }
-  zBuffer->layers[2]->clear();
+  przejdzWarstweKucykow([gl](const std::shared_ptr<TKucyk>& k) {
+    if (!naWeselu(*k) || !gl) return;
+    EnableStates();
+    // A pony missing its tail or mane is rendered without it.
+    for (const auto& e : {k->mesh, k->ogon, k->grzywa, k->okulary})
+      if (e) e->Update();
+    Use2D();
+  });
   return 0;
 }
 
