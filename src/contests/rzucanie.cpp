@@ -491,14 +491,7 @@ int TRzucanie::tutek() {
 }
 
 int TRzucanie::fadeUpdate() {
-  const float step = 0.05f * delta;
-  if (fade < dFade) {
-    fade += step;
-    if (fade > dFade) fade = dFade;
-  } else if (fade > dFade) {
-    fade -= step;
-    if (fade < dFade) fade = dFade;
-  }
+  moveToward(fade, dFade, 0.05f * delta);
   return 0;
 }
 

@@ -25,19 +25,6 @@ class FakePodium : public TRezultatKonkursu {
   int runs = 0;
 };
 
-class FakeAward : public TDajTrofeum {
- public:
-  int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony) override {
-    ids.push_back(id);
-    places.push_back(place);
-    ponies.push_back(pony);
-    return 0;
-  }
-  std::vector<int> ids;
-  std::vector<std::string> places;
-  std::vector<std::shared_ptr<TKucyk>> ponies;
-};
-
 class NamedPaper : public TGazeta {
  public:
   std::string wylosujImie() override { return "Name" + std::to_string(++drawn); }
@@ -58,7 +45,7 @@ class BeautyContestTest : public ContestTest {
     contest->setup();
     podium = std::make_shared<FakePodium>();
     wynikiKonkursu = podium;
-    award = std::make_shared<FakeAward>();
+    award = std::make_shared<RecordedAward>();
     dajTrofeum = award;
     paper = std::make_shared<NamedPaper>();
     gazeta = paper;
@@ -93,7 +80,7 @@ class BeautyContestTest : public ContestTest {
 
   std::shared_ptr<TBeautyContest> contest;
   std::shared_ptr<FakePodium> podium;
-  std::shared_ptr<FakeAward> award;
+  std::shared_ptr<RecordedAward> award;
   std::shared_ptr<NamedPaper> paper;
 };
 

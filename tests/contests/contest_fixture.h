@@ -35,6 +35,23 @@
 
 namespace contests {
 
+// The award window's loop is not run; each award's arguments are kept.
+class RecordedAward : public TDajTrofeum {
+ public:
+  int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony) override {
+    ids.push_back(id);
+    places.push_back(place);
+    ponies.push_back(pony);
+    if (during) during();
+    return 0;
+  }
+  // Runs as an award is given.
+  std::function<void()> during;
+  std::vector<int> ids;
+  std::vector<std::string> places;
+  std::vector<std::shared_ptr<TKucyk>> ponies;
+};
+
 class ContestTest : public farmdraw::FarmTest {
  protected:
   void SetUp() override {

@@ -11,21 +11,6 @@
 namespace contests {
 namespace {
 
-class FakeAward : public TDajTrofeum {
- public:
-  int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony) override {
-    ids.push_back(id);
-    places.push_back(place);
-    ponies.push_back(pony);
-    if (during) during();
-    return 0;
-  }
-  std::function<void()> during;
-  std::vector<int> ids;
-  std::vector<std::string> places;
-  std::vector<std::shared_ptr<TKucyk>> ponies;
-};
-
 class MemoryTest : public ContestTest {
  protected:
   void SetUp() override {
@@ -33,7 +18,7 @@ class MemoryTest : public ContestTest {
     game = std::make_shared<TMemoryGame>();
     memoryGame = game;
     game->setup();
-    award = std::make_shared<FakeAward>();
+    award = std::make_shared<RecordedAward>();
     dajTrofeum = award;
     panelKucykow = std::make_shared<TListaKucykow>();
     ann = own("Ann");
@@ -80,7 +65,7 @@ class MemoryTest : public ContestTest {
     for (int f = 0; f < frames; ++f) step();
   }
   std::shared_ptr<TMemoryGame> game;
-  std::shared_ptr<FakeAward> award;
+  std::shared_ptr<RecordedAward> award;
   std::shared_ptr<TKucyk> ann;
 };
 

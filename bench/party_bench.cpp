@@ -1,0 +1,130 @@
+// The wedding party on a 35 x 35-tile ground with 5 ponies, 6000 confetti pieces in the air
+// and 3 rocket salvos from three launchers: the logic of one party frame (programme and
+// world step, the effects, the ground queued and layer 2 sorted), without drawing. Goal: a
+// median under 2 ms. The frame reports its 99th percentile too.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "economy/katalog.h"
+#include "economy/obiekt.h"
+#include "farm/efekty.h"
+#include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
+#include "foundation/zbuffer/zbuffer.h"
+#include "park/atrakcja.h"
+#include "park/wesele.h"
+#include "platform/clock.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/random.h"
+#include "ponies/kucyk.h"
+#include "world/world_time.h"
+
+namespace {
+
+constexpr int kTiles = 35;
+
+struct Party {
+  std::shared_ptr<TWesele> w = std::make_shared<TWesele>();
+
+  Party() {
+    WorldTime = std::make_shared<TWorldTime>();
+    WorldTime->licznikCzasu = 1;
+    WorldTime->g = 16;
+    delta = 1;
+    farma = std::make_shared<TFarma>();
+    zBuffer = std::make_shared<TZBuffer>();
+    zBuffer->setup(7);
+    wesele = w;
+    listaKucykow.clear();
+    plat::seedRandom(49);
+    auto grass = std::make_shared<TObrazek>();
+    grass->id = 1;
+    grass->img = plat::loadImage(plat::Pixmap(128, 128, plat::PixFormat::RGBA8888), 0);
+    listaTraw = {grass};
+    auto tree = std::make_shared<TRoslina>();
+    tree->id = 1;
+    tree->typ = "drzewo";
+    tree->img = plat::loadImage(plat::Pixmap(48, 64, plat::PixFormat::RGBA8888), 0);
+    listaRoslin = {tree};
+    w->szerokosc = w->wysokosc = kTiles;
+    for (int c = 1; c <= kTiles; ++c)
+      for (int r = 1; r <= kTiles; ++r) w->trawa[c][r] = 1;
+    for (int i = 0; i < 200; ++i)
+      w->dodajRosline(1, plat::randInt(50, kTiles * 128 - 50), plat::randInt(50, kTiles * 128 - 50),
+                      0);
+    w->atrakcje = std::make_shared<TWesele::AtrakcjeList>();
+    for (const char* typ : {"MUZYKA", "FIREWORKS", "ZARCIE", "LUZIK"}) {
+      auto a = std::make_shared<TAtrakcja>();
+      a->typ = typ;
+      a->w = 200;
+      a->h = 100;
+      a->lista = std::make_shared<std::list<std::shared_ptr<TKucyk>>>();
+      w->atrakcje->push_back(a);
+    }
+    for (int i = 0; i < 5; ++i) {
+      auto k = std::make_shared<TKucyk>();
+      k->lokalizacja = "WESELE";
+      k->akcja = k->akcja2 = "noaction";
+      k->x = static_cast<float>(-600 + 250 * i);
+      k->z = 0;
+      k->dX = static_cast<int>(k->x);
+      k->makeScreenCoords();
+      listaKucykow.push_back(k);
+      w->Kucyki.push_back(k);
+    }
+    w->mlodyKucyk1 = w->Kucyki.front();
+    w->mlodyKucyk2 = *std::next(w->Kucyki.begin());
+    w->kucyk = w->mlodyKucyk1;
+    w->akcja = "GRAMY";
+    w->wybranaMuzyka = 3;
+    for (auto [x, y] : {std::pair{100, 200}, {300, 200}, {500, 220}}) w->dodajWyrzutnie(x, y);
+    for (int i = 0; i < 3; ++i) w->rakieta();
+    for (int i = 0; i < 3; ++i) w->konfetti();
+  }
+  ~Party() {
+    wyczyscEfekty();
+    w->Kucyki.clear();
+    w->kucyk.reset();
+    w->mlodyKucyk1.reset();
+    w->mlodyKucyk2.reset();
+    wesele.reset();
+    listaKucykow.clear();
+    listaTraw.clear();
+    listaRoslin.clear();
+    zBuffer.reset();
+    farma.reset();
+    WorldTime.reset();
+  }
+
+  void frame() {
+    w->update();
+    TKonfetti::updateAll();
+    TRakieta::updateAll("WESELE");
+    TFireWork::updateAll();
+    TSerduszko::updateAll();
+    w->rysujFarme();
+    zBuffer->sortLayer(2);
+    zBuffer->clearAllLayers();
+  }
+};
+
+void BM_PartyFrameLogic(benchmark::State& state) {
+  Party p;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    p.frame();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                     .count());
+  }
+  std::sort(ms.begin(), ms.end());
+  if (!ms.empty()) state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["confetti"] = static_cast<double>(listaKonfetti.size());
+}
+BENCHMARK(BM_PartyFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
+
+}  // namespace
