@@ -210,6 +210,8 @@ std::shared_ptr<TTexture> TTexture::LoadTexture(const std::string& file, int fla
 
 std::shared_ptr<TTexture> TTexture::FromPixmap(std::shared_ptr<plat::Pixmap> img,
                                                const std::string& name, int flags) {
+  // The upload reads four bytes a pixel: a picture of any other layout is converted first.
+  img = toRGBA(std::move(img));
   if (!img) return nullptr;
   auto t = std::make_shared<TTexture>();
   t->flags = flags;

@@ -12,6 +12,7 @@
 #include "foundation/route/cel_trasy.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "ponies/pilka.h"
@@ -46,6 +47,8 @@ std::string playGame() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
   fakeNow = plat::millis();
   plat::setClockSource([] { return fakeNow; });
+  // The pony's own whims would otherwise differ from run to run.
+  plat::seedRandom(4242);
   if (farma->szerokosc == 0) {
     farma->szerokosc = 12;
     farma->wysokosc = 10;
