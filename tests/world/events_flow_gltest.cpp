@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/input.h"
+#include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "shell/main_menu.h"
 #include "shell/tutorial.h"
@@ -96,6 +97,8 @@ void onFrame() {
       gameprocess::stepClock(16);
       if (!(farma && farma->wPetli == 1 && farma->fade == 0)) break;
       WorldTime->ustawDate(WorldTime->day, WorldTime->month, WorldTime->year, 12, 0);
+      // The quest drawn, and so whether its command changes the farm, the same every run.
+      plat::seedRandom(4242);
       mare = firstOwn();
       attractiveness = mare->atrakcyjnosc;
       TZdazenie::czas = now();
