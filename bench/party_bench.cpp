@@ -1,15 +1,23 @@
 // The wedding party on a 35 x 35-tile ground with 5 ponies, 6000 confetti pieces in the air
 // and 3 rocket salvos from three launchers: the logic of one party frame (programme and
 // world step, the effects, the ground queued and layer 2 sorted), without drawing. Goal: a
-// median under 2 ms. The frame reports its 99th percentile too.
+// median under 2 ms. The frame reports its 99th percentile too. The clock moves 1/60 s a
+// frame, as in the game, over the 5 s in which the salvos fly and burst and the confetti
+// falls; a faster real clock would age the smoke by the machine's speed instead.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
+#include "b3d/pony_model.h"
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
+#include "engine3d/b3d_loader.h"
+#include "engine3d/global.h"
+#include "engine3d/mesh.h"
+#include "farm/effects/dym.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -17,10 +25,14 @@
 #include "park/atrakcja.h"
 #include "park/wesele.h"
 #include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
+#include "platform/stream.h"
 #include "ponies/kucyk.h"
+#include "ponies/manager_3d.h"
 #include "world/world_time.h"
 
 namespace {
@@ -29,8 +41,17 @@ constexpr int kTiles = 35;
 
 struct Party {
   std::shared_ptr<TWesele> w = std::make_shared<TWesele>();
+  int frames = 0;
 
-  Party() {
+  static int& now() {
+    static int ms = 0;
+    return ms;
+  }
+
+  // Meshes only with a window open.
+  explicit Party(bool meshes = false) {
+    now() = 1000;
+    plat::setClockSource([] { return now(); });
     WorldTime = std::make_shared<TWorldTime>();
     WorldTime->licznikCzasu = 1;
     WorldTime->g = 16;
@@ -72,6 +93,7 @@ struct Party {
       k->x = static_cast<float>(-600 + 250 * i);
       k->z = 0;
       k->dX = static_cast<int>(k->x);
+      if (meshes) k->zmienModele(i % 5, i % 5, i % 4);
       k->makeScreenCoords();
       listaKucykow.push_back(k);
       w->Kucyki.push_back(k);
@@ -87,6 +109,7 @@ struct Party {
   }
   ~Party() {
     wyczyscEfekty();
+    for (const auto& k : w->Kucyki) k->usunModel();
     w->Kucyki.clear();
     w->kucyk.reset();
     w->mlodyKucyk1.reset();
@@ -98,14 +121,21 @@ struct Party {
     zBuffer.reset();
     farma.reset();
     WorldTime.reset();
+    plat::setClockSource({});
   }
 
-  void frame() {
+  // The programme and world step and the effects.
+  void step() {
+    now() = 1000 + ++frames * 50 / 3;
     w->update();
     TKonfetti::updateAll();
     TRakieta::updateAll("WESELE");
     TFireWork::updateAll();
     TSerduszko::updateAll();
+  }
+
+  void frame() {
+    step();
     w->rysujFarme();
     zBuffer->sortLayer(2);
     zBuffer->clearAllLayers();
@@ -115,16 +145,76 @@ struct Party {
 void BM_PartyFrameLogic(benchmark::State& state) {
   Party p;
   std::vector<double> ms;
+  std::size_t confetti = 0, smoke = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     p.frame();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                      .count());
+    confetti = std::max(confetti, listaKonfetti.size());
+    smoke = std::max(smoke, listaDymkow.size());
   }
   std::sort(ms.begin(), ms.end());
   if (!ms.empty()) state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
-  state.counters["confetti"] = static_cast<double>(listaKonfetti.size());
+  state.counters["confetti_peak"] = static_cast<double>(confetti);
+  state.counters["smoke_peak"] = static_cast<double>(smoke);
 }
 BENCHMARK(BM_PartyFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
+
+std::shared_ptr<TEntity> loadPart(b3d::PonyPart part, int variant) {
+  const b3d::Bytes bytes = b3d::write(b3d::ponyModel(part, variant));
+  auto in = plat::ReadStream::fromBytes(bytes);
+  return LoadAnimB3D(*in);
+}
+
+// The whole party frame as its loop runs it: the step above, then the picture with the
+// ponies' meshes, the ground and every effect drawn, waited for until it is done. Needs a
+// display (run under Xvfb, LP_NUM_THREADS=8 for llvmpipe) and the game folder's particle
+// pictures. Goal: within 33 ms.
+void BM_PartyWholeFrame(benchmark::State& state) {
+  if (!plat::graphicsOpen() && !plat::openGraphics(800, 600, 0, 60)) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const std::string before = plat::currentDir();
+  if (!plat::changeDir(GAME_BUILD_DIR)) {
+    state.SkipWithError("no game folder");
+    return;
+  }
+  TGlobal::width = 800;
+  TGlobal::height = 600;
+  TGlobal::GraphicsInit();
+  c3d = std::make_shared<T3DManager>();
+  c3d->kucyk = loadPart(b3d::PonyPart::Body, 0);
+  for (int i = 0; i < 5; ++i) {
+    c3d->ogony[i] = loadPart(b3d::PonyPart::Tail, i);
+    c3d->wlosy[i] = loadPart(b3d::PonyPart::Mane, i);
+  }
+  for (int i = 0; i < 3; ++i) c3d->okulary[i] = loadPart(b3d::PonyPart::Glasses, i);
+  TDym::setup();
+  TKonfetti::setup();
+  TRakieta::setup();
+  {
+    Party p(true);
+    farma->setup3d();
+    p.w->setup3d();
+    std::vector<double> ms;
+    for (auto _ : state) {
+      const auto t0 = std::chrono::steady_clock::now();
+      p.step();
+      p.w->rysuj(1);
+      zBuffer->clearAllLayers();
+      benchmark::DoNotOptimize(plat::grabPixmap(0, 0, 1, 1));
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+              .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  }
+  c3d.reset();
+  plat::changeDir(before);
+}
+BENCHMARK(BM_PartyWholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 }  // namespace

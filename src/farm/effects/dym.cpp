@@ -1,5 +1,7 @@
 #include "farm/effects/dym.h"
 
+#include <array>
+
 #include "foundation/gfx/lista_efektow.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -18,6 +20,28 @@ namespace {
 efekty::Pula<TDym>& pula() {
   static efekty::Pula<TDym> p(listaDymkow);
   return p;
+}
+
+// Headings are whole degrees from 0 to 180: their sines and cosines once.
+struct Kierunki {
+  std::array<double, 181> cos{}, sin{};
+  Kierunki() {
+    for (int d = 0; d <= 180; ++d) {
+      cos[std::size_t(d)] = plat::cosDeg(d);
+      sin[std::size_t(d)] = plat::sinDeg(d);
+    }
+  }
+};
+
+void heading(int deg, double& c, double& s) {
+  static const Kierunki k;
+  if (deg >= 0 && deg <= 180) {
+    c = k.cos[std::size_t(deg)];
+    s = k.sin[std::size_t(deg)];
+  } else {
+    c = plat::cosDeg(deg);
+    s = plat::sinDeg(deg);
+  }
 }
 
 }  // namespace
@@ -61,14 +85,17 @@ int TDym::dodaj(float x, float y, const std::string& gdzie) {
   return 0;
 }
 
-int TDym::update() {
-  const float now = static_cast<float>(plat::millis());
+int TDym::update() { return krok(static_cast<float>(plat::millis())); }
+
+int TDym::krok(float now) {
   if (now <= opoznienie) return 0;
   widoczny = 1;
   a -= 0.01f * delta;
   s += 0.01f * delta;
-  x += static_cast<float>(plat::cosDeg(kierunek)) * speed * delta;
-  y += static_cast<float>(plat::sinDeg(kierunek)) * speed * delta;
+  double c = 0, sn = 0;
+  heading(kierunek, c, sn);
+  x += static_cast<float>(c) * speed * delta;
+  y += static_cast<float>(sn) * speed * delta;
   if (now > lifeTime) destroy();
   return 0;
 }
@@ -97,7 +124,8 @@ int TDym::destroyAll() {
 }
 
 int TDym::updateAll() {
-  pula().walk([](TDym& d) { d.update(); });
+  const float now = static_cast<float>(plat::millis());
+  pula().walk([now](TDym& d) { d.krok(now); });
   return 0;
 }
 

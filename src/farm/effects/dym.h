@@ -41,6 +41,10 @@ class TDym {
   static int destroyAll();
 
   static std::shared_ptr<plat::Image> img;
+
+ private:
+  // One step at clock value `now`: a walk reads the clock once for all its puffs.
+  int krok(float now);
 };
 
 extern std::list<std::shared_ptr<TDym>> listaDymkow;

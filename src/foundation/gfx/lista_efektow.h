@@ -43,21 +43,28 @@ class Pula {
   void usun(T* p) {
     if (!p || p->usuniety) return;
     p->usuniety = true;
+    dirty_ = true;
     if (walks_ == 0) sweep();
   }
 
   void usunWszystkie() {
     for (const auto& p : live_)
       if (p) p->usuniety = true;
+    dirty_ = true;
     if (walks_ == 0) sweep();
   }
 
+  // A walk in which nothing ended leaves the list as it is, without a second pass.
   template <class F>
   void walk(F f) {
     ++walks_;
-    for (auto it = live_.begin(); it != live_.end(); ++it)
-      if (*it && !(*it)->usuniety) f(**it);
-    if (--walks_ == 0) sweep();
+    for (auto it = live_.begin(); it != live_.end(); ++it) {
+      if (!*it)
+        dirty_ = true;
+      else if (!(*it)->usuniety)
+        f(**it);
+    }
+    if (--walks_ == 0 && dirty_) sweep();
   }
 
   std::size_t spare() const { return spare_.size(); }
@@ -74,6 +81,7 @@ class Pula {
   }
 
   void sweep() {
+    dirty_ = false;
     for (auto it = live_.begin(); it != live_.end();) {
       auto next = std::next(it);
       if (!*it) {
@@ -91,6 +99,7 @@ class Pula {
   Lista& live_;
   Lista spare_;
   int walks_ = 0;
+  bool dirty_ = false;
 };
 
 }  // namespace efekty
