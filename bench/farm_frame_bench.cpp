@@ -4,7 +4,6 @@
 // pony meshes needs a display (run under Xvfb, LP_NUM_THREADS=8 for llvmpipe).
 #include <benchmark/benchmark.h>
 
-#include "b3d/pony_model.h"
 #include "economy/artykuly.h"
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
@@ -21,6 +20,7 @@
 #include "platform/pixmap.h"
 #include "platform/random.h"
 #include "platform/stream.h"
+#include "pony_meshes.h"
 #include "ponies/kucyk.h"
 #include "ponies/manager_3d.h"
 #include "ponies/pilka.h"
@@ -35,12 +35,6 @@ std::shared_ptr<plat::Image> picture(int w, int h, std::uint32_t argb, float hx,
   auto img = plat::loadImage(pm, 0);
   img->setHandle(hx, hy);
   return img;
-}
-
-std::shared_ptr<TEntity> loadPart(b3d::PonyPart part, int variant) {
-  const b3d::Bytes bytes = b3d::write(b3d::ponyModel(part, variant));
-  auto in = plat::ReadStream::fromBytes(bytes);
-  return LoadAnimB3D(*in);
 }
 
 // The farm, its catalogues and ponies; meshes only when a window is open.
@@ -193,20 +187,10 @@ BENCHMARK(BM_UpdateWorld)->Unit(benchmark::kMillisecond);
 
 // The whole frame as the farm loop runs it, waited for until the picture is done.
 void BM_WholeFrame(benchmark::State& state) {
-  if (!plat::graphicsOpen() && !plat::openGraphics(800, 600, 0, 60)) {
+  if (!openPonyWindow()) {
     state.SkipWithError("no display");
     return;
   }
-  TGlobal::width = 800;
-  TGlobal::height = 600;
-  TGlobal::GraphicsInit();
-  c3d = std::make_shared<T3DManager>();
-  c3d->kucyk = loadPart(b3d::PonyPart::Body, 0);
-  for (int i = 0; i < 5; ++i) {
-    c3d->ogony[i] = loadPart(b3d::PonyPart::Tail, i);
-    c3d->wlosy[i] = loadPart(b3d::PonyPart::Mane, i);
-  }
-  for (int i = 0; i < 3; ++i) c3d->okulary[i] = loadPart(b3d::PonyPart::Glasses, i);
   buildFarm(true);
   farma->setup3d();
   for (auto _ : state) {

@@ -11,12 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "b3d/pony_model.h"
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
-#include "engine3d/b3d_loader.h"
-#include "engine3d/global.h"
-#include "engine3d/mesh.h"
 #include "farm/effects/dym.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
@@ -30,9 +26,8 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
-#include "platform/stream.h"
+#include "pony_meshes.h"
 #include "ponies/kucyk.h"
-#include "ponies/manager_3d.h"
 #include "world/world_time.h"
 
 namespace {
@@ -161,18 +156,12 @@ void BM_PartyFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_PartyFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
 
-std::shared_ptr<TEntity> loadPart(b3d::PonyPart part, int variant) {
-  const b3d::Bytes bytes = b3d::write(b3d::ponyModel(part, variant));
-  auto in = plat::ReadStream::fromBytes(bytes);
-  return LoadAnimB3D(*in);
-}
-
 // The whole party frame as its loop runs it: the step above, then the picture with the
 // ponies' meshes, the ground and every effect drawn, waited for until it is done. Needs a
 // display (run under Xvfb, LP_NUM_THREADS=8 for llvmpipe) and the game folder's particle
 // pictures. Goal: within 33 ms.
 void BM_PartyWholeFrame(benchmark::State& state) {
-  if (!plat::graphicsOpen() && !plat::openGraphics(800, 600, 0, 60)) {
+  if (!openPonyWindow()) {
     state.SkipWithError("no display");
     return;
   }
@@ -181,16 +170,6 @@ void BM_PartyWholeFrame(benchmark::State& state) {
     state.SkipWithError("no game folder");
     return;
   }
-  TGlobal::width = 800;
-  TGlobal::height = 600;
-  TGlobal::GraphicsInit();
-  c3d = std::make_shared<T3DManager>();
-  c3d->kucyk = loadPart(b3d::PonyPart::Body, 0);
-  for (int i = 0; i < 5; ++i) {
-    c3d->ogony[i] = loadPart(b3d::PonyPart::Tail, i);
-    c3d->wlosy[i] = loadPart(b3d::PonyPart::Mane, i);
-  }
-  for (int i = 0; i < 3; ++i) c3d->okulary[i] = loadPart(b3d::PonyPart::Glasses, i);
   TDym::setup();
   TKonfetti::setup();
   TRakieta::setup();

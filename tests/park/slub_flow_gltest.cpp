@@ -19,6 +19,7 @@
 #include "foundation/wallet/kasa.h"
 #include "park/info_slubu.h"
 #include "park/organizuj_slub.h"
+#include "park/wedding_flow.h"
 #include "park/wesele.h"
 #include "park/zaslubiny.h"
 #include "platform/clock.h"
@@ -200,14 +201,7 @@ std::shared_ptr<TZnajomosc> record(const std::shared_ptr<TKucyk>& other, int lev
 }
 
 std::string play() {
-  gameprocess::captureStdout();
-  plat::test::mouseMove(400, 300);
-  mainMenu->startNewGame("pastwisko.tsc", nullptr);
-  gameprocess::useSteppedClock();
-  gameprocess::holdQuestsAndEvents();
-  plat::seedRandom(4848);
-  WorldTime->warunek = 0;
-  WorldTime->choroba = -1;
+  weddingflow::newPastureGame(4848);
   for (auto& d : WorldTime->dzien)
     if (d) d->rodzajKonkursu = 0;
   farma->fade = farma->dFade = 0;
@@ -308,10 +302,7 @@ std::string play() {
   invited.clear();
   A.reset();
   B.reset();
-  plat::setClockSource({});
-  plat::test::mouseMove(0, 0);
-  plat::flushMouse();
-  mouse->clearMouse();
+  weddingflow::releaseInput();
   return out.substr(1);
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/route/cel_trasy.h"
 #include "foundation/wallet/kasa.h"
 #include "park/atrakcja.h"
+#include "park/wedding_flow.h"
 #include "park/wesele.h"
 #include "park/wesele_gui.h"
 #include "platform/clock.h"
@@ -173,14 +174,7 @@ void partyFrame() {
 }
 
 std::string play() {
-  gameprocess::captureStdout();
-  plat::test::mouseMove(400, 300);
-  mainMenu->startNewGame("pastwisko.tsc", nullptr);
-  gameprocess::useSteppedClock();
-  gameprocess::holdQuestsAndEvents();
-  plat::seedRandom(4242);
-  WorldTime->warunek = 0;
-  WorldTime->choroba = -1;
+  weddingflow::newPastureGame(4242);
   WorldTime->ustawDate(6, 1, 1, 16, 0);
   farma->fade = farma->dFade = 0;
   farma->celPoFade = 0;
@@ -245,10 +239,7 @@ std::string play() {
   out += " strangers=" + std::to_string(strangers > 0 && strangersGone == strangers);
   out += " married=" + std::to_string(A->stanCywilny == 1 && B->stanCywilny == 1 &&
                                       !A->oswiadczyny && !B->oswiadczyny && w->zaliczony == 1);
-  plat::setClockSource({});
-  plat::test::mouseMove(0, 0);
-  plat::flushMouse();
-  mouse->clearMouse();
+  weddingflow::releaseInput();
   A.reset();
   B.reset();
   still.reset();
