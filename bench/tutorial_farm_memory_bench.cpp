@@ -1,12 +1,14 @@
-// A long stay on the tutorial farm in the real game: start-up on the starter data with a
-// fresh home (a first game is the tutorial), New game, the creator left as it is, then the
-// farm loop's own frames, unpaced, with the clock stepped 16 ms a frame so the game's
-// minutes pass as at 60 frames a second; every tutorial tip is closed with Enter once it
-// shows. Reports the resident size and the heap in use after the first and the last block
-// of frames, and what the scene and the lists hold then. Needs a display:
+// The tutorial farm in the real game, with the memory settings of the game's own entry:
+// start-up on the starter data with a fresh home (a first game is the tutorial), New game,
+// the creator left as it is, then the farm loop's own frames, unpaced, with the clock
+// stepped 16 ms a frame. After a settling stretch on the farm the closing tip of a lesson
+// opens with its fireworks and stays a minute (a player reading it), then the farm runs on.
+// Reports the resident size and the heap in use on the farm before the show, at the show's
+// peak and after it, and what the scene and the lists hold. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 //     ./bench/tutorial_farm_memory_bench
-// The child is forked before any window opens and never returns.
+// TUTORIAL_BENCH_FRAMES sets the frames on the farm after the show (default 12 minutes at
+// 60 frames a second). The child is forked before any window opens and never returns.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -23,7 +25,7 @@
 #include "farm/effects/serduszko.h"
 #include "farm/effects/woda.h"
 #include "farm/farma.h"
-#include "foundation/gfx/sparks.h"
+#include "farm/swiatelko.h"
 #include "foundation/text/floating_text.h"
 #include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
@@ -32,6 +34,7 @@
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/memory.h"
 #include "profiles/nazwa_profilu.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
@@ -42,12 +45,16 @@
 
 namespace {
 
-// Twelve minutes of play at 60 frames a second, unless TUTORIAL_BENCH_FRAMES says otherwise.
-int farmFramesWanted() {
+// Frames on the farm after the show: twelve minutes at 60 frames a second, unless
+// TUTORIAL_BENCH_FRAMES says otherwise.
+int framesAfter() {
   const char* v = std::getenv("TUTORIAL_BENCH_FRAMES");
-  return v ? std::max(3000, std::atoi(v)) : 12 * 60 * 60;
+  return v ? std::max(600, std::atoi(v)) : 12 * 60 * 60;
 }
-constexpr int kBlock = 2000;
+constexpr int kSettle = 600;
+// The tip that closes the first lesson launches fireworks while it is open.
+constexpr int kShowTip = 13;
+constexpr int kShowFrames = 60 * 60;
 
 struct Sample {
   double rssMb = 0, heapMb = 0;
@@ -56,7 +63,11 @@ struct Sample {
 };
 
 struct Result {
-  Sample first, last;
+  Sample before, after;
+  // After the free memory the allocator keeps has been handed back to the system.
+  double trimmedRssMb = 0;
+  double peakRssMb = 0, peakHeapMb = 0;
+  long peakSparks = 0;
   int minutes = 0;
   int ok = 0;
 };
@@ -81,7 +92,7 @@ Sample sample() {
   s.collectables = long(farma->listaKolektorow.size());
   s.arrows = long(listaStrzalek.size());
   s.texts = long(listaLTekstow.size());
-  s.sparks = long(SparkList.size());
+  s.sparks = long(listaSwiatelek.size());
   for (const auto& layer : zBuffer->layers)
     if (layer) s.queued += long(layer->size());
   return s;
@@ -129,7 +140,16 @@ bool nameWindowFrame() {
       }
       return;
     }
-    // A tip over the farm: Enter once it shows.
+    // The show's tip: held open for its minute, its peak noted, then Enter.
+    static int showFrames = -1;
+    if (showFrames >= 0 && tutorial && tutorial->fade > 0) {
+      r.peakRssMb = std::max(r.peakRssMb, rssMb());
+      r.peakHeapMb = std::max(r.peakHeapMb, double(mallinfo2().uordblks) / (1 << 20));
+      r.peakSparks = std::max(r.peakSparks, long(listaSwiatelek.size()));
+      if (++showFrames == kShowFrames) tap(13);
+      return;
+    }
+    // Any other tip over the farm: Enter once it shows.
     if (tutorial && tutorial->fade > 0) {
       if (frames % 10 == 0) tap(13);
       return;
@@ -148,12 +168,17 @@ bool nameWindowFrame() {
     }
     if (farma->fade > 0) return;
     ++farmFrames;
-    if (farmFrames == kBlock) {
-      r.first = sample();
+    if (farmFrames == kSettle) {
+      r.before = sample();
       startMinute = WorldTime->liczbaMinut();
+      showFrames = 0;
+      tutorial->start(kShowTip, "FARMA", nullptr, 1);
+      return;
     }
-    if (farmFrames < farmFramesWanted()) return;
-    r.last = sample();
+    if (farmFrames < kSettle + framesAfter()) return;
+    r.after = sample();
+    malloc_trim(0);
+    r.trimmedRssMb = rssMb();
     r.minutes = WorldTime->liczbaMinut() - startMinute;
     r.ok = 1;
     if (write(outFd, &r, sizeof r) != sizeof r) std::_Exit(3);
@@ -180,6 +205,7 @@ Result inChild() {
     setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
     // The game's printing would fill the report.
     if (!std::freopen("/dev/null", "w", stdout)) std::_Exit(5);
+    plat::keepFreedMemory();
     measure(fds[1]);
   }
   close(fds[1]);
@@ -201,21 +227,23 @@ void BM_TutorialFarmMemory(benchmark::State& state) {
       return;
     }
   }
-  auto put = [&](const char* name, double first, double last) {
-    state.counters[std::string(name) + "_first"] = first;
-    state.counters[std::string(name) + "_last"] = last;
+  auto put = [&](const char* name, double before, double after) {
+    state.counters[std::string(name) + "_before"] = before;
+    state.counters[std::string(name) + "_after"] = after;
   };
-  put("rss_mb", r.first.rssMb, r.last.rssMb);
-  put("heap_mb", r.first.heapMb, r.last.heapMb);
-  put("entities", double(r.first.entities), double(r.last.entities));
-  put("textures", double(r.first.textures), double(r.last.textures));
-  put("ponies", double(r.first.ponies), double(r.last.ponies));
-  put("wishes", double(r.first.wishes), double(r.last.wishes));
-  put("collectables", double(r.first.collectables), double(r.last.collectables));
-  put("arrows", double(r.first.arrows), double(r.last.arrows));
-  put("texts", double(r.first.texts), double(r.last.texts));
-  put("sparks", double(r.first.sparks), double(r.last.sparks));
-  put("queued", double(r.first.queued), double(r.last.queued));
+  put("rss_mb", r.before.rssMb, r.after.rssMb);
+  put("heap_mb", r.before.heapMb, r.after.heapMb);
+  state.counters["rss_mb_peak"] = r.peakRssMb;
+  state.counters["rss_mb_trimmed"] = r.trimmedRssMb;
+  state.counters["heap_mb_peak"] = r.peakHeapMb;
+  state.counters["sparks_peak"] = double(r.peakSparks);
+  put("entities", double(r.before.entities), double(r.after.entities));
+  put("textures", double(r.before.textures), double(r.after.textures));
+  put("wishes", double(r.before.wishes), double(r.after.wishes));
+  put("collectables", double(r.before.collectables), double(r.after.collectables));
+  put("arrows", double(r.before.arrows), double(r.after.arrows));
+  put("texts", double(r.before.texts), double(r.after.texts));
+  put("queued", double(r.before.queued), double(r.after.queued));
   state.counters["game_minutes"] = r.minutes;
 }
 BENCHMARK(BM_TutorialFarmMemory)->Iterations(1)->Unit(benchmark::kSecond);
