@@ -29,6 +29,7 @@
 #include "platform/fs.h"
 #include "platform/input.h"
 #include "profiles/nazwa_profilu.h"
+#include "shell/save_question.h"
 #include "shell/start.h"
 
 namespace {
@@ -47,6 +48,17 @@ double cpuSeconds() {
 void tap(int key) {
   plat::test::keyEvent(key, true);
   plat::test::keyEvent(key, false);
+}
+
+// Escape leaves the menu; with a profile chosen the menu first asks whether to save the
+// game, and Escape answers that too.
+void leaveMenu(bool& left) {
+  if (TOknoTakNie::otwarte) {
+    tap(27);
+  } else if (!left) {
+    left = true;
+    tap(27);
+  }
 }
 
 // Frames presented a second by the last idle measurement of this process.
@@ -107,6 +119,7 @@ void runGame(const std::function<void(const std::string& step)>& onFrame) {
 double splashFrames() {
   int frames = 0, first = -1;
   double result = -1;
+  bool left = false;
   runGame([&](const std::string& step) {
     if (step == "profileManager.check") {
       const int now = plat::millis();
@@ -118,7 +131,7 @@ double splashFrames() {
         tap(32);  // Space ends the splash
       }
     } else if (step == "mainMenu.start") {
-      tap(27);
+      leaveMenu(left);
     }
   });
   return result;
@@ -128,6 +141,7 @@ double splashFrames() {
 double idleMenu() {
   int menuFrames = 0, t0 = 0;
   double cpu0 = 0, result = -1;
+  bool left = false;
   runGame([&](const std::string& step) {
     if (step == "profileManager.check") {
       tap(32);
@@ -140,8 +154,8 @@ double idleMenu() {
         const double seconds = (plat::millis() - t0) / 1000.0;
         result = (cpuSeconds() - cpu0) / seconds;
         idleFps = (menuFrames - kMenuSettleFrames) / seconds;
-        tap(27);
       }
+      if (result >= 0) leaveMenu(left);
     }
   });
   return result;
