@@ -197,17 +197,11 @@ int runGame(void (*frame)()) { return gameprocess::runInSharedHome(kHomeVar, "An
 
 TEST(ProfileFlow, APlayerNamesAProfileSavesAndIsResumed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  testutil::TempDir home;
-  // A death test's child runs this body again: it keeps the home its parent made, so the
-  // second start finds what the first saved.
-  const char* parentHome = std::getenv(kHomeVar);
-  const std::string shared = parentHome ? parentHome : home.path();
-  setenv(kHomeVar, shared.c_str(), 1);
+  gameprocess::SharedHome home(kHomeVar);
   EXPECT_EXIT(std::exit(runGame(firstStart)), ::testing::ExitedWithCode(0),
               "flow: new=1 index=1 welcome=Ann saved=FARMA boxes=0 leaks=0\n");
   EXPECT_EXIT(std::exit(runGame(secondStart)), ::testing::ExitedWithCode(0),
               "flow: resumed=1 chosen=1 loaded=1 farm=1 boxes=0 leaks=0\n");
-  unsetenv(kHomeVar);
 }
 
 }  // namespace

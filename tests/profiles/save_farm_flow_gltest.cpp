@@ -37,6 +37,7 @@ const char* const kHomeVar = "SLT_FARM_FLOW_HOME";
 
 gameprocess::FlowLog run;
 gameprocess::StorageSale sale;
+gameprocess::GameMenuSave save;
 
 std::string notesFile() { return myDocsFolder + "/farm-saved.txt"; }
 
@@ -57,8 +58,8 @@ std::string describe(const TFarma& f) {
       out += " " + o->textID();
       if (state)
         out += "/" + std::to_string(o->frame) + "/" + std::to_string(o->sprawny) + "/" +
-               std::to_string(static_cast<int>(o->woda)) + "/" + std::to_string(o->podlany) +
-               "/" + std::to_string(o->nawozony) + "/" + std::to_string(static_cast<int>(o->nawoz)) +
+               std::to_string(static_cast<int>(o->woda)) + "/" + std::to_string(o->podlany) + "/" +
+               std::to_string(o->nawozony) + "/" + std::to_string(static_cast<int>(o->nawoz)) +
                "/" + std::to_string(static_cast<int>(o->czas)) +
                (o->wskaznik ? "@" + o->wskaznik->textID() : std::string());
     }
@@ -122,10 +123,6 @@ void putDown(TFarma& f) {
     if (auto t = TTrofeum::getById(id)) f.trofeaFarmy.push_back(t);
 }
 
-bool holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 void firstStart() {
   if (++run.frames > 20000) {
     std::fprintf(stderr, "flow: stuck at stage %d\n", run.stage);
@@ -155,32 +152,19 @@ void firstStart() {
     case 3:
       if (sale.step()) {
         run.note("sale=" + sale.result().substr(1));
-        tap(27);
         run.stage = 4;
       }
       break;
     case 4:
-      // The farm stands still while the game menu is open: what is saved is this.
-      if (gameMenu && gameMenu->fade >= 1) {
-        testutil::writeFile(notesFile(), std::to_string(sale.soldId()) + " " +
-                                             std::to_string(sale.stockBefore()) + "\n" +
-                                             describe(*farma));
-        press(400, 297);
-        run.stage = 5;
-      }
-      break;
-    case 5:
-      release();
-      run.stage = 6;
-      break;
-    case 6: {
-      const std::string prof = read(myDocsFolder + "/profiles/Ann.prof");
-      if (holds(prof, "rodzaj=\"pelny\"") && farma && farma->wPetli == 1) {
+      if (save.step(myDocsFolder + "/profiles/Ann.prof", [] {
+            testutil::writeFile(notesFile(), std::to_string(sale.soldId()) + " " +
+                                                 std::to_string(sale.stockBefore()) + "\n" +
+                                                 describe(*farma));
+          })) {
         run.note("saved=1");
         run.stage = 7;
       }
       break;
-    }
     default:
       gameprocess::quitFromFarmStep();
       break;
@@ -222,16 +206,11 @@ int runGame(void (*frame)()) { return gameprocess::runInSharedHome(kHomeVar, "An
 
 TEST(SaveFarmFlow, AResumedFarmIsTheSavedOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  testutil::TempDir home;
-  // Each start's death-test child keeps the home its parent made.
-  const char* parentHome = std::getenv(kHomeVar);
-  const std::string shared = parentHome ? parentHome : home.path();
-  setenv(kHomeVar, shared.c_str(), 1);
+  gameprocess::SharedHome home(kHomeVar);
   EXPECT_EXIT(std::exit(runGame(firstStart)), ::testing::ExitedWithCode(0),
               "flow: sale=sold=1 saved=1 boxes=0 leaks=0\n");
   EXPECT_EXIT(std::exit(runGame(secondStart)), ::testing::ExitedWithCode(0),
               "flow: resumed=1 same=1 stock=1 va=1 boxes=0 leaks=0\n");
-  unsetenv(kHomeVar);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ constexpr int kSeed = 3901;
 constexpr int kFrameLimit = 30000;
 
 gameprocess::FlowLog run;
+gameprocess::GameMenuSave save;
 
 std::string notesFile() { return myDocsFolder + "/ponies-saved.txt"; }
 
@@ -80,8 +81,8 @@ struct NewLooks {
 constexpr NewLooks kLooks[] = {{"Maple", 0, 0, 0}, {"Thistle", 7, 2, 2}, {"Bo", 5, 4, 3}};
 
 // What a save keeps of the ponies, at the precision it keeps it: each pony in list order
-// with its looks and what it is doing, the talkers' partners, bubbles and end minutes, and
-// the eater's food, queue, end minute and trough.
+// with its looks and what it is doing, the talkers' partners, bubbles and end minutes, the
+// eater's food, queue, end minute and trough; and the balls where they lie.
 std::string describe() {
   std::ostringstream out;
   for (const auto& k : listaKucykow) {
@@ -104,16 +105,10 @@ std::string describe() {
     }
     out << "\n";
   }
-  return out.str();
-}
-
-// The balls where they lie, as whole map pixels.
-std::string balls() {
-  std::string out;
+  out << "balls";
   for (const auto& b : farma->pilki)
-    out += " " + std::to_string(b->id) + "-" + std::to_string(static_cast<int>(b->x)) + "-" +
-           std::to_string(static_cast<int>(b->y));
-  return out;
+    out << " " << b->id << "-" << static_cast<int>(b->x) << "-" << static_cast<int>(b->y);
+  return out.str() + "\n";
 }
 
 // The ring of talk options, whenever it is open: small talk is pressed once it has faded
@@ -252,44 +247,23 @@ void firstStart() {
       release();
       if (talking()) {
         run.note(std::string("talk=1 firstFood=") + (onFirstFood() ? "1" : "0"));
-        tap(27);
         run.stage = 3;
       } else if (++run.wait > 2000) {
         run.note("talk=0");
-        tap(27);
         run.stage = 3;
       }
       break;
     case 3:
-      // The farm stands still while the game menu is open: what is saved is this.
-      if (gameMenu && gameMenu->fade >= 1) {
-        const std::string saved = describe();
-        testutil::writeFile(notesFile(), saved);
-        std::fputs(saved.c_str(), stdout);
-        run.note("ponies=" + std::to_string(listaKucykow.size()));
-        press(400, 297);
+      if (save.step(myDocsFolder + "/profiles/Ann.prof", [] {
+            const std::string saved = describe();
+            testutil::writeFile(notesFile(), saved);
+            std::fputs(saved.c_str(), stdout);
+            run.note("ponies=" + std::to_string(listaKucykow.size()));
+          })) {
+        run.note("saved=1 turns=" + std::to_string(run.count("start petli zapis kucykow: ")));
         run.stage = 4;
       }
       break;
-    case 4:
-      release();
-      run.stage = 5;
-      break;
-    case 5: {
-      const std::string prof = read(myDocsFolder + "/profiles/Ann.prof");
-      if (prof.find("rodzaj=\"pelny\"") != std::string::npos && farma && farma->wPetli == 1) {
-        run.note("saved=1 turns=" + std::to_string(run.count("start petli zapis kucykow: ")));
-        // The ball rolls on while the game menu fades, so where it lay is read from the save.
-        const auto at = prof.find("Pilki{");
-        const auto ball = prof.find("P1=\"", at);
-        std::string kept;
-        if (at != std::string::npos && ball != std::string::npos)
-          kept = prof.substr(ball + 4, prof.find('"', ball + 4) - ball - 4);
-        testutil::writeFile(notesFile() + ".ball", kept);
-        run.stage = 6;
-      }
-      break;
-    }
     default:
       leaveWithoutSaving();
       break;
@@ -422,23 +396,13 @@ void secondStart() {
         run.stage = 10;
       }
       break;
-    case 10: {
-      // One update of the ponies on the farm: the game of ball without a ball is over, and
-      // the ball lies where the save put it.
-      const std::string kept = read(notesFile() + ".ball");
-      int id = 0;
-      float x = 0, y = 0;
-      const bool parsed = std::sscanf(kept.c_str(), "%d %f %f", &id, &x, &y) == 3;
-      const std::string want =
-          " " + std::to_string(id) + "-" + std::to_string(int(x)) + "-" + std::to_string(int(y));
-      run.note("played=" + std::to_string(bo->akcja2 == "noaction" && !bo->dPrzedmiot && parsed &&
-                                          balls() == want));
-      if (balls() != want)
-        std::fprintf(stderr, "ball saved%s, now%s\n", want.c_str(), balls().c_str());
+    case 10:
+      // One update of the ponies on the farm: a game of ball without a ball is over.
+      run.note("played=" + std::to_string(bo->akcja2 == "noaction" && !bo->dPrzedmiot &&
+                                          !farma->pilki.empty()));
       run.note("looks=" + picturesOfThree());
       run.stage = 2;
       break;
-    }
     case 2: {
       const int now = WorldTime->liczbaMinut();
       if (talkEnded < 0 && maple->akcja2 != "rozmawia") talkEnded = now;
@@ -465,18 +429,13 @@ int runGame(void (*frame)()) { return gameprocess::runInSharedHome(kHomeVar, "An
 
 TEST(SavePoniesFlow, ResumedPoniesGoOnTalkingAndEating) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  testutil::TempDir home;
-  // Each start's death-test child keeps the home its parent made.
-  const char* parentHome = std::getenv(kHomeVar);
-  const std::string shared = parentHome ? parentHome : home.path();
-  setenv(kHomeVar, shared.c_str(), 1);
+  gameprocess::SharedHome home(kHomeVar);
   EXPECT_EXIT(std::exit(runGame(firstStart)), ::testing::ExitedWithCode(0),
               "flow: pasture=1 meal=1 talk=1 firstFood=1 ponies=6 saved=1 turns=6 boxes=0 "
               "leaks=0\n");
   EXPECT_EXIT(std::exit(runGame(secondStart)), ::testing::ExitedWithCode(0),
               "flow: loaded=1 missing=0 same=1 talk=1 eating=1 ball=1 played=1 looks=111 "
               "talkEnd=1 mealEnd=1 boxes=0 leaks=0\n");
-  unsetenv(kHomeVar);
 }
 
 }  // namespace

@@ -605,6 +605,45 @@ TEST_F(PonyRecordsTest, AcquaintanceCountsAreTextAndListsEndAtTheFirstGap) {
   }
 }
 
+TEST_F(PonyRecordsTest, ItemShowAndFoodListsEndAtTheFirstGapWhateverTheirCount) {
+  struct List {
+    const char* group;
+    const char* entries;
+    const char* gap;
+    std::function<std::size_t(const TKucyk&)> size;
+  } lists[] = {
+      {"RzeczyOsobiste", "P1=\"SZCZOTKA 3 87.5\"\nP2=\"UPOMINEK_K 12\"\n", "P3",
+       [](const TKucyk& k) { return k.listaRzeczy.size(); }},
+      {"Spektakle", "S1=\"2-5\"\nS2=\"4-1\"\n", "S3",
+       [](const TKucyk& k) { return k.listaSpektakli.size(); }},
+      {"Jedzenie", "J1=5\nJ2=2\naktualny=0\n", "J3",
+       [](const TKucyk& k) { return k.listaJedzenia.size(); }},
+  };
+  struct Count {
+    const char* ilosc;
+    std::size_t entries;
+    const char* line;
+  } counts[] = {
+      {"1000000000", 2, "is above 10000; 10000"},
+      {"2", 2, ""},
+      {"0", 0, ""},
+      {"-3", 0, "is below 0; 0"},
+  };
+  for (const auto& l : lists)
+    for (const auto& c : counts) {
+      SCOPED_TRACE(std::string(l.group) + " " + c.ilosc);
+      auto k = loadBlock(std::string(l.group) + "{\nilosc=" + c.ilosc + "\n" + l.entries + "}\n");
+      EXPECT_EQ(l.size(*k), c.entries);
+      V want;
+      const std::string at = kPath + "::" + l.group + "::";
+      if (*c.line) want.push_back(at + "ilosc " + c.line);
+      // Only a count past the entries walks into the gap, and stops there.
+      if (c.entries == 2 && *c.line) want.push_back(at + l.gap + " is missing; the list ends at 2");
+      EXPECT_EQ(reportedIn(std::string("::") + l.group + "::"), want);
+      wyczyscKucyki();
+    }
+}
+
 TEST_F(PonyRecordsTest, ItemsTakeTheirArticleFromTheKindsList) {
   auto k = loadBlock(
       "RzeczyOsobiste{\nilosc=9\n"
