@@ -20,6 +20,7 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/fs.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "ponies/manager_3d.h"
@@ -42,6 +43,8 @@ class CeremonyTest : public GLTest {
     GLTest::SetUp();
     TGlobal::width = 800;
     TGlobal::height = 600;
+    // The start-up's 3D state: without its vertex arrays no mesh draws.
+    TGlobal::GraphicsInit();
     before = plat::currentDir();
     ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
     plat::setClockSource([this] { return now; });
@@ -165,6 +168,48 @@ TEST_F(CeremonyTest, EachCeremonyFreesTheCameraOfTheLastOne) {
   const auto& cams = TCamera::cam_list;
   EXPECT_EQ(std::count(cams.begin(), cams.end(), first), 0);
   EXPECT_EQ(std::count(cams.begin(), cams.end(), c->camera), 1);
+}
+
+TEST_F(CeremonyTest, TheCoupleStandsInItsBodyColoursFirstLeftSecondRight) {
+  // Blue (body 0) and red (body 8) bodies with black manes and tails.
+  const auto dressed = [this](int body) {
+    auto k = pony(body, 1, 3);
+    k->aktywnaTexturaWlosow = k->aktywnaTexturaOgona = 7;
+    return k;
+  };
+  const auto blue = [](std::uint32_t p) {
+    const int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+    return b > r + 40 && b > g + 10;
+  };
+  const auto red = [](std::uint32_t p) {
+    const int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+    return r > g + 50 && r > b + 50;
+  };
+  const struct {
+    int left, right;
+  } couples[] = {{0, 8}, {8, 0}};
+  for (const auto& k : couples) {
+    c->przygotowanie(dressed(k.left), dressed(k.right));
+    c->setup3d();
+    c->fade = 0;
+    c->rysuj();
+    const auto pm = plat::grabPixmap(0, 0, 800, 600);
+    ASSERT_TRUE(pm);
+    int blues[2] = {0, 0}, reds[2] = {0, 0};
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) {
+        const std::uint32_t p = pm->readPixel(x, y) & 0xffffffu;
+        blues[x >= 400] += blue(p);
+        reds[x >= 400] += red(p);
+      }
+    const int* first = k.left == 0 ? blues : reds;
+    const int* second = k.left == 0 ? reds : blues;
+    // The two stand head to head, so a muzzle may reach over the middle.
+    EXPECT_GT(first[0], 2000) << k.left;
+    EXPECT_LT(first[1] * 10, first[0]) << k.left;
+    EXPECT_GT(second[1], 2000) << k.right;
+    EXPECT_LT(second[0] * 10, second[1]) << k.right;
+  }
 }
 
 TEST_F(CeremonyTest, ThePictureAndCaptionShowUnderTheVeil) {

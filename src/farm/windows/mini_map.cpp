@@ -57,6 +57,31 @@ void queue(int layer, const std::shared_ptr<plat::Image>& img, int x, int y, int
 
 bool layerReady(int layer) { return zBuffer && zBuffer->ileWarstw > layer && zBuffer->layers[layer]; }
 
+// The size, grass, view and object lists every place has; the others start empty.
+template <class Mapa>
+void kopiujTeren(TMiniMap& mm, const Mapa& m) {
+  mm.szerokosc = m.szerokosc;
+  mm.wysokosc = m.wysokosc;
+  mm.trawa = m.trawa;
+  mm.ox = m.ox;
+  mm.oy = m.oy;
+  mm.osx = m.osx;
+  mm.osy = m.osy;
+  mm.podlogi = m.podlogi;
+  mm.plamy = m.plamy;
+  mm.rosliny = m.rosliny;
+  mm.dekory = m.dekory;
+  mm.konstrukcje = m.konstrukcje;
+  mm.plotki = m.plotki;
+}
+
+void wyczysc(TMiniMap& mm) {
+  mm.podlogi = mm.plamy = mm.rosliny = mm.dekory = mm.konstrukcje = mm.plotki = mm.chodniki =
+      mm.specjale = mm.listaKolektorow = {};
+  mm.trawa.clear();
+  mm.szerokosc = mm.wysokosc = 0;
+}
+
 }  // namespace
 
 int TMiniMap::setup() {
@@ -85,47 +110,20 @@ int TMiniMap::pozycjaY() {
 
 int TMiniMap::skopiujFarme() {
   if (!farma) return 0;
-  const TFarma& f = *farma;
-  szerokosc = f.szerokosc;
-  wysokosc = f.wysokosc;
-  trawa = f.trawa;
-  ox = f.ox;
-  oy = f.oy;
-  osx = f.osx;
-  osy = f.osy;
-  podlogi = f.podlogi;
-  plamy = f.plamy;
-  rosliny = f.rosliny;
-  dekory = f.dekory;
-  konstrukcje = f.konstrukcje;
-  plotki = f.plotki;
-  chodniki = f.chodniki;
-  specjale = f.specjale;
-  listaKolektorow = f.listaKolektorow;
+  wyczysc(*this);
+  kopiujTeren(*this, *farma);
+  chodniki = farma->chodniki;
+  specjale = farma->specjale;
+  listaKolektorow = farma->listaKolektorow;
   tytul = text("Teksty", "farmaTytul");
   return 0;
 }
 
 int TMiniMap::skopiujPark() {
-  podlogi = plamy = rosliny = dekory = konstrukcje = plotki = chodniki = specjale =
-      listaKolektorow = {};
-  trawa.clear();
-  szerokosc = wysokosc = 0;
+  wyczysc(*this);
   if (park && numerMiejsca >= 0 && numerMiejsca < static_cast<int>(park->mapa.size())) {
     if (const auto& m = park->mapa[static_cast<std::size_t>(numerMiejsca)]) {
-      szerokosc = m->szerokosc;
-      wysokosc = m->wysokosc;
-      trawa = m->trawa;
-      ox = m->ox;
-      oy = m->oy;
-      osx = m->osx;
-      osy = m->osy;
-      podlogi = m->podlogi;
-      plamy = m->plamy;
-      rosliny = m->rosliny;
-      dekory = m->dekory;
-      konstrukcje = m->konstrukcje;
-      plotki = m->plotki;
+      kopiujTeren(*this, *m);
       specjale = m->specjalne;
       listaKolektorow = m->listaKolektorow;
     }
@@ -135,27 +133,11 @@ int TMiniMap::skopiujPark() {
 }
 
 int TMiniMap::skopiujWesele() {
-  podlogi = plamy = rosliny = dekory = konstrukcje = plotki = chodniki = specjale =
-      listaKolektorow = {};
-  trawa.clear();
-  szerokosc = wysokosc = 0;
+  wyczysc(*this);
   if (wesele) {
-    const TWesele& w = *wesele;
-    szerokosc = w.szerokosc;
-    wysokosc = w.wysokosc;
-    trawa = w.trawa;
-    ox = w.ox;
-    oy = w.oy;
-    osx = w.osx;
-    osy = w.osy;
-    podlogi = w.podlogi;
-    plamy = w.plamy;
-    rosliny = w.rosliny;
-    dekory = w.dekory;
-    konstrukcje = w.konstrukcje;
-    plotki = w.plotki;
-    chodniki = w.chodniki;
-    specjale = w.specjale;
+    kopiujTeren(*this, *wesele);
+    chodniki = wesele->chodniki;
+    specjale = wesele->specjale;
   }
   tytul = text("Teksty", "weseleTytul");
   return 0;

@@ -2,6 +2,7 @@
 // (the farm's top-left, a park map's centre), and the view rectangle.
 #include "farm/farm_fixture.h"
 #include "farm/windows/mini_map.h"
+#include "park/wesele.h"
 
 namespace farmdraw {
 namespace {
@@ -63,6 +64,34 @@ TEST_F(MapTest, AParkMapIsCopiedWithItsGroundObjectsAndView) {
                            &map.listaKolektorow, &map.podlogi})
     EXPECT_EQ(list->size(), 1u);
   EXPECT_TRUE(map.chodniki.empty());
+}
+
+TEST_F(MapTest, TheWeddingGroundIsCopiedAndTheFarmsCollectiblesDoNotStay) {
+  farm->listaKolektorow.push_back(std::make_shared<TObiekt>(1, 5, 5));
+  map.przygotuj("FARMA", 0);
+  ASSERT_EQ(map.listaKolektorow.size(), 1u);
+  wesele = std::make_shared<TWesele>();
+  wesele->szerokosc = 10;
+  wesele->wysokosc = 8;
+  wesele->trawa[2][5] = 3;
+  wesele->oy = 1;
+  wesele->osx = 17;
+  for (auto* list : {&wesele->plamy, &wesele->rosliny, &wesele->dekory, &wesele->konstrukcje,
+                     &wesele->plotki, &wesele->chodniki, &wesele->specjale, &wesele->podlogi})
+    list->push_back(std::make_shared<TObiekt>(1, 10, 20));
+  map.przygotuj("WESELE", 0);
+  EXPECT_EQ(map.szerokosc, 10);
+  EXPECT_EQ(map.wysokosc, 8);
+  EXPECT_EQ(map.trawa[2][5], 3);
+  EXPECT_EQ(map.oy, 1);
+  EXPECT_EQ(map.osx, 17);
+  EXPECT_EQ(map.chodniki, wesele->chodniki);
+  EXPECT_EQ(map.specjale, wesele->specjale);
+  for (const auto* list : {&map.plamy, &map.rosliny, &map.dekory, &map.konstrukcje, &map.plotki,
+                           &map.podlogi})
+    EXPECT_EQ(list->size(), 1u);
+  EXPECT_TRUE(map.listaKolektorow.empty());
+  wesele.reset();
 }
 
 TEST_F(MapTest, APressMovesTheFarmsOriginAndTheParksCentre) {
