@@ -19,6 +19,7 @@
 #include "economy/katalog.h"
 #include "economy/kiosk.h"
 #include "engine3d/b3d_loader.h"
+#include "engine3d/entity.h"
 #include "engine3d/mesh.h"
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/catalogues/run.h"
@@ -262,6 +263,8 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
         EXPECT_NE(refusal.find(path), std::string::npos) << refusal;
       }
       clearAll();
+      // A mesh file's further top-level nodes stay in the scene, as the loader places them.
+      while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
       ++cases;
     }
     testutil::writeFile(path, good);
