@@ -124,9 +124,10 @@ int TFarma::pointAndClick() {
     }
     if (kucyk && kucyk->akcja2 != "prysznic" && kucyk->akcja2 != "szczotka") {
       const auto p = _kliknietyKucyk();
-      if (p && p != kucyk) {
+      // A stranger offers only the talk entry, and nothing while it cannot talk.
+      if (p && p != kucyk && (menuPickShown(*p) || menuTalkShown(*p))) {
         const int wybor = menu(p, kucyk);
-        if (wybor == 0) {
+        if (wybor == 0 && menuPickShown(*p)) {
           kucyk = p;
           if (maingui) maingui->updateAvatar();
         } else if (wybor == 1) {

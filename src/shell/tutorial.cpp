@@ -201,11 +201,13 @@ int TTutorial::draw() {
   if (porada && porada->size == 1) plat::setImageFont(smallFont);
   if (porada && porada->size == 2) plat::setImageFont(font);
   if (TTutorialTip::img) plat::drawImage(TTutorialTip::img, 290, 280, 0);
+  // The text keeps the frame's 20 px margin on its right as on its left: wrapped any wider,
+  // its lines would run over the frame's right border.
   if (porada) {
     if (porada->rozciagnij)
-      wyswietlTekst(porada->tekst, 200, 200, 440, 0);
+      wyswietlTekst(porada->tekst, 200, 200, 400, 0);
     else
-      wyswietlTekst(porada->tekst, 410, 200, 230, 0);
+      wyswietlTekst(porada->tekst, 410, 200, 190, 0);
   }
   if (butt) {
     if (auto ok = butt->GetItem(1)) ok->alpha = fade;

@@ -44,7 +44,6 @@ using gameprocess::release;
 
 enum Stage {
   kNewGame,
-  kFarmUp,
   kToTheHour,
   kChooser,
   kRefusal,
@@ -58,35 +57,15 @@ enum Stage {
   kGoingHome,
   kBackHome,
   kSelect,
-  kSelectRow,
-  kSelectAgain,
-  kSelected,
   kCup,
   kRoom,
   kQuit,
 };
 
-int frames = 0;
-Stage stage = kNewGame;
-int waited = 0;
-bool pressed = false;
 std::shared_ptr<TKucyk> maple, thistle;
 int cashBefore = 0, statusBefore = 0, prize = 0;
 float charmBefore = 0, happinessBefore = 0;
-int missingKeys = 0;
 std::vector<std::string> liLines;
-
-void go(Stage next) {
-  stage = next;
-  waited = 0;
-  seen.clear();
-}
-
-void clickAndGo(int x, int y, Stage next) {
-  press(x, y);
-  pressed = true;
-  go(next);
-}
 
 int cellOf(int item) {
   for (int i = 0; i < TBeautyContest::kItems; ++i)
@@ -94,17 +73,8 @@ int cellOf(int item) {
   return -1;
 }
 
-void stuck(const char* where) {
-  std::fprintf(stderr, "flow: stuck at %s (stage %d)%s\n", where, static_cast<int>(stage),
-               result.c_str());
-  std::_Exit(9);
-}
-
 void watchPrints(const std::string& line) {
-  if (line.find("does not exist") != std::string::npos) {
-    ++missingKeys;
-    std::fprintf(stderr, "%s\n", line.c_str());
-  }
+  countMissingKeys(line);
   if (line.rfind("LI : ", 0) == 0) liLines.push_back(line);
 }
 
@@ -143,36 +113,14 @@ std::string podiumSides() {
 }
 
 void onFrame() {
-  if (++frames > 15000) stuck("the frame limit");
-  ++waited;
-  if (stage >= kToTheHour) gameprocess::stepClock(stage == kToTheHour || stage == kBackHome ? 1500 : 20);
-  if (pressed) {
-    release();
-    pressed = false;
-    return;
-  }
-  // A tip over the farm stops its clock until it is closed.
-  if ((stage == kToTheHour || stage == kBackHome || stage == kSelect) && gameprocess::tipOpen()) {
-    if (waited % 10 == 0) gameprocess::tap(13);
-    return;
-  }
+  const int clockStep =
+      stage < kToTheHour ? 0 : stage == kToTheHour || stage == kBackHome ? 1500 : 20;
+  if (!frameBegins(15000, clockStep)) return;
+  if (closingTip(stage == kToTheHour || stage == kBackHome || stage == kSelect)) return;
   switch (stage) {
     case kNewGame:
-      if (gameprocess::newGameStep([] {
-            for (const auto& s : listaScenariuszy)
-              if (s->fileName == "pastwisko.tsc") scenariusze->wybrany = s;
-          }))
-        go(kFarmUp);
-      break;
-    case kFarmUp:
-      if (gameprocess::leaveCreator()) break;
-      if (farma && farma->wPetli == 1 && farma->fade == 0 && waited > 5) {
-        gameprocess::useSteppedClock();
-        gameprocess::holdQuestsAndEvents();
-        plat::seedRandom(4242);
-        plat::setDrawRecorder(watchDraws);
-        plat::setPrintSink(watchPrints);
-        WorldTime->choroba = -1;
+      if (reachFarm("pastwisko.tsc")) {
+        farmIsUp(4242, watchPrints);
         maple = named("Maple");
         thistle = named("Thistle");
         fact("file", WorldTime->scenariuszFileName);
@@ -299,25 +247,8 @@ void onFrame() {
         stuck("the return");
       }
       break;
-    case kSelect:  // nobody is selected: the bottom bar's pony list finds her
-      if (waited > 10) clickAndGo(94, 572, kSelectRow);
-      break;
-    case kSelectRow:
-      if (panelKucykow->visible == 1 && waited > 3) {
-        clickAndGo(210, 140, kSelectAgain);
-      } else if (waited > 100) {
-        stuck("the pony list");
-      }
-      break;
-    case kSelectAgain:  // a second click on her row chooses her
-      if (waited > 3) clickAndGo(210, 140, kSelected);
-      break;
-    case kSelected:
-      if (farma->kucyk == maple && waited > 5) {
-        clickAndGo(104, 554, kRoom);
-      } else if (waited > 100) {
-        stuck("selecting Maple");
-      }
+    case kSelect:  // nobody is selected
+      if (chooseFromPonyList(maple)) clickAndGo(104, 554, kRoom);
       break;
     case kRoom:
       if (liLines.size() == 7 && waited > 5) {
@@ -339,15 +270,7 @@ void onFrame() {
 
 TEST(BeautyFlow, MapleWinsTheContestAndHerTrophyRoomShowsTheCrown) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto run = [] {
-    gameprocess::markTutorialPlayed();
-    return gameprocess::runFlow(GAME_BUILD_DIR, onFrame, [] {
-      plat::setPrintSink(nullptr);
-      plat::setDrawRecorder(nullptr);
-      return result.substr(1) + " missing=" + std::to_string(missingKeys);
-    });
-  };
-  EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0),
+  EXPECT_EXIT(std::exit(runContestFlow(onFrame)), ::testing::ExitedWithCode(0),
               "flow: file=pastwisko.tsc announced=1 refused=1 thistleLeftOut=1 mapleSelected=1 "
               "paid=1 status=1 trophy=1 charm=1 happier=1 podium=1 steps=LRM counters=1 away=1 paper=1 "
               "sparks=0 music=FARMA back=1 room=0100000 missing=0 boxes=0 leaks=0\n");

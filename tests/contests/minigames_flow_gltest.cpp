@@ -9,24 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "contests/konkurs_start.h"
-#include "contests/lista_kucykow.h"
 #include "contests/memory_game.h"
 #include "contests/rzucanie.h"
 #include "contests/trofea.h"
-#include "farm/farma.h"
 #include "foundation/wallet/kasa.h"
-#include "platform/app.h"
-#include "platform/draw2d.h"
-#include "platform/random.h"
-#include "ponies/kucyk.h"
-#include "shell/scenariusze.h"
 #include "contest_flow.h"
-#include "support/game_process.h"
 #include "town/lista_wyjsc.h"
 #include "world/world_time.h"
 
@@ -38,11 +29,7 @@ using gameprocess::release;
 
 enum Stage {
   kNewGame,
-  kFarmUp,
   kSelect,
-  kSelectRow,
-  kSelectAgain,
-  kSelected,
   kTownMap,
   kBallRules,
   kThrows,
@@ -59,12 +46,7 @@ enum Stage {
   kQuit,
 };
 
-int frames = 0;
-Stage stage = kNewGame;
-int waited = 0;
-bool pressed = false;
 std::shared_ptr<TKucyk> clover;
-int missingKeys = 0;
 
 // The ball game: the ball last thrown, the throws made, the frames the button is held.
 std::shared_ptr<TPilkaKosz> thrown;
@@ -77,31 +59,6 @@ int first = -1, second = -1;
 int cashBefore = 0, prize = 0, statusBefore = 0, earnedBefore = 0, quizzesBefore = 0,
     winsBefore = 0;
 float happyBefore = 0, charmBefore = 0;
-
-void go(Stage next) {
-  stage = next;
-  waited = 0;
-  seen.clear();
-}
-
-void clickAndGo(int x, int y, Stage next) {
-  press(x, y);
-  pressed = true;
-  go(next);
-}
-
-void stuck(const char* where) {
-  std::fprintf(stderr, "flow: stuck at %s (stage %d)%s\n", where, static_cast<int>(stage),
-               result.c_str());
-  std::_Exit(9);
-}
-
-void watchPrints(const std::string& line) {
-  if (line.find("does not exist") != std::string::npos) {
-    ++missingKeys;
-    std::fprintf(stderr, "%s\n", line.c_str());
-  }
-}
 
 bool onTheFarm() {
   return stage == kSelect || stage == kToTheEvening || stage == kReturn || stage == kToTheHour;
@@ -164,36 +121,12 @@ int clockStep() {
 }
 
 void onFrame() {
-  if (++frames > 15000) stuck("the frame limit");
-  ++waited;
-  if (stage >= kSelect) gameprocess::stepClock(clockStep());
-  if (pressed) {
-    release();
-    pressed = false;
-    return;
-  }
-  // A tip over the farm stops its clock until it is closed.
-  if (onTheFarm() && gameprocess::tipOpen()) {
-    if (waited % 10 == 0) gameprocess::tap(13);
-    return;
-  }
+  if (!frameBegins(15000, stage >= kSelect ? clockStep() : 0)) return;
+  if (closingTip(onTheFarm())) return;
   switch (stage) {
     case kNewGame:
-      if (gameprocess::newGameStep([] {
-            for (const auto& s : listaScenariuszy)
-              if (s->fileName == "singielka.tsc") scenariusze->wybrany = s;
-          }))
-        go(kFarmUp);
-      break;
-    case kFarmUp:
-      if (gameprocess::leaveCreator()) break;
-      if (farma && farma->wPetli == 1 && farma->fade == 0 && waited > 5) {
-        gameprocess::useSteppedClock();
-        gameprocess::holdQuestsAndEvents();
-        plat::seedRandom(6262);
-        plat::setDrawRecorder(watchDraws);
-        plat::setPrintSink(watchPrints);
-        WorldTime->choroba = -1;
+      if (reachFarm("singielka.tsc")) {
+        farmIsUp(6262);
         clover = named("Clover");
         fact("file", WorldTime->scenariuszFileName);
         if (!clover) stuck("the farm: no Clover");
@@ -204,25 +137,8 @@ void onFrame() {
         go(kSelect);
       }
       break;
-    case kSelect:  // nobody is selected: the bottom bar's pony list finds her
-      if (waited > 10) clickAndGo(94, 572, kSelectRow);
-      break;
-    case kSelectRow:
-      if (panelKucykow->visible == 1 && waited > 3) {
-        clickAndGo(210, 140, kSelectAgain);
-      } else if (waited > 100) {
-        stuck("the pony list");
-      }
-      break;
-    case kSelectAgain:  // a second click on her row chooses her
-      if (waited > 3) clickAndGo(210, 140, kSelected);
-      break;
-    case kSelected:
-      if (farma->kucyk == clover && waited > 5) {
-        clickAndGo(130 + 16, 525 + 16, kTownMap);
-      } else if (waited > 100) {
-        stuck("selecting Clover");
-      }
+    case kSelect:
+      if (chooseFromPonyList(clover)) clickAndGo(130 + 16, 525 + 16, kTownMap);
       break;
     case kTownMap:
       if (Wyjscie->alpha >= 1 && Wyjscie->wyjdz == 0 && waited > 5) {
@@ -365,16 +281,7 @@ void onFrame() {
 
 TEST(MinigamesFlow, CloverThrowsSevenBallsInTownAndWinsTheEveningsMemoryContest) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto run = [] {
-    gameprocess::markTutorialPlayed();
-    return gameprocess::runFlow(GAME_BUILD_DIR, onFrame, [] {
-      plat::setPrintSink(nullptr);
-      plat::setDrawRecorder(nullptr);
-      clover.reset();
-      return result.substr(1) + " missing=" + std::to_string(missingKeys);
-    });
-  };
-  EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0),
+  EXPECT_EXIT(std::exit(runContestFlow(onFrame, [] { clover.reset(); })), ::testing::ExitedWithCode(0),
               "flow: file=singielka.tsc contestDay=1 ballGame=1 judged=1 scoreShown=1 tired=1 "
               "ballAway=1 mapClosed=1 announced=1 first=1 paid=1 status=1 trophy=1 traits=1 "
               "counted=1 cardsAway=1 missing=0 boxes=0 leaks=0\n");

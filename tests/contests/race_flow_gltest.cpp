@@ -41,42 +41,12 @@ using namespace contestflow;
 using gameprocess::press;
 using gameprocess::release;
 
-enum Stage { kNewGame, kFarmUp, kToTheHour, kRules, kRace, kAward, kGoingHome, kQuit };
+enum Stage { kNewGame, kToTheHour, kRules, kRace, kAward, kGoingHome, kQuit };
 
-int frames = 0;
-Stage stage = kNewGame;
-int waited = 0;
-bool pressed = false;
 std::shared_ptr<TKucyk> clover;
 int cashBefore = 0, racesBefore = 0, winsBefore = 0, earnedBefore = 0, place = 0;
 float energyBefore = 0, happyBefore = 0, xBefore = 0, zBefore = 0;
-int missingKeys = 0;
 bool pictured = false;
-
-void go(Stage next) {
-  stage = next;
-  waited = 0;
-  seen.clear();
-}
-
-void clickAndGo(int x, int y, Stage next) {
-  press(x, y);
-  pressed = true;
-  go(next);
-}
-
-void stuck(const char* where) {
-  std::fprintf(stderr, "flow: stuck at %s (stage %d)%s\n", where, static_cast<int>(stage),
-               result.c_str());
-  std::_Exit(9);
-}
-
-void watchPrints(const std::string& line) {
-  if (line.find("does not exist") != std::string::npos) {
-    ++missingKeys;
-    std::fprintf(stderr, "%s\n", line.c_str());
-  }
-}
 
 // Clover is on the ground and a standing hurdle of her lane is nine of her last frame's
 // steps away: her jump, 15 frames at 50 ms a frame, is at its highest over the beam. (At
@@ -164,35 +134,12 @@ int placeOf() {
 }
 
 void onFrame() {
-  if (++frames > 20000) stuck("the frame limit");
-  ++waited;
-  if (stage >= kToTheHour) gameprocess::stepClock(stage == kToTheHour ? 1500 : 50);
-  if (pressed) {
-    release();
-    pressed = false;
-    return;
-  }
-  if (stage == kToTheHour && gameprocess::tipOpen()) {
-    if (waited % 10 == 0) gameprocess::tap(13);
-    return;
-  }
+  if (!frameBegins(20000, stage < kToTheHour ? 0 : stage == kToTheHour ? 1500 : 50)) return;
+  if (closingTip(stage == kToTheHour)) return;
   switch (stage) {
     case kNewGame:
-      if (gameprocess::newGameStep([] {
-            for (const auto& s : listaScenariuszy)
-              if (s->fileName == "singielka.tsc") scenariusze->wybrany = s;
-          }))
-        go(kFarmUp);
-      break;
-    case kFarmUp:
-      if (gameprocess::leaveCreator()) break;
-      if (farma && farma->wPetli == 1 && farma->fade == 0 && waited > 5) {
-        gameprocess::useSteppedClock();
-        gameprocess::holdQuestsAndEvents();
-        plat::seedRandom(5151);
-        plat::setDrawRecorder(watchDraws);
-        plat::setPrintSink(watchPrints);
-        WorldTime->choroba = -1;
+      if (reachFarm("singielka.tsc")) {
+        farmIsUp(5151);
         clover = named("Clover");
         fact("file", WorldTime->scenariuszFileName);
         if (!clover || !toContestHour(2)) stuck("the farm: no Clover or no race day");
@@ -308,15 +255,7 @@ void onFrame() {
 
 TEST(RaceFlow, CloverRunsALapClearingEveryHurdleOfHerLane) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto run = [] {
-    gameprocess::markTutorialPlayed();
-    return gameprocess::runFlow(GAME_BUILD_DIR, onFrame, [] {
-      plat::setPrintSink(nullptr);
-      plat::setDrawRecorder(nullptr);
-      return result.substr(1) + " missing=" + std::to_string(missingKeys);
-    });
-  };
-  EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0),
+  EXPECT_EXIT(std::exit(runContestFlow(onFrame)), ::testing::ExitedWithCode(0),
               "flow: file=singielka.tsc lanes=1 avatar=1 placed=1 paid=1 cleared=1 (trophy=1 )?energy=1 counted=1 "
               "earned=1 mood=1 back=1 away=1 paper=1 music=FARMA missing=0 boxes=0 leaks=0\n");
 }

@@ -363,6 +363,35 @@ TEST_F(RzucanieTest, ChargingRestartsPastTheTopAndNotFromTheTopRightCorner) {
   EXPECT_EQ(game->animTrue, 1);
 }
 
+// ---- the court ----
+
+TEST_F(RzucanieTest, TheCourtShowsTheBoardAndRimsWhereTheBallMeetsThemAndTheGroundAtItsLine) {
+  course();
+  const auto court = plat::loadPixmap("gfx/kosz.png");
+  ASSERT_TRUE(court);
+  // The sky shades only downwards: mid-court at the same height is the sky there.
+  const auto at = [&](int x, int y) { return court->readPixel(x, y) & 0xFFFFFF; };
+  const auto sky = [&](int x, int y) { return at(x, y) == at(400, y); };
+  ASSERT_EQ(game->listaPrzeszkod.size(), 3u);
+  for (const auto& o : game->listaPrzeszkod) o->makeXY();
+  const auto covered = [&](int x, int y) {
+    for (const auto& o : game->listaPrzeszkod)
+      if (x >= o->x1 && x < o->x2 && y >= o->y1 && y < o->y2) return true;
+    return false;
+  };
+  // Just inside each corner is drawn; two pixels out on each side is sky unless the
+  // neighbouring piece is there.
+  for (const auto& o : game->listaPrzeszkod) {
+    const int cx = (o->x1 + o->x2) / 2, cy = (o->y1 + o->y2) / 2;
+    EXPECT_FALSE(sky(o->x1 + 2, o->y1 + 2)) << o->x;
+    EXPECT_FALSE(sky(o->x2 - 2, o->y2 - 2)) << o->x;
+    for (const auto& [x, y] : {std::pair{o->x1 - 2, cy}, std::pair{o->x2 + 2, cy},
+                               std::pair{cx, o->y1 - 2}, std::pair{cx, o->y2 + 2}})
+      EXPECT_EQ(sky(x, y), !covered(x, y)) << o->x << ": " << x << "," << y;
+  }
+  EXPECT_NE(at(400, game->yPilki - 1), at(400, game->yPilki));
+}
+
 // ---- the pony's picture ----
 
 class BodyPictureTest : public RzucanieTest {

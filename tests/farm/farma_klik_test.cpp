@@ -703,6 +703,36 @@ TEST_F(ClickTest, NextAndPreviousWrapOverThePoniesOnTheFarm) {
   EXPECT_EQ(seen, (std::vector<std::shared_ptr<TKucyk>>{c, b, a}));
 }
 
+// A stranger on the farm never becomes the selected pony, so it never takes the player's
+// orders: not by a click with no pony selected, not by the context menu's first entry, not
+// by next and previous.
+TEST_F(ClickTest, AStrangerIsNeverPicked) {
+  auto own = at(100, 100), stranger = at(400, 300);
+  stranger->obcy = 1;
+  stranger->akcja2 = "wpieprza";  // an eating stranger leaves the normal pointer
+  leftClick(400, 300);
+  EXPECT_FALSE(farm->kucyk);
+
+  farm->kucyk = own;
+  menu->answer = 0;
+  stranger->akcja2 = "noaction";
+  leftClick(400, 300);
+  EXPECT_EQ(menu->opened, 1);
+  EXPECT_EQ(farm->kucyk, own);
+  // Eating it can neither be picked nor talked to: no menu at all.
+  stranger->akcja2 = "wpieprza";
+  leftClick(400, 300);
+  EXPECT_EQ(menu->opened, 1);
+  EXPECT_EQ(farm->kucyk, own);
+
+  for (int i = 0; i < 3; ++i) {
+    farm->nastepnyKucyk();
+    EXPECT_EQ(farm->kucyk, own);
+    farm->poprzedniKucyk();
+    EXPECT_EQ(farm->kucyk, own);
+  }
+}
+
 // ---------------------------------------------------------------- clouds, rockets
 
 TEST_F(ClickTest, ACloudFrontHasFourCloudsPerDensityAndOneMore) {

@@ -116,6 +116,41 @@ TEST_F(ContextMenuTest, ASleepingPonyOffersOnlyTheFirstEntry) {
   EXPECT_NEAR(frames, 41 + 20, 1);
 }
 
+// A stranger's menu has no Pick entry: nothing is drawn where its icon would stand, a click
+// there does nothing, and only talking is offered.
+TEST_F(ContextMenuTest, AStrangerOffersOnlyTheTalkEntry) {
+  clicked->obcy = 1;
+  int strangerDiffers = -1, ownDiffers = -1;
+  script[24] = [&] {
+    // The Pick icon at 150 degrees, 50 px out, stands at (357, 325).
+    const auto shot = [&](int obcy, float fade) {
+      clicked->obcy = obcy;
+      const float open = podreczneMenu->fade;
+      podreczneMenu->fade = fade;
+      plat::cls();
+      podreczneMenu->draw();
+      podreczneMenu->fade = open;
+      clicked->obcy = 1;
+      return plat::grabPixmap(337, 305, 40, 40);
+    };
+    const auto none = shot(1, 0), stranger = shot(1, 1), own = shot(0, 1);
+    const auto differ = [&](const auto& a) {
+      int n = 0;
+      for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 40; ++y) n += a->readPixel(x, y) != none->readPixel(x, y);
+      return n;
+    };
+    strangerDiffers = differ(stranger);
+    ownDiffers = differ(own);
+  };
+  clickAt(25, 357, 325);
+  clickAt(30, kTalkX, kTalkY);
+  EXPECT_EQ(run(), 1);
+  EXPECT_NEAR(frames, 31 + 20, 1);
+  EXPECT_EQ(strangerDiffers, 0);
+  EXPECT_GT(ownDiffers, 100);
+}
+
 class FoodWindowTest : public PonyWindowTest {
  protected:
   void SetUp() override {

@@ -19,6 +19,8 @@
 #include "ponies/tworzenie_kuca.h"
 #include "profiles/nazwa_profilu.h"
 #include "farm/farma.h"
+#include "foundation/text/fonts.h"
+#include "platform/font.h"
 #include "shell/game_menu.h"
 #include "shell/main_menu.h"
 #include "shell/save_question.h"
@@ -242,7 +244,7 @@ void tap(int key) {
   plat::test::keyEvent(key, false);
 }
 
-bool newGameStep(const std::function<void()>& atOk) {
+bool newGameStep(const std::function<void()>& atOk, int row) {
   static int step = 0, menuFrames = 0;
   if ((tworzenie && tworzenie->camera) || (farma && farma->wPetli == 1)) return true;
   switch (step) {
@@ -254,7 +256,8 @@ bool newGameStep(const std::function<void()>& atOk) {
       break;
     case 2:
       if (scenariusze && scenariusze->fade >= 1) {
-        press(200, 150);
+        // Rows are a line of the title font apart.
+        press(200, 150 + (row - 1) * plat::textHeight(fontTytul.get()));
         step = 3;
       }
       break;

@@ -56,9 +56,9 @@ void release();
 void tap(int key);
 
 // For a flow's frames, one step a frame. Into a new game from the main menu: New game on
-// the menu's fifth frame, then on the scenario chooser, once faded in, its first row and OK
-// (`atOk` runs as OK goes down); true once the pony creator or the farm is up.
-bool newGameStep(const std::function<void()>& atOk = {});
+// the menu's fifth frame, then on the scenario chooser, once faded in, its row `row` (1 the
+// first) and OK (`atOk` runs as OK goes down); true once the pony creator or the farm is up.
+bool newGameStep(const std::function<void()>& atOk = {}, int row = 1);
 // Out of the game from the farm: Escape, the game menu's way back to the main menu, there
 // Escape and no to the save question.
 void quitFromFarmStep();

@@ -1,0 +1,251 @@
+// The tutorial farm in the real game, with the memory settings of the game's own entry:
+// start-up on the starter data with a fresh home (a first game is the tutorial), New game,
+// the creator left as it is, then the farm loop's own frames, unpaced, with the clock
+// stepped 16 ms a frame. After a settling stretch on the farm the closing tip of a lesson
+// opens with its fireworks and stays a minute (a player reading it), then the farm runs on.
+// Reports the resident size and the heap in use on the farm before the show, at the show's
+// peak and after it, and what the scene and the lists hold. Needs a display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
+//     ./bench/tutorial_farm_memory_bench
+// TUTORIAL_BENCH_FRAMES sets the frames on the farm after the show (default 12 minutes at
+// 60 frames a second). The child is forked before any window opens and never returns.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine3d/entity.h"
+#include "engine3d/texture.h"
+#include "farm/effects/serduszko.h"
+#include "farm/effects/woda.h"
+#include "farm/farma.h"
+#include "farm/swiatelko.h"
+#include "foundation/text/floating_text.h"
+#include "foundation/windows/modal_loop.h"
+#include "foundation/zbuffer/zbuffer.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/memory.h"
+#include "profiles/nazwa_profilu.h"
+#include "ponies/kucyk.h"
+#include "ponies/tworzenie_kuca.h"
+#include "shell/start.h"
+#include "shell/strzalka.h"
+#include "shell/tutorial.h"
+#include "world/world_time.h"
+
+namespace {
+
+// Frames on the farm after the show: twelve minutes at 60 frames a second, unless
+// TUTORIAL_BENCH_FRAMES says otherwise.
+int framesAfter() {
+  const char* v = std::getenv("TUTORIAL_BENCH_FRAMES");
+  return v ? std::max(600, std::atoi(v)) : 12 * 60 * 60;
+}
+constexpr int kSettle = 600;
+// The tip that closes the first lesson launches fireworks while it is open.
+constexpr int kShowTip = 13;
+constexpr int kShowFrames = 60 * 60;
+
+struct Sample {
+  double rssMb = 0, heapMb = 0;
+  long entities = 0, textures = 0, ponies = 0, wishes = 0, collectables = 0, arrows = 0,
+       texts = 0, sparks = 0, queued = 0;
+};
+
+struct Result {
+  Sample before, after;
+  // After the free memory the allocator keeps has been handed back to the system.
+  double trimmedRssMb = 0;
+  double peakRssMb = 0, peakHeapMb = 0;
+  long peakSparks = 0;
+  int minutes = 0;
+  int ok = 0;
+};
+
+double rssMb() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+Sample sample() {
+  Sample s;
+  s.rssMb = rssMb();
+  s.heapMb = double(mallinfo2().uordblks) / (1 << 20);
+  s.entities = long(TEntity::entity_list.size());
+  s.textures = long(TTexture::tex_list.size());
+  s.ponies = long(listaKucykow.size());
+  for (const auto& k : listaKucykow) s.wishes += long(k->listaZachcianek.size());
+  s.collectables = long(farma->listaKolektorow.size());
+  s.arrows = long(listaStrzalek.size());
+  s.texts = long(listaLTekstow.size());
+  s.sparks = long(listaSwiatelek.size());
+  for (const auto& layer : zBuffer->layers)
+    if (layer) s.queued += long(layer->size());
+  return s;
+}
+
+void tap(int key) {
+  plat::test::keyEvent(key, true);
+  plat::test::keyEvent(key, false);
+}
+
+void click(int x, int y, bool down) {
+  plat::test::mouseMove(x, y);
+  plat::test::mouseButton(1, down);
+}
+
+bool nameWindowFrame() {
+  TNazwaProfilu* w = TNazwaProfilu::otwarte;
+  if (!w) return false;
+  if (w->alpha >= 1 && w->wpis.empty())
+    for (char c : std::string("Player\r")) plat::test::charEvent(c);
+  return true;
+}
+
+[[noreturn]] void measure(int out) {
+  static std::string step;
+  static int frames = 0, menuFrames = 0, stage = 0, farmFrames = 0, startMinute = 0;
+  static long now = 0;
+  static Result r;
+  static int outFd = out;
+  setStartStepObserver([](const std::string& s) { step = s; });
+  modal::frameHook = [] {
+    ++frames;
+    if (nameWindowFrame()) return;
+    if (step == "profileManager.check") {
+      if (frames % 3 == 0) tap(32);
+      return;
+    }
+    if (step != "mainMenu.start") return;
+    if (now != 0) now += 16;
+    if (tworzenie && tworzenie->camera) {
+      if (frames % 10 == 1) click(406, 530, true);
+      if (frames % 10 == 2) {
+        click(406, 530, false);
+        tap(13);
+      }
+      return;
+    }
+    // The show's tip: held open for its minute, its peak noted, then Enter.
+    static int showFrames = -1;
+    if (showFrames >= 0 && tutorial && tutorial->fade > 0) {
+      r.peakRssMb = std::max(r.peakRssMb, rssMb());
+      r.peakHeapMb = std::max(r.peakHeapMb, double(mallinfo2().uordblks) / (1 << 20));
+      r.peakSparks = std::max(r.peakSparks, long(listaSwiatelek.size()));
+      if (++showFrames == kShowFrames) tap(13);
+      return;
+    }
+    // Any other tip over the farm: Enter once it shows.
+    if (tutorial && tutorial->fade > 0) {
+      if (frames % 10 == 0) tap(13);
+      return;
+    }
+    if (!farma || farma->wPetli != 1) {
+      if (++menuFrames == 5) {
+        now = plat::millis();
+        plat::setClockSource([] { return int(now); });
+        click(400, 189, true);
+        stage = 1;
+      } else if (stage == 1) {
+        click(400, 189, false);
+        stage = 2;
+      }
+      return;
+    }
+    if (farma->fade > 0) return;
+    ++farmFrames;
+    if (farmFrames == kSettle) {
+      r.before = sample();
+      startMinute = WorldTime->liczbaMinut();
+      showFrames = 0;
+      tutorial->start(kShowTip, "FARMA", nullptr, 1);
+      return;
+    }
+    if (farmFrames < kSettle + framesAfter()) return;
+    r.after = sample();
+    malloc_trim(0);
+    r.trimmedRssMb = rssMb();
+    r.minutes = WorldTime->liczbaMinut() - startMinute;
+    r.ok = 1;
+    if (write(outFd, &r, sizeof r) != sizeof r) std::_Exit(3);
+    std::_Exit(0);
+  };
+  plat::run([] {
+    plat::changeDir(GAME_BUILD_DIR);
+    plat::setFramePacing(false);
+    return start();
+  });
+  std::_Exit(2);
+}
+
+Result inChild() {
+  int fds[2];
+  Result r;
+  if (pipe(fds) != 0) return r;
+  char home[] = "/tmp/tutorial-memory-bench-XXXXXX";
+  if (!mkdtemp(home)) return r;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    setenv("HOME", home, 1);
+    setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
+    // The game's printing would fill the report.
+    if (!std::freopen("/dev/null", "w", stdout)) std::_Exit(5);
+    plat::keepFreedMemory();
+    measure(fds[1]);
+  }
+  close(fds[1]);
+  if (read(fds[0], &r, sizeof r) != sizeof r) r.ok = 0;
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+  return r;
+}
+
+void BM_TutorialFarmMemory(benchmark::State& state) {
+  Result r;
+  for (auto _ : state) {
+    r = inChild();
+    if (!r.ok) {
+      state.SkipWithError("the game did not reach the tutorial farm (no display?)");
+      return;
+    }
+  }
+  auto put = [&](const char* name, double before, double after) {
+    state.counters[std::string(name) + "_before"] = before;
+    state.counters[std::string(name) + "_after"] = after;
+  };
+  put("rss_mb", r.before.rssMb, r.after.rssMb);
+  put("heap_mb", r.before.heapMb, r.after.heapMb);
+  state.counters["rss_mb_peak"] = r.peakRssMb;
+  state.counters["rss_mb_trimmed"] = r.trimmedRssMb;
+  state.counters["heap_mb_peak"] = r.peakHeapMb;
+  state.counters["sparks_peak"] = double(r.peakSparks);
+  put("entities", double(r.before.entities), double(r.after.entities));
+  put("textures", double(r.before.textures), double(r.after.textures));
+  put("wishes", double(r.before.wishes), double(r.after.wishes));
+  put("collectables", double(r.before.collectables), double(r.after.collectables));
+  put("arrows", double(r.before.arrows), double(r.after.arrows));
+  put("texts", double(r.before.texts), double(r.after.texts));
+  put("queued", double(r.before.queued), double(r.after.queued));
+  state.counters["game_minutes"] = r.minutes;
+}
+BENCHMARK(BM_TutorialFarmMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

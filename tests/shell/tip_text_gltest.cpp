@@ -1,0 +1,123 @@
+// The starter texts of the tutorial's tips and of the farm's pop-up messages stand inside
+// their window's frame, above its OK button.
+#include "economy/budowanie.h"
+#include "farm/windows/popup.h"
+#include "foundation/panel/panel.h"
+#include "foundation/text/teksty.h"
+#include "foundation/tsc/tsc_api.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
+#include "foundation/windows/window_fixture.h"
+#include "platform/draw2d.h"
+#include "platform/fs.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "shell/fonts.h"
+#include "shell/tutorial.h"
+#include "shell/user_folders.h"
+
+namespace {
+
+struct Box {
+  int x0 = 800, y0 = 600, x1 = -1, y1 = -1;
+  bool empty() const { return x1 < 0; }
+};
+
+// Where two pictures of the same size differ: the text drawn in one of them only.
+Box differing(const plat::Pixmap& a, const plat::Pixmap& b) {
+  Box box;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.readPixel(x, y) != b.readPixel(x, y)) {
+        box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
+        box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
+      }
+  return box;
+}
+
+// The inside of a frame, within its border pieces.
+Box inside(const TPanel& p) {
+  const int cw = TPanel::pGFX[0] ? TPanel::pGFX[0]->width() : 0;
+  const int ch = TPanel::pGFX[0] ? TPanel::pGFX[0]->height() : 0;
+  return {p.xp + cw, p.yp + ch, p.xp + cw + int(p.w) - 1, p.yp + ch + int(p.h) - 1};
+}
+
+class TextBoxTest : public windowtest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    before = plat::currentDir();
+    ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
+    savedLang = lang;
+    lang = "eng";
+    loadFonts();
+    TPanel::setup();
+    budowanie = std::make_shared<TBudowanie>();
+    budowanie->setup();
+    Teksty = CreateTSCFile();
+    LoadTSCFile(Teksty, "dane/lang/eng/teksty.tsc");
+  }
+  void TearDown() override {
+    Teksty.reset();
+    budowanie.reset();
+    lang = savedLang;
+    plat::changeDir(before);
+    WindowTest::TearDown();
+  }
+  // The text's box: the window drawn with its text and without.
+  template <class Draw>
+  Box textBox(std::string& text, Draw draw) {
+    const auto shot = [&] {
+      plat::cls();
+      draw();
+      return plat::grabPixmap(0, 0, 800, 600);
+    };
+    const auto with = shot();
+    const std::string kept = text;
+    text.clear();
+    const auto without = shot();
+    text = kept;
+    return differing(*with, *without);
+  }
+  void expectInside(const Box& text, const Box& frame, int okTop, const std::string& what) {
+    ASSERT_FALSE(text.empty()) << what;
+    EXPECT_GE(text.x0, frame.x0) << what;
+    EXPECT_LE(text.x1, frame.x1) << what;
+    EXPECT_GE(text.y0, frame.y0) << what;
+    EXPECT_LT(text.y1, okTop) << what;
+  }
+  std::string before, savedLang;
+};
+
+TEST_F(TextBoxTest, EveryTipStandsInsideItsFrameAboveOk) {
+  tutorial = std::make_shared<TTutorial>();
+  tutorial->setup();
+  ASSERT_FALSE(listaPorad.empty());
+  const Box frame = inside(*tutorial->panelix);
+  const int okTop = int(tutorial->butt->GetItem(1)->dim->y);
+  for (const auto& tip : listaPorad) {
+    tutorial->przygotuj(tip->id);
+    tutorial->fade = 1;
+    expectInside(textBox(tip->tekst, [&] { tutorial->draw(); }), frame, okTop,
+                 "tip " + std::to_string(tip->id));
+  }
+  tutorial.reset();
+  listaPorad.clear();
+  listaHintow.clear();
+  plikTekstow.reset();
+}
+
+TEST_F(TextBoxTest, StorageAndHarvestMessagesStandInsideThePopUpAboveOk) {
+  TPopUpWindow w;
+  w.b = 1;
+  const Box frame = inside(*w.panelix);
+  const int okTop = int(w.butt->GetItem(1)->dim->y);
+  for (const char* key : {"maloMiejsca", "maloMiejsca1", "niedojzale"}) {
+    w.tekst = GetTSCStringKey(Teksty, "Teksty::hodowla", key, 0);
+    w.tytul = "Harvest";
+    expectInside(textBox(w.tekst, [&] { w.draw(); }), frame, okTop, key);
+  }
+}
+
+}  // namespace
