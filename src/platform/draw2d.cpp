@@ -123,11 +123,17 @@ void prepare(bool textured, int blend, float red, float green, float blue, float
   if (textured) {
     glEnable(GL_TEXTURE_2D);
     // A mesh's texture transform can stay on unit 0 when its last surface used more units.
-    GLint mode = GL_MODELVIEW;
-    glGetIntegerv(GL_MATRIX_MODE, &mode);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GLenum(mode));
+    // Reset only then: loading a matrix makes OpenGL set up its pipeline again.
+    GLfloat tm[16];
+    glGetFloatv(GL_TEXTURE_MATRIX, tm);
+    static constexpr GLfloat kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    if (!std::equal(tm, tm + 16, kIdentity)) {
+      GLint mode = GL_MODELVIEW;
+      glGetIntegerv(GL_MATRIX_MODE, &mode);
+      glMatrixMode(GL_TEXTURE);
+      glLoadIdentity();
+      glMatrixMode(GLenum(mode));
+    }
   }
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
@@ -169,32 +175,59 @@ void prepare(bool textured, int blend, float red, float green, float blue, float
   applyScissor();
 }
 
-// Whether a 2D point lands on a pixel corner with 2D units one to one on pixels (no
-// scale, turn or fraction) under the current matrices and viewport.
-bool pixelAligned(float x, float y) {
-  GLfloat p[16], m[16];
+// Where 2D units land: the projection and modelview matrices multiplied, and the viewport.
+struct View {
+  GLfloat c[16];  // projection * modelview, column-major
   GLint vp[4];
-  glGetFloatv(GL_PROJECTION_MATRIX, p);
-  glGetFloatv(GL_MODELVIEW_MATRIX, m);
-  glGetIntegerv(GL_VIEWPORT, vp);
-  // c = p * m, column-major; only the x, y and w rows matter here.
-  GLfloat c[16];
-  for (int col = 0; col < 4; ++col)
-    for (int row = 0; row < 4; ++row) {
-      GLfloat sum = 0;
-      for (int k = 0; k < 4; ++k) sum += p[k * 4 + row] * m[col * 4 + k];
-      c[col * 4 + row] = sum;
+  // No perspective: a point's clip coordinates need no division.
+  bool affine() const { return c[3] == 0 && c[7] == 0 && c[15] == 1; }
+
+  static View current() {
+    View v;
+    GLfloat p[16], m[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, p);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    glGetIntegerv(GL_VIEWPORT, v.vp);
+    for (int col = 0; col < 4; ++col)
+      for (int row = 0; row < 4; ++row) {
+        GLfloat sum = 0;
+        for (int k = 0; k < 4; ++k) sum += p[k * 4 + row] * m[col * 4 + k];
+        v.c[col * 4 + row] = sum;
+      }
+    return v;
+  }
+
+  // Whether a 2D point lands on a pixel corner with 2D units one to one on pixels (no
+  // scale, turn or fraction).
+  bool pixelAligned(float x, float y) const {
+    const float hx = vp[2] / 2.0f, hy = vp[3] / 2.0f;
+    // Pixels per unit along x and y, the cross terms, and no perspective.
+    const float xx = c[0] * hx, xy = c[4] * hx, yx = c[1] * hy, yy = c[5] * hy;
+    if (std::fabs(std::fabs(xx) - 1) > 1e-5f || std::fabs(std::fabs(yy) - 1) > 1e-5f ||
+        std::fabs(xy) > 1e-5f || std::fabs(yx) > 1e-5f || !affine())
+      return false;
+    const float px = vp[0] + (c[0] * x + c[4] * y + c[12] + 1) * hx;
+    const float py = vp[1] + (c[1] * x + c[5] * y + c[13] + 1) * hy;
+    return std::fabs(px - std::round(px)) < 1e-3f && std::fabs(py - std::round(py)) < 1e-3f;
+  }
+
+  // Whether a quad (four 2D points) lies wholly beyond one edge of the picture, where
+  // OpenGL would clip all of it away.
+  bool outside(const float (&xs)[4], const float (&ys)[4]) const {
+    if (!affine()) return false;
+    bool left = true, right = true, below = true, above = true;
+    for (int i = 0; i < 4; ++i) {
+      const float nx = c[0] * xs[i] + c[4] * ys[i] + c[12];
+      const float ny = c[1] * xs[i] + c[5] * ys[i] + c[13];
+      // On the edge itself it covers no pixel's centre.
+      left = left && nx <= -1;
+      right = right && nx >= 1;
+      below = below && ny <= -1;
+      above = above && ny >= 1;
     }
-  const float hx = vp[2] / 2.0f, hy = vp[3] / 2.0f;
-  // Pixels per unit along x and y, the cross terms, and no perspective.
-  const float xx = c[0] * hx, xy = c[4] * hx, yx = c[1] * hy, yy = c[5] * hy;
-  if (std::fabs(std::fabs(xx) - 1) > 1e-5f || std::fabs(std::fabs(yy) - 1) > 1e-5f ||
-      std::fabs(xy) > 1e-5f || std::fabs(yx) > 1e-5f || c[3] != 0 || c[7] != 0 || c[15] != 1)
-    return false;
-  const float px = vp[0] + (c[0] * x + c[4] * y + c[12] + 1) * hx;
-  const float py = vp[1] + (c[1] * x + c[5] * y + c[13] + 1) * hy;
-  return std::fabs(px - std::round(px)) < 1e-3f && std::fabs(py - std::round(py)) < 1e-3f;
-}
+    return left || right || below || above;
+  }
+};
 
 void prepareCurrent(bool textured) {
   pictureTouched();
@@ -287,6 +320,21 @@ namespace {
 
 void imageNow(Image* img, float x, float y, int frame) {
   if (!img || !graphicsOpen() || frame < 0 || frame >= img->frameCount()) return;
+  const Transform t = currentTransform();
+  const float u0 = -img->handleX(), v0 = -img->handleY();
+  const float u1 = u0 + img->width(), v1 = v0 + img->height();
+  float xs[4], ys[4];
+  t.apply(u0, v0, xs[0], ys[0]);
+  t.apply(u1, v0, xs[1], ys[1]);
+  t.apply(u1, v1, xs[2], ys[2]);
+  t.apply(u0, v1, xs[3], ys[3]);
+  for (int i = 0; i < 4; ++i) {
+    xs[i] += x;
+    ys[i] += y;
+  }
+  // A picture off the screen (much of a scrolled farm) costs nothing.
+  const View view = View::current();
+  if (view.outside(xs, ys)) return;
   prepareCurrent(true);
   if (!img->bind(frame)) return;
   // Cheaper ways to the same pixels (a software renderer spends most of a frame here): an
@@ -301,7 +349,7 @@ void imageNow(Image* img, float x, float y, int frame) {
   }
   if (img->flags() & kFiltered) {
     const bool exact = g_state.sx == 1.0f && g_state.sy == 1.0f && g_state.rotation == 0.0f &&
-                       pixelAligned(x - img->handleX(), y - img->handleY());
+                       view.pixelAligned(x - img->handleX(), y - img->handleY());
     const bool mip = img->flags() & kMipmapped;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, exact ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -309,23 +357,12 @@ void imageNow(Image* img, float x, float y, int frame) {
                     : mip ? GL_LINEAR_MIPMAP_LINEAR
                           : GL_LINEAR);
   }
-  const Transform t = currentTransform();
-  const float u0 = -img->handleX(), v0 = -img->handleY();
-  const float u1 = u0 + img->width(), v1 = v0 + img->height();
-  float px, py;
+  static constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
   glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  t.apply(u0, v0, px, py);
-  glVertex2f(x + px, y + py);
-  glTexCoord2f(1, 0);
-  t.apply(u1, v0, px, py);
-  glVertex2f(x + px, y + py);
-  glTexCoord2f(1, 1);
-  t.apply(u1, v1, px, py);
-  glVertex2f(x + px, y + py);
-  glTexCoord2f(0, 1);
-  t.apply(u0, v1, px, py);
-  glVertex2f(x + px, y + py);
+  for (int i = 0; i < 4; ++i) {
+    glTexCoord2f(kU[i], kV[i]);
+    glVertex2f(xs[i], ys[i]);
+  }
   glEnd();
 }
 

@@ -12,6 +12,12 @@ namespace plat {
 
 class StillFrame {
  public:
+  StillFrame() = default;
+  StillFrame(const StillFrame&) = delete;
+  StillFrame& operator=(const StillFrame&) = delete;
+  // A frame left by an exception draws again from then on.
+  ~StillFrame();
+
   // Before the frame's first draw.
   void begin();
   // After its last draw: presents the frame. True when it was drawn, false when the last
@@ -22,6 +28,7 @@ class StillFrame {
 
  private:
   std::vector<HeldDraw> now_, last_;
+  bool holding_ = false;
   // The picture serial right after this loop's last flip; 0 before the first.
   unsigned long long serial_ = 0;
 };

@@ -438,3 +438,43 @@ TEST_F(Draw2DTest, PictureWithSeeThroughPixelsStillBlends) {
   EXPECT_EQ(pixel(20, 20), 0x00FF00u);
   EXPECT_TRUE(near(pixel(21, 20), 0x7F0080, 2)) << std::hex << pixel(21, 20);
 }
+
+// Pictures wholly off the screen are not handed to OpenGL at all; one that shows even a
+// pixel is drawn as ever.
+TEST_F(Draw2DTest, PicturesOffTheScreenAreSkipped) {
+  // 10 x 10, red.
+  std::vector<std::vector<std::uint32_t>> rows(10, std::vector<std::uint32_t>(10, 0xFFFF0000u));
+  auto img = imageOf(rows);
+  struct Case {
+    const char* name;
+    float x, y, scale, rotation;
+    bool drawn;
+    int seenX, seenY;  // a pixel it covers when drawn
+  };
+  const std::vector<Case> cases = {
+      {"left of the screen", -10, 100, 1, 0, false, 0, 0},
+      {"right of it", 800, 100, 1, 0, false, 0, 0},
+      {"above it", 100, -10, 1, 0, false, 0, 0},
+      {"below it", 100, 600, 1, 0, false, 0, 0},
+      {"one column in on the left", -9, 100, 1, 0, true, 0, 105},
+      {"one row in at the bottom", 100, 599, 1, 0, true, 105, 599},
+      {"brought in by its scale", -20, 100, 3, 0, true, 5, 105},
+      {"turned wholly off the left", -1, 100, 1, 180, false, 0, 0},
+      {"turned half off the left", 5, 100, 1, 180, true, 2, 95},
+      {"turned down onto it from above", 100, -5, 1, 90, true, 95, 2},
+      {"turned up off the top but a row", 100, 1, 1, 180, true, 95, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::cls();
+    plat::setScale(c.scale, c.scale);
+    plat::setRotation(c.rotation);
+    const auto before = plat::pictureSerial();
+    plat::drawImage(img, c.x, c.y);
+    EXPECT_EQ(plat::pictureSerial() != before, c.drawn);
+    if (c.drawn) {
+      EXPECT_EQ(pixel(c.seenX, c.seenY), kRed);
+    }
+    reset2D();
+  }
+}
