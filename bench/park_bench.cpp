@@ -13,6 +13,7 @@
 #include "economy/obiekt.h"
 #include "economy/zakupy.h"
 #include "farm/farma.h"
+#include "farm/maski.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park.h"
@@ -104,6 +105,7 @@ void BM_ParkRoute(benchmark::State& state) {
   const int gx = k->mapx + 500, gy = k->mapy + 150;
   for (int x = gx / 15 - 1; x <= gx / 15 + 1; ++x)
     for (int y = gy / 15 - 1; y <= gy / 15 + 1; ++y) m.VA[x][y] = 0;
+  maski::walkGridChanged();
   for (auto _ : state) benchmark::DoNotOptimize(trasa(k, gx, gy));
 }
 BENCHMARK(BM_ParkRoute)->Unit(benchmark::kMicrosecond);
@@ -116,6 +118,7 @@ void BM_ParkRouteWalledIn(benchmark::State& state) {
   for (int x = c - 1; x <= c + 1; ++x)
     for (int y = c - 1; y <= c + 1; ++y) m.VA[x][y] = -1;
   m.VA[c][c] = 0;
+  maski::walkGridChanged();
   for (auto _ : state) benchmark::DoNotOptimize(trasa(p.ponies[0], c * 15 + 7, c * 15 + 7));
 }
 BENCHMARK(BM_ParkRouteWalledIn)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 // Route search on the farm grid and one frame of every pony: idle, walking apart, and
 // crowding through one narrow gap (where walkers re-plan around each other every frame).
+// The narrow spot runs on a farm with its blocked border, as the game's farm always has,
+// and again with open edges, where a closed gap sends the wave round the wall's end.
 // The frame benchmarks report the 99th percentile and the route requests per frame.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "farm/farma.h"
+#include "farm/maski.h"
 #include "foundation/gfx/deltatime.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
@@ -61,6 +64,7 @@ void BM_FarmRouteSearch(benchmark::State& state) {
   scatterObstacles();
   auto k = ponyAt(60, 60);
   farma->VA[4][4] = 0;
+  maski::walkGridChanged();
   for (auto _ : state) {
     // About 40 cells away, around whatever blocks lie between.
     const int ok = trasa(k, 700, 500);
@@ -76,6 +80,7 @@ void BM_FarmRouteSearchUnreachable(benchmark::State& state) {
   for (int x = 149; x <= 151; ++x)
     for (int y = 149; y <= 151; ++y) farma->VA[x][y] = -1;
   farma->VA[150][150] = 0;
+  maski::walkGridChanged();
   auto k = ponyAt(60, 60);
   for (auto _ : state) {
     const int ok = trasa(k, 150 * 15 + 7, 150 * 15 + 7);
@@ -85,24 +90,28 @@ void BM_FarmRouteSearchUnreachable(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmRouteSearchUnreachable)->Unit(benchmark::kMillisecond);
 
-enum Scene { kIdle, kApart, kNarrow };
+enum Scene { kIdle, kApart, kNarrow, kNarrowOpenEdges };
 
 void frames(benchmark::State& state, Scene scene) {
   setUpWorld();
   const int n = int(state.range(0));
   std::vector<std::shared_ptr<TKucyk>> ponies;
-  if (scene == kNarrow)  // a wall across x = 390 with one gap at y = 300
+  const bool narrow = scene == kNarrow || scene == kNarrowOpenEdges;
+  // The largest farm's border: 35 tiles a side.
+  if (scene == kNarrow) maski::obramuj(farma->VA, 35 * 128 / 15, 35 * 128 / 15);
+  if (narrow)  // a wall across x = 390 with one gap at y = 300
     for (int y = 0; y < 300; ++y)
       if (y != 20) farma->VA[26][y] = -1;
+  maski::walkGridChanged();
   for (int i = 0; i < n; ++i) {
     const int col = i % 6, row = i / 6;
-    if (scene == kNarrow)
+    if (narrow)
       ponies.push_back(ponyAt(40 + col * 50, 60 + row * 90));
     else
       ponies.push_back(ponyAt(40 + col * 130, 40 + row * 110));
   }
   const auto send = [&](const std::shared_ptr<TKucyk>& k, int i) {
-    if (scene == kNarrow)
+    if (narrow)
       trasa(k, 700 - (i % 3) * 30, 100 + (i % 10) * 40);
     else if (scene == kApart)  // back and forth within its own lane, 60 px long
       trasa(k, k->mapx % 130 < 70 ? k->mapx + 60 : k->mapx - 60, k->mapy);
@@ -115,7 +124,8 @@ void frames(benchmark::State& state, Scene scene) {
     TKucyk::updateAll();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    // Keep them walking: arrived ponies set off again.
+    // Keep them walking, outside the timed frame: arrived ponies and those whose plan
+    // failed set off again.
     for (int i = 0; i < n; ++i)
       if (ponies[std::size_t(i)]->akcja == "noaction")
         send(ponies[std::size_t(i)], i + int(ms.size()));
@@ -130,8 +140,14 @@ void frames(benchmark::State& state, Scene scene) {
 void BM_UpdateAllIdle(benchmark::State& state) { frames(state, kIdle); }
 void BM_UpdateAllWalkingApart(benchmark::State& state) { frames(state, kApart); }
 void BM_UpdateAllNarrowSpot(benchmark::State& state) { frames(state, kNarrow); }
+void BM_UpdateAllNarrowSpotOpenEdges(benchmark::State& state) { frames(state, kNarrowOpenEdges); }
 BENCHMARK(BM_UpdateAllIdle)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAllWalkingApart)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAllNarrowSpot)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateAllNarrowSpotOpenEdges)
+    ->Arg(12)
+    ->Arg(20)
+    ->Arg(30)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

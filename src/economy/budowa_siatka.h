@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "farm/farma.h"
+#include "farm/maski.h"
 
 namespace budowa {
 
@@ -20,7 +21,9 @@ inline int cell(int x, int y) {
 
 // Cells off the grid keep nothing.
 inline void setCell(int x, int y, int v) {
-  if (onGrid(x, y)) farma->VA[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = v;
+  if (!onGrid(x, y)) return;
+  farma->VA[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = v;
+  maski::walkGridChanged();
 }
 
 template <class Mask>

@@ -7,6 +7,7 @@
 #include "farm/chmura.h"
 #include "farm/efekty.h"
 #include "farm/farm_places.h"
+#include "farm/maski.h"
 #include "farm/stawiacz.h"
 #include "foundation/sound/music.h"
 #include "foundation/zbuffer/zbuffer.h"
@@ -27,6 +28,7 @@ std::shared_ptr<plat::Image> TFarma::klucz;
 TFarma::TFarma()
     : trawa(kTrawaSize, std::vector<int>(kTrawaSize, 0)),
       VA(kVASize, std::vector<int>(kVASize, 0)) {
+  maski::walkGridChanged();
   oczysc();
   for (int i = 0; i < 10; ++i) {
     nurtKropli[i] = static_cast<float>(plat::randInt(-3, 3));

@@ -69,6 +69,7 @@ int TFarma::sprawdzVaXY2(int x, int y) {
 }
 
 int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
+  maski::walkGridChanged();
   auto block = [&](int x1, int x2, int y1, int y2, int code) {
     for (int i = x1; i <= x2; ++i)
       for (int j = y1; j <= y2; ++j)

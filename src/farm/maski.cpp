@@ -7,6 +7,8 @@
 
 namespace maski {
 
+unsigned long long walkGridVersion = 0;
+
 void oznaczRekord(Siatka& va, const TObrazek& rec, int x, int y, int lo, int hi) {
   oznacz(va, rec.tab, x + rec.ox, y + rec.oy, TObrazek::kMask, TObrazek::kMask, lo, hi);
 }
@@ -17,6 +19,7 @@ void oznaczRekordWymiar(Siatka& va, const TObrazek& rec, int x, int y) {
 }
 
 void obramuj(Siatka& va, int w, int h) {
+  walkGridChanged();
   const int last = static_cast<int>(va.size()) - 1;
   w = std::min(w, last);
   h = std::min(h, last);
@@ -41,6 +44,7 @@ void komorkaPlotka(const TPlotek& rec, int direction, int x, int y, int rz, int&
 
 void oznaczPlotek(Siatka& va, const TPlotek& rec, int direction, int x, int y, int lo, int hi) {
   if (!kierunekPlotka(direction)) return;
+  walkGridChanged();
   const auto d = static_cast<std::size_t>(direction);
   const int x0 = x + rec.xo[d];
   const int y0 = y + rec.yo[d];

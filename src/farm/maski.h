@@ -12,6 +12,11 @@ namespace maski {
 
 using Siatka = std::vector<std::vector<int>>;
 
+// Bumped by every write to a walk grid (farm, park map, wedding): route planning keeps a
+// view of each grid and rebuilds it only when this has moved.
+extern unsigned long long walkGridVersion;
+inline void walkGridChanged() { ++walkGridVersion; }
+
 inline bool naSiatce(const Siatka& va, int x, int y) {
   return x >= 0 && y >= 0 && static_cast<std::size_t>(x) < va.size() &&
          static_cast<std::size_t>(y) < va[static_cast<std::size_t>(x)].size();
@@ -22,6 +27,7 @@ inline bool naSiatce(const Siatka& va, int x, int y) {
 template <class Mask>
 void oznacz(Siatka& va, const Mask& tab, int x0, int y0, int cols, int rows, int lo = 0,
             int hi = INT_MAX) {
+  walkGridChanged();
   for (int c = 0; c < cols; ++c) {
     const int x = x0 + c;
     if (x < 0 || x < lo || x > hi || static_cast<std::size_t>(x) >= va.size()) continue;

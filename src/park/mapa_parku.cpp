@@ -30,7 +30,9 @@ bool kwiat(const TRoslina& rec) { return rec.typ == "kwiat"; }
 
 TMapaParku::TMapaParku()
     : trawa(kTrawaSize, std::vector<int>(kTrawaSize, 0)),
-      VA(kVASize, std::vector<int>(kVASize, 0)) {}
+      VA(kVASize, std::vector<int>(kVASize, 0)) {
+  maski::walkGridChanged();
+}
 
 int TMapaParku::sprawdzPosXY(int x, int y) { return x < 0 || y < 0 ? 0 : 1; }
 
@@ -39,6 +41,7 @@ int TMapaParku::sprawdzVaXY(int x, int y) {
 }
 
 int TMapaParku::Zabron(int x, int y, int kind, int id, int dir, int, int) {
+  maski::walkGridChanged();
   const auto block = [&](int x1, int x2, int y1, int y2) {
     for (int i = x1; i <= x2; ++i)
       for (int j = y1; j <= y2; ++j)

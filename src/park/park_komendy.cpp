@@ -5,6 +5,7 @@
 #include "economy/obiekt.h"
 #include "economy/zakupy.h"
 #include "farm/farma.h"
+#include "farm/maski.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/route/cel_trasy.h"
 #include "foundation/sound/global_snd.h"
@@ -139,8 +140,10 @@ int TPark::kucykRozmawiaj(const std::shared_ptr<TKucyk>& inny) {
   // The talk cell stays -8 until the map's grid is rebuilt: routes cross it, walks do not
   // end on it.
   if (k->numerMiejsca >= 0 && k->numerMiejsca < static_cast<int>(mapa.size()))
-    if (const auto& own = mapa[static_cast<std::size_t>(k->numerMiejsca)])
+    if (const auto& own = mapa[static_cast<std::size_t>(k->numerMiejsca)]) {
       own->VA[static_cast<std::size_t>(cell->x)][static_cast<std::size_t>(cell->y)] = -8;
+      maski::walkGridChanged();
+    }
   k->cdx = static_cast<float>(cell->x * 15 + 7);
   k->cdy = static_cast<float>(cell->y * 15 + 7);
   trasa(k, static_cast<int>(k->cdx), static_cast<int>(k->cdy));

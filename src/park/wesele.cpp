@@ -12,6 +12,7 @@
 #include "engine3d/entity.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
+#include "farm/maski.h"
 #include "farm/wspolne_rysowanie.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -68,7 +69,9 @@ bool minal(const TSlub& w) {
 
 TWesele::TWesele()
     : trawa(kTrawaSize, std::vector<int>(kTrawaSize, 0)),
-      VA(kVASize, std::vector<int>(kVASize, 0)) {}
+      VA(kVASize, std::vector<int>(kVASize, 0)) {
+  maski::walkGridChanged();
+}
 
 int TWesele::setup() {
   if (c3d && c3d->dj) {

@@ -8,6 +8,7 @@
 #include "economy/obiekt.h"
 #include "farm/catalogues/source.h"
 #include "farm/effects/rakieta.h"
+#include "farm/maski.h"
 #include "park/atrakcja.h"
 #include "park/wesele.h"
 #include "platform/app.h"
@@ -34,6 +35,7 @@ void TWesele::oczyscTeren() {
   konstrukcje.clear();
   pilki.clear();
   for (auto& column : VA) std::fill(column.begin(), column.end(), 0);
+  maski::walkGridChanged();
   for (auto& column : trawa) std::fill(column.begin(), column.end(), 0);
 }
 

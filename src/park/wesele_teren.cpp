@@ -28,6 +28,7 @@ bool valid(int x, int y) {
 }  // namespace
 
 int TWesele::Zabron(int x, int y, int kind, int id, int dir) {
+  maski::walkGridChanged();
   switch (kind) {
     case kRoslina:
       for (int i = x - 1; i <= x + 1; ++i)

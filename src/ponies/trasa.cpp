@@ -1,10 +1,12 @@
 #include "ponies/trasa.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "farm/farma.h"
+#include "farm/maski.h"
 #include "foundation/route/path_finder.h"
 #include "foundation/sound/global_snd.h"
 #include "park/park.h"
@@ -181,7 +183,11 @@ float odleglosc(int x1, int y1, int x2, int y2) {
   return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
 }
 
-int sprawdzOdcinek(int x1, int y1, int x2, int y2, const TKopiaTablicy& grid) {
+namespace {
+
+// The samples 5, 10, 15 ... px along the segment; free(cx, cy) tests one cell.
+template <class Free>
+int lineClear(int x1, int y1, int x2, int y2, const Free& free) {
   const float d = odleglosc(x1, y1, x2, y2);
   const float n = d / 5;
   const int steps = static_cast<int>(std::trunc(n));
@@ -196,9 +202,15 @@ int sprawdzOdcinek(int x1, int y1, int x2, int y2, const TKopiaTablicy& grid) {
     py += sy * stepY;
     const int cx = static_cast<int>(std::ceil(px / 15)) - 1;
     const int cy = static_cast<int>(std::ceil(py / 15)) - 1;
-    if (!wolnyWezel(grid.at(cx, cy))) return 0;
+    if (!free(cx, cy)) return 0;
   }
   return 1;
+}
+
+}  // namespace
+
+int sprawdzOdcinek(int x1, int y1, int x2, int y2, const TKopiaTablicy& grid) {
+  return lineClear(x1, y1, x2, y2, [&grid](int cx, int cy) { return wolnyWezel(grid.at(cx, cy)); });
 }
 
 int rozkazKucykowi(TKucyk& pony, int ok, int ox, int osx, int oy, int osy) {
@@ -218,23 +230,22 @@ namespace {
 struct Place {
   const Grid* grid = nullptr;
   int ox = 0, oy = 0, osx = 0, osy = 0;
-  int mark = -1;
 };
 
 Place placeOf(const TKucyk& pony) {
   Place p;
   if (pony.lokalizacja == "FARMA") {
     if (!farma) return p;
-    p = {&farma->VA, farma->ox, farma->oy, farma->osx, farma->osy, -1};
+    p = {&farma->VA, farma->ox, farma->oy, farma->osx, farma->osy};
   } else if (pony.lokalizacja == "PARK") {
     if (!park || pony.numerMiejsca < 0 || std::size_t(pony.numerMiejsca) >= park->mapa.size())
       return p;
     const auto& m = park->mapa[std::size_t(pony.numerMiejsca)];
     if (!m) return p;
-    p = {&m->VA, m->ox, m->oy, m->osx, m->osy, -1};
+    p = {&m->VA, m->ox, m->oy, m->osx, m->osy};
   } else if (pony.lokalizacja == "WESELE") {
     if (!wesele) return p;
-    p = {&wesele->VA, wesele->ox, wesele->oy, wesele->osx, wesele->osy, -5};
+    p = {&wesele->VA, wesele->ox, wesele->oy, wesele->osx, wesele->osy};
   }
   return p;
 }
@@ -244,28 +255,179 @@ bool samePlace(const TKucyk& a, const TKucyk& b) {
   return a.lokalizacja != "PARK" || a.numerMiejsca == b.numerMiejsca;
 }
 
-// Drops every waypoint that a straight walk from the last kept point passes over.
-void shorten(TKucyk& pony, int x, int y, const TKopiaTablicy& copy) {
-  auto& path = pony.path;
-  const auto last = std::prev(path.end());
-  int ax = x, ay = y;
-  auto held = path.end();
-  for (auto it = path.begin(); it != path.end();) {
-    const auto n = it++;
-    if (sprawdzOdcinek(ax, ay, (*n)->x, (*n)->y, copy)) {
-      if (held != path.end() && held != last) path.erase(held);
-      held = n;
-    } else {
-      if (held != path.end()) {
-        ax = (*held)->x;
-        ay = (*held)->y;
-      } else {
-        ax = x;
-        ay = y;
-      }
-      held = path.end();
+// ---- the planning view ----
+//
+// A request plans on a byte grid of cell flags made from the place's grid: cells 0..301 on
+// both axes, so that every neighbour of a cell the wave may enter lies inside it. The view
+// of a grid is rebuilt only when some walk grid was written since it was made; a request
+// lays the other ponies' cells and its own ends over it and takes them off again.
+
+constexpr int kSide = 302;
+constexpr std::uint8_t kWalk = 1;     // the wave may enter it (cells 1..300)
+constexpr std::uint8_t kFree = 2;     // walkable in the copy (cells 0..299)
+constexpr std::uint8_t kGoal = 4;     // the wave reads -2 there
+constexpr std::uint8_t kReached = 8;  // reached by this request's wave
+
+constexpr int kStep[8] = {-kSide - 1, -1, kSide - 1, -kSide, kSide, -kSide + 1, 1, kSide + 1};
+
+struct PlanView {
+  const Grid* source = nullptr;
+  unsigned long long version = 0;
+  unsigned long long used = 0;
+  std::vector<std::uint8_t> cells;
+};
+
+void build(PlanView& v, const Grid& grid) {
+  v.cells.assign(std::size_t(kSide) * kSide, 0);
+  const int columns = int(std::min<std::size_t>(grid.size(), TKopiaTablicy::kSize));
+  for (int x = 0; x < columns; ++x) {
+    const auto& col = grid[std::size_t(x)];
+    const int rows = int(std::min<std::size_t>(col.size(), TKopiaTablicy::kSize));
+    std::uint8_t* out = &v.cells[std::size_t(x) * kSide];
+    for (int y = 0; y < rows; ++y) {
+      const int c = col[std::size_t(y)];
+      std::uint8_t f = wolnyWezel(c) ? kFree : 0;
+      if (x > 0 && y > 0) f |= (f ? kWalk : 0) | (c == -2 ? kGoal : 0);
+      out[y] = f;
     }
   }
+  // The wave's grid ends at 300, where it reads free ground whatever the place holds.
+  for (int i = 1; i <= 300; ++i) {
+    v.cells[std::size_t(300) * kSide + std::size_t(i)] = kWalk;
+    v.cells[std::size_t(i) * kSide + 300] = kWalk;
+  }
+  v.source = &grid;
+  v.version = maski::walkGridVersion;
+}
+
+// The farm, three park maps and the wedding fit without rebuilding each other's views.
+std::uint8_t* viewOf(const Grid& grid) {
+  static std::array<PlanView, 5> views;
+  static unsigned long long clock = 0;
+  // The grid's own slot when it has one, else the one used longest ago.
+  PlanView* pick = &views[0];
+  for (auto& v : views) {
+    if (v.source == &grid) {
+      pick = &v;
+      break;
+    }
+    if (v.used < pick->used) pick = &v;
+  }
+  if (pick->source != &grid || pick->version != maski::walkGridVersion) build(*pick, grid);
+  pick->used = ++clock;
+  return pick->cells.data();
+}
+
+struct Saved {
+  int cell;
+  std::uint8_t flags;
+};
+
+// The wave of znajdzTrase over the view: the same neighbour order, the same walk ends and
+// clock reads, the same back-trace. Fills route with the cells from the goal back to the
+// one beside the start; the view is left as it was found.
+int search(std::uint8_t* c, int sx, int sy, int gx, int gy, std::vector<int>& route) {
+  static std::vector<int> queue;
+  static std::vector<int> wave(std::size_t(kSide) * kSide);
+  const int start = sx * kSide + sy, goal = gx * kSide + gy;
+  const int startTime = plat::millis();
+  const Saved ends[2] = {{goal, c[goal]}, {start, c[start]}};
+  c[goal] = kGoal;
+  c[start] = kReached | (start == goal ? kGoal : 0);
+  wave[std::size_t(start)] = start == goal ? -2 : 1;
+  queue.clear();
+  queue.push_back(start);
+
+  int walks = 0, found = 0, seenBy = 0;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const bool lastOfWalk = i + 1 == queue.size();
+    const int at = queue[i];
+    const int v = wave[std::size_t(at)];
+    for (const int d : kStep) {
+      const int n = at + d;
+      const std::uint8_t f = c[n];
+      if (f & kGoal) {
+        found = 1;
+        break;
+      }
+      if ((f & (kWalk | kReached)) == kWalk) {
+        c[n] = f | kReached;
+        wave[std::size_t(n)] = v + 1;
+        queue.push_back(n);
+      }
+    }
+    if (found) {
+      seenBy = v;
+      break;
+    }
+    if (lastOfWalk) {
+      ++walks;
+      if (plat::millis() - startTime > kBudgetMs) break;
+      if (std::size_t(walks) >= queue.size()) break;
+    }
+  }
+
+  int ok = found;
+  route.clear();
+  if (found) {
+    route.push_back(goal);
+    int counter = seenBy, at = goal;
+    while (counter > 1) {
+      const int* order = kOrder[side(at % kSide, sy)][side(at / kSide, sx)];
+      int next = -1;
+      for (int k = 0; k < 8 && next < 0; ++k) {
+        const int n = at + kStep[order[k]];
+        const int w = wave[std::size_t(n)];
+        if ((c[n] & kReached) && w >= 1 && w <= counter) next = n;
+      }
+      if (next < 0) {
+        ok = 0;
+        break;
+      }
+      route.push_back(next);
+      at = next;
+      counter = wave[std::size_t(next)] - 1;
+    }
+  }
+  for (const int n : queue) c[n] &= std::uint8_t(~kReached);
+  c[start] = ends[1].flags;
+  c[goal] = ends[0].flags;
+  return ok;
+}
+
+// A cell of the copy that a pony may cross; cells off the copy are blocked.
+struct FreeCell {
+  const std::uint8_t* c;
+  bool operator()(int cx, int cy) const {
+    return unsigned(cx) < unsigned(TKopiaTablicy::kSize) &&
+           unsigned(cy) < unsigned(TKopiaTablicy::kSize) &&
+           (c[std::size_t(cx) * kSide + std::size_t(cy)] & kFree);
+  }
+};
+
+// Drops every waypoint that a straight walk from the last kept point passes over, the
+// anchor starting at the requested point (x, y). The goal always stays.
+void shorten(std::vector<std::pair<int, int>>& points, int x, int y, const std::uint8_t* c) {
+  const FreeCell free{c};
+  const std::size_t last = points.size() - 1;
+  static std::vector<char> keep;
+  keep.assign(points.size(), 1);
+  int ax = x, ay = y;
+  std::size_t held = points.size();
+  for (std::size_t n = 0; n < points.size(); ++n) {
+    if (lineClear(ax, ay, points[n].first, points[n].second, free)) {
+      if (held < points.size() && held != last) keep[held] = 0;
+      held = n;
+    } else {
+      ax = held < points.size() ? points[held].first : x;
+      ay = held < points.size() ? points[held].second : y;
+      held = points.size();
+    }
+  }
+  std::size_t out = 0;
+  for (std::size_t n = 0; n < points.size(); ++n)
+    if (keep[n]) points[out++] = points[n];
+  points.resize(out);
 }
 
 }  // namespace
@@ -282,32 +444,44 @@ int trasa(TKucyk& pony, int x, int y) {
   pony.path.clear();
   int result = 0;
   if (place.grid) {
-    TKopiaTablicy copy = kopiujTablice(*place.grid);
+    std::uint8_t* c = viewOf(*place.grid);
+    // The other ponies' cells: the wedding's -5 blocks as the -1 elsewhere does.
+    static std::vector<Saved> marks;
+    marks.clear();
     const int offX = 128 * place.ox + place.osx, offY = 128 * place.oy + place.osy;
     for (const auto& other : listaKucykow) {
       if (!other || other.get() == &pony || !samePlace(*other, pony)) continue;
       const int cx = (other->screenx + offX) / 15, cy = (other->screeny + offY) / 15;
       if (cx < 3 || cx > 199 || cy < 3 || cy > 199) continue;
       for (int i = cx - 1; i <= cx + 1; ++i)
-        for (int j = cy - 1; j <= cy + 2; ++j) copy.set(i, j, place.mark);
+        for (int j = cy - 1; j <= cy + 2; ++j) {
+          const int n = i * kSide + j;
+          marks.push_back({n, c[n]});
+          c[n] = 0;
+        }
     }
     const int sx = pony.screenx + offX, sy = pony.screeny + offY;
     const int scx = sx / 15, scy = sy / 15, gcx = x / 15, gcy = y / 15;
     // Both ends inside the map's cells; a point left of or above the map has no cell.
     const auto inside = [](int p, int c) { return p >= 0 && c >= 1 && c <= 299; };
+    static std::vector<int> cells;
+    static std::vector<std::pair<int, int>> points;
     if (inside(sx, scx) && inside(sy, scy) && inside(x, gcx) && inside(y, gcy) &&
-        wolnyWezel(copy.at(gcx, gcy)))
-      result = znajdzTrase(pony, scx, scy, gcx, gcy, 15, copy);
-    if (!result) pony.path.clear();
-    if (result && !pony.path.empty()) {
-      const auto lastNode = pony.path.back();
-      if (sprawdzOdcinek(sx, sy, lastNode->x, lastNode->y, copy)) {
-        pony.path.clear();
-        pony.path.push_back(lastNode);
-      } else {
-        shorten(pony, x, y, copy);
-      }
+        (c[gcx * kSide + gcy] & kFree))
+      result = search(c, scx, scy, gcx, gcy, cells);
+    if (result) {
+      points.clear();
+      for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+        points.emplace_back(*it / kSide * 15 + 7, *it % kSide * 15 + 7);
+      // A clear straight walk from the pony leaves the goal alone.
+      const auto goal = points.back();
+      if (lineClear(sx, sy, goal.first, goal.second, FreeCell{c}))
+        points.assign(1, goal);
+      else
+        shorten(points, x, y, c);
+      for (const auto& p : points) pony.addNodeLast(float(p.first), float(p.second));
     }
+    for (auto it = marks.rbegin(); it != marks.rend(); ++it) c[it->cell] = it->flags;
   }
   rozkazKucykowi(pony, result, place.ox, place.osx, place.oy, place.osy);
   if (!result && pony.obcy == 0 && globalSnd) globalSnd->nope();

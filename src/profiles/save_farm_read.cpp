@@ -18,6 +18,7 @@
 #include "economy/zakupy.h"
 #include "farm/effects/rakieta.h"
 #include "farm/farma.h"
+#include "farm/maski.h"
 #include "park/park.h"
 #include "platform/convert.h"
 #include "ponies/klasy.h"
@@ -402,4 +403,5 @@ void wczytajFarme(LoadState& s) {
   readTrophies(r, f);
   // Placing marked cells (crops among them); the load's rebuild starts from an empty grid.
   for (auto& column : f.VA) std::fill(column.begin(), column.end(), 0);
+  maski::walkGridChanged();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "economy/zakupy.h"
+#include "farm/maski.h"
 #include "foundation/sound/global_snd.h"
 #include "park_fixture.h"
 #include "ponies/trasa.h"
@@ -235,6 +236,7 @@ TEST_F(ParkOrderTest, KioskIsApproachedBelowRightAndAnOrderWithoutRouteLapses) {
   EXPECT_EQ(k->dPrzedmiot.as<TObiekt>(), kiosk);
   // No way there: a pathDone left from an earlier walk must not open the kiosk here.
   map().VA[660 / 15][360 / 15] = -1;
+  maski::walkGridChanged();
   k->pathDone = 1;
   p->kucykKupuj(kiosk);
   EXPECT_EQ(k->akcja2, "noaction");

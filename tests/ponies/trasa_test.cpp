@@ -8,9 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "economy/budowa_siatka.h"
+#include "farm/maski.h"
 #include "foundation/route/path_finder.h"
 #include "foundation/sound/global_snd.h"
 #include "park/park.h"
+#include "park/wesele.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "pony_fixture.h"
@@ -101,6 +104,66 @@ struct Reference {
     return 1;
   }
 };
+
+// The planner as first written: the marked copy, the search above and the list-based
+// shortening pass. Gives the whole route, first waypoint included.
+int literalPlan(const TKucyk& pony, int x, int y, Points& route) {
+  const Grid* grid = nullptr;
+  int ox = 0, oy = 0, osx = 0, osy = 0, mark = -1;
+  if (pony.lokalizacja == "FARMA") {
+    grid = &farma->VA;
+    ox = farma->ox, oy = farma->oy, osx = farma->osx, osy = farma->osy;
+  } else if (pony.lokalizacja == "PARK") {
+    const auto& m = park->mapa[std::size_t(pony.numerMiejsca)];
+    grid = &m->VA;
+    ox = m->ox, oy = m->oy, osx = m->osx, osy = m->osy;
+  } else if (pony.lokalizacja == "WESELE") {
+    grid = &wesele->VA;
+    ox = wesele->ox, oy = wesele->oy, osx = wesele->osx, osy = wesele->osy, mark = -5;
+  }
+  route.clear();
+  if (!grid) return 0;
+  TKopiaTablicy copy = kopiujTablice(*grid);
+  const int offX = 128 * ox + osx, offY = 128 * oy + osy;
+  for (const auto& o : listaKucykow) {
+    if (o.get() == &pony || o->lokalizacja != pony.lokalizacja) continue;
+    if (o->lokalizacja == "PARK" && o->numerMiejsca != pony.numerMiejsca) continue;
+    const int cx = (o->screenx + offX) / 15, cy = (o->screeny + offY) / 15;
+    if (cx < 3 || cx > 199 || cy < 3 || cy > 199) continue;
+    for (int i = cx - 1; i <= cx + 1; ++i)
+      for (int j = cy - 1; j <= cy + 2; ++j) copy.set(i, j, mark);
+  }
+  const int sx = pony.screenx + offX, sy = pony.screeny + offY;
+  if (sx < 0 || sy < 0 || x < 0 || y < 0) return 0;
+  const int scx = sx / 15, scy = sy / 15, gcx = x / 15, gcy = y / 15;
+  for (int c : {scx, scy, gcx, gcy})
+    if (c < 1 || c > 299) return 0;
+  if (!wolnyWezel(copy.at(gcx, gcy))) return 0;
+  TKucyk scratch;
+  if (!znajdzTrase(scratch, scx, scy, gcx, gcy, 15, copy)) return 0;
+  std::list<std::pair<int, int>> path;
+  for (const auto& n : scratch.path) path.emplace_back(n->x, n->y);
+  const auto last = std::prev(path.end());
+  if (sprawdzOdcinek(sx, sy, last->first, last->second, copy)) {
+    route.push_back(*last);
+    return 1;
+  }
+  int ax = x, ay = y;
+  auto held = path.end();
+  for (auto it = path.begin(); it != path.end();) {
+    const auto n = it++;
+    if (sprawdzOdcinek(ax, ay, n->first, n->second, copy)) {
+      if (held != path.end() && held != last) path.erase(held);
+      held = n;
+    } else {
+      ax = held != path.end() ? held->first : x;
+      ay = held != path.end() ? held->second : y;
+      held = path.end();
+    }
+  }
+  route.assign(path.begin(), path.end());
+  return 1;
+}
 
 class RouteTest : public PonyTest {
  protected:
@@ -412,6 +475,158 @@ TEST_F(RouteTest, PlanningTwiceGivesTheSameRoute) {
   EXPECT_EQ(pointsOf(*k), first);
   EXPECT_EQ(k->aktx, ax);
   EXPECT_EQ(k->akty, ay);
+}
+
+TEST_F(RouteTest, AGridWrittenBetweenRequestsIsPlannedAfresh) {
+  // How far down the pony's route goes.
+  const auto lowest = [](const TKucyk& k) {
+    int y = k.akty;
+    for (const auto& n : k.path) y = std::max(y, n->y);
+    return y;
+  };
+  // A bordered farm with a wall across it and one gap at row 20; the first plan goes
+  // through the gap.
+  maski::obramuj(farma->VA, 60, 60);
+  for (int y = 0; y < 60; ++y)
+    if (y != 20) farma->VA[20][y] = -1;
+  maski::walkGridChanged();
+  auto k = farmPony(150, 150);
+  ASSERT_EQ(trasa(k, 450, 150), 1);
+  EXPECT_LT(lowest(*k), 25 * 15);
+  // A plant placed in the gap closes it, and one more elsewhere changes nothing.
+  farma->Zabron(20, 20, 1, -1, -1, 0, 0);
+  EXPECT_EQ(trasa(k, 450, 150), 0);
+  farma->Zabron(5, 35, 1, -1, -1, 0, 0);
+  EXPECT_EQ(trasa(k, 450, 150), 0);
+  // Opened lower down by the building tool's cell writer, the way goes there.
+  for (int y = 37; y <= 38; ++y) budowa::setCell(20, y, 0);
+  ASSERT_EQ(trasa(k, 450, 150), 1);
+  EXPECT_GE(lowest(*k), 36 * 15);
+}
+
+// Random places, grids and ponies; every request is planned by trasa and by the literal
+// planner, and between requests the grid changes (often right on the last route) and the
+// ponies move.
+TEST_F(RouteTest, PlanningMatchesTheLiteralPlannerOnChangingGrids) {
+  park = std::make_shared<TPark>();
+  for (int i = 0; i < 2; ++i) park->mapa.push_back(std::make_shared<TMapaParku>());
+  wesele = std::make_shared<TWesele>();
+  plat::seedRandom(5505);
+  const auto rnd = [](int a, int b) { return plat::randInt(a, b); };
+  int requests = 0, routes = 0, bends = 0, failures = 0, reroutes = 0;
+  for (int round = 0; round < 1100; ++round) {
+    wyczyscKucyki();
+    const int placeKind = rnd(0, 9);  // 0..6 farm, 7..8 park, 9 wedding
+    const char* place = placeKind <= 6 ? "FARMA" : (placeKind <= 8 ? "PARK" : "WESELE");
+    const int mapNo = rnd(0, 1);
+    Grid* grid = nullptr;
+    int* view[4] = {};
+    if (placeKind <= 6) {
+      grid = &farma->VA;
+      view[0] = &farma->ox, view[1] = &farma->oy, view[2] = &farma->osx, view[3] = &farma->osy;
+    } else if (placeKind <= 8) {
+      auto& m = *park->mapa[std::size_t(mapNo)];
+      grid = &m.VA;
+      view[0] = &m.ox, view[1] = &m.oy, view[2] = &m.osx, view[3] = &m.osy;
+    } else {
+      grid = &wesele->VA;
+      view[0] = &wesele->ox, view[1] = &wesele->oy, view[2] = &wesele->osx, view[3] = &wesele->osy;
+    }
+    for (auto& col : *grid) std::fill(col.begin(), col.end(), 0);
+    *view[0] = rnd(0, 1), *view[1] = rnd(0, 1), *view[2] = rnd(0, 60), *view[3] = rnd(0, 60);
+    // Mostly small bordered maps; now and then the largest one, or no border at all.
+    const int shape = rnd(0, 19);
+    const int w = shape == 0 ? 298 : rnd(8, 50), h = shape == 0 ? 298 : rnd(8, 50);
+    if (shape != 1) maski::obramuj(*grid, w, h);
+    const auto put = [&](int x, int y, int v) {
+      if (x >= 0 && y >= 0 && x < int(grid->size()) && y < int((*grid)[std::size_t(x)].size()))
+        (*grid)[std::size_t(x)][std::size_t(y)] = v;
+    };
+    const int codes[] = {-1, -1, -1, -3, -11, -8, -9, 156, -5};
+    const int blocks = rnd(0, w * h / 20);
+    for (int b = 0; b < blocks; ++b) {
+      const int bx = rnd(0, w), by = rnd(0, h), bw = rnd(1, 4), bh = rnd(1, 4);
+      const int code = codes[rnd(0, 8)];
+      for (int x = bx; x < bx + bw; ++x)
+        for (int y = by; y < by + bh; ++y) put(x, y, code);
+    }
+    if (rnd(0, 2) == 0) {  // a wall with one gap
+      const int wx = rnd(2, w - 2), gap = rnd(1, h - 2);
+      for (int y = 0; y < h; ++y)
+        if (y != gap) put(wx, y, -1);
+    }
+    if (rnd(0, 30) == 0) put(rnd(1, w), rnd(1, h), -2);
+    maski::walkGridChanged();
+
+    const int offX = 128 * *view[0] + *view[2], offY = 128 * *view[1] + *view[3];
+    const auto mapPoint = [&](int span) {
+      return std::pair{rnd(-20, span * 15 + 20), rnd(-20, span * 15 + 20)};
+    };
+    std::vector<std::shared_ptr<TKucyk>> here;
+    const int count = rnd(1, 7);
+    for (int i = 0; i < count + 2; ++i) {
+      auto k = std::make_shared<TKucyk>();
+      const bool elsewhere = i >= count;
+      k->lokalizacja = elsewhere && rnd(0, 1) ? "FARMA" : place;
+      if (elsewhere && k->lokalizacja == place) k->lokalizacja = "PARK";
+      k->numerMiejsca = elsewhere ? 1 - mapNo : mapNo;
+      const auto [px, py] = mapPoint(std::max(w, h));
+      k->screenx = px - offX;
+      k->screeny = py - offY;
+      k->obcy = rnd(0, 1);
+      listaKucykow.push_back(k);
+      if (!elsewhere) here.push_back(k);
+    }
+    Points lastRoute;
+    for (int r = 0; r < 4; ++r) {
+      if (r > 0) {  // the grid changes: often right on the last route, then a pony moves
+        const int changes = rnd(1, 6);
+        for (int c = 0; c < changes; ++c) {
+          if (!lastRoute.empty() && rnd(0, 2) > 0) {
+            const auto& p = lastRoute[std::size_t(rnd(0, int(lastRoute.size()) - 1))];
+            put(p.first / 15, p.second / 15, -1);
+            ++reroutes;
+          } else {
+            put(rnd(1, w), rnd(1, h), rnd(0, 3) == 0 ? 0 : -1);
+          }
+        }
+        maski::walkGridChanged();
+        auto& moved = *here[std::size_t(rnd(0, int(here.size()) - 1))];
+        const auto [px, py] = mapPoint(std::max(w, h));
+        moved.screenx = px - offX;
+        moved.screeny = py - offY;
+      }
+      auto& k = *here[std::size_t(rnd(0, int(here.size()) - 1))];
+      const auto [gx, gy] = mapPoint(std::max(w, h));
+      Points want;
+      const int wantOk = literalPlan(k, gx, gy, want);
+      const int ok = trasa(k, gx, gy);
+      ++requests;
+      ASSERT_EQ(ok, wantOk) << "round " << round << " request " << r;
+      if (ok) {
+        Points got{{k.aktx, k.akty}};
+        const Points rest = pointsOf(k);
+        got.insert(got.end(), rest.begin(), rest.end());
+        ASSERT_EQ(got, want) << "round " << round << " request " << r;
+        EXPECT_EQ(k.akcja, "goto");
+        ++routes;
+        bends += want.size() > 1;
+        lastRoute = want;
+      } else {
+        EXPECT_TRUE(k.path.empty());
+        EXPECT_EQ(k.akcja, "noaction");
+        ++failures;
+      }
+    }
+  }
+  // The table reaches every outcome often enough to mean something.
+  EXPECT_GT(routes, 1000);
+  EXPECT_GT(bends, 300);
+  EXPECT_GT(failures, 500);
+  EXPECT_GT(reroutes, 500);
+  EXPECT_GE(requests, 4400);
+  wesele.reset();
+  park.reset();
 }
 
 }  // namespace
