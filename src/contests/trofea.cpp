@@ -6,6 +6,7 @@
 #include "contests/contest_window.h"
 #include "contests/memory_game.h"
 #include "contests/wyscigi.h"
+#include "economy/list_length.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -15,6 +16,7 @@
 #include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
@@ -38,9 +40,11 @@ std::shared_ptr<TDajTrofeum> dajTrofeum;
 
 int TTrofeum::setup() {
   auto file = CreateTSCFile();
-  LoadTSCFile(file, "dane/lang/" + lang + "/trofea.tsc");
+  const std::string path = "dane/lang/" + lang + "/trofea.tsc";
+  LoadTSCFile(file, path);
+  const MissingKeyLines capped(file, path);
   listaTrofeow = {};
-  const int n = static_cast<int>(GetTSCNumberKey(file, "trofea", "ilosc", 0));
+  const int n = listLength(file, path, "trofea", "ilosc", "trofea::trofeum");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "trofea::trofeum" + std::to_string(i);
     auto num = [&](const char* key, int index) {

@@ -69,7 +69,7 @@ int TWyscigi::setup3d() {
 
 int TWyscigi::wczytajElementy() {
   const catalogues::Source src(CreateTSCFile(), "dane/lang/" + lang + "/belki.tsc");
-  const int n = src.number("belki", "ilosc");
+  const int n = src.count("belki", "belki::B", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "belki::B" + std::to_string(i);
     auto k = std::make_shared<TPlotekZbelka>();
@@ -179,7 +179,7 @@ int TWyscigi::loadMap(const std::string& path) {
 
   const auto list = [&](const std::string& group, const std::string& letter, std::size_t need,
                         auto& target, const auto& add) {
-    const int n = src.number(group, "ilosc");
+    const int n = src.keys(group, letter);
     target.clear();
     for (int k = 1; k <= n; ++k) {
       const std::string key = letter + std::to_string(k);

@@ -5,6 +5,7 @@
 #include "economy/budowanie.h"
 #include "economy/katalog.h"
 #include "economy/kupowanie.h"
+#include "economy/list_length.h"
 #include "economy/sklep.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
@@ -14,6 +15,7 @@
 #include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -64,8 +66,9 @@ void TSmakolyk::loadAll() { loadFrom("dane/lang/" + lang + "/smakolyki.tsc"); }
 void TSmakolyk::loadFrom(const std::string& path) {
   auto f = CreateTSCFile();
   LoadTSCFile(f, path);
+  const MissingKeyLines capped(f, path);
   listaSmakolykow = {};
-  const int n = catalogueNumber(f, "candys", "ilosc");
+  const int n = listLength(f, path, "candys", "ilosc", "candys::c");
   for (int i = 1; i <= n; ++i) {
     auto t = std::make_shared<TSmakolyk>();
     const std::string g = "candys::c" + std::to_string(i);

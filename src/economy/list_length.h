@@ -12,3 +12,9 @@ constexpr int kMaxListEntries = 10000;
 // prints one line naming the file `path`, the group and the key.
 int listLength(const TSCFilePtr& file, const std::string& path, const std::string& group,
                const std::string& key, const std::string& entry, int limit = kMaxListEntries);
+
+// The same for a list whose entries are keys of `group` itself: `letter` followed by the
+// entry's number, from 1.
+int keyListLength(const TSCFilePtr& file, const std::string& path, const std::string& group,
+                  const std::string& key, const std::string& letter,
+                  int limit = kMaxListEntries);

@@ -10,6 +10,7 @@
 
 #include "economy/artykuly.h"
 #include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "economy/obiekt.h"
 #include "economy/plotek.h"
 #include "economy/stajnia.h"
@@ -35,8 +36,7 @@
 
 namespace {
 
-// Bounds on the counts a farm file gives: entries of a list, and ponies the farm holds.
-constexpr int kMaxListEntries = 10000;
+// Most ponies the farm holds.
 constexpr int kMaxPonies = 200;
 
 class MapReader {

@@ -54,7 +54,7 @@ int TPark::loadmap(int i, const std::string& file) {
 
   const auto list = [&](const std::string& group, const std::string& letter, std::size_t need,
                         const auto& add) {
-    const int n = src.number(group, "ilosc");
+    const int n = src.keys(group, letter);
     for (int k = 1; k <= n; ++k) {
       const auto p = src.pieces(group, letter + std::to_string(k), need);
       std::vector<int> v;

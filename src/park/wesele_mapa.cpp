@@ -70,7 +70,7 @@ int TWesele::loadmap(const std::string& path) {
   sprzet = gfx.empty() ? nullptr : plat::loadImage(gfx);
 
   const int now = WorldTime ? WorldTime->liczbaMinut() : 0;
-  const int n = src.number("Farma::atrakcje", "ilosc");
+  const int n = src.count("Farma::atrakcje", "Farma::atrakcje::a", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string group = "Farma::atrakcje::a" + std::to_string(i);
     auto a = std::make_shared<TAtrakcja>();
@@ -99,7 +99,7 @@ int TWesele::loadmap(const std::string& path) {
   // A short line loses its own entry only: the party goes on.
   const auto list = [&](const std::string& group, const std::string& letter, std::size_t need,
                         const auto& add) {
-    const int count = src.number(group, "ilosc");
+    const int count = src.keys(group, letter);
     for (int k = 1; k <= count; ++k) {
       std::vector<int> v;
       try {

@@ -33,8 +33,9 @@ std::shared_ptr<TLekarstwo> TLekarstwo::getByNr(int n) {
 
 int TApteka::setup() {
   build(520, 3);
-  const auto file = venue::languageFile("apteka.tsc");
-  const int n = readHead(file, "apteka");
+  const venue::LanguageFile list("apteka.tsc");
+  const auto& file = list.file;
+  const int n = readHead(list, "apteka");
   for (int k = 1; k <= n; ++k) {
     auto m = std::make_shared<TLekarstwo>();
     const std::string group = "apteka::U" + std::to_string(k);

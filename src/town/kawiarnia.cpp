@@ -42,8 +42,9 @@ std::shared_ptr<TKawa> TKawa::getByNr(int n) {
 
 int TKawiarnia::setup() {
   build(520, 3);
-  const auto file = venue::languageFile("kawiarnia.tsc");
-  const int n = readHead(file, "kawiarnia");
+  const venue::LanguageFile list("kawiarnia.tsc");
+  const auto& file = list.file;
+  const int n = readHead(list, "kawiarnia");
   for (int i = 1; i <= n; ++i) {
     auto k = std::make_shared<TKawa>();
     const std::string group = "kawiarnia::U" + std::to_string(i);

@@ -6,6 +6,7 @@
 #include "contests/memory_game.h"
 #include "contests/powrot.h"
 #include "contests/rzucanie.h"
+#include "economy/list_length.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
@@ -14,6 +15,7 @@
 #include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -99,8 +101,10 @@ int TListaWyjsc::setup() {
     but->AddItem(CreateSimpleButton(place->id, place->przycisk, at(place->x, place->y), 1, 1, 0));
   }
   auto farms = CreateTSCFile();
-  LoadTSCFile(farms, "dane/farmy.tsc");
-  const int n = plat::floatToInt(GetTSCNumberKey(farms, "farmy", "ilosc", 0));
+  const std::string path = "dane/farmy.tsc";
+  LoadTSCFile(farms, path);
+  const MissingKeyLines capped(farms, path);
+  const int n = listLength(farms, path, "farmy", "ilosc", "farmy::f");
   listaFarm.clear();
   for (int i = 1; i <= n; ++i) {
     const std::string g = "farmy::f" + std::to_string(i);

@@ -39,9 +39,10 @@ std::shared_ptr<TDanie> TDanie::getByNr(int nr) {
 }
 
 int TRestauracja::setup() {
-  const auto file = venue::languageFile("restauracja.tsc");
+  const venue::LanguageFile list("restauracja.tsc");
+  const auto& file = list.file;
   build(170, 4);
-  const int n = readHead(file, "restauracja");
+  const int n = readHead(list, "restauracja");
   for (int k = 1; k <= n; ++k) {
     auto d = std::make_shared<TDanie>();
     const std::string group = "Restauracja::U" + std::to_string(k);

@@ -65,7 +65,8 @@ std::shared_ptr<TSpektakl> TSpektakl::getById(const std::list<std::shared_ptr<TS
 }
 
 int TTeatr::setup() {
-  const auto file = venue::languageFile("teatr.tsc");
+  const venue::LanguageFile lf("teatr.tsc");
+  const auto& file = lf.file;
   title = GetTSCStringKey(file, "teatr", "tytul", 0);
   std::string* titles[] = {&tytul1, &tytul2, &tytul3, &tytul4};
   for (int c = 1; c <= 4; ++c) {
@@ -73,7 +74,7 @@ int TTeatr::setup() {
     *titles[c - 1] = GetTSCStringKey(file, group, "tytul", 0);
     auto& list = *category(c);
     list = {};
-    const int n = static_cast<int>(GetTSCNumberKey(file, group, "ilosc", 0));
+    const int n = lf.listed(group, "ilosc", group + "::s");
     for (int i = 1; i <= n; ++i) {
       const std::string show = group + "::s" + std::to_string(i);
       auto s = std::make_shared<TSpektakl>();

@@ -1,6 +1,7 @@
 #include "town/venue.h"
 
 #include "economy/budowanie.h"
+#include "economy/list_length.h"
 #include "farm/farma.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/panel/panel.h"
@@ -64,10 +65,22 @@ void readEntry(const std::shared_ptr<TTSCFile>& file, const std::string& group, 
   u.id = static_cast<int>(GetTSCNumberKey(file, group, "id", 0));
 }
 
-std::shared_ptr<TTSCFile> languageFile(const std::string& name) {
+namespace {
+
+std::shared_ptr<TTSCFile> loaded(const std::string& path) {
   auto file = CreateTSCFile();
-  LoadTSCFile(file, "dane/lang/" + lang + "/" + name);
+  LoadTSCFile(file, path);
   return file;
+}
+
+}  // namespace
+
+LanguageFile::LanguageFile(const std::string& name)
+    : path("dane/lang/" + lang + "/" + name), file(loaded(path)), capped(file, path) {}
+
+int LanguageFile::listed(const std::string& group, const std::string& key,
+                         const std::string& entry) const {
+  return listLength(file, path, group, key, entry);
 }
 
 std::string placeTitle(int id) {
@@ -150,10 +163,10 @@ void ListWindow::build(int cancelX, int steps) {
   suwaczek = stworzSuwak(150, 100, 290, steps);
 }
 
-int ListWindow::readHead(const std::shared_ptr<TTSCFile>& file, const std::string& group) {
-  title = GetTSCStringKey(file, group, "nazwa", 0);
-  tekscior = GetTSCStringKey(file, group, "tekst", 0);
-  return static_cast<int>(GetTSCNumberKey(file, group, "iloscUslug", 0));
+int ListWindow::readHead(const venue::LanguageFile& file, const std::string& group) {
+  title = GetTSCStringKey(file.file, group, "nazwa", 0);
+  tekscior = GetTSCStringKey(file.file, group, "tekst", 0);
+  return file.listed(group, "iloscUslug", group + "::U");
 }
 
 void ListWindow::step(float fadeStep, int& first) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tsc/tsc_missing.h"
+
 namespace plat {
 class Image;
 }
@@ -47,8 +49,16 @@ std::vector<const TUsluga*> entries(const List& list) {
   for (const auto& e : list) out.push_back(e.get());
   return out;
 }
-// The file of the current language's folder.
-std::shared_ptr<TTSCFile> languageFile(const std::string& name);
+// A file of the current language's folder, read; while it lives its missing-key lines are
+// capped.
+struct LanguageFile {
+  explicit LanguageFile(const std::string& name);
+  std::string path;
+  std::shared_ptr<TTSCFile> file;
+  MissingKeyLines capped;
+  // Groups `entry` 1 to the count `key` of `group`, ending before the first one missing.
+  int listed(const std::string& group, const std::string& key, const std::string& entry) const;
+};
 // The title of the town place with that id; empty when the place list has none.
 std::string placeTitle(int id);
 // Each candidate draws 1..6 in turn; the last one drawing 2 is met (null when none).
@@ -93,7 +103,7 @@ class ListWindow {
   // The frame, the strip, the buttons and the slider of `steps` steps.
   void build(int cancelX, int steps);
   // Title, line under it and the count of the file's top group.
-  int readHead(const std::shared_ptr<TTSCFile>& file, const std::string& group);
+  int readHead(const venue::LanguageFile& file, const std::string& group);
   // Fade, OK shown while a row is chosen, the slider's first row.
   void step(float fadeStep, int& first);
   // Town map, window and rows; the rows answer only while `active`.

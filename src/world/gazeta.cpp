@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "economy/list_length.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "park/wesele.h"
@@ -32,8 +34,10 @@ namespace {
 
 std::string langDir() { return "dane/lang/" + lang + "/"; }
 
-int count(const std::shared_ptr<TTSCFile>& file, const std::string& group) {
-  return static_cast<int>(GetTSCNumberKey(file, group, "ilosc", 0));
+// Entries `letter` 1 to the group's count, ending before the first one missing.
+int count(const std::shared_ptr<TTSCFile>& file, const std::string& path, const std::string& group,
+          const std::string& letter) {
+  return keyListLength(file, path, group, "ilosc", letter);
 }
 
 // The r-th element, r drawn from 1 to the list's size; null for an empty list.
@@ -104,8 +108,10 @@ int TGazeta::setup() {
   button(*butt, 16, "gfx/gui/gazeta/g3.png", 600, 545);
   TOferta::loadAll();
   auto names = CreateTSCFile();
-  LoadTSCFile(names, langDir() + "imiona.tsc");
-  const int n = count(names, "imiona");
+  const std::string path = langDir() + "imiona.tsc";
+  LoadTSCFile(names, path);
+  const MissingKeyLines capped(names, path);
+  const int n = count(names, path, "imiona", "i");
   for (int i = 1; i <= n; ++i)
     listaImion.push_back(GetTSCStringKey(names, "imiona", "i" + std::to_string(i), 0));
   return 0;
@@ -113,7 +119,9 @@ int TGazeta::setup() {
 
 int TGazeta::wczytajNewsy() {
   file = CreateTSCFile();
-  LoadTSCFile(file, langDir() + "gazeta.tsc");
+  const std::string path = langDir() + "gazeta.tsc";
+  LoadTSCFile(file, path);
+  const MissingKeyLines capped(file, path);
   const std::pair<const char*, std::list<std::shared_ptr<TNews>>*> groups[] = {
       {"gazeta::newsy", &listaNewsow},
       {"gazeta::konkursy::dzisiaj", &listaDzisiajKonkurs},
@@ -125,7 +133,7 @@ int TGazeta::wczytajNewsy() {
       {"gazeta::wesele", &listaTekstowWeselnych},
   };
   for (const auto& [group, list] : groups) {
-    const int n = count(file, group);
+    const int n = count(file, path, group, "t");
     for (int i = 1; i <= n; ++i) {
       auto item = std::make_shared<TNews>();
       item->tytul = GetTSCStringKey(file, group, "t" + std::to_string(i), 0);
@@ -266,7 +274,7 @@ std::shared_ptr<TOferta> TGazeta::ofertaDlaSlotu(int slot, const std::shared_ptr
     drzewo[slot - 1] = offer->galaz;
   }
   const std::string group = "Kariera::zawod" + std::to_string(offer->galaz) + "::teksty";
-  const int n = count(TOferta::file, group);
+  const int n = count(TOferta::file, sciezkaKariery(), group, "t");
   const std::string raw =
       n >= 1 ? GetTSCStringKey(TOferta::file, group, "t" + std::to_string(plat::randInt(1, n)), 0)
              : std::string();

@@ -1,6 +1,8 @@
 #include "world/kariera.h"
 
+#include "economy/list_length.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "platform/convert.h"
 #include "platform/random.h"
 #include "shell/user_folders.h"
@@ -18,6 +20,11 @@ int number(const TSCFilePtr& f, const std::string& group, const std::string& key
 
 std::string tree(int t) { return "kariera::zawod" + std::to_string(t); }
 
+// Trees 1 to the count, ending before the first one missing.
+int trees(const TSCFilePtr& f) {
+  return listLength(f, sciezkaKariery(), "kariera", "ilosc", "kariera::zawod");
+}
+
 }  // namespace
 
 std::string sciezkaKariery() { return "dane/lang/" + lang + "/kariera.tsc"; }
@@ -25,7 +32,8 @@ std::string sciezkaKariery() { return "dane/lang/" + lang + "/kariera.tsc"; }
 int TZawod::load() {
   auto f = CreateTSCFile();
   LoadTSCFile(f, sciezkaKariery());
-  maxDrzew = number(f, "kariera", "ilosc");
+  const MissingKeyLines capped(f, sciezkaKariery());
+  maxDrzew = trees(f);
   for (int t = 1; t <= maxDrzew; ++t) {
     const std::string g = tree(t);
     for (int s = 1; s <= 5; ++s) {
@@ -63,10 +71,11 @@ std::shared_ptr<TZawod> TZawod::getByStopien(int tree, int level) {
 int TOferta::loadAll() {
   file = CreateTSCFile();
   LoadTSCFile(file, sciezkaKariery());
-  const int trees = number(file, "kariera", "ilosc");
+  const MissingKeyLines capped(file, sciezkaKariery());
+  const int n = trees(file);
   int id = 1;
-  for (int g = 1; g <= trees; ++g) {
-    const int places = number(file, tree(g), "iloscZakladow");
+  for (int g = 1; g <= n; ++g) {
+    const int places = keyListLength(file, sciezkaKariery(), tree(g), "iloscZakladow", "zaklad");
     for (int k = 1; k <= places; ++k) {
       const std::string name = GetTSCStringKey(file, tree(g), "zaklad" + std::to_string(k), 0);
       for (int s = 1; s <= 5; ++s) {

@@ -8,6 +8,7 @@
 #include "economy/obiekt.h"
 #include "economy/plotek.h"
 #include "race_fixture.h"
+#include "support/list_lines.h"
 #include "support/temp_dir.h"
 
 namespace contests {
@@ -253,6 +254,25 @@ TEST_F(RaceTrackTest, HurdleOfNoKindAndFenceOfNoDirectionAreSkipped) {
   // A kind nobody loaded places nothing when asked directly either.
   race->dodajPlotekZBelka(5, 0, 0, 1);
   EXPECT_EQ(race->belki.size(), 1u);
+}
+
+TEST_F(RaceTrackTest, HugeCountsAreCutAndKindsAndEntriesEndAtTheFirstMissingOne) {
+  ASSERT_TRUE(plat::changeDir(dir.path()));
+  kinds(std::string("belki{ ilosc=") + testutil::kHugeCount +
+        "\n B1{ id=1 }\n B2{ id=2 }\n B4{ id=4 }\n}\n");
+  lines.clear();
+  race->wczytajElementy();
+  ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
+  EXPECT_EQ(listaBelek.size(), 2u);
+  testutil::expectCutAndEnded(lines, "dane/lang/eng/belki.tsc", "belki", "ilosc", "belki::B", 2);
+
+  const std::string path =
+      track(std::string(" Dekory{ ilosc=") + testutil::kHugeCount +
+            " D1=\"5 1 1\" D2=\"5 2 2\" D4=\"5 4 4\" }");
+  lines.clear();
+  race->loadMap(path);
+  EXPECT_EQ(race->dekory.size(), 2u);
+  testutil::expectCutAndEnded(lines, path, "Farma::Dekory", "ilosc", "Farma::Dekory::D", 2);
 }
 
 TEST_F(RaceTrackTest, ShortRowEndsTheLoadNamingItsKey) {

@@ -20,6 +20,7 @@
 #include "platform/input.h"
 #include "shell/user_folders.h"
 #include "shell/zachcianka.h"
+#include "support/list_lines.h"
 #include "support/temp_dir.h"
 #include "town/przedmioty.h"
 
@@ -153,20 +154,14 @@ TEST_F(KioskTest, CountIsCutDownAndGroupsOutsideItAreNotRead) {
   }
 }
 
-TEST_F(KioskTest, MissingGroupGivesAnEmptyTreatAndNineMessages) {
-  const auto lines = load("candys{ ilosc=3\n" + treat(1, 1, 5, 0, 0, "gfx/t.png") +
-                          treat(3, 1, 7, 0, 0, "gfx/odd.png") + treat(4, 4, 4, 0, 0, "") + "}\n");
-  std::vector<std::string> expected;
-  for (const char* key : {"id", "cena", "szczescie", "glod", "tytul", "opis", "x", "y", "gfx"})
-    expected.push_back(std::string("The key candys::c2::") + key + " does not exist");
-  expected.push_back("Null na smakolyku : 0");
-  EXPECT_EQ(lines, expected);
-  ASSERT_EQ(listaSmakolykow.size(), 3u);
-  const auto second = *std::next(listaSmakolykow.begin());
-  EXPECT_EQ(second->id, 0);
-  EXPECT_EQ(second->cena, 0);
-  EXPECT_EQ(second->img, nullptr);
-  EXPECT_EQ(second->tytul, "");
+TEST_F(KioskTest, AHugeCountIsCutAndTheTreatsEndAtTheFirstMissingGroup) {
+  const auto lines =
+      load(std::string("candys{ ilosc=") + testutil::kHugeCount + "\n" +
+           treat(1, 1, 5, 0, 0, "gfx/t.png") + treat(2, 1, 7, 0, 0, "gfx/odd.png") +
+           treat(4, 4, 4, 0, 0, "") + "}\n");
+  testutil::expectCutAndEnded(lines, "dane/lang/eng/smakolyki.tsc", "candys", "ilosc",
+                              "candys::c", 2);
+  ASSERT_EQ(listaSmakolykow.size(), 2u);
   // Odd sizes keep the half pixel.
   const auto odd = listaSmakolykow.back()->img;
   ASSERT_TRUE(odd);
@@ -175,6 +170,22 @@ TEST_F(KioskTest, MissingGroupGivesAnEmptyTreatAndNineMessages) {
   // Two treats with id 1: the lower group is found.
   EXPECT_EQ(TSmakolyk::getByID(1)->cena, 5);
   EXPECT_EQ(TSmakolyk::getByID(4), nullptr);
+}
+
+TEST_F(KioskTest, AGroupWithoutItsKeysGivesAnEmptyTreatAndNineMessages) {
+  const auto lines = load("candys{ ilosc=2\n" + treat(1, 1, 5, 0, 0, "gfx/t.png") +
+                          " c2{ unrelated=1 }\n}\n");
+  std::vector<std::string> expected;
+  for (const char* key : {"id", "cena", "szczescie", "glod", "tytul", "opis", "x", "y", "gfx"})
+    expected.push_back(std::string("The key candys::c2::") + key + " does not exist");
+  expected.push_back("Null na smakolyku : 0");
+  EXPECT_EQ(lines, expected);
+  ASSERT_EQ(listaSmakolykow.size(), 2u);
+  const auto second = listaSmakolykow.back();
+  EXPECT_EQ(second->id, 0);
+  EXPECT_EQ(second->cena, 0);
+  EXPECT_EQ(second->img, nullptr);
+  EXPECT_EQ(second->tytul, "");
 }
 
 TEST_F(KioskTest, OnlyTreatsBelowTheCashAreSelectableAndTheyAreRedOtherwise) {

@@ -5,6 +5,7 @@
 #include "economy/plotek.h"
 #include "engine3d/camera.h"
 #include "park_fixture.h"
+#include "support/list_lines.h"
 #include "support/temp_dir.h"
 
 namespace parktest {
@@ -106,6 +107,16 @@ TEST_F(ParkLoadTest, ASideBeyondTheGridIsCutWithALine) {
   EXPECT_NE(out.find("Farma::wysokosc = 40"), std::string::npos) << out;
   // The grid still holds the whole map: its last row is 35 * 128 / 15 - 1 = 297.
   EXPECT_EQ(map(1).VA[1][297], -1);
+}
+
+TEST_F(ParkLoadTest, AHugeCountIsCutAndTheListEndsAtItsFirstMissingEntry) {
+  decor(3);
+  const std::string out =
+      load(std::string("Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n Dekory{ ilosc=") +
+           testutil::kHugeCount + " D1=\"3 50 60\" D2=\"3 70 80\" D4=\"3 1 1\" } }");
+  EXPECT_EQ(map(1).dekory.size(), 2u);
+  testutil::expectCutAndEnded(testutil::splitLines(out), dir.file("park.tsc"), "Farma::Dekory",
+                              "ilosc", "Farma::Dekory::D", 2);
 }
 
 TEST_F(ParkLoadTest, AShortLineEndsTheReadNamingFileGroupAndKey) {

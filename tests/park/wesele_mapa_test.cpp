@@ -7,6 +7,7 @@
 #include "farm/farm_records.h"
 #include "park/atrakcja.h"
 #include "park/wesele.h"
+#include "support/list_lines.h"
 #include "support/temp_dir.h"
 #include "world/world_time.h"
 
@@ -164,6 +165,19 @@ TEST_F(WeseleMapaTest, AShortLineSkipsItsEntryWithALineAndTheRestLoads) {
   EXPECT_TRUE(w.plotki.empty());
   EXPECT_EQ(w.trawa[1][1], 0);
   EXPECT_EQ(w.trawa[2][2], 2);
+}
+
+TEST_F(WeseleMapaTest, HugeCountsAreCutAndListsEndAtTheirFirstMissingEntry) {
+  farmtest::decor(3, {{0, 0, 1}});
+  const std::string huge = testutil::kHugeCount;
+  const auto lines = testutil::splitLines(
+      load("Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n atrakcje{ ilosc=" + huge +
+           " a1{ typ=\"LUZIK\" } a2{ typ=\"LUZIK\" } a4{ typ=\"LUZIK\" } }\n"
+           " Dekory{ ilosc=" + huge + " D1=\"3 150 150\" D2=\"3 300 300\" D4=\"3 1 1\" }\n}\n"));
+  EXPECT_EQ(attractions().size(), 2u);
+  EXPECT_EQ(w.dekory.size(), 2u);
+  testutil::expectCutAndEnded(lines, path, "Farma::atrakcje", "ilosc", "Farma::atrakcje::a", 2);
+  testutil::expectCutAndEnded(lines, path, "Farma::Dekory", "ilosc", "Farma::Dekory::D", 2);
 }
 
 TEST_F(WeseleMapaTest, AGroundBeyondTheGridIsCutWithALine) {

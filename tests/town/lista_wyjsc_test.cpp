@@ -12,6 +12,7 @@
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "platform/draw2d.h"
+#include "support/list_lines.h"
 #include "town/info_wyjscia.h"
 #include "town/kawiarnia.h"
 #include "town/odwiedziny.h"
@@ -89,6 +90,20 @@ class TownMap : public towntest::TownTest {
   std::shared_ptr<TKucyk> visitor;
   std::string shown;
 };
+
+TEST_F(TownMap, AHugeFarmCountIsCutAndTheFarmsEndAtTheFirstMissingOne) {
+  std::string farms = std::string("farmy{ ilosc=") + testutil::kHugeCount + "\n";
+  for (int i : {1, 2, 4})
+    farms += " f" + std::to_string(i) + "{ id=" + std::to_string(i) +
+             " pos=\"20 470\" gfx=\"gfx/odwiedziny/farmy/f1.png\" }\n";
+  testutil::writeFile(dir.file("dane/farmy.tsc"), farms + "}\n");
+  listaFarm.clear();
+  testing::internal::CaptureStdout();
+  std::make_shared<TListaWyjsc>()->setup();
+  const auto lines = testutil::splitLines(testing::internal::GetCapturedStdout());
+  EXPECT_EQ(listaFarm.size(), 2u);
+  testutil::expectCutAndEnded(lines, "dane/farmy.tsc", "farmy", "ilosc", "farmy::f", 2);
+}
 
 TEST_F(TownMap, FarmLabelNamesTheFriendsLivingThere) {
   EXPECT_EQ(Wyjscie->opisFarmy(1), "unknown farm");

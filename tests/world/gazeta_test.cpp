@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/fs.h"
 #include "shell/user_folders.h"
+#include "support/list_lines.h"
 #include "support/temp_dir.h"
 #include "world/krzyzowka.h"
 #include "world/paper_lists.h"
@@ -200,6 +201,18 @@ TEST_F(PaperTest, TemplatesLoadByCountIntoTheirListsInFileOrder) {
   }
   ASSERT_TRUE(paper->file);
   EXPECT_EQ(GetTSCStringKey(paper->file, "gazeta::krzyzowka", "rozwiazane", 0), "Solved");
+}
+
+TEST_F(PaperTest, AHugeCountIsCutAndTheListEndsAtItsFirstMissingItem) {
+  testutil::writeFile(dir.file("dane/lang/eng/gazeta.tsc"),
+                      std::string("gazeta{ newsy{ ilosc=") + testutil::kHugeCount +
+                          " t1=\"A\" n1=\"a\" t2=\"B\" n2=\"b\" n3=\"c\" t4=\"D\" }\n"
+                          " wesele{ ilosc=1 t1=\"Wed\" n1=\"w\" } }\n");
+  const auto printed = quiet([&] { paper->wczytajNewsy(); });
+  EXPECT_EQ(listaNewsow.size(), 2u);
+  EXPECT_EQ(listaTekstowWeselnych.size(), 1u);
+  testutil::expectCutAndEnded(printed, "dane/lang/eng/gazeta.tsc", "gazeta::newsy", "ilosc",
+                              "gazeta::newsy::t", 2);
 }
 
 TEST_F(PaperTest, AQuietDayPrintsTwoDifferentFillers) {

@@ -9,6 +9,7 @@
 #include "platform/fs.h"
 #include "platform/random.h"
 #include "shell/user_folders.h"
+#include "support/list_lines.h"
 #include "support/temp_dir.h"
 #include "world/gazeta.h"
 
@@ -111,6 +112,28 @@ TEST_F(JobCatalogueTest, TreesGiveFiveJobsEachAndWorkplacesFiveOffersEach) {
   ASSERT_TRUE(TOferta::file);
   EXPECT_EQ(GetTSCStringKey(TOferta::file, "Kariera::zawod1::teksty", "t1", 0),
             " wants a #ST# for #CZ# hours at #PE# a shift.");
+}
+
+TEST_F(JobCatalogueTest, HugeCountsAreCutAndTreesAndWorkplacesEndAtTheFirstMissingOne) {
+  std::string text = kTwoTrees;
+  text.replace(text.find("ilosc=2"), 7, std::string("ilosc=") + testutil::kHugeCount);
+  text.replace(text.find("iloscZakladow=3"), 15,
+               std::string("iloscZakladow=") + testutil::kHugeCount);
+  testutil::writeFile(dir.file("dane/lang/eng/kariera.tsc"), text);
+  ASSERT_TRUE(plat::changeDir(dir.path()));
+  testing::internal::CaptureStdout();
+  TZawod::load();
+  const auto jobLines = testutil::splitLines(testing::internal::GetCapturedStdout());
+  testing::internal::CaptureStdout();
+  TOferta::loadAll();
+  const auto offerLines = testutil::splitLines(testing::internal::GetCapturedStdout());
+  EXPECT_EQ(TZawod::maxDrzew, 2);
+  EXPECT_EQ(listaZawodow.size(), 10u);
+  EXPECT_EQ(listaZakladow.size(), 15u);
+  const std::string path = "dane/lang/eng/kariera.tsc";
+  testutil::expectCutAndEnded(jobLines, path, "kariera", "ilosc", "kariera::zawod", 2);
+  testutil::expectCutAndEnded(offerLines, path, "kariera::zawod1", "iloscZakladow",
+                              "kariera::zawod1::zaklad", 3);
 }
 
 TEST_F(JobCatalogueTest, JobsReadTheirFieldsByLevel) {

@@ -41,8 +41,13 @@ std::vector<std::string> Source::pieces(const std::string& group, const std::str
   return parts;
 }
 
-int Source::count(const std::string& group, const std::string& entry) const {
-  return listLength(file_, path_, group, "Ilosc", entry, kMaxRecords);
+int Source::count(const std::string& group, const std::string& entry,
+                  const std::string& key) const {
+  return listLength(file_, path_, group, key, entry, kMaxRecords);
+}
+
+int Source::keys(const std::string& group, const std::string& letter) const {
+  return keyListLength(file_, path_, group, "ilosc", letter, kMaxRecords);
 }
 
 int Source::clip(const std::string& group, const std::string& key, int value, int limit) const {

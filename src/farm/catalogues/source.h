@@ -29,10 +29,13 @@ class Source {
   std::string text(const std::string& group, const std::string& key, int index = 0) const;
   // Most records a catalogue list may hold.
   static constexpr int kMaxRecords = 10000;
-  // Records 1 to the count key "Ilosc" of `group`, each a group `entry` + number: a count
+  // Records 1 to the count key `key` of `group`, each a group `entry` + number: a count
   // above kMaxRecords is cut to it, and the list ends before the first record that is
   // not there, each with one line.
-  int count(const std::string& group, const std::string& entry) const;
+  int count(const std::string& group, const std::string& entry,
+            const std::string& key = "Ilosc") const;
+  // The same for entries that are keys `letter` + number of `group`, counted by "ilosc".
+  int keys(const std::string& group, const std::string& letter) const;
   // The value split at every single blank. With fewer than `need` pieces one line names
   // the file, group, key and value, and ListIndexError is thrown.
   std::vector<std::string> pieces(const std::string& group, const std::string& key,
