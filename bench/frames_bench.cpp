@@ -8,7 +8,8 @@
 // SplashFrames: frames the splash presents in its first 3 seconds; the game's rate is 60.
 // IdleMenuCpuVsQuad: processor time per second (all threads, Mesa's among them) of the
 // main menu left alone, against a minimal program that presents one full-screen textured
-// quad 60 times a second; both full screen, turn about, medians.
+// quad 60 times a second; both full screen, turn about, medians. menu_frames_drawn: of
+// the menu's frames in that time, those drawn rather than presented again.
 #include <GL/gl.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -27,8 +28,10 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 #include "profiles/nazwa_profilu.h"
+#include "shell/save_question.h"
 #include "shell/start.h"
 
 namespace {
@@ -49,8 +52,21 @@ void tap(int key) {
   plat::test::keyEvent(key, false);
 }
 
+// Escape leaves the menu; with a profile chosen the menu first asks whether to save the
+// game, and Escape answers that too.
+void leaveMenu(bool& left) {
+  if (TOknoTakNie::otwarte) {
+    tap(27);
+  } else if (!left) {
+    left = true;
+    tap(27);
+  }
+}
+
 // Frames presented a second by the last idle measurement of this process.
 double idleFps = 0;
+// Of those, the frames the menu drew rather than presented again.
+double idleDrawn = 0;
 
 // Runs `child` in a fresh process with a home of its own; returns the number it gave, and
 // sets idleFps from the child's.
@@ -64,16 +80,17 @@ double inChild(const std::function<double()>& child) {
     if (!mkdtemp(home)) _exit(2);
     setenv("HOME", home, 1);
     setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
-    const double value[2] = {child(), idleFps};
+    const double value[3] = {child(), idleFps, idleDrawn};
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     if (write(fds[1], value, sizeof value) != sizeof value) _exit(3);
     _exit(0);
   }
   close(fds[1]);
-  double value[2] = {-1, 0};
+  double value[3] = {-1, 0, 0};
   if (read(fds[0], value, sizeof value) != sizeof value) value[0] = -1;
   idleFps = value[1];
+  idleDrawn = value[2];
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -107,6 +124,7 @@ void runGame(const std::function<void(const std::string& step)>& onFrame) {
 double splashFrames() {
   int frames = 0, first = -1;
   double result = -1;
+  bool left = false;
   runGame([&](const std::string& step) {
     if (step == "profileManager.check") {
       const int now = plat::millis();
@@ -118,7 +136,7 @@ double splashFrames() {
         tap(32);  // Space ends the splash
       }
     } else if (step == "mainMenu.start") {
-      tap(27);
+      leaveMenu(left);
     }
   });
   return result;
@@ -128,11 +146,17 @@ double splashFrames() {
 double idleMenu() {
   int menuFrames = 0, t0 = 0;
   double cpu0 = 0, result = -1;
+  unsigned long long lastSerial = 0;
+  bool left = false;
   runGame([&](const std::string& step) {
     if (step == "profileManager.check") {
       tap(32);
     } else if (step == "mainMenu.start") {
       ++menuFrames;
+      // The picture's serial moves only when a frame was drawn.
+      const unsigned long long serial = plat::pictureSerial();
+      if (menuFrames > kMenuSettleFrames + 1 && result < 0 && serial != lastSerial) ++idleDrawn;
+      lastSerial = serial;
       if (menuFrames == kMenuSettleFrames) {
         t0 = plat::millis();
         cpu0 = cpuSeconds();
@@ -140,8 +164,8 @@ double idleMenu() {
         const double seconds = (plat::millis() - t0) / 1000.0;
         result = (cpuSeconds() - cpu0) / seconds;
         idleFps = (menuFrames - kMenuSettleFrames) / seconds;
-        tap(27);
       }
+      if (result >= 0) leaveMenu(left);
     }
   });
   return result;
@@ -223,12 +247,13 @@ BENCHMARK(BM_SplashFrames)->Iterations(3)->Unit(benchmark::kSecond);
 // Also the frames each presents a second, and the processor time per frame of each
 // (`per_frame_ratio`): on a busy machine the menu may fall below 60 frames a second.
 void BM_IdleMenuCpuVsQuad(benchmark::State& state) {
-  std::vector<double> menuFps, quadFps;
+  std::vector<double> menuFps, quadFps, menuDrawn;
   bench::paired(
       state, "menu",
       [&] {
         const double cores = inChild(idleMenu);
         menuFps.push_back(idleFps);
+        menuDrawn.push_back(idleDrawn);
         return cores;
       },
       "quad",
@@ -241,6 +266,7 @@ void BM_IdleMenuCpuVsQuad(benchmark::State& state) {
   const double mf = bench::median(menuFps), qf = bench::median(quadFps);
   state.counters["menu_fps"] = mf;
   state.counters["quad_fps"] = qf;
+  state.counters["menu_frames_drawn"] = bench::median(menuDrawn);
   if (mf > 0 && qf > 0 && state.counters["quad_cores"] > 0)
     state.counters["per_frame_ratio"] =
         (state.counters["menu_cores"] / mf) / (state.counters["quad_cores"] / qf);

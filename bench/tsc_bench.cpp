@@ -16,11 +16,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "count_allocations.h"
 #include "foundation/tsc/tsc_api.h"
 #include "paired.h"
 #include "platform/textfile.h"
@@ -162,6 +164,11 @@ void BM_SaveTSCFileVsRawWrite(benchmark::State& state) {
   bench::paired(
       state, "SaveTSCFile", [&] { return bench::timed([&] { SaveTSCFile(f, saved); }); },
       "raw_write", [&] { return bench::timed(rawWrite); });
+  // Heap allocations of one save, per key written.
+  const long before = g_allocs.load();
+  SaveTSCFile(f, saved);
+  state.counters["allocs_per_key"] =
+      double(g_allocs.load() - before) / double(std::max<std::size_t>(f->KeyList.size(), 1));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(bytes.size()));
 }

@@ -8,6 +8,7 @@
 
 #include "engine3d/global.h"
 #include "engine3d/quaternion.h"
+#include "platform/graphics.h"
 
 TCamera::CameraList TCamera::cam_list;
 float TCamera::projected_x = 0;
@@ -129,6 +130,7 @@ int TCamera::CameraFogRange(float near_range, float far_range) {
 // ---- frame set-up ----
 
 void TCamera::SetUpViewport() {
+  plat::pictureTouched();
   glViewport(vx, vy, vwidth, vheight);
   glScissor(vx, vy, vwidth, vheight);
   glClearColor(cls_r, cls_g, cls_b, 1.0f);

@@ -223,8 +223,10 @@ int TMesh::Update() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glMultMatrixf(draw_mat.data());
-    if (surf.no_tris > 0 && surf.tris.size() >= std::size_t(surf.no_tris) * 3)
+    if (surf.no_tris > 0 && surf.tris.size() >= std::size_t(surf.no_tris) * 3) {
+      plat::pictureTouched();
       glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, surf.tris.data());
+    }
     glPopMatrix();
 
     // Coordinate arrays go off with their units: a later draw with fewer layers must not

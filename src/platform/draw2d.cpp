@@ -27,6 +27,40 @@ struct State {
 
 State g_state;
 std::function<void(const DrawRecord&)> g_recorder;
+std::vector<HeldDraw>* g_held = nullptr;
+
+// Adds a draw to the held list when one is being kept; true when it was held.
+bool held(HeldDraw::Kind kind, Image* img, float x, float y, float x2, float y2, int frame) {
+  if (!g_held) return false;
+  HeldDraw d;
+  d.kind = kind;
+  d.img = img;
+  if (img) {
+    d.imgSerial = img->serial();
+    d.hx = img->handleX();
+    d.hy = img->handleY();
+  }
+  d.x = x;
+  d.y = y;
+  d.x2 = x2;
+  d.y2 = y2;
+  d.frame = frame;
+  d.blend = g_state.blend;
+  d.r = g_state.r;
+  d.g = g_state.g;
+  d.b = g_state.b;
+  d.alpha = g_state.alpha;
+  d.sx = g_state.sx;
+  d.sy = g_state.sy;
+  d.rotation = g_state.rotation;
+  d.viewportSet = g_state.viewportSet;
+  d.vx = g_state.vx;
+  d.vy = g_state.vy;
+  d.vw = g_state.vw;
+  d.vh = g_state.vh;
+  g_held->push_back(std::move(d));
+  return true;
+}
 
 // Scale and rotation applied to an offset from the drawing point.
 struct Transform {
@@ -163,6 +197,7 @@ bool pixelAligned(float x, float y) {
 }
 
 void prepareCurrent(bool textured) {
+  pictureTouched();
   prepare(textured, g_state.blend, g_state.r / 255.0f, g_state.g / 255.0f, g_state.b / 255.0f,
           g_state.alpha);
 }
@@ -248,8 +283,9 @@ void getViewport(int& x, int& y, int& w, int& h) {
   h = g_state.vh;
 }
 
-void drawImage(Image* img, float x, float y, int frame) {
-  if (img) recordDraw(DrawRecord::kImage, img, x, y, 0, 0, frame);
+namespace {
+
+void imageNow(Image* img, float x, float y, int frame) {
   if (!img || !graphicsOpen() || frame < 0 || frame >= img->frameCount()) return;
   prepareCurrent(true);
   if (!img->bind(frame)) return;
@@ -294,8 +330,7 @@ void drawImage(Image* img, float x, float y, int frame) {
 }
 
 // Rectangles, lines and ovals take the scale and rotation about their first point.
-void drawRect(float x, float y, float w, float h) {
-  recordDraw(DrawRecord::kRect, nullptr, x, y, w, h, 0);
+void rectNow(float x, float y, float w, float h) {
   if (!graphicsOpen()) return;
   prepareCurrent(false);
   const Transform t = currentTransform();
@@ -312,8 +347,7 @@ void drawRect(float x, float y, float w, float h) {
   glEnd();
 }
 
-void drawLine(float x1, float y1, float x2, float y2) {
-  recordDraw(DrawRecord::kLine, nullptr, x1, y1, x2, y2, 0);
+void lineNow(float x1, float y1, float x2, float y2) {
   if (!graphicsOpen()) return;
   prepareCurrent(false);
   glDisable(GL_POINT_SMOOTH);
@@ -349,8 +383,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
   glEnd();
 }
 
-void drawOval(float x, float y, float w, float h) {
-  recordDraw(DrawRecord::kOval, nullptr, x, y, w, h, 0);
+void ovalNow(float x, float y, float w, float h) {
   if (!graphicsOpen()) return;
   prepareCurrent(false);
   const Transform t = currentTransform();
@@ -370,9 +403,10 @@ void drawOval(float x, float y, float w, float h) {
 
 // Drawn through a short-lived texture so it clips like everything else; untinted,
 // in the current blend mode.
-void drawPixmap(const Pixmap& pm, int x, int y) {
+void pixmapNow(const Pixmap& pm, int x, int y) {
   if (!graphicsOpen() || pm.width() <= 0 || pm.height() <= 0) return;
   Image tmp({pm.converted(pm.format())}, 0);
+  pictureTouched();
   prepare(true, g_state.blend, 1.0f, 1.0f, 1.0f, 1.0f);
   if (!tmp.bind(0)) return;
   const float x0 = float(x), y0 = float(y);
@@ -387,6 +421,102 @@ void drawPixmap(const Pixmap& pm, int x, int y) {
   glTexCoord2f(0, 1);
   glVertex2f(x0, y1);
   glEnd();
+}
+
+}  // namespace
+
+void drawImage(Image* img, float x, float y, int frame) {
+  if (img) recordDraw(DrawRecord::kImage, img, x, y, 0, 0, frame);
+  if (img && held(HeldDraw::kImage, img, x, y, 0, 0, frame)) return;
+  imageNow(img, x, y, frame);
+}
+
+void drawRect(float x, float y, float w, float h) {
+  recordDraw(DrawRecord::kRect, nullptr, x, y, w, h, 0);
+  if (!held(HeldDraw::kRect, nullptr, x, y, w, h, 0)) rectNow(x, y, w, h);
+}
+
+void drawLine(float x1, float y1, float x2, float y2) {
+  recordDraw(DrawRecord::kLine, nullptr, x1, y1, x2, y2, 0);
+  if (!held(HeldDraw::kLine, nullptr, x1, y1, x2, y2, 0)) lineNow(x1, y1, x2, y2);
+}
+
+void drawOval(float x, float y, float w, float h) {
+  recordDraw(DrawRecord::kOval, nullptr, x, y, w, h, 0);
+  if (!held(HeldDraw::kOval, nullptr, x, y, w, h, 0)) ovalNow(x, y, w, h);
+}
+
+void drawPixmap(const Pixmap& pm, int x, int y) {
+  if (held(HeldDraw::kPixmap, nullptr, float(x), float(y), 0, 0, 0)) {
+    g_held->back().pixmap = pm.converted(pm.format());
+    return;
+  }
+  pixmapNow(pm, x, y);
+}
+
+bool samePixels(const HeldDraw& a, const HeldDraw& b) {
+  return a.kind == b.kind && a.kind != HeldDraw::kPixmap && a.img == b.img &&
+         a.imgSerial == b.imgSerial && a.hx == b.hx && a.hy == b.hy && a.x == b.x &&
+         a.y == b.y && a.x2 == b.x2 && a.y2 == b.y2 && a.frame == b.frame &&
+         a.blend == b.blend && a.r == b.r && a.g == b.g && a.b == b.b && a.alpha == b.alpha &&
+         a.sx == b.sx && a.sy == b.sy && a.rotation == b.rotation &&
+         a.viewportSet == b.viewportSet && a.vx == b.vx && a.vy == b.vy && a.vw == b.vw &&
+         a.vh == b.vh;
+}
+
+bool samePixels(const std::vector<HeldDraw>& a, const std::vector<HeldDraw>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!samePixels(a[i], b[i])) return false;
+  return true;
+}
+
+void holdDraws(std::vector<HeldDraw>* into) { g_held = into; }
+
+void drawHeld(const std::vector<HeldDraw>& draws) {
+  std::vector<HeldDraw>* keep = g_held;
+  g_held = nullptr;
+  const State saved = g_state;
+  for (const HeldDraw& d : draws) {
+    g_state.blend = d.blend;
+    g_state.r = d.r;
+    g_state.g = d.g;
+    g_state.b = d.b;
+    g_state.alpha = d.alpha;
+    g_state.sx = d.sx;
+    g_state.sy = d.sy;
+    g_state.rotation = d.rotation;
+    g_state.viewportSet = d.viewportSet;
+    g_state.vx = d.vx;
+    g_state.vy = d.vy;
+    g_state.vw = d.vw;
+    g_state.vh = d.vh;
+    switch (d.kind) {
+      case HeldDraw::kImage:
+        if (d.img) {
+          // The handle may have moved since; draw with the one it was held with.
+          const float hx = d.img->handleX(), hy = d.img->handleY();
+          d.img->setHandle(d.hx, d.hy);
+          imageNow(d.img, d.x, d.y, d.frame);
+          d.img->setHandle(hx, hy);
+        }
+        break;
+      case HeldDraw::kRect:
+        rectNow(d.x, d.y, d.x2, d.y2);
+        break;
+      case HeldDraw::kLine:
+        lineNow(d.x, d.y, d.x2, d.y2);
+        break;
+      case HeldDraw::kOval:
+        ovalNow(d.x, d.y, d.x2, d.y2);
+        break;
+      case HeldDraw::kPixmap:
+        if (d.pixmap) pixmapNow(*d.pixmap, int(d.x), int(d.y));
+        break;
+    }
+  }
+  g_state = saved;
+  g_held = keep;
 }
 
 void setup2DMatrices(int width, int height) {

@@ -2,9 +2,11 @@
 // read by every draw. Each draw sets all OpenGL state it needs and uses the current
 // matrices as they stand (the 2D/3D switch owns the matrix stacks).
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -61,6 +63,30 @@ struct DrawRecord {
 void setDrawRecorder(std::function<void(const DrawRecord&)> recorder);
 void recordDraw(DrawRecord::Kind kind, const Image* img, float x, float y, float x2, float y2,
                 int frame, const std::string& text = std::string());
+
+// One draw held back instead of drawn, with everything that decides its pixels.
+struct HeldDraw {
+  enum Kind { kImage, kRect, kLine, kOval, kPixmap };
+  Kind kind = kImage;
+  Image* img = nullptr;
+  std::uint64_t imgSerial = 0;
+  float hx = 0, hy = 0;  // the image's handle then
+  float x = 0, y = 0, x2 = 0, y2 = 0;
+  int frame = 0;
+  int blend = 0, r = 0, g = 0, b = 0;
+  float alpha = 1, sx = 1, sy = 1, rotation = 0;
+  bool viewportSet = false;
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+  std::shared_ptr<Pixmap> pixmap;
+};
+// Same pixels for certain: pixmaps are never taken as equal.
+bool samePixels(const HeldDraw& a, const HeldDraw& b);
+bool samePixels(const std::vector<HeldDraw>& a, const std::vector<HeldDraw>& b);
+// While `into` is set, draws are appended to it instead of drawn (a recorder still sees
+// them as they come); nullptr draws again. The images must outlive the held draws' use.
+void holdDraws(std::vector<HeldDraw>* into);
+// Draws held draws, each in the state it was held in; the current state stays as it was.
+void drawHeld(const std::vector<HeldDraw>& draws);
 
 // Sets the orthographic 800 x 600 (or given size) matrices the way the 2D switch does; tests
 // and the load screen use it before anything of the game exists.

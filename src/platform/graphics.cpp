@@ -38,6 +38,7 @@ struct State {
   GLuint fbo = 0, colorTex = 0, depthRb = 0;
 
   int clsR = 0, clsG = 0, clsB = 0;
+  unsigned long long serial = 1;
 };
 State g;
 
@@ -161,6 +162,7 @@ void makeTarget() {
     debugLog("Offscreen picture unavailable: drawing straight into the window");
     return;
   }
+  ++g.serial;
   debugLog("Offscreen picture " + std::to_string(g.width) + "x" + std::to_string(g.height) +
            (g.packedDepthStencil ? " with depth and stencil" : " with depth"));
 }
@@ -386,6 +388,7 @@ bool openGraphics(int width, int height, int depth, int rate, int flags) {
   }
   bindTarget();
   glViewport(0, 0, width, height);
+  ++g.serial;
   SDL_StartTextInput();
   return true;
 }
@@ -414,17 +417,34 @@ int graphicsWidth() { return g.width; }
 int graphicsHeight() { return g.height; }
 int contextGeneration() { return g.generation; }
 
+static void pacedPresent(int sync) {
+  // Waiting for the retrace is paced too: without a retrace to wait for (Xvfb, software
+  // OpenGL) the swap returns at once.
+  const bool paced = sync != 0 && g.pacing;
+  setSwapInterval(sync == 1 || paced ? 1 : 0);
+  if (paced) g.pacer.wait();
+  present();
+}
+
 void flip(int sync) {
   if (g.window) {
-    // Waiting for the retrace is paced too: without a retrace to wait for (Xvfb, software
-    // OpenGL) the swap returns at once.
-    const bool paced = sync != 0 && g.pacing;
-    setSwapInterval(sync == 1 || paced ? 1 : 0);
-    if (paced) g.pacer.wait();
-    present();
+    pacedPresent(sync);
+    ++g.serial;
   }
   pumpEvents();
 }
+
+unsigned long long pictureSerial() { return g.serial; }
+
+void pictureTouched() { ++g.serial; }
+
+bool flipAgain(int sync) {
+  if (!g.window || !g.fbo) return false;
+  pacedPresent(sync);
+  pumpEvents();
+  return true;
+}
+
 
 void setFramePacing(bool on) {
   g.pacing = on;
@@ -433,6 +453,7 @@ void setFramePacing(bool on) {
 
 void cls() {
   if (!g.window) return;
+  ++g.serial;
   // Cameras change the clear colour and the masks, and a 2D viewport leaves a scissor box.
   GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   GLboolean colorMask[4], depthMask = GL_TRUE;
@@ -450,6 +471,7 @@ void cls() {
 
 void setClsColor(int r, int g_, int b) {
   auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+  if (clamp(r) != g.clsR || clamp(g_) != g.clsG || clamp(b) != g.clsB) ++g.serial;
   g.clsR = clamp(r);
   g.clsG = clamp(g_);
   g.clsB = clamp(b);

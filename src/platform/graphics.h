@@ -26,6 +26,17 @@ void flip(int sync = -1);
 // Tests switch the pacing off.
 void setFramePacing(bool on);
 
+// Counts changes to the picture being built: every draw, clear and flip moves it on. A
+// loop that notes it after its flip knows, by finding it unchanged, that the offscreen
+// picture still holds that frame.
+unsigned long long pictureSerial();
+// Anything that draws past the 2D layer (the 3D engine) says so here.
+void pictureTouched();
+// Presents the last flipped picture again without drawing, paced and pumping events as
+// flip does. False, with nothing done, where the picture does not outlive a flip (no
+// offscreen picture): the caller draws the frame then.
+bool flipAgain(int sync = -1);
+
 // Clears the back buffer to the 2D clear colour (default black).
 void cls();
 void setClsColor(int r, int g, int b);

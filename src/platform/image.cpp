@@ -80,6 +80,8 @@ GLuint makeTexture(const Pixmap& pm, int flags) {
 // A picture with alpha keeps it; one without gets the mask on load.
 Image::Image(std::vector<std::shared_ptr<Pixmap>> frames, int flags)
     : frames_(std::move(frames)), flags_(normaliseFlags(flags)) {
+  static std::uint64_t made = 0;
+  serial_ = ++made;
   frames_.erase(std::remove(frames_.begin(), frames_.end(), nullptr), frames_.end());
   if (flags_ & kMasked) {
     for (auto& f : frames_)

@@ -29,6 +29,8 @@ class Image {
   // Exact centre (w/2.0, h/2.0).
   void midHandle();
   const Pixmap& frame(int i) const { return *frames_.at(i); }
+  // Unique for the run: tells an image from a later one made at the same address.
+  std::uint64_t serial() const { return serial_; }
 
   // Binds frame `i` to GL_TEXTURE_2D on the active unit, uploading it when needed.
   // Returns false when there is nothing to bind.
@@ -44,6 +46,7 @@ class Image {
   std::vector<unsigned> textures_;
   std::vector<signed char> opaque_;  // per frame: 1 opaque, 0 not, -1 not looked at yet
   int generation_ = -1;
+  std::uint64_t serial_ = 0;
 };
 
 // flags -1 means masked + filtered. Null when the file is missing or undecodable.

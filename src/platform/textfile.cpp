@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -154,6 +155,27 @@ std::size_t encodeInto(std::string& out, std::string_view utf8, bool narrow) {
   return i;
 }
 
+// encodeInto's one-byte form, over UTF-8 in place (a character never grows). Returns the
+// bytes read and written; it stops before a character above U+00FF.
+std::pair<std::size_t, std::size_t> narrowInPlace(char* p, std::size_t n) {
+  const std::string_view utf8(p, n);
+  std::size_t i = 0, o = 0;
+  while (i < n) {
+    for (std::uint64_t w; i + 8 <= n; i += 8, o += 8) {
+      std::memcpy(&w, p + i, 8);
+      if (w & kHighBits) break;
+      if (o != i) std::memmove(p + o, p + i, 8);
+    }
+    if (i == n) break;
+    char32_t c;
+    const int len = utf8At(utf8, i, c);
+    if (c > 0xFF) break;
+    p[o++] = static_cast<char>(c);
+    i += static_cast<std::size_t>(len);
+  }
+  return {i, o};
+}
+
 // Where a piece of UTF-8 ends inside a character that the next piece completes.
 std::size_t wholeCharacters(std::string_view s) {
   const std::size_t n = s.size();
@@ -174,6 +196,11 @@ TextWriter::TextWriter(int fd, bool wide) : fd_(fd), wide_(wide) {
 
 void TextWriter::write(std::string_view utf8) {
   if (restart_ || failed_) return;
+  if (!wide_) {
+    buf_.append(utf8);
+    narrow(false);
+    return;
+  }
   if (!pending_.empty()) {
     std::string joined = std::move(pending_);
     pending_.clear();
@@ -195,10 +222,43 @@ void TextWriter::encode(std::string_view utf8, bool last) {
   if (buf_.size() >= kWriteSize) flush();
 }
 
+void TextWriter::commit() {
+  if (wide_) {
+    write(wideText_);
+    wideText_.clear();
+  } else {
+    narrow(false);
+  }
+}
+
+void TextWriter::narrow(bool last) {
+  if (restart_ || failed_) {
+    buf_.clear();
+    done_ = 0;
+    return;
+  }
+  const std::string_view fresh = std::string_view(buf_).substr(done_);
+  const std::size_t whole = last ? fresh.size() : wholeCharacters(fresh);
+  const auto [read, wrote] = narrowInPlace(buf_.data() + done_, whole);
+  if (read < whole) {
+    // A character one byte cannot hold: the file is written again, as UTF-16LE.
+    restart_ = true;
+    buf_.clear();
+    done_ = 0;
+    return;
+  }
+  // The start of a character cut off at the end moves up behind what was encoded.
+  if (wrote < read) buf_.erase(done_ + wrote, read - wrote);
+  done_ += wrote;
+  if (done_ >= kWriteSize) flush();
+}
+
 void TextWriter::flush() {
-  if (!writeAll(fd_, buf_)) failed_ = true;
-  written_ += buf_.size();
-  buf_.clear();
+  const std::size_t ready = wide_ ? buf_.size() : done_;
+  if (!writeAll(fd_, std::string_view(buf_).substr(0, ready))) failed_ = true;
+  written_ += ready;
+  buf_.erase(0, ready);
+  done_ = 0;
 #ifdef __linux__
   // Start putting what is written on the disk now, so that the sync at the end has
   // little left to wait for.
@@ -212,9 +272,14 @@ void TextWriter::flush() {
 
 bool TextWriter::finish() {
   if (!restart_ && !failed_) {
-    std::string last = std::move(pending_);
-    pending_.clear();
-    encode(last, true);
+    if (wide_) {
+      commit();
+      std::string last = std::move(pending_);
+      pending_.clear();
+      encode(last, true);
+    } else {
+      narrow(true);
+    }
     if (!restart_) flush();
   }
   return !failed_;

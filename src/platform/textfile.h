@@ -28,6 +28,10 @@ class TextWriter {
  public:
   // UTF-8; a piece may end inside a character that the next one completes.
   void write(std::string_view utf8);
+  // Saves a copy: the producer appends UTF-8 to text() itself, then calls commit. A
+  // one-byte file is encoded where it was appended, in the buffer that goes to the disk.
+  std::string& text() { return wide_ ? wideText_ : buf_; }
+  void commit();
 
  private:
   friend void saveText(const std::string& path, const std::string& text);
@@ -40,6 +44,8 @@ class TextWriter {
 
   TextWriter(int fd, bool wide);
   void encode(std::string_view utf8, bool last);
+  // One-byte files: encodes what was appended to buf_ since the last call, in place.
+  void narrow(bool last);
   void flush();
   bool finish();
 
@@ -49,7 +55,9 @@ class TextWriter {
   bool restart_ = false;
   bool failed_ = false;
   std::string pending_;  // the start of a character the last piece ended in
-  std::string buf_;      // encoded, not written yet
+  std::string buf_;      // encoded, not written yet (one-byte files: up to done_, then UTF-8)
+  std::size_t done_ = 0;
+  std::string wideText_;  // UTF-16 files: what the producer appended
   std::uint64_t written_ = 0, synced_ = 0;
 };
 

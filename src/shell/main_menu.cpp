@@ -24,6 +24,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/still_frame.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
 #include "profiles/game_reset.h"
@@ -291,10 +292,12 @@ int TMainMenu::start(const std::string& marker) {
   }
   if (butt) butt->State();
 
+  // Left alone, the menu shows the same picture frame after frame: it is drawn once and
+  // presented again until something in it moves.
+  plat::StillFrame frame;
   while (!done) {
     modal::frameStart();
     if (mouse) mouse->normalMouse();
-    plat::cls();
     if (deltatime) {
       deltatime->Update();
       delta = deltatime->CurrDelta();
@@ -302,9 +305,10 @@ int TMainMenu::start(const std::string& marker) {
     update();
     if (mouse) mouse->update();
     const int id = butt ? butt->State() : 0;
+    frame.begin();
     draw();
     if (mouse) mouse->Draw();
-    plat::flip(-1);
+    frame.end(-1);
     if (id != 0) modal::clickSound();
 
     switch (id) {

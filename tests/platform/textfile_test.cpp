@@ -303,6 +303,13 @@ TEST(TextFileTest, LongTextRoundTripsInBothEncodings) {
   }
 }
 
+// A piece handed to the writer by write, or appended to its text and committed.
+void handOver(plat::TextWriter& out, std::string_view piece, bool appended) {
+  if (!appended) return out.write(piece);
+  out.text().append(piece);
+  out.commit();
+}
+
 // A text handed over in pieces, cut anywhere (inside characters too), gives the bytes of
 // the whole text; the text is asked for again only when it turns out to need UTF-16.
 TEST(TextFileTest, TextInPiecesGivesTheBytesOfTheWholeText) {
@@ -320,27 +327,30 @@ TEST(TextFileTest, TextInPiecesGivesTheBytesOfTheWholeText) {
   };
   TempDir dir;
   const std::string path = dir.file("pieces.tsc");
-  for (const Case& c : cases) {
-    for (std::size_t piece = 1; piece <= 5; ++piece) {
-      int calls = 0;
-      ASSERT_TRUE(plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
-        ++calls;
-        for (std::size_t at = 0; at < c.text.size(); at += piece)
-          out.write(std::string_view(c.text).substr(at, piece));
-      }));
-      EXPECT_EQ(readFile(path), plat::encodeText(c.text)) << c.name << ", pieces of " << piece;
-      EXPECT_EQ(calls, c.calls) << c.name;
+  for (bool appended : {false, true}) {
+    SCOPED_TRACE(appended ? "appended" : "written");
+    for (const Case& c : cases) {
+      for (std::size_t piece = 1; piece <= 5; ++piece) {
+        int calls = 0;
+        ASSERT_TRUE(plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
+          ++calls;
+          for (std::size_t at = 0; at < c.text.size(); at += piece)
+            handOver(out, std::string_view(c.text).substr(at, piece), appended);
+        }));
+        EXPECT_EQ(readFile(path), plat::encodeText(c.text)) << c.name << ", pieces of " << piece;
+        EXPECT_EQ(calls, c.calls) << c.name;
+      }
     }
-  }
-  // Big enough for several writes: the wide character comes after they are on the disk.
-  std::string big;
-  while (big.size() < 3 * 1024 * 1024) big += latin + "\n";
-  for (const std::string& text : {big, big + "\xC5\x82"}) {
-    ASSERT_TRUE(plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
-      for (std::size_t at = 0; at < text.size(); at += 70000)
-        out.write(std::string_view(text).substr(at, 70000));
-    }));
-    EXPECT_TRUE(readFile(path) == plat::encodeText(text)) << text.size();
+    // Big enough for several writes: the wide character comes after they are on the disk.
+    std::string big;
+    while (big.size() < 3 * 1024 * 1024) big += latin + "\n";
+    for (const std::string& text : {big, big + "\xC5\x82"}) {
+      ASSERT_TRUE(plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
+        for (std::size_t at = 0; at < text.size(); at += 70001)
+          handOver(out, std::string_view(text).substr(at, 70001), appended);
+      }));
+      EXPECT_TRUE(readFile(path) == plat::encodeText(text)) << text.size();
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/widgets/menu.h"
 #include "park/park.h"
 #include "platform/app.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
 #include "profiles/profile_manager.h"
 #include "shell/scenariusze.h"
 #include "shell/strzalka.h"
@@ -155,6 +157,39 @@ TEST_F(MainMenuTest, NoFadeMarkerShowsTheMenuAtOnce) {
   ASSERT_FALSE(menu->fades.empty());
   EXPECT_FLOAT_EQ(menu->fades[0], 0.0f);
   EXPECT_EQ(menu->miejsce, "");
+}
+
+TEST_F(MainMenuTest, AMenuLeftAloneIsPresentedAgainUntilSomethingInItMoves) {
+  // The picture's serial at the top of every frame: it stays put while frames are only
+  // presented again.
+  std::vector<unsigned long long> serials{0};
+  auto step = modal::frameHook;
+  modal::frameHook = [&serials, step] {
+    serials.push_back(plat::pictureSerial());
+    step();
+  };
+  // A pointer to see.
+  auto pointer = plat::createPixmap(4, 4);
+  mouse->normalCursor = plat::loadImage(*pointer, 0);
+  std::uint32_t shown = 0;
+  script[1] = [] { plat::test::mouseMove(700, 550); };
+  script[40] = [] { plat::test::mouseMove(701, 550); };
+  script[60] = [] { plat::test::mouseMove(kX, kPlayY); };
+  script[99] = [&] { shown = pixel(700, 100); };
+  keyAt(100, 27);
+  ASSERT_NO_THROW(menu->start(kNoFadeMarker));
+  // Frame n was drawn when the serial moved between the tops of frames n and n + 1.
+  auto drawn = [&](int n) { return serials.at(n + 1) != serials.at(n); };
+  std::vector<int> drawnFrames;
+  for (int n = 1; n < 100; ++n)
+    if (drawn(n)) drawnFrames.push_back(n);
+  // The first frame, the pointer moving, and the pointer over a button that lights up;
+  // then the veil after Escape.
+  const std::vector<int> want = {1, 40, 60};
+  EXPECT_EQ(drawnFrames, want);
+  EXPECT_TRUE(drawn(101)) << "the veil closing";
+  // Frames presented again still show the menu.
+  EXPECT_EQ(shown, 0x305030u);
 }
 
 TEST_F(MainMenuTest, PlayAndNewGameWithoutAProfileDoNothing) {

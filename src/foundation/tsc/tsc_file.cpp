@@ -2,8 +2,9 @@
 #include "foundation/tsc/tsc_missing.h"
 
 #include <algorithm>
-#include <deque>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -189,7 +190,7 @@ class SaveIndex {
     // (a name with "::" in it) goes to `seen`.
     std::vector<std::uint32_t> firstParent(s.paths.size() + 2 * groupList.size() + 1, kNone);
     std::unordered_set<std::uint64_t> seen;
-    auto keep = [this](std::string_view t) -> std::string_view { return owned_.emplace_back(t); };
+    auto keep = [this](std::string_view t) { return this->keep(t); };
     const std::string* lastPath = nullptr;
     std::uint32_t parent = kNone;
     for (const auto& g : groupList) {
@@ -216,12 +217,14 @@ class SaveIndex {
     empty_ = paths_.find("", tsc::KeyStore::foldHash(""));
   }
 
-  // Hands the text made so far on, between keys, once it is a piece this long or longer.
+  // Hands the text made so far on, between keys, once a piece this long or longer was
+  // added since the last time; it may take any part of the text away.
   using Spill = std::function<void(std::string& text)>;
   static constexpr std::size_t kPiece = 64 * 1024;
 
   // The top-level groups.
   void appendAll(std::string& out, const Spill& spill = {}) const {
+    spilledAt_ = out.size();
     std::string indent;
     if (empty_ != kNone)
       for (const Child& c : groups_.of(empty_)) append(out, *c.group, c.full, indent, spill);
@@ -261,11 +264,28 @@ class SaveIndex {
 
   const tsc::KeyStore& store_;
   FoldedPaths paths_;
-  std::deque<std::string> owned_;
+  // Full paths of groups, kept in blocks: an allocation per block, not per group.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;
+  std::size_t room_ = 0;
   mutable std::string scratch_;
+  mutable std::size_t spilledAt_ = 0;
   Buckets<std::uint32_t> keys_;
   Buckets<Child> groups_;
   std::uint32_t empty_ = kNone;
+
+  std::string_view keep(std::string_view t) {
+    if (t.size() > room_) {
+      room_ = std::max<std::size_t>(t.size(), 64 * 1024);
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(room_));
+      free_ = blocks_.back().get();
+    }
+    if (!t.empty()) std::memcpy(free_, t.data(), t.size());
+    const std::string_view kept(free_, t.size());
+    free_ += t.size();
+    room_ -= t.size();
+    return kept;
+  }
 
   // The group's full path (as TTSCGroup::fullPath), in a buffer reused from call to call.
   std::string_view fullPath(const TTSCGroup& g) const {
@@ -302,7 +322,10 @@ class SaveIndex {
         }
       }
       out += '\n';
-      if (spill && out.size() >= kPiece) spill(out);
+      if (spill && out.size() >= spilledAt_ + kPiece) {
+        spill(out);
+        spilledAt_ = out.size();
+      }
     }
     // A group with an empty full path would hold the top-level groups, itself among them.
     if (full != kNone && !paths_.text(full).empty()) {
@@ -542,13 +565,9 @@ int TTSCFile::Save(const std::string& url) const {
   const SaveIndex idx(*store_, GroupList);
   // The text goes to the file in pieces as it is made, never whole in memory.
   const bool saved = plat::saveTextAtomic(url, [&idx](plat::TextWriter& file) {
-    std::string piece;
-    piece.reserve(2 * SaveIndex::kPiece);
-    idx.appendAll(piece, [&file](std::string& text) {
-      file.write(text);
-      text.clear();
-    });
-    file.write(piece);
+    // Made straight into the buffer that goes to the disk.
+    idx.appendAll(file.text(), [&file](std::string&) { file.commit(); });
+    file.commit();
   });
   if (!saved) {
     plat::print(std::string(plat::kWriteError) + ": " + url);
