@@ -2,12 +2,13 @@
 // start-up on the starter data with a fresh home (a first game is the tutorial), New game,
 // the creator left as it is, then the farm loop's own frames, unpaced, with the clock
 // stepped 16 ms a frame. After a settling stretch on the farm the closing tip of a lesson
-// opens with its fireworks and stays a minute (a player reading it), then the farm runs on.
+// opens with its fireworks and stays half a minute (a player reading it), then the farm runs
+// on and the game releases the free memory it keeps; then the same once more.
 // Reports the resident size and the heap in use on the farm before the show, at the show's
-// peak and after it, and what the scene and the lists hold. Needs a display:
+// peak and after each, and what the scene and the lists hold. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 //     ./bench/tutorial_farm_memory_bench
-// TUTORIAL_BENCH_FRAMES sets the frames on the farm after the show (default 12 minutes at
+// TUTORIAL_BENCH_FRAMES sets the frames on the farm after each show (default 12 minutes at
 // 60 frames a second). The child is forked before any window opens and never returns.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -45,7 +46,7 @@
 
 namespace {
 
-// Frames on the farm after the show: twelve minutes at 60 frames a second, unless
+// Frames on the farm after each show: twelve minutes at 60 frames a second, unless
 // TUTORIAL_BENCH_FRAMES says otherwise.
 int framesAfter() {
   const char* v = std::getenv("TUTORIAL_BENCH_FRAMES");
@@ -54,7 +55,7 @@ int framesAfter() {
 constexpr int kSettle = 600;
 // The tip that closes the first lesson launches fireworks while it is open.
 constexpr int kShowTip = 13;
-constexpr int kShowFrames = 60 * 60;
+constexpr int kShowFrames = 30 * 60;
 
 struct Sample {
   double rssMb = 0, heapMb = 0;
@@ -64,8 +65,10 @@ struct Sample {
 
 struct Result {
   Sample before, after;
-  // After the free memory the allocator keeps has been handed back to the system.
-  double trimmedRssMb = 0;
+  Sample afterSecond;
+  // After the game's release of the free memory the allocator keeps.
+  double trimmedRssMb = 0, trimmedSecondRssMb = 0;
+  int released = 0;
   double peakRssMb = 0, peakHeapMb = 0;
   long peakSparks = 0;
   int minutes = 0;
@@ -140,13 +143,16 @@ bool nameWindowFrame() {
       }
       return;
     }
-    // The show's tip: held open for its minute, its peak noted, then Enter.
+    // The show's tip: held open for its half minute, its peak noted, then Enter.
     static int showFrames = -1;
     if (showFrames >= 0 && tutorial && tutorial->fade > 0) {
       r.peakRssMb = std::max(r.peakRssMb, rssMb());
       r.peakHeapMb = std::max(r.peakHeapMb, double(mallinfo2().uordblks) / (1 << 20));
       r.peakSparks = std::max(r.peakSparks, long(listaSwiatelek.size()));
-      if (++showFrames == kShowFrames) tap(13);
+      if (++showFrames == kShowFrames) {
+        tap(13);
+        showFrames = -1;
+      }
       return;
     }
     // Any other tip over the farm: Enter once it shows.
@@ -168,17 +174,26 @@ bool nameWindowFrame() {
     }
     if (farma->fade > 0) return;
     ++farmFrames;
-    if (farmFrames == kSettle) {
-      r.before = sample();
-      startMinute = WorldTime->liczbaMinut();
+    // Two shows, each followed by frames on the farm and the game's release of freed memory:
+    // what the second leaves behind is what the first did, not more.
+    const int second = kSettle + framesAfter();
+    if (farmFrames == kSettle || farmFrames == second) {
+      if (farmFrames == kSettle) {
+        r.before = sample();
+        startMinute = WorldTime->liczbaMinut();
+      } else {
+        r.after = sample();
+        r.released = plat::releaseFreedMemory() ? 1 : 0;
+        r.trimmedRssMb = rssMb();
+      }
       showFrames = 0;
       tutorial->start(kShowTip, "FARMA", nullptr, 1);
       return;
     }
-    if (farmFrames < kSettle + framesAfter()) return;
-    r.after = sample();
-    malloc_trim(0);
-    r.trimmedRssMb = rssMb();
+    if (farmFrames < second + framesAfter()) return;
+    r.afterSecond = sample();
+    r.released += plat::releaseFreedMemory() ? 1 : 0;
+    r.trimmedSecondRssMb = rssMb();
     r.minutes = WorldTime->liczbaMinut() - startMinute;
     r.ok = 1;
     if (write(outFd, &r, sizeof r) != sizeof r) std::_Exit(3);
@@ -234,7 +249,11 @@ void BM_TutorialFarmMemory(benchmark::State& state) {
   put("rss_mb", r.before.rssMb, r.after.rssMb);
   put("heap_mb", r.before.heapMb, r.after.heapMb);
   state.counters["rss_mb_peak"] = r.peakRssMb;
-  state.counters["rss_mb_trimmed"] = r.trimmedRssMb;
+  state.counters["rss_mb_released"] = r.trimmedRssMb;
+  state.counters["rss_mb_after_second"] = r.afterSecond.rssMb;
+  state.counters["heap_mb_after_second"] = r.afterSecond.heapMb;
+  state.counters["rss_mb_released_second"] = r.trimmedSecondRssMb;
+  state.counters["releases"] = r.released;
   state.counters["heap_mb_peak"] = r.peakHeapMb;
   state.counters["sparks_peak"] = double(r.peakSparks);
   put("entities", double(r.before.entities), double(r.after.entities));

@@ -29,6 +29,7 @@
 #include "platform/mathdeg.h"
 #include "platform/random.h"
 #include "ponies/klasy.h"
+#include "ponies/awatar.h"
 #include "ponies/kucyk.h"
 #include "ponies/pilka.h"
 #include "profiles/profile_manager.h"
@@ -218,9 +219,7 @@ int TFarma::UpdateWorld() {
       mouse->obiektPod = field;
     }
     if (kucyk && maingui) {
-      const float t = kucyk->anim_time;
-      const bool pose = (t < 187 || t > 237) && (t < 505 || t > 518);
-      const float at = pose ? t : 0;
+      const float at = awatar::poza(kucyk->anim_time);
       for (const auto& e : {maingui->mesh, maingui->wlosy, maingui->ogon})
         if (e) SetAnimTime(e, at, 0);
       if (kucyk->okulary && maingui->okulary) SetAnimTime(maingui->okulary, at, 0);

@@ -63,4 +63,11 @@ void renderuj(const Czesc& mesh, const Czesc& wlosy, const Czesc& ogon, const Cz
   Use2D();
 }
 
+float poza(float t) {
+  const bool headDown = t >= 150 && t < 187;
+  const bool hop = t >= 187 && t <= 237;
+  const bool lying = t >= 505 && t <= 518;
+  return headDown || hop || lying ? 0 : t;
+}
+
 }  // namespace awatar

@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/convert.h"
+#include "platform/memory.h"
 #include "ponies/kucyk.h"
 #include "world/doroslosc.h"
 #include "world/gazeta.h"
@@ -174,6 +175,8 @@ int TWorldTime::addhour(const std::string& place) {
   sprawdzOdkrycia(place);
   if (place == "FARMA") sprawdzQuesty(place);
   if (place != "SEN") sprawdzZachcianki();
+  // A peak of the last hour (fireworks, a party) gives its pages back.
+  plat::releaseFreedMemory();
   return 0;
 }
 

@@ -427,7 +427,8 @@ TEST_F(Pony3DWindowTest, AHairdresserVisitChargesStylesAndColourAndLightsTheFarm
 }
 
 // The pony panel's portrait under the farm's camera: the starter pony's head, from its ear
-// tips down, inside the frame at (672, 472) and turned to the player, standing or walking.
+// tips down, inside the frame at (672, 472) and turned to the player, standing, walking or
+// eating (the pony's head is then at the trough; the portrait keeps its face).
 TEST_F(Pony3DWindowTest, ThePanelPortraitFacesTheViewerInsideItsFrame) {
   farm->setup3d();
   ASSERT_TRUE(farm->camera);
@@ -436,10 +437,10 @@ TEST_F(Pony3DWindowTest, ThePanelPortraitFacesTheViewerInsideItsFrame) {
   farm->kucyk = ponyWithModel("K");
   maingui->updateAvatar();
   ASSERT_TRUE(maingui->mesh);
-  for (float pose : {0.0f, 20.0f, 350.0f}) {
+  for (float pose : {0.0f, 20.0f, 170.0f, 350.0f}) {
     SCOPED_TRACE(pose);
     for (const auto& e : {maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary})
-      if (e) SetAnimTime(e, pose, 0);
+      if (e) SetAnimTime(e, awatar::poza(pose), 0);
     // As the farm's frame: the camera's pass, 2D drawing, then the panel's 3D pass.
     TGlobal::RenderCamAndLite(*farm->camera, 0, 0);
     Use2D();

@@ -13,6 +13,7 @@
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/windows/modal_loop.h"
+#include "ponies/awatar.h"
 #include "ponies/kucyk.h"
 #include "ponies/pasek.h"
 #include "ponies/podreczne_menu.h"
@@ -108,6 +109,18 @@ TEST_F(PonyWindows, PopUpFadesInWhileHoveredAndOutAfter) {
   for (int i = 0; i < 30; ++i) k.removePopUp(33, 105);
   EXPECT_LE(k.alfaKuca, 0);
   EXPECT_GT(k.alfaKuca, -0.06f);  // no floor, but it stops once at or below 0
+}
+
+// The panel's portrait follows its pony's animation, but stands at frame 0 while the pony
+// has its head to the ground (eating 160..177 inside the head-down 150..187), hops or lies
+// down, so it never shows the back of the head or leaves its frame.
+TEST(PanelPortrait, FollowsThePonyExceptHeadDownHoppingOrLying) {
+  struct Case {
+    float pony, portrait;
+  } cases[] = {{0, 0},     {20, 20},   {149.5f, 149.5f}, {150, 0},   {170, 0},   {186.9f, 0},
+               {187, 0},   {237, 0},   {238, 238},       {350, 350}, {504, 504}, {510, 0},
+               {518, 0},   {519, 519}};
+  for (const Case& c : cases) EXPECT_EQ(awatar::poza(c.pony), c.portrait) << c.pony;
 }
 
 TEST(ContextMenu, IconsStandAtTheirAnglesAroundTheCentre) {
