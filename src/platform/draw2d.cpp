@@ -29,6 +29,19 @@ State g_state;
 std::function<void(const DrawRecord&)> g_recorder;
 std::vector<HeldDraw>* g_held = nullptr;
 
+// The drawing state a held or recorded draw keeps beside its own arguments.
+template <class D>
+void copyDrawState(D& d) {
+  d.blend = g_state.blend;
+  d.r = g_state.r;
+  d.g = g_state.g;
+  d.b = g_state.b;
+  d.alpha = g_state.alpha;
+  d.sx = g_state.sx;
+  d.sy = g_state.sy;
+  d.rotation = g_state.rotation;
+}
+
 // Adds a draw to the held list when one is being kept; true when it was held.
 bool held(HeldDraw::Kind kind, Image* img, float x, float y, float x2, float y2, int frame) {
   if (!g_held) return false;
@@ -45,14 +58,7 @@ bool held(HeldDraw::Kind kind, Image* img, float x, float y, float x2, float y2,
   d.x2 = x2;
   d.y2 = y2;
   d.frame = frame;
-  d.blend = g_state.blend;
-  d.r = g_state.r;
-  d.g = g_state.g;
-  d.b = g_state.b;
-  d.alpha = g_state.alpha;
-  d.sx = g_state.sx;
-  d.sy = g_state.sy;
-  d.rotation = g_state.rotation;
+  copyDrawState(d);
   d.viewportSet = g_state.viewportSet;
   d.vx = g_state.vx;
   d.vy = g_state.vy;
@@ -252,14 +258,7 @@ void recordDraw(DrawRecord::Kind kind, const Image* img, float x, float y, float
   d.x2 = x2;
   d.y2 = y2;
   d.frame = frame;
-  d.blend = g_state.blend;
-  d.r = g_state.r;
-  d.g = g_state.g;
-  d.b = g_state.b;
-  d.alpha = g_state.alpha;
-  d.sx = g_state.sx;
-  d.sy = g_state.sy;
-  d.rotation = g_state.rotation;
+  copyDrawState(d);
   d.text = text;
   g_recorder(d);
 }
