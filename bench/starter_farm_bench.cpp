@@ -3,40 +3,33 @@
 // unpaced, once the farm has faded in. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=8
 //     ALSOFT_DRIVERS=null ./bench/starter_farm_bench
-// Each iteration runs in a process of its own (the start routine runs once per process),
-// forked before any window opens, with a fresh home: the game starts full screen at the
-// display's size, as on a fresh machine.
+// Each iteration runs in a child process with a fresh home: the game starts full screen at
+// the display's size, as on a fresh machine.
 //
 // frame_ms: wall time of one farm loop frame (input, bars, world step, clock, effects, the
 // farm's drawing, the flip); then, on frames the benchmark runs itself, the world step
 // (`UpdateWorld`), the drawing (`rysuj`, waited for until the picture is done) and the flip
 // (the 800 x 600 picture scaled onto the screen and shown) apart.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
-#include "foundation/windows/modal_loop.h"
+#include "game_child.h"
 #include "paired.h"
-#include "platform/app.h"
 #include "platform/clock.h"
-#include "platform/fs.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
-#include "profiles/nazwa_profilu.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
 #include "shell/scenariusze.h"
-#include "shell/start.h"
 #include "world/world_time.h"
 
 namespace {
+
+using bench::click;
+using bench::nameWindowFrame;
+using bench::tap;
 
 constexpr int kSettleFrames = 60;
 constexpr int kFrames = 300;
@@ -49,25 +42,6 @@ struct Result {
   double flipMs = 0;
   double ponies = 0;
 };
-
-void tap(int key) {
-  plat::test::keyEvent(key, true);
-  plat::test::keyEvent(key, false);
-}
-
-void click(int x, int y, bool down) {
-  plat::test::mouseMove(x, y);
-  plat::test::mouseButton(1, down);
-}
-
-// A fresh home asks for the first profile's name: "Player".
-bool nameWindowFrame() {
-  TNazwaProfilu* w = TNazwaProfilu::otwarte;
-  if (!w) return false;
-  if (w->alpha >= 1 && w->wpis.empty())
-    for (char c : std::string("Player\r")) plat::test::charEvent(c);
-  return true;
-}
 
 // Runs in the child: drives the game to the farm and measures there; never returns.
 [[noreturn]] void measure(int out) {
@@ -128,44 +102,24 @@ bool nameWindowFrame() {
                   1e3 / kSplitFrames;
       r.flipMs += bench::timed([] { plat::flip(-1); }) * 1e3 / kSplitFrames;
     }
-    if (write(outFd, &r, sizeof r) != sizeof r) std::_Exit(3);
-    std::_Exit(0);
+    bench::sendResult(outFd, r);
   };
-  plat::run([] {
-    plat::changeDir(GAME_BUILD_DIR);
-    plat::setFramePacing(false);
-    return start();
-  });
-  std::_Exit(2);
+  bench::runGame();
 }
 
 Result inChild() {
-  int fds[2];
   Result r;
-  if (pipe(fds) != 0) return r;
-  char home[] = "/tmp/starter-farm-bench-XXXXXX";
-  if (!mkdtemp(home)) return r;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    setenv("HOME", home, 1);
-    setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
+  const bool ok = bench::inChild("starter-farm-bench", r, [](int out, const std::string& home) {
     // Not a first game: New game opens the scenario chooser, not the tutorial.
-    const std::string user = std::string(home) + "/share/Saddlebrook-Lustrine";
+    const std::string user = home + "/share/Saddlebrook-Lustrine";
     plat::createDirs(user);
     if (std::FILE* f = std::fopen((user + "/tutorial-played.txt").c_str(), "w")) {
       std::fputs("tutorial played!", f);
       std::fclose(f);
     }
-    measure(fds[1]);
-  }
-  close(fds[1]);
-  if (read(fds[0], &r, sizeof r) != sizeof r) r.frameMs = -1;
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
+    measure(out);
+  });
+  if (!ok) r.frameMs = -1;
   return r;
 }
 

@@ -9,16 +9,13 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 //     ./bench/tutorial_farm_memory_bench
 // TUTORIAL_BENCH_FRAMES sets the frames on the farm after each show (default 12 minutes at
-// 60 frames a second). The child is forked before any window opens and never returns.
+// 60 frames a second). It runs in a child process with a fresh home.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine3d/entity.h"
@@ -28,23 +25,21 @@
 #include "farm/farma.h"
 #include "farm/swiatelko.h"
 #include "foundation/text/floating_text.h"
-#include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
-#include "platform/app.h"
+#include "game_child.h"
 #include "platform/clock.h"
-#include "platform/fs.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
 #include "platform/memory.h"
-#include "profiles/nazwa_profilu.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
-#include "shell/start.h"
 #include "shell/strzalka.h"
 #include "shell/tutorial.h"
 #include "world/world_time.h"
 
 namespace {
+
+using bench::click;
+using bench::nameWindowFrame;
+using bench::tap;
 
 // Frames on the farm after each show: twelve minutes at 60 frames a second, unless
 // TUTORIAL_BENCH_FRAMES says otherwise.
@@ -58,7 +53,9 @@ constexpr int kShowTip = 13;
 constexpr int kShowFrames = 30 * 60;
 
 struct Sample {
-  double rssMb = 0, heapMb = 0;
+  // Heap in use, free inside the heap, and the free block at its end (what a trim can give
+  // back at once).
+  double rssMb = 0, heapMb = 0, heapFreeMb = 0, heapTopMb = 0;
   long entities = 0, textures = 0, ponies = 0, wishes = 0, collectables = 0, arrows = 0,
        texts = 0, sparks = 0, queued = 0;
 };
@@ -87,7 +84,10 @@ double rssMb() {
 Sample sample() {
   Sample s;
   s.rssMb = rssMb();
-  s.heapMb = double(mallinfo2().uordblks) / (1 << 20);
+  const auto mi = mallinfo2();
+  s.heapMb = double(mi.uordblks) / (1 << 20);
+  s.heapFreeMb = double(mi.fordblks) / (1 << 20);
+  s.heapTopMb = double(mi.keepcost) / (1 << 20);
   s.entities = long(TEntity::entity_list.size());
   s.textures = long(TTexture::tex_list.size());
   s.ponies = long(listaKucykow.size());
@@ -99,24 +99,6 @@ Sample sample() {
   for (const auto& layer : zBuffer->layers)
     if (layer) s.queued += long(layer->size());
   return s;
-}
-
-void tap(int key) {
-  plat::test::keyEvent(key, true);
-  plat::test::keyEvent(key, false);
-}
-
-void click(int x, int y, bool down) {
-  plat::test::mouseMove(x, y);
-  plat::test::mouseButton(1, down);
-}
-
-bool nameWindowFrame() {
-  TNazwaProfilu* w = TNazwaProfilu::otwarte;
-  if (!w) return false;
-  if (w->alpha >= 1 && w->wpis.empty())
-    for (char c : std::string("Player\r")) plat::test::charEvent(c);
-  return true;
 }
 
 [[noreturn]] void measure(int out) {
@@ -196,40 +178,20 @@ bool nameWindowFrame() {
     r.trimmedSecondRssMb = rssMb();
     r.minutes = WorldTime->liczbaMinut() - startMinute;
     r.ok = 1;
-    if (write(outFd, &r, sizeof r) != sizeof r) std::_Exit(3);
-    std::_Exit(0);
+    bench::sendResult(outFd, r);
   };
-  plat::run([] {
-    plat::changeDir(GAME_BUILD_DIR);
-    plat::setFramePacing(false);
-    return start();
-  });
-  std::_Exit(2);
+  bench::runGame();
 }
 
 Result inChild() {
-  int fds[2];
   Result r;
-  if (pipe(fds) != 0) return r;
-  char home[] = "/tmp/tutorial-memory-bench-XXXXXX";
-  if (!mkdtemp(home)) return r;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    setenv("HOME", home, 1);
-    setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
+  const bool ok = bench::inChild("tutorial-memory-bench", r, [](int out, const std::string&) {
     // The game's printing would fill the report.
     if (!std::freopen("/dev/null", "w", stdout)) std::_Exit(5);
     plat::keepFreedMemory();
-    measure(fds[1]);
-  }
-  close(fds[1]);
-  if (read(fds[0], &r, sizeof r) != sizeof r) r.ok = 0;
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
+    measure(out);
+  });
+  if (!ok) r.ok = 0;
   return r;
 }
 
@@ -248,6 +210,8 @@ void BM_TutorialFarmMemory(benchmark::State& state) {
   };
   put("rss_mb", r.before.rssMb, r.after.rssMb);
   put("heap_mb", r.before.heapMb, r.after.heapMb);
+  put("heap_free_mb", r.before.heapFreeMb, r.after.heapFreeMb);
+  put("heap_top_mb", r.before.heapTopMb, r.after.heapTopMb);
   state.counters["rss_mb_peak"] = r.peakRssMb;
   state.counters["rss_mb_released"] = r.trimmedRssMb;
   state.counters["rss_mb_after_second"] = r.afterSecond.rssMb;

@@ -20,6 +20,7 @@
 #include "foundation/text/floating_text.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
+#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -152,6 +153,7 @@ int TFarma::start(int tip) {
   wPetli = 1;
 
   for (;;) {
+    places::enter("FARMA");
     modal::frameStart();
     if (entryTip != 0 && fade == 0) {
       showTip(entryTip);

@@ -13,6 +13,7 @@
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/floating_text.h"
+#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/gui_park.h"
 #include "park/park.h"
@@ -113,6 +114,7 @@ int TPark::start(const std::shared_ptr<TKucyk>& pony) {
   if (parkGui) parkGui->przelaczNaFarme = 0;
 
   for (bool koniec = false; !koniec;) {
+    places::enter("PARK");
     modal::frameStart();
     plat::cls();
     ustawMiejsceStartu();

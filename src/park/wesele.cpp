@@ -21,6 +21,7 @@
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/floating_text.h"
+#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/atrakcja.h"
@@ -198,6 +199,7 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
   playMusic();
 
   for (bool koniec = false; !koniec;) {
+    places::enter("WESELE");
     modal::frameStart();
     plat::cls();
     if (deltatime) {

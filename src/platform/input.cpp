@@ -303,6 +303,10 @@ int getChar() {
 
 void flushKeys() {
   in.keyDown.fill(false);
+  dropKeyPresses();
+}
+
+void dropKeyPresses() {
   in.keyHits.fill(0);
   in.chars.clear();
   in.presses.clear();

@@ -19,6 +19,8 @@ std::vector<int> takeKeyPresses(const std::function<bool(int)>& wanted);
 // Next typed character (a code point); 0 when none. Backspace 8, Tab 9, Enter 13, Escape 27.
 int getChar();
 void flushKeys();
+// Forgets the key presses and typed characters not read yet; keys held down stay down.
+void dropKeyPresses();
 
 int mouseX();
 int mouseY();

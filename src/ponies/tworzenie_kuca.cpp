@@ -22,6 +22,7 @@
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/container.h"
 #include "foundation/widgets/menu.h"
+#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "foundation/windows/text_entry.h"
 #include "platform/clock.h"
@@ -297,6 +298,7 @@ int TTworzenieKuca::pokaz(const std::list<std::shared_ptr<TKuc>>& list) {
   czas = plat::millis() + 1000;
   krok = 0;
   while (wyjscie == 0) {
+    places::enter("TWORZENIE");
     // The camera's render clears the picture.
     modal::beginFrame(false);
     if (mouse) mouse->fetchState();

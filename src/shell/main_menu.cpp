@@ -15,6 +15,7 @@
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/info.h"
+#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/park.h"
 #include "platform/app.h"
@@ -296,6 +297,7 @@ int TMainMenu::start(const std::string& marker) {
   // presented again until something in it moves.
   plat::StillFrame frame;
   while (!done) {
+    places::enter("MENU");
     modal::frameStart();
     if (mouse) mouse->normalMouse();
     if (deltatime) {

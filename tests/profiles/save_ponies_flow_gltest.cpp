@@ -135,13 +135,6 @@ void leaveWithoutSaving() {
     if (!question->odpowiedz.given()) tap(27);
     return;
   }
-  // The Return that confirmed the creator is still unread: back in the main menu it would
-  // answer the save question with yes.
-  static bool flushed = false;
-  if (!flushed && farma && farma->wPetli == 0) {
-    plat::flushKeys();
-    flushed = true;
-  }
   gameprocess::quitFromFarmStep();
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/input.h"
+
 namespace places {
 
 namespace {
@@ -11,7 +13,20 @@ std::map<std::string, Scene>& registry() {
   return scenes;
 }
 
+std::string& entered() {
+  static std::string name;
+  return name;
+}
+
 }  // namespace
+
+void enter(const std::string& name) {
+  if (entered() == name) return;
+  entered() = name;
+  plat::dropKeyPresses();
+}
+
+const std::string& current() { return entered(); }
 
 void add(const std::string& name, Scene scene) { registry()[name] = std::move(scene); }
 

@@ -27,6 +27,14 @@ struct Scene {
 // Replaces an earlier registration of the same name.
 void add(const std::string& name, Scene scene);
 void remove(const std::string& name);
+// The screen the player is on changes to `name` (the main menu, the creator, the farm, the
+// park and the wedding party call it at the top of each frame). A change
+// drops the key presses and typed characters not read yet, so a key struck on one screen
+// does not act on the next; keys held down stay down.
+void enter(const std::string& name);
+// The name last entered; empty before the first.
+const std::string& current();
+
 // Null for a place nobody registered.
 const Scene* find(const std::string& name);
 

@@ -1,10 +1,13 @@
-// The place registry: registered scenes answer, unregistered places do nothing.
+// The place registry: registered scenes answer, unregistered places do nothing; a change of
+// screen leaves the keys struck before it behind.
 #include "foundation/places/places.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/input.h"
 
 namespace {
 
@@ -59,3 +62,38 @@ TEST_F(PlacesRegistry, OriginStartsAtZeroForAMissingScreen) {
 }
 
 }  // namespace
+
+// Keys struck on one screen and not read there do not act on the next screen; on the same
+// screen they wait to be read, and a key held through the change stays down.
+TEST(PlaceChange, PendingKeysAndTypedCharactersStayOnTheScreenTheyWereStruckOn) {
+  const auto strike = [] {
+    plat::flushKeys();
+    plat::test::keyEvent(13, true);
+    plat::test::keyEvent(13, false);
+    plat::test::charEvent('y');
+    plat::test::keyEvent(37, true);
+  };
+  places::enter("PLACE-A");
+  strike();
+  places::enter("PLACE-A");
+  EXPECT_EQ(plat::keyHit(13), 1);
+  EXPECT_EQ(plat::getChar(), 13);
+  EXPECT_EQ(plat::getChar(), 'y');
+
+  strike();
+  places::enter("PLACE-B");
+  EXPECT_EQ(places::current(), "PLACE-B");
+  EXPECT_TRUE(plat::takeKeyPresses([](int) { return true; }).empty());
+  EXPECT_EQ(plat::keyHit(13), 0);
+  EXPECT_EQ(plat::keyHit(37), 0);
+  EXPECT_EQ(plat::getChar(), 0);
+  EXPECT_TRUE(plat::keyDown(37));
+
+  // What is struck after the change is read there.
+  plat::test::keyEvent(27, true);
+  places::enter("PLACE-B");
+  EXPECT_EQ(plat::keyHit(27), 1);
+
+  plat::flushKeys();
+  places::enter("");
+}
