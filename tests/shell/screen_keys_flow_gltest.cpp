@@ -8,7 +8,9 @@
 #include <string>
 
 #include "farm/farma.h"
+#include "platform/random.h"
 #include "shell/save_question.h"
+#include "shell/tutorial.h"
 #include "support/game_process.h"
 #include "world/world_time.h"
 
@@ -24,22 +26,33 @@ void onFrame() {
     std::fprintf(stderr, "flow: stuck at stage %d\n", stage);
     std::_Exit(9);
   }
+  if (stage > 0) gameprocess::stepClock(17);
   if (TOknoTakNie* question = TOknoTakNie::otwarte) {
     // Nothing is struck on the question's first frames; then Escape, its "no".
     if (++questionFrames == 3) gameprocess::tap(27);
     answer = question->odpowiedz.answer;
     return;
   }
+  // A tip over the farm is closed by its own key.
+  if (stage == 2 && tutorial && tutorial->fade > 0) {
+    if (frames % 10 == 0) gameprocess::tap(13);
+    return;
+  }
   switch (stage) {
     case 0:
-      if (gameprocess::newGameStep()) stage = 1;
+      gameprocess::useSteppedClock();
+      plat::seedRandom(53);
+      stage = 1;
       break;
     case 1:
       // The creator's exit: its last frame strikes Return as well.
       if (gameprocess::leaveCreator()) break;
-      if (farma && farma->wPetli == 1 && farma->fade == 0) {
+      if (gameprocess::newGameStep() && farma && farma->wPetli == 1 && farma->fade == 0) {
         gameprocess::holdQuestsAndEvents();
+        plat::seedRandom(53);
         WorldTime->choroba = -1;
+        for (auto& d : WorldTime->dzien)
+          if (d) d->rodzajKonkursu = 0;
         stage = 2;
       }
       break;
