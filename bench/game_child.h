@@ -39,11 +39,14 @@ inline bool nameWindowFrame() {
   return true;
 }
 
-// In the child, after the frame hook is set: the game from its start, frame pacing off.
-[[noreturn]] inline void runGame() {
+// In the child, after the frame hook is set: the game from its start, its frames paced or
+// not.
+[[noreturn]] inline void runGame(bool paced = false) {
+  static bool pacedFrames;
+  pacedFrames = paced;
   plat::run([] {
     plat::changeDir(GAME_BUILD_DIR);
-    plat::setFramePacing(false);
+    plat::setFramePacing(pacedFrames);
     return start();
   });
   std::_Exit(2);

@@ -9,17 +9,29 @@
 // frame_ms: wall time of one farm loop frame (input, bars, world step, clock, effects, the
 // farm's drawing, the flip); then, on frames the benchmark runs itself, the world step
 // (`UpdateWorld`), the drawing (`rysuj`, waited for until the picture is done) and the flip
-// (the 800 x 600 picture scaled onto the screen and shown) apart.
+// (the picture copied and scaled onto the screen where it is not the screen's size, and
+// shown) apart. Argument `direct` 0 keeps the picture offscreen on a screen of its size
+// too (run with "-screen 0 800x600x24" to compare the two).
+//
+// FarmCpuVsQuad: the farm loop paced as the game runs it, its frames a second and its
+// processor time per second (all threads, Mesa's among them), against the one-quad
+// program (one_quad.h), turn about, medians.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "game_child.h"
+#include "one_quad.h"
 #include "paired.h"
 #include "platform/clock.h"
+#include "platform/letterbox.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
 #include "shell/scenariusze.h"
@@ -34,6 +46,7 @@ using bench::tap;
 constexpr int kSettleFrames = 60;
 constexpr int kFrames = 300;
 constexpr int kSplitFrames = 100;
+constexpr int kPacedMs = 3000;
 
 struct Result {
   double frameMs = -1;
@@ -41,15 +54,25 @@ struct Result {
   double drawMs = 0;
   double flipMs = 0;
   double ponies = 0;
+  // Paced runs: processor seconds a second and frames a second.
+  double cores = 0;
+  double fps = 0;
+};
+
+// What the child measures.
+struct Mode {
+  bool paced = false;
+  bool direct = true;
 };
 
 // Runs in the child: drives the game to the farm and measures there; never returns.
-[[noreturn]] void measure(int out) {
+[[noreturn]] void measure(int out, Mode mode) {
   static std::string step;
   static int frames = 0, menuFrames = 0, stage = 0, farmFrames = 0;
-  static double t0 = 0;
+  static double t0 = 0, cpu0 = 0;
   static Result r;
   static int outFd = out;
+  static Mode m = mode;
   setStartStepObserver([](const std::string& s) { step = s; });
   modal::frameHook = [] {
     if (++frames > 20000) std::_Exit(4);
@@ -85,7 +108,18 @@ struct Result {
     }
     if (WorldTime) WorldTime->choroba = -1;
     ++farmFrames;
-    if (farmFrames == kSettleFrames) t0 = plat::millis();
+    if (farmFrames == kSettleFrames) {
+      t0 = plat::millis();
+      cpu0 = bench::cpuSeconds();
+    }
+    if (m.paced) {
+      if (farmFrames <= kSettleFrames || plat::millis() - t0 < kPacedMs) return;
+      const double seconds = (plat::millis() - t0) / 1000.0;
+      r.cores = (bench::cpuSeconds() - cpu0) / seconds;
+      r.fps = (farmFrames - kSettleFrames) / seconds;
+      r.frameMs = 1000.0 / r.fps;
+      bench::sendResult(outFd, r);
+    }
     if (farmFrames < kSettleFrames + kFrames) return;
     r.frameMs = (plat::millis() - t0) / kFrames;
     r.ponies /= farmFrames;
@@ -104,11 +138,14 @@ struct Result {
     }
     bench::sendResult(outFd, r);
   };
-  bench::runGame();
+  plat::internal::setDirectDrawing(m.direct);
+  bench::runGame(m.paced);
 }
 
-Result inChild() {
+Result inChild(Mode mode) {
   Result r;
+  static Mode m;
+  m = mode;
   const bool ok = bench::inChild("starter-farm-bench", r, [](int out, const std::string& home) {
     // Not a first game: New game opens the scenario chooser, not the tutorial.
     const std::string user = home + "/share/Saddlebrook-Lustrine";
@@ -117,7 +154,7 @@ Result inChild() {
       std::fputs("tutorial played!", f);
       std::fclose(f);
     }
-    measure(out);
+    measure(out, m);
   });
   if (!ok) r.frameMs = -1;
   return r;
@@ -126,8 +163,10 @@ Result inChild() {
 void BM_StarterFarmFrame(benchmark::State& state) {
   std::vector<double> frame, update, draw, flip;
   double ponies = 0;
+  Mode mode;
+  mode.direct = state.range(0) != 0;
   for (auto _ : state) {
-    const Result r = inChild();
+    const Result r = inChild(mode);
     if (r.frameMs < 0) {
       state.SkipWithError("the game did not reach the farm (no display?)");
       return;
@@ -145,6 +184,55 @@ void BM_StarterFarmFrame(benchmark::State& state) {
   state.counters["flip_ms"] = bench::median(flip);
   state.counters["ponies"] = ponies;
 }
-BENCHMARK(BM_StarterFarmFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarterFarmFrame)
+    ->ArgName("direct")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FarmCpuVsQuad(benchmark::State& state) {
+  std::vector<double> farmFps, quadFps;
+  bool failed = false;
+  bench::paired(
+      state, "farm",
+      [&] {
+        Mode mode;
+        mode.paced = true;
+        const Result r = inChild(mode);
+        if (r.frameMs < 0) failed = true;
+        farmFps.push_back(r.fps);
+        return r.cores;
+      },
+      "quad",
+      [&] {
+        double fps = 0, cores = -1;
+        int fds[2];
+        if (pipe(fds) != 0) return -1.0;
+        const pid_t pid = fork();
+        if (pid == 0) {
+          close(fds[0]);
+          const double v[2] = {bench::oneQuadCores(kPacedMs, fps), fps};
+          if (write(fds[1], v, sizeof v) != sizeof v) std::_Exit(3);
+          std::_Exit(0);
+        }
+        close(fds[1]);
+        double v[2] = {-1, 0};
+        if (read(fds[0], v, sizeof v) == sizeof v) {
+          cores = v[0];
+          quadFps.push_back(v[1]);
+        }
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return cores;
+      },
+      "_cores", 1);
+  if (failed) state.SkipWithError("the game did not reach the farm (no display?)");
+  state.counters["farm_fps"] = bench::median(farmFps);
+  state.counters["quad_fps"] = bench::median(quadFps);
+}
+BENCHMARK(BM_FarmCpuVsQuad)->UseManualTime()->Iterations(5);
 
 }  // namespace
