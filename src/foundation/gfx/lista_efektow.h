@@ -1,8 +1,11 @@
 // The lists of live particles. A particle may remove itself, or be removed, while its list
 // is walked; particles added at the tail during a walk are visited in that walk. Removed
 // particles are kept aside and reused, so a list stops allocating once it has grown to its
-// working size.
+// working size; no more are kept than are alive (or a small floor), so the memory of a past
+// peak (a firework show, a party's smoke) is let go of once the peak is over.
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <list>
 #include <memory>
@@ -14,6 +17,8 @@ template <class T>
 class Pula {
  public:
   using Lista = std::list<std::shared_ptr<T>>;
+  // Ended particles kept however few are alive.
+  static constexpr std::size_t kKeptSpares = 256;
 
   explicit Pula(Lista& live) : live_(live) {}
 
@@ -94,6 +99,9 @@ class Pula {
       }
       it = next;
     }
+    // A list at its working size ends no more a frame than it holds alive.
+    const std::size_t keep = std::max(live_.size(), kKeptSpares);
+    while (spare_.size() > keep) spare_.pop_front();
   }
 
   Lista& live_;

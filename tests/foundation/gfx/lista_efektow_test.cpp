@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -59,3 +60,40 @@ TEST(EffectList, EndedParticlesComeBackFreshUnlessStillHeld) {
 }
 
 }  // namespace
+
+// After a peak the list keeps no more ended particles than are alive (or its small floor);
+// at its working size it still reuses every one it ends.
+TEST(EffectList, EndedParticlesKeptAreBoundedByTheLiveOnes) {
+  std::list<std::shared_ptr<Bit>> live;
+  efekty::Pula<Bit> pula(live);
+  constexpr std::size_t kFloor = efekty::Pula<Bit>::kKeptSpares;
+  for (int i = 1; i <= 10000; ++i) pula.dodaj().id = i;
+
+  pula.walk([&](Bit& b) {
+    if (b.id <= 9000) pula.usun(&b);
+  });
+  EXPECT_EQ(live.size(), 1000u);
+  EXPECT_EQ(pula.spare(), 1000u);
+
+  // A frame at the working size: 500 end, 500 start, all of them reused.
+  std::vector<const Bit*> ended;
+  pula.walk([&](Bit& b) {
+    if (b.id > 9500) {
+      ended.push_back(&b);
+      pula.usun(&b);
+    }
+  });
+  for (int i = 0; i < 1500; ++i) pula.dodaj().id = 20000 + i;
+  int reused = 0;
+  for (const auto& b : live) reused += std::count(ended.begin(), ended.end(), b.get()) > 0;
+  EXPECT_EQ(reused, 500);
+  EXPECT_EQ(live.size(), 2000u);
+  EXPECT_EQ(pula.spare(), 0u);
+
+  pula.usunWszystkie();
+  EXPECT_TRUE(live.empty());
+  EXPECT_EQ(pula.spare(), kFloor);
+  for (std::size_t i = 0; i < kFloor / 2; ++i) pula.dodaj();
+  pula.usunWszystkie();
+  EXPECT_EQ(pula.spare(), kFloor);
+}
