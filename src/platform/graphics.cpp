@@ -182,6 +182,7 @@ bool drawsDirect() { return g.direct && !g.offscreenFrame; }
 
 // Binds where the frame being built goes.
 void bindTarget() {
+  flushDraws();
   if (g.fbo && !drawsDirect()) {
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g.fbo);
   } else {
