@@ -164,7 +164,10 @@ std::vector<Reader> readers() {
       {"dane/tor.tsc", true, [](const std::string& path) { TWyscigi().loadMap(path); }},
       {"gfx/3d/kucyk.b3d", false,
        [](const std::string& path) {
+         const std::size_t before = TEntity::entity_list.size();
          if (auto mesh = LoadAnimB3D(path)) mesh->FreeEntity();
+         // Freeing the returned root frees the whole load.
+         EXPECT_EQ(TEntity::entity_list.size(), before);
        }},
       {"gfx/cien.png", false, [](const std::string& path) { plat::loadPixmap(path); }},
       {"gfx/city.jpg", false, [](const std::string& path) { plat::loadPixmap(path); }},
@@ -263,7 +266,7 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
         EXPECT_NE(refusal.find(path), std::string::npos) << refusal;
       }
       clearAll();
-      // A mesh file's further top-level nodes stay in the scene, as the loader places them.
+      // Nothing of one case reaches the next.
       while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
       ++cases;
     }
