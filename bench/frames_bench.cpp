@@ -10,10 +10,7 @@
 // main menu left alone, against a minimal program that presents one full-screen textured
 // quad 60 times a second; both full screen, turn about, medians. menu_frames_drawn: of
 // the menu's frames in that time, those drawn rather than presented again.
-#include <GL/gl.h>
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +21,7 @@
 #include <vector>
 
 #include "foundation/windows/modal_loop.h"
+#include "one_quad.h"
 #include "paired.h"
 #include "platform/app.h"
 #include "platform/clock.h"
@@ -39,13 +37,6 @@ namespace {
 constexpr int kSplashMs = 3000;
 constexpr int kMenuSettleFrames = 30;
 constexpr int kIdleMs = 3000;
-
-double cpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 void tap(int key) {
   plat::test::keyEvent(key, true);
@@ -159,10 +150,10 @@ double idleMenu() {
       lastSerial = serial;
       if (menuFrames == kMenuSettleFrames) {
         t0 = plat::millis();
-        cpu0 = cpuSeconds();
+        cpu0 = bench::cpuSeconds();
       } else if (menuFrames > kMenuSettleFrames && result < 0 && plat::millis() - t0 >= kIdleMs) {
         const double seconds = (plat::millis() - t0) / 1000.0;
-        result = (cpuSeconds() - cpu0) / seconds;
+        result = (bench::cpuSeconds() - cpu0) / seconds;
         idleFps = (menuFrames - kMenuSettleFrames) / seconds;
       }
       if (result >= 0) leaveMenu(left);
@@ -171,70 +162,7 @@ double idleMenu() {
   return result;
 }
 
-// The measuring stick: one 800 x 600 texture drawn as one quad over the whole desktop,
-// presented 60 times a second (swap interval 1, and a sleep where the swap does not wait).
-double minimalQuad() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_Window* window =
-      SDL_CreateWindow("quad", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
-  if (!window) return -1;
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context) return -1;
-  SDL_GL_SetSwapInterval(1);
-  std::vector<unsigned char> pixels(800 * 600 * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7);
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 800, 600, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glEnable(GL_TEXTURE_2D);
-  int w = 0, h = 0;
-  auto frame = [&] {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    glViewport(0, 0, w, h);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex2f(-1, -1);
-    glTexCoord2f(1, 1);
-    glVertex2f(1, -1);
-    glTexCoord2f(1, 0);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 0);
-    glVertex2f(-1, 1);
-    glEnd();
-    SDL_GL_SwapWindow(window);
-  };
-  auto run = [&](int ms) {
-    const Uint64 start = SDL_GetTicks64();
-    int n = 1;
-    for (; SDL_GetTicks64() - start < Uint64(ms); ++n) {
-      frame();
-      const Uint64 due = start + Uint64(n) * 1000 / 60;
-      const Uint64 now = SDL_GetTicks64();
-      if (due > now) SDL_Delay(Uint32(due - now));
-    }
-    return n - 1;
-  };
-  run(500);  // as the menu settles first
-  const double cpu0 = cpuSeconds();
-  const Uint64 t0 = SDL_GetTicks64();
-  const int frames = run(kIdleMs);
-  const double seconds = (SDL_GetTicks64() - t0) / 1000.0;
-  const double result = (cpuSeconds() - cpu0) / seconds;
-  idleFps = frames / seconds;
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return result;
-}
+double minimalQuad() { return bench::oneQuadCores(kIdleMs, idleFps); }
 
 void BM_SplashFrames(benchmark::State& state) {
   std::vector<double> frames;

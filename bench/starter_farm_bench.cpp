@@ -10,7 +10,13 @@
 // frame_ms: wall time of one farm loop frame (input, bars, world step, clock, effects, the
 // farm's drawing, the flip); then, on frames the benchmark runs itself, the world step
 // (`UpdateWorld`), the drawing (`rysuj`, waited for until the picture is done) and the flip
-// (the 800 x 600 picture scaled onto the screen and shown) apart.
+// (the picture copied and scaled onto the screen where it is not the screen's size, and
+// shown) apart. Argument `direct` 0 keeps the picture offscreen on a screen of its size
+// too (run with "-screen 0 800x600x24" to compare the two).
+//
+// FarmCpuVsQuad: the farm loop paced as the game runs it, its frames a second and its
+// processor time per second (all threads, Mesa's among them), against the one-quad
+// program (one_quad.h), turn about, medians.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,12 +29,14 @@
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/windows/modal_loop.h"
+#include "one_quad.h"
 #include "paired.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/letterbox.h"
 #include "profiles/nazwa_profilu.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
@@ -41,6 +49,7 @@ namespace {
 constexpr int kSettleFrames = 60;
 constexpr int kFrames = 300;
 constexpr int kSplitFrames = 100;
+constexpr int kPacedMs = 3000;
 
 struct Result {
   double frameMs = -1;
@@ -48,6 +57,15 @@ struct Result {
   double drawMs = 0;
   double flipMs = 0;
   double ponies = 0;
+  // Paced runs: processor seconds a second and frames a second.
+  double cores = 0;
+  double fps = 0;
+};
+
+// What the child measures.
+struct Mode {
+  bool paced = false;
+  bool direct = true;
 };
 
 void tap(int key) {
@@ -70,12 +88,13 @@ bool nameWindowFrame() {
 }
 
 // Runs in the child: drives the game to the farm and measures there; never returns.
-[[noreturn]] void measure(int out) {
+[[noreturn]] void measure(int out, Mode mode) {
   static std::string step;
   static int frames = 0, menuFrames = 0, stage = 0, farmFrames = 0;
-  static double t0 = 0;
+  static double t0 = 0, cpu0 = 0;
   static Result r;
   static int outFd = out;
+  static Mode m = mode;
   setStartStepObserver([](const std::string& s) { step = s; });
   modal::frameHook = [] {
     if (++frames > 20000) std::_Exit(4);
@@ -111,7 +130,19 @@ bool nameWindowFrame() {
     }
     if (WorldTime) WorldTime->choroba = -1;
     ++farmFrames;
-    if (farmFrames == kSettleFrames) t0 = plat::millis();
+    if (farmFrames == kSettleFrames) {
+      t0 = plat::millis();
+      cpu0 = bench::cpuSeconds();
+    }
+    if (m.paced) {
+      if (farmFrames <= kSettleFrames || plat::millis() - t0 < kPacedMs) return;
+      const double seconds = (plat::millis() - t0) / 1000.0;
+      r.cores = (bench::cpuSeconds() - cpu0) / seconds;
+      r.fps = (farmFrames - kSettleFrames) / seconds;
+      r.frameMs = 1000.0 / r.fps;
+      if (write(outFd, &r, sizeof r) != sizeof r) std::_Exit(3);
+      std::_Exit(0);
+    }
     if (farmFrames < kSettleFrames + kFrames) return;
     r.frameMs = (plat::millis() - t0) / kFrames;
     r.ponies /= farmFrames;
@@ -131,15 +162,16 @@ bool nameWindowFrame() {
     if (write(outFd, &r, sizeof r) != sizeof r) std::_Exit(3);
     std::_Exit(0);
   };
+  plat::internal::setDirectDrawing(m.direct);
   plat::run([] {
     plat::changeDir(GAME_BUILD_DIR);
-    plat::setFramePacing(false);
+    plat::setFramePacing(m.paced);
     return start();
   });
   std::_Exit(2);
 }
 
-Result inChild() {
+Result inChild(Mode mode) {
   int fds[2];
   Result r;
   if (pipe(fds) != 0) return r;
@@ -157,7 +189,7 @@ Result inChild() {
       std::fputs("tutorial played!", f);
       std::fclose(f);
     }
-    measure(fds[1]);
+    measure(fds[1], mode);
   }
   close(fds[1]);
   if (read(fds[0], &r, sizeof r) != sizeof r) r.frameMs = -1;
@@ -172,8 +204,10 @@ Result inChild() {
 void BM_StarterFarmFrame(benchmark::State& state) {
   std::vector<double> frame, update, draw, flip;
   double ponies = 0;
+  Mode mode;
+  mode.direct = state.range(0) != 0;
   for (auto _ : state) {
-    const Result r = inChild();
+    const Result r = inChild(mode);
     if (r.frameMs < 0) {
       state.SkipWithError("the game did not reach the farm (no display?)");
       return;
@@ -191,6 +225,55 @@ void BM_StarterFarmFrame(benchmark::State& state) {
   state.counters["flip_ms"] = bench::median(flip);
   state.counters["ponies"] = ponies;
 }
-BENCHMARK(BM_StarterFarmFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarterFarmFrame)
+    ->ArgName("direct")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FarmCpuVsQuad(benchmark::State& state) {
+  std::vector<double> farmFps, quadFps;
+  bool failed = false;
+  bench::paired(
+      state, "farm",
+      [&] {
+        Mode mode;
+        mode.paced = true;
+        const Result r = inChild(mode);
+        if (r.frameMs < 0) failed = true;
+        farmFps.push_back(r.fps);
+        return r.cores;
+      },
+      "quad",
+      [&] {
+        double fps = 0, cores = -1;
+        int fds[2];
+        if (pipe(fds) != 0) return -1.0;
+        const pid_t pid = fork();
+        if (pid == 0) {
+          close(fds[0]);
+          const double v[2] = {bench::oneQuadCores(kPacedMs, fps), fps};
+          if (write(fds[1], v, sizeof v) != sizeof v) std::_Exit(3);
+          std::_Exit(0);
+        }
+        close(fds[1]);
+        double v[2] = {-1, 0};
+        if (read(fds[0], v, sizeof v) == sizeof v) {
+          cores = v[0];
+          quadFps.push_back(v[1]);
+        }
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return cores;
+      },
+      "_cores", 1);
+  if (failed) state.SkipWithError("the game did not reach the farm (no display?)");
+  state.counters["farm_fps"] = bench::median(farmFps);
+  state.counters["quad_fps"] = bench::median(quadFps);
+}
+BENCHMARK(BM_FarmCpuVsQuad)->UseManualTime()->Iterations(5);
 
 }  // namespace

@@ -244,13 +244,13 @@ class Loader {
     ++node_level_;
     while (node_level_ > 0 && in_.pos() - node_end_[std::size_t(node_level_ - 1)] >= 8)
       --node_level_;
-    if (node_level_ >= kMaxLevels) invalid();
+    if (unsigned(node_level_) >= unsigned(kMaxLevels)) invalid();
     const std::int64_t end = in_.pos() + length;
     // A node must fit in the file and in its parent; a further top-level node starts
-    // where the one before it ended (its tag and length come first).
+    // where the top-level node before it ended (its tag and length come first).
     if (length < 0 || end > in_.size() ||
         (node_level_ > 0 && end > node_end_[std::size_t(node_level_ - 1)]) ||
-        (node_level_ == 0 && old_level >= 0 && in_.pos() - 8 != node_end_[0]))
+        (node_level_ == 0 && root_ent_ && (old_level < 0 || in_.pos() - 8 != node_end_[0])))
       damaged_ = true;
     node_end_[std::size_t(node_level_)] = end;
     if (node_level_ > old_level) {

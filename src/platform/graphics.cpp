@@ -1,7 +1,9 @@
-// The window and its OpenGL context. The game draws into an offscreen picture of the
-// mode's size (a framebuffer object); the flip copies it into the window, scaled and
-// letterboxed in full screen, then swaps. Switching window <-> full screen only changes
-// the window, so the context and every texture live for the whole run.
+// The window and its OpenGL context. Where the window's drawable is the picture's size
+// the game draws straight into its back buffer; otherwise it draws into an offscreen
+// picture of the mode's size (a framebuffer object) that the flip copies into the window,
+// scaled and letterboxed, before the swap. A frame that may be presented again
+// (flipAgain) is drawn offscreen whatever the window. Switching window <-> full screen
+// only changes the window, so the context and every texture live for the whole run.
 #include "platform/graphics.h"
 
 #include <GL/glew.h>
@@ -36,6 +38,13 @@ struct State {
   bool fboSupported = false, blitSupported = false, packedDepthStencil = false;
   bool presentByBlit = true;
   GLuint fbo = 0, colorTex = 0, depthRb = 0;
+  // Frames go to the window's back buffer: it is the picture's size and its depth buffer
+  // is as fine as the offscreen one's.
+  bool direct = false, directAllowed = true, windowDepthOk = false;
+  // The frame being built goes offscreen although the window could take it.
+  bool offscreenFrame = false;
+  // The offscreen picture holds the frame presented last.
+  bool offscreenShown = false;
 
   int clsR = 0, clsG = 0, clsB = 0;
   unsigned long long serial = 1;
@@ -167,9 +176,11 @@ void makeTarget() {
            (g.packedDepthStencil ? " with depth and stencil" : " with depth"));
 }
 
-// All game drawing goes to the offscreen picture.
+bool drawsDirect() { return g.direct && !g.offscreenFrame; }
+
+// Binds where the frame being built goes.
 void bindTarget() {
-  if (g.fbo) {
+  if (g.fbo && !drawsDirect()) {
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g.fbo);
   } else {
     if (g.fboSupported) glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
@@ -235,6 +246,8 @@ bool createWindow(int width, int height, bool full) {
   SDL_GL_MakeCurrent(g.window, g.context);
   ++g.generation;
   g.swapInterval = -2;
+  int depthBits = 0;
+  g.windowDepthOk = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits >= 24;
   debugLog("GL_VENDOR " + glText(GL_VENDOR) + ", GL_RENDERER " + glText(GL_RENDERER) +
            ", GL_VERSION " + glText(GL_VERSION));
   initEntryPoints();
@@ -336,10 +349,18 @@ void presentByQuad(const Letterbox& lb, int dw, int dh) {
   glPopAttrib();
 }
 
+// Draws straight into the window from the next frame on when the window is the picture's
+// size, offscreen otherwise.
+void chooseTarget(int dw, int dh) {
+  g.direct = g.directAllowed && g.windowDepthOk && dw == g.width && dh == g.height;
+}
+
 void present() {
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(g.window, &dw, &dh);
-  if (g.fbo && dw > 0 && dh > 0) {
+  const bool fromOffscreen = g.fbo && !drawsDirect();
+  g.offscreenShown = fromOffscreen;
+  if (fromOffscreen && dw > 0 && dh > 0) {
     Letterbox lb = fitPicture(dw, dh, g.width, g.height);
     bool scissor = glIsEnabled(GL_SCISSOR_TEST);
     if (scissor) glDisable(GL_SCISSOR_TEST);
@@ -357,6 +378,8 @@ void present() {
     if (scissor) glEnable(GL_SCISSOR_TEST);
   }
   SDL_GL_SwapWindow(g.window);
+  g.offscreenFrame = false;
+  chooseTarget(dw, dh);
   bindTarget();
 }
 
@@ -386,6 +409,11 @@ bool openGraphics(int width, int height, int depth, int rate, int flags) {
     g.height = height;
     makeTarget();
   }
+  g.offscreenFrame = false;
+  g.offscreenShown = false;
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(g.window, &dw, &dh);
+  chooseTarget(dw, dh);
   bindTarget();
   glViewport(0, 0, width, height);
   ++g.serial;
@@ -439,7 +467,8 @@ unsigned long long pictureSerial() { return g.serial; }
 void pictureTouched() { ++g.serial; }
 
 bool flipAgain(int sync) {
-  if (!g.window || !g.fbo) return false;
+  if (!g.window || !g.fbo || !g.offscreenShown) return false;
+  g.offscreenFrame = true;
   pacedPresent(sync);
   pumpEvents();
   return true;
@@ -524,6 +553,24 @@ void pictureToWindow(int& x, int& y) {
 unsigned windowId() { return g.window ? SDL_GetWindowID(g.window) : 0; }
 
 void setPresentByBlit(bool on) { g.presentByBlit = on; }
+
+void setDirectDrawing(bool allowed) {
+  g.directAllowed = allowed;
+  if (!g.window) return;
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(g.window, &dw, &dh);
+  chooseTarget(dw, dh);
+  bindTarget();
+}
+
+bool drawingDirect() { return g.window && (!g.fbo || drawsDirect()); }
+
+// The frame being built goes offscreen, so that flipAgain can present it again.
+void drawFrameOffscreen() {
+  if (!g.window || !g.fbo || g.offscreenFrame) return;
+  g.offscreenFrame = true;
+  bindTarget();
+}
 
 }  // namespace internal
 

@@ -34,7 +34,8 @@ unsigned long long pictureSerial();
 void pictureTouched();
 // Presents the last flipped picture again without drawing, paced and pumping events as
 // flip does. False, with nothing done, where the picture does not outlive a flip (no
-// offscreen picture): the caller draws the frame then.
+// offscreen picture, or the last frame was drawn straight into the window): the caller
+// draws the frame then. A StillFrame's frames are drawn so that they outlive it.
 bool flipAgain(int sync = -1);
 
 // Clears the back buffer to the 2D clear colour (default black).

@@ -11,6 +11,9 @@ void endIfStopRequested();
 
 // graphics.cpp: maps a window pixel to the 800 x 600 picture (letterboxed full screen).
 void windowToPicture(int& x, int& y);
+// graphics.cpp: the frame being built (from its first draw) goes to the offscreen
+// picture even where the window could take it, so flipAgain can present it again.
+void drawFrameOffscreen();
 // graphics.cpp: the SDL window id, 0 when none (input ignores other windows' events).
 unsigned windowId();
 

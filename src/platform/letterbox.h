@@ -45,6 +45,11 @@ void pictureToWindow(int& x, int& y);
 // graphics.cpp: false presents through a textured quad instead of a framebuffer blit
 // (the path taken where the blit extension is missing); tests flip it.
 void setPresentByBlit(bool on);
+// graphics.cpp: false keeps every frame offscreen even where the window is the picture's
+// size; tests flip it.
+void setDirectDrawing(bool allowed);
+// graphics.cpp: true while frames go straight into the window's back buffer.
+bool drawingDirect();
 }  // namespace internal
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/still_frame.h"
 
 #include "platform/graphics.h"
+#include "platform/internal.h"
 
 namespace plat {
 
@@ -19,6 +20,7 @@ bool StillFrame::end(int sync) {
   holding_ = false;
   if (serial_ != 0 && serial_ == pictureSerial() && samePixels(now_, last_) && flipAgain(sync))
     return false;
+  internal::drawFrameOffscreen();
   cls();
   drawHeld(now_);
   flip(sync);

@@ -164,10 +164,7 @@ std::vector<Reader> readers() {
       {"dane/tor.tsc", true, [](const std::string& path) { TWyscigi().loadMap(path); }},
       {"gfx/3d/kucyk.b3d", false,
        [](const std::string& path) {
-         const std::size_t before = TEntity::entity_list.size();
          if (auto mesh = LoadAnimB3D(path)) mesh->FreeEntity();
-         // Freeing the returned root frees the whole load.
-         EXPECT_EQ(TEntity::entity_list.size(), before);
        }},
       {"gfx/cien.png", false, [](const std::string& path) { plat::loadPixmap(path); }},
       {"gfx/city.jpg", false, [](const std::string& path) { plat::loadPixmap(path); }},
@@ -246,6 +243,7 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
     for (const auto& d : r.text ? textDamages() : binaryDamages()) {
       SCOPED_TRACE(std::string(r.file) + ", " + d.name);
       testutil::writeFile(path, d.apply(good));
+      const std::size_t entities = TEntity::entity_list.size();
       const long before = peakKilobytes();
       const auto start = std::chrono::steady_clock::now();
       std::string refusal;
@@ -266,7 +264,8 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
         EXPECT_NE(refusal.find(path), std::string::npos) << refusal;
       }
       clearAll();
-      // Nothing of one case reaches the next.
+      // Nothing of a read stays in the scene: freeing a mesh's root frees the whole load.
+      EXPECT_EQ(TEntity::entity_list.size(), entities);
       while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
       ++cases;
     }

@@ -348,6 +348,7 @@ TEST_F(B3DLoad, DamagedNodeLengthsLeaveNothingOutsideTheRoot) {
     const char* what;
     b3d::Bytes bytes;
     int left;  // entities still in the scene once the root is freed
+    std::string root = "root";
   } cases[] = {
       {"exact lengths", rootWithChild(std::nullopt).finish(), 0},
       {"root length negative", rootWithChild(-1).finish(), 0},
@@ -368,12 +369,21 @@ TEST_F(B3DLoad, DamagedNodeLengthsLeaveNothingOutsideTheRoot) {
          mesh(w);
          return w.finish();
        }(), 0},
+      // The root node's header lost: its mesh is the root, outside any node.
+      {"node after a mesh outside any node", [&] {
+         b3d::RawWriter w;
+         w.header();
+         mesh(w);
+         node(w, "body");
+         mesh(w);
+         return w.finish();
+       }(), 0, ""},
   };
   for (const auto& c : cases) {
     std::shared_ptr<TMesh> root;
     ASSERT_NO_THROW(root = load(c.bytes)) << c.what;
     ASSERT_TRUE(root) << c.what;
-    EXPECT_EQ(root->name, "root") << c.what;
+    EXPECT_EQ(root->name, c.root) << c.what;
     EXPECT_EQ(root->CountSurfaces(), 1) << c.what;
     root->FreeEntity();
     EXPECT_EQ(int(TEntity::entity_list.size()), c.left) << c.what;

@@ -1,6 +1,8 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <cstring>
+
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -43,6 +45,7 @@ class GraphicsTest : public GLTest {
     plat::setClsColor(0, 0, 0);
     plat::setFramePacing(false);
     plat::internal::setPresentByBlit(true);
+    plat::internal::setDirectDrawing(true);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColor3ub(255, 255, 255);
@@ -56,10 +59,99 @@ TEST_F(GraphicsTest, OpensAnEightHundredBySixHundredWindow) {
   EXPECT_EQ(plat::graphicsHeight(), 600);
   EXPECT_GE(plat::contextGeneration(), 1);
   EXPECT_NE(plat::internal::windowId(), 0u);
-  // Game drawing goes to the offscreen picture.
-  GLint target = 0;
+  // A window of the picture's size is drawn into straight, with no pass to copy it.
+  EXPECT_TRUE(plat::internal::drawingDirect());
+  GLint target = -1;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
+  EXPECT_EQ(target, 0);
+  plat::internal::setDirectDrawing(false);
+  EXPECT_FALSE(plat::internal::drawingDirect());
   glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
   EXPECT_NE(target, 0);
+}
+
+// A frame drawn straight into the window and the same frame drawn offscreen and copied
+// give the same pixels: smooth colours, blending and depth-tested overlaps.
+TEST_F(GraphicsTest, DirectAndOffscreenFramesShowTheSamePixels) {
+  auto scene = [] {
+    plat::setClsColor(20, 40, 60);
+    plat::cls();
+    glBegin(GL_QUADS);
+    glColor3ub(255, 0, 0);
+    glVertex2i(0, 0);
+    glColor3ub(0, 255, 0);
+    glVertex2i(800, 0);
+    glColor3ub(0, 0, 255);
+    glVertex2i(800, 300);
+    glColor3ub(255, 255, 255);
+    glVertex2i(0, 300);
+    glEnd();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(255, 255, 0, 100);
+    glRecti(100, 100, 500, 500);
+    glDisable(GL_BLEND);
+    // Two planes crossing at depth: the nearer one wins pixel by pixel.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glBegin(GL_QUADS);
+    glColor3ub(200, 0, 200);
+    glVertex3f(300, 320, -0.5f);
+    glVertex3f(700, 320, 0.5f);
+    glVertex3f(700, 580, 0.5f);
+    glVertex3f(300, 580, -0.5f);
+    glColor3ub(0, 200, 200);
+    glVertex3f(300, 320, 0.4f);
+    glVertex3f(700, 320, -0.4f);
+    glVertex3f(700, 580, -0.4f);
+    glVertex3f(300, 580, 0.4f);
+    glEnd();
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glColor3ub(255, 255, 255);
+  };
+  std::shared_ptr<plat::Pixmap> shown[2];
+  for (bool direct : {true, false}) {
+    plat::internal::setDirectDrawing(direct);
+    ASSERT_EQ(plat::internal::drawingDirect(), direct);
+    scene();
+    plat::flip(0);
+    // What the window shows.
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    glReadBuffer(GL_BACK);
+    shown[direct] = plat::grabPixmap(0, 0, 800, 600);
+    plat::internal::setDirectDrawing(direct);  // binds the frame's target again
+    ASSERT_TRUE(shown[direct]);
+  }
+  ASSERT_EQ(shown[0]->pitch(), shown[1]->pitch());
+  EXPECT_EQ(0, std::memcmp(shown[0]->pixels(), shown[1]->pixels(),
+                           static_cast<size_t>(shown[0]->pitch()) * 600));
+  EXPECT_TRUE(near(shownPixel(0, 0), 0xFF0000, 8)) << std::hex << shownPixel(0, 0);
+  EXPECT_NE(shownPixel(310, 450), shownPixel(690, 450));  // each plane in front at one end
+}
+
+// Where frames go straight into the window, a frame can be presented again only when it
+// was drawn offscreen for that purpose.
+TEST_F(GraphicsTest, OnlyAFrameDrawnOffscreenIsPresentedAgain) {
+  ASSERT_TRUE(plat::internal::drawingDirect());
+  fill(0, 0, 800, 600, 0xFF0000);
+  plat::flip(0);
+  EXPECT_FALSE(plat::flipAgain(0));
+
+  plat::internal::drawFrameOffscreen();
+  EXPECT_FALSE(plat::internal::drawingDirect());
+  fill(0, 0, 800, 600, 0x00FF00);
+  plat::flip(0);
+  EXPECT_TRUE(plat::internal::drawingDirect()) << "the next frame goes to the window again";
+  fill(0, 0, 800, 600, 0x0000FF);  // drawn, never flipped
+  EXPECT_TRUE(plat::flipAgain(0));
+  EXPECT_TRUE(near(shownPixel(400, 300), 0x00FF00)) << std::hex << shownPixel(400, 300);
+  EXPECT_TRUE(plat::flipAgain(0));
+  EXPECT_TRUE(near(shownPixel(10, 590), 0x00FF00)) << std::hex << shownPixel(10, 590);
+  // A frame drawn into the window in between ends it.
+  plat::cls();
+  plat::flip(0);
+  EXPECT_FALSE(plat::flipAgain(0));
 }
 
 TEST_F(GraphicsTest, ClsUsesItsOwnColourWhateverGlClearColorSays) {
@@ -139,6 +231,7 @@ TEST_F(GraphicsTest, GrabOutsideThePictureIsBlack) {
 // Both ways of presenting: the framebuffer blit and the textured quad used where the blit
 // extension is missing.
 TEST_F(GraphicsTest, FlipShowsThePictureAndKeepsDrawingOffscreen) {
+  plat::internal::setDirectDrawing(false);
   for (bool blit : {true, false}) {
     SCOPED_TRACE(blit ? "blit" : "quad");
     plat::internal::setPresentByBlit(blit);
@@ -257,6 +350,7 @@ TEST_F(GraphicsTest, WiderWindowLetterboxesThePicture) {
   }
   ASSERT_EQ(w, 1000);
   plat::flip(0);  // Mesa resizes the window's buffers at a swap
+  EXPECT_FALSE(plat::internal::drawingDirect());
   for (bool blit : {true, false}) {
     SCOPED_TRACE(blit ? "blit" : "quad");
     plat::internal::setPresentByBlit(blit);
@@ -280,6 +374,8 @@ TEST_F(GraphicsTest, WiderWindowLetterboxesThePicture) {
   SDL_GetWindowSize(window, &w, &h);
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 600);
+  plat::flip(0);
+  EXPECT_TRUE(plat::internal::drawingDirect());
 }
 
 TEST_F(GraphicsTest, PointerHidesAndShows) {
