@@ -2,6 +2,8 @@
 // crowding through one narrow gap (where walkers re-plan around each other every frame).
 // The narrow spot runs on a farm with its blocked border, as the game's farm always has,
 // and again with open edges, where a closed gap sends the wave round the wall's end.
+// The wedding's ground has no blocked border: there a goal the ponies cannot reach floods
+// the whole 300 x 300 grid, and the frame's waves share a budget of cells.
 // The frame benchmarks report the 99th percentile and the route requests per frame.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 
 #include "farm/farma.h"
 #include "farm/maski.h"
+#include "park/wesele.h"
 #include "foundation/gfx/deltatime.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
@@ -31,6 +34,8 @@ void setUpWorld() {
 
 void tearDownWorld() {
   listaKucykow.clear();
+  wesele.reset();
+  trasyPorzuc();
   farma.reset();
   WorldTime.reset();
 }
@@ -90,7 +95,7 @@ void BM_FarmRouteSearchUnreachable(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmRouteSearchUnreachable)->Unit(benchmark::kMillisecond);
 
-enum Scene { kIdle, kApart, kNarrow, kNarrowOpenEdges };
+enum Scene { kIdle, kApart, kNarrow, kNarrowOpenEdges, kWedding };
 
 void frames(benchmark::State& state, Scene scene) {
   setUpWorld();
@@ -102,16 +107,29 @@ void frames(benchmark::State& state, Scene scene) {
   if (narrow)  // a wall across x = 390 with one gap at y = 300
     for (int y = 0; y < 300; ++y)
       if (y != 20) farma->VA[26][y] = -1;
+  if (scene == kWedding) {
+    // A ground of 10 x 8 tiles with a fenced dance floor (cells 30..50 by 10..30) whose
+    // one-cell gate at row 20 the guests crowd through; a gate closed by a guest leaves
+    // the goals inside out of reach.
+    wesele = std::make_shared<TWesele>();
+    for (int x = 30; x <= 50; ++x)
+      for (int y = 10; y <= 30; ++y)
+        if ((x == 30 || x == 50 || y == 10 || y == 30) && !(x == 30 && y == 20))
+          wesele->VA[std::size_t(x)][std::size_t(y)] = -1;
+  }
   maski::walkGridChanged();
   for (int i = 0; i < n; ++i) {
     const int col = i % 6, row = i / 6;
-    if (narrow)
+    if (narrow || scene == kWedding)
       ponies.push_back(ponyAt(40 + col * 50, 60 + row * 90));
     else
       ponies.push_back(ponyAt(40 + col * 130, 40 + row * 110));
+    if (scene == kWedding) ponies.back()->lokalizacja = "WESELE";
   }
   const auto send = [&](const std::shared_ptr<TKucyk>& k, int i) {
-    if (narrow)
+    if (scene == kWedding)
+      trasa(k, 34 * 15 + (i % 4) * 45, 12 * 15 + (i % 8) * 35);
+    else if (narrow)
       trasa(k, 700 - (i % 3) * 30, 100 + (i % 10) * 40);
     else if (scene == kApart)  // back and forth within its own lane, 60 px long
       trasa(k, k->mapx % 130 < 70 ? k->mapx + 60 : k->mapx - 60, k->mapy);
@@ -121,6 +139,7 @@ void frames(benchmark::State& state, Scene scene) {
   const long long before = liczbaZapytanTrasy;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
+    if (scene == kWedding) trasyNowaKlatka();  // as the party's world step begins
     TKucyk::updateAll();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -144,6 +163,8 @@ void BM_UpdateAllNarrowSpotOpenEdges(benchmark::State& state) { frames(state, kN
 BENCHMARK(BM_UpdateAllIdle)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAllWalkingApart)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAllNarrowSpot)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
+void BM_UpdateAllWeddingGate(benchmark::State& state) { frames(state, kWedding); }
+BENCHMARK(BM_UpdateAllWeddingGate)->Arg(5)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAllNarrowSpotOpenEdges)
     ->Arg(12)
     ->Arg(20)

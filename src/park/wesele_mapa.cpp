@@ -17,6 +17,7 @@
 #include "platform/image.h"
 #include "platform/random.h"
 #include "ponies/pilka.h"
+#include "ponies/trasa.h"
 #include "world/world_time.h"
 
 std::string TWesele::plikMapy(int miejsce) { return "dane/wesele" + std::to_string(miejsce) + ".tsc"; }
@@ -36,6 +37,7 @@ void TWesele::oczyscTeren() {
   pilki.clear();
   for (auto& column : VA) std::fill(column.begin(), column.end(), 0);
   maski::walkGridChanged();
+  trasyPorzuc();  // plans still waiting belong to the old ground
   for (auto& column : trawa) std::fill(column.begin(), column.end(), 0);
 }
 

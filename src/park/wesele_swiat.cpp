@@ -62,6 +62,7 @@ void dolacz(const std::shared_ptr<TAtrakcja>& a, const std::shared_ptr<TKucyk>& 
 // ---------------------------------------------------------------- the world step
 
 int TWesele::UpdateWorld() {
+  trasyNowaKlatka();
   for (const auto& b : pilki)
     if (b) b->update();
   const bool queue = warstwaGotowa(2);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "farm/farma.h"
@@ -323,76 +325,109 @@ struct Saved {
   std::uint8_t flags;
 };
 
-// The wave of znajdzTrase over the view: the same neighbour order, the same walk ends and
-// clock reads, the same back-trace. Fills route with the cells from the goal back to the
-// one beside the start; the view is left as it was found.
-int search(std::uint8_t* c, int sx, int sy, int gx, int gy, std::vector<int>& route) {
-  static std::vector<int> queue;
-  static std::vector<int> wave(std::size_t(kSide) * kSide);
-  const int start = sx * kSide + sy, goal = gx * kSide + gy;
-  const int startTime = plat::millis();
-  const Saved ends[2] = {{goal, c[goal]}, {start, c[start]}};
-  c[goal] = kGoal;
-  c[start] = kReached | (start == goal ? kGoal : 0);
-  wave[std::size_t(start)] = start == goal ? -2 : 1;
-  queue.clear();
-  queue.push_back(start);
+constexpr std::size_t kCells = std::size_t(kSide) * kSide;
 
-  int walks = 0, found = 0, seenBy = 0;
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    const bool lastOfWalk = i + 1 == queue.size();
-    const int at = queue[i];
-    const int v = wave[std::size_t(at)];
+// One wave of znajdzTrase over a view: the same neighbour order, the same walk ends and
+// clock reads, the same back-trace. It can stop between two cells when it runs out of the
+// cells it may take, and go on later from there.
+struct Wave {
+  std::uint8_t* c = nullptr;
+  int* wave = nullptr;
+  std::vector<int>* queue = nullptr;
+  std::size_t next = 0;
+  int walks = 0;
+  int start = 0, goal = 0, sx = 0, sy = 0;
+  int spentMs = 0;  // clock time of the earlier stretches
+  int found = 0, seenBy = 0;
+  Saved ends[2] = {};
+};
+
+enum class Step { kDone, kPaused };
+
+void begin(Wave& w, std::uint8_t* c, int* wave, std::vector<int>* queue, int sx, int sy, int gx,
+           int gy) {
+  w = Wave{};
+  w.c = c, w.wave = wave, w.queue = queue;
+  w.sx = sx, w.sy = sy;
+  w.start = sx * kSide + sy, w.goal = gx * kSide + gy;
+  w.ends[0] = {w.goal, c[w.goal]};
+  w.ends[1] = {w.start, c[w.start]};
+  c[w.goal] = kGoal;
+  c[w.start] = kReached | (w.start == w.goal ? kGoal : 0);
+  wave[w.start] = w.start == w.goal ? -2 : 1;
+  queue->clear();
+  queue->push_back(w.start);
+}
+
+// Takes at most `cells` cells off the queue (fewer when the wave ends first).
+Step advance(Wave& w, long long& cells) {
+  std::uint8_t* c = w.c;
+  int* wave = w.wave;
+  std::vector<int>& queue = *w.queue;
+  const int startTime = plat::millis() - w.spentMs;
+  for (; w.next < queue.size(); ++w.next) {
+    if (cells <= 0) {
+      w.spentMs = plat::millis() - startTime;
+      return Step::kPaused;
+    }
+    --cells;
+    const bool lastOfWalk = w.next + 1 == queue.size();
+    const int at = queue[w.next];
+    const int v = wave[at];
     for (const int d : kStep) {
       const int n = at + d;
       const std::uint8_t f = c[n];
       if (f & kGoal) {
-        found = 1;
+        w.found = 1;
         break;
       }
       if ((f & (kWalk | kReached)) == kWalk) {
         c[n] = f | kReached;
-        wave[std::size_t(n)] = v + 1;
+        wave[n] = v + 1;
         queue.push_back(n);
       }
     }
-    if (found) {
-      seenBy = v;
+    if (w.found) {
+      w.seenBy = v;
       break;
     }
     if (lastOfWalk) {
-      ++walks;
+      ++w.walks;
       if (plat::millis() - startTime > kBudgetMs) break;
-      if (std::size_t(walks) >= queue.size()) break;
+      if (std::size_t(w.walks) >= queue.size()) break;
     }
   }
+  return Step::kDone;
+}
 
-  int ok = found;
+// Fills route with the cells from the goal back to the one beside the start; 1 when the
+// wave found the goal and the back-trace reached the start.
+int backTrace(const Wave& w, std::vector<int>& route) {
   route.clear();
-  if (found) {
-    route.push_back(goal);
-    int counter = seenBy, at = goal;
-    while (counter > 1) {
-      const int* order = kOrder[side(at % kSide, sy)][side(at / kSide, sx)];
-      int next = -1;
-      for (int k = 0; k < 8 && next < 0; ++k) {
-        const int n = at + kStep[order[k]];
-        const int w = wave[std::size_t(n)];
-        if ((c[n] & kReached) && w >= 1 && w <= counter) next = n;
-      }
-      if (next < 0) {
-        ok = 0;
-        break;
-      }
-      route.push_back(next);
-      at = next;
-      counter = wave[std::size_t(next)] - 1;
+  if (!w.found) return 0;
+  route.push_back(w.goal);
+  int counter = w.seenBy, at = w.goal;
+  while (counter > 1) {
+    const int* order = kOrder[side(at % kSide, w.sy)][side(at / kSide, w.sx)];
+    int next = -1;
+    for (int k = 0; k < 8 && next < 0; ++k) {
+      const int n = at + kStep[order[k]];
+      const int v = w.wave[n];
+      if ((w.c[n] & kReached) && v >= 1 && v <= counter) next = n;
     }
+    if (next < 0) return 0;
+    route.push_back(next);
+    at = next;
+    counter = w.wave[next] - 1;
   }
-  for (const int n : queue) c[n] &= std::uint8_t(~kReached);
-  c[start] = ends[1].flags;
-  c[goal] = ends[0].flags;
-  return ok;
+  return 1;
+}
+
+// Gives the view back its own flags at the wave's cells and ends.
+void clearWave(const Wave& w) {
+  for (const int n : *w.queue) w.c[n] &= std::uint8_t(~kReached);
+  w.c[w.start] = w.ends[1].flags;
+  w.c[w.goal] = w.ends[0].flags;
 }
 
 // A cell of the copy that a pony may cross; cells off the copy are blocked.
@@ -430,7 +465,94 @@ void shorten(std::vector<std::pair<int, int>>& points, int x, int y, const std::
   points.resize(out);
 }
 
+// The waypoints of a found route (cells from the goal back): a clear straight walk from
+// the pony's map point (sx, sy) keeps only the goal, else the route is shortened from the
+// requested point (x, y).
+void waypoints(const std::vector<int>& cells, int sx, int sy, int x, int y,
+               const std::uint8_t* c, std::vector<std::pair<int, int>>& points) {
+  points.clear();
+  for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+    points.emplace_back(*it / kSide * 15 + 7, *it % kSide * 15 + 7);
+  const auto goal = points.back();
+  if (lineClear(sx, sy, goal.first, goal.second, FreeCell{c}))
+    points.assign(1, goal);
+  else
+    shorten(points, x, y, c);
+}
+
+void orderPony(TKucyk& pony, int ok, const std::vector<std::pair<int, int>>& points,
+               const Place& place) {
+  pony.path.clear();
+  if (ok)
+    for (const auto& p : points) pony.addNodeLast(float(p.first), float(p.second));
+  rozkazKucykowi(pony, ok, place.ox, place.osx, place.oy, place.osy);
+  if (!ok && pony.obcy == 0 && globalSnd) globalSnd->nope();
+}
+
+// ---- the wedding's frame budget ----
+//
+// The wedding's grid has no blocked border, so a wave that cannot reach its goal floods
+// all 300 x 300 cells. Waves there share a budget of cells a frame; one that runs out
+// waits with its own copy of the view and goes on in the next frame, while the pony keeps
+// walking its old route.
+
+constexpr long long kCellsPerFrame = 150000;
+long long cellsLeft = kCellsPerFrame;
+
+struct Pending {
+  std::weak_ptr<TKucyk> pony;
+  const TKucyk* who = nullptr;
+  int x = 0, y = 0;    // the requested point
+  int sx = 0, sy = 0;  // the pony's map point when it asked
+  unsigned long long version = 0;
+  std::vector<std::uint8_t> cells;
+  std::vector<int> wave;
+  std::vector<int> queue;
+  Wave w;
+};
+
+std::vector<std::unique_ptr<Pending>> pending;
+
+std::vector<int> waveValues(kCells);
+std::vector<int> waveQueue;
+std::vector<int> routeCells;
+std::vector<std::pair<int, int>> routePoints;
+
+void land(TKucyk& pony, Pending& p) {
+  const int ok = backTrace(p.w, routeCells);
+  p.cells[std::size_t(p.w.start)] = p.w.ends[1].flags;
+  p.cells[std::size_t(p.w.goal)] = p.w.ends[0].flags;
+  if (ok) waypoints(routeCells, p.sx, p.sy, p.x, p.y, p.cells.data(), routePoints);
+  orderPony(pony, ok, routePoints, placeOf(pony));
+}
+
 }  // namespace
+
+int trasyOczekujace() { return int(pending.size()); }
+
+void trasyPorzuc() { pending.clear(); }
+
+void trasyNowaKlatka() {
+  cellsLeft = kCellsPerFrame;
+  // Plans of ponies that left are dropped; those asked before the grid was written are
+  // planned afresh from where the pony stands.
+  std::vector<std::pair<std::shared_ptr<TKucyk>, std::pair<int, int>>> again;
+  std::erase_if(pending, [&again](const std::unique_ptr<Pending>& p) {
+    auto pony = p->pony.lock();
+    if (!pony || pony->lokalizacja != "WESELE" || !wesele) return true;
+    if (p->version == maski::walkGridVersion) return false;
+    again.push_back({std::move(pony), {p->x, p->y}});
+    return true;
+  });
+  while (!pending.empty() && cellsLeft > 0) {
+    Pending& p = *pending.front();
+    if (advance(p.w, cellsLeft) == Step::kPaused) break;
+    const auto pony = p.pony.lock();
+    land(*pony, p);
+    pending.erase(pending.begin());
+  }
+  for (const auto& [pony, point] : again) trasa(*pony, point.first, point.second);
+}
 
 int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) {
   return pony ? trasa(*pony, x, y) : 0;
@@ -441,8 +563,19 @@ int trasa(TKucyk& pony, int x, int y) {
   pony.cdxp = static_cast<float>(x);
   pony.cdyp = static_cast<float>(y);
   const Place place = placeOf(pony);
-  pony.path.clear();
+  // A wedding plan still under way to the same point stands; any other request drops it.
+  for (auto it = pending.begin(); it != pending.end(); ++it)
+    if ((*it)->who == &pony) {
+      if ((*it)->x == x && (*it)->y == y && pony.lokalizacja == "WESELE" &&
+          !(*it)->pony.expired())
+        return 0;
+      pending.erase(it);
+      break;
+    }
+  const bool budgeted =
+      place.grid && pony.lokalizacja == "WESELE" && !pony.weak_from_this().expired();
   int result = 0;
+  bool paused = false;
   if (place.grid) {
     std::uint8_t* c = viewOf(*place.grid);
     // The other ponies' cells: the wedding's -5 blocks as the -1 elsewhere does.
@@ -464,26 +597,35 @@ int trasa(TKucyk& pony, int x, int y) {
     const int scx = sx / 15, scy = sy / 15, gcx = x / 15, gcy = y / 15;
     // Both ends inside the map's cells; a point left of or above the map has no cell.
     const auto inside = [](int p, int c) { return p >= 0 && c >= 1 && c <= 299; };
-    static std::vector<int> cells;
-    static std::vector<std::pair<int, int>> points;
     if (inside(sx, scx) && inside(sy, scy) && inside(x, gcx) && inside(y, gcy) &&
-        (c[gcx * kSide + gcy] & kFree))
-      result = search(c, scx, scy, gcx, gcy, cells);
-    if (result) {
-      points.clear();
-      for (auto it = cells.rbegin(); it != cells.rend(); ++it)
-        points.emplace_back(*it / kSide * 15 + 7, *it % kSide * 15 + 7);
-      // A clear straight walk from the pony leaves the goal alone.
-      const auto goal = points.back();
-      if (lineClear(sx, sy, goal.first, goal.second, FreeCell{c}))
-        points.assign(1, goal);
-      else
-        shorten(points, x, y, c);
-      for (const auto& p : points) pony.addNodeLast(float(p.first), float(p.second));
+        (c[gcx * kSide + gcy] & kFree)) {
+      Wave w;
+      begin(w, c, waveValues.data(), &waveQueue, scx, scy, gcx, gcy);
+      long long unlimited = std::numeric_limits<long long>::max();
+      if (advance(w, budgeted ? cellsLeft : unlimited) == Step::kPaused) {
+        auto p = std::make_unique<Pending>();
+        p->pony = pony.weak_from_this();
+        p->who = &pony;
+        p->x = x, p->y = y, p->sx = sx, p->sy = sy;
+        p->version = maski::walkGridVersion;
+        p->cells.assign(c, c + kCells);
+        p->wave = waveValues;
+        p->queue = waveQueue;
+        p->w = w;
+        p->w.c = p->cells.data();
+        p->w.wave = p->wave.data();
+        p->w.queue = &p->queue;
+        pending.push_back(std::move(p));
+        paused = true;
+      } else {
+        result = backTrace(w, routeCells);
+      }
+      clearWave(w);
+      if (result) waypoints(routeCells, sx, sy, x, y, c, routePoints);
     }
     for (auto it = marks.rbegin(); it != marks.rend(); ++it) c[it->cell] = it->flags;
   }
-  rozkazKucykowi(pony, result, place.ox, place.osx, place.oy, place.osy);
-  if (!result && pony.obcy == 0 && globalSnd) globalSnd->nope();
+  if (paused) return 0;
+  orderPony(pony, result, routePoints, place);
   return result;
 }

@@ -113,8 +113,17 @@ int znajdzTrase(TKucyk& pony, int sx, int sy, int gx, int gy, int rz, const TKop
 extern long long liczbaZapytanTrasy;
 
 // Plans the pony's way to map point (x, y) of its place and orders it; 1 when it walks.
+// At the wedding a plan that runs out of the frame's cells lands in a later frame
+// (trasyNowaKlatka); until then the pony keeps its old route and this returns 0.
 int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y);
 int trasa(TKucyk& pony, int x, int y);
+// A new frame at the wedding: fresh cells for its waves, then the waiting plans go on in
+// the order they were asked for, each landing when its wave ends.
+void trasyNowaKlatka();
+// Wedding plans still waiting for cells.
+int trasyOczekujace();
+// Drops every waiting plan; the ponies keep the routes they walk.
+void trasyPorzuc();
 // 1 when every point 5, 10, 15 ... px along the segment lies on a walkable cell.
 int sprawdzOdcinek(int x1, int y1, int x2, int y2, const TKopiaTablicy& grid);
 // Walk the route when ok, else stop where the pony stands.

@@ -172,6 +172,7 @@ class RouteTest : public PonyTest {
     plat::setClockSource([] { return 1000; });
   }
   void TearDown() override {
+    trasyPorzuc();
     plat::setClockSource({});
     globalSnd.reset();
     PonyTest::TearDown();
@@ -598,6 +599,7 @@ TEST_F(RouteTest, PlanningMatchesTheLiteralPlannerOnChangingGrids) {
       }
       auto& k = *here[std::size_t(rnd(0, int(here.size()) - 1))];
       const auto [gx, gy] = mapPoint(std::max(w, h));
+      trasyNowaKlatka();  // each request in a frame of its own
       Points want;
       const int wantOk = literalPlan(k, gx, gy, want);
       const int ok = trasa(k, gx, gy);
@@ -627,6 +629,224 @@ TEST_F(RouteTest, PlanningMatchesTheLiteralPlannerOnChangingGrids) {
   EXPECT_GE(requests, 4400);
   wesele.reset();
   park.reset();
+}
+
+// The wedding's ground: a small map on a grid without a blocked border, where a goal the
+// pony cannot reach floods all 300 x 300 cells. Several ponies ask in one frame; waves
+// beyond the frame's cells wait and land in later frames with the plan the literal
+// planner gives at the moment of the request (or, after the grid changed, at the frame
+// that plans it again), while the pony keeps its old route.
+TEST_F(RouteTest, WeddingPlansBeyondTheFrameBudgetLandLaterUnchanged) {
+  wesele = std::make_shared<TWesele>();
+  plat::seedRandom(5506);
+  const auto rnd = [](int a, int b) { return plat::randInt(a, b); };
+  Grid& grid = wesele->VA;
+  const auto put = [&](int x, int y, int v) {
+    if (x >= 0 && y >= 0 && x < int(grid.size()) && y < int(grid[std::size_t(x)].size()))
+      grid[std::size_t(x)][std::size_t(y)] = v;
+  };
+  struct Wait {
+    TKucyk* pony;
+    int gx, gy;
+    int ok;
+    Points want;
+  };
+  int landedNow = 0, waited = 0, absorbed = 0, replanned = 0, failures = 0, walks = 0;
+  for (int round = 0; round < 150; ++round) {
+    wyczyscKucyki();
+    for (auto& col : grid) std::fill(col.begin(), col.end(), 0);
+    wesele->ox = rnd(0, 1), wesele->oy = rnd(0, 1);
+    wesele->osx = rnd(0, 60), wesele->osy = rnd(0, 60);
+    const int w = rnd(10, 12) * 128 / 15, h = rnd(8, 10) * 128 / 15;
+    // Fences along the ground's edges with gaps, scattered objects, and a pen.
+    for (int x = 0; x <= w; ++x)
+      if (rnd(0, 5) > 0) put(x, h, -1);
+    for (int y = 0; y <= h; ++y)
+      if (rnd(0, 5) > 0) put(w, y, -1);
+    for (int b = rnd(0, 40); b > 0; --b) {
+      const int bx = rnd(1, w), by = rnd(1, h), code = rnd(0, 4) == 0 ? -8 : -1;
+      for (int x = bx; x < bx + rnd(1, 4); ++x)
+        for (int y = by; y < by + rnd(1, 4); ++y) put(x, y, code);
+    }
+    const int px = rnd(5, w - 10), py = rnd(5, h - 10), pw = rnd(3, 6), ph = rnd(3, 6);
+    for (int x = px; x <= px + pw; ++x)
+      for (int y = py; y <= py + ph; ++y)
+        put(x, y, x == px || y == py || x == px + pw || y == py + ph ? -1 : 0);
+    maski::walkGridChanged();
+
+    const int offX = 128 * wesele->ox + wesele->osx, offY = 128 * wesele->oy + wesele->osy;
+    std::vector<std::shared_ptr<TKucyk>> here;
+    for (int i = rnd(2, 5); i > 0; --i) {
+      auto k = std::make_shared<TKucyk>();
+      k->lokalizacja = "WESELE";
+      k->screenx = rnd(0, w * 15) - offX;
+      k->screeny = rnd(0, h * 15) - offY;
+      k->obcy = 1;
+      listaKucykow.push_back(k);
+      here.push_back(k);
+    }
+    // Goals: on the ground, in the pen (out of reach), now and then off the ground.
+    const auto goal = [&] {
+      const int r = rnd(0, 9);
+      if (r < 4) return std::pair{rnd(px + 1, px + pw - 1) * 15 + 7, rnd(py + 1, py + ph - 1) * 15 + 7};
+      if (r == 9) return std::pair{rnd(0, 4400), rnd(0, 4400)};
+      return std::pair{rnd(0, w * 15), rnd(0, h * 15)};
+    };
+    std::vector<Wait> waiting;
+    const auto check = [&](const Wait& e, const char* when) {
+      const TKucyk& k = *e.pony;
+      ASSERT_NE(k.akcja, "czeka") << when << " round " << round;
+      if (e.ok) {
+        Points got{{k.aktx, k.akty}};
+        const Points rest = pointsOf(k);
+        got.insert(got.end(), rest.begin(), rest.end());
+        ASSERT_EQ(k.akcja, "goto") << when << " round " << round;
+        ASSERT_EQ(got, e.want) << when << " round " << round;
+        ++walks;
+      } else {
+        ASSERT_EQ(k.akcja, "noaction") << when << " round " << round;
+        ASSERT_TRUE(k.path.empty()) << when << " round " << round;
+      }
+    };
+    bool gridChanged = false;
+    for (int frame = 0; frame < 12; ++frame) {
+      if (frame > 0 && rnd(0, 3) == 0) {  // between frames a pony moves
+        auto& moved = *here[std::size_t(rnd(0, int(here.size()) - 1))];
+        moved.screenx = rnd(0, w * 15) - offX;
+        moved.screeny = rnd(0, h * 15) - offY;
+      }
+      if (frame > 0 && rnd(0, 4) == 0) {  // ... or the grid is written
+        put(rnd(1, w), rnd(1, h), -1);
+        maski::walkGridChanged();
+        gridChanged = true;
+      }
+      // Waiting plans made before the grid changed are planned again from here.
+      if (gridChanged)
+        for (auto& e : waiting) {
+          e.ok = literalPlan(*e.pony, e.gx, e.gy, e.want);
+          ++replanned;
+        }
+      gridChanged = false;
+      trasyNowaKlatka();
+      for (auto it = waiting.begin(); it != waiting.end();)
+        if (it->pony->akcja != "czeka") {
+          check(*it, "landed");
+          it = waiting.erase(it);
+        } else {
+          ++it;
+        }
+      if (frame >= 8) continue;  // the last frames only let the waiting plans land
+      for (int r = rnd(1, 4); r > 0; --r) {
+        auto& k = *here[std::size_t(rnd(0, int(here.size()) - 1))];
+        auto mine = std::find_if(waiting.begin(), waiting.end(),
+                                 [&](const Wait& e) { return e.pony == &k; });
+        auto [gx, gy] = goal();
+        if (mine != waiting.end() && rnd(0, 1)) {  // asking again for the same point
+          gx = mine->gx, gy = mine->gy;
+          const int before = trasyOczekujace();
+          EXPECT_EQ(trasa(k, gx, gy), 0);
+          EXPECT_EQ(trasyOczekujace(), before);
+          EXPECT_EQ(k.akcja, "czeka");
+          ++absorbed;
+          continue;
+        }
+        if (mine != waiting.end()) waiting.erase(mine);
+        Wait e{&k, gx, gy, 0, {}};
+        e.ok = literalPlan(k, gx, gy, e.want);
+        failures += !e.ok;
+        // The old route: one marked waypoint.
+        k.akcja = "czeka";
+        k.path.clear();
+        k.addNodeLast(-77, -77);
+        const int ok = trasa(k, gx, gy);
+        if (k.akcja == "czeka") {
+          EXPECT_EQ(ok, 0);
+          ASSERT_EQ(pointsOf(k), (Points{{-77, -77}})) << "round " << round;
+          waiting.push_back(e);
+          ++waited;
+        } else {
+          EXPECT_EQ(ok, e.ok);
+          check(e, "at once");
+          ++landedNow;
+        }
+      }
+      ASSERT_EQ(trasyOczekujace(), int(waiting.size())) << "round " << round;
+    }
+    ASSERT_TRUE(waiting.empty()) << "round " << round;
+  }
+  // Every path of the table is taken often enough to mean something.
+  EXPECT_GT(landedNow, 300);
+  EXPECT_GT(waited, 100);
+  EXPECT_GT(absorbed, 20);
+  EXPECT_GT(replanned, 20);
+  EXPECT_GT(failures, 200);
+  EXPECT_GT(walks, 300);
+  wesele.reset();
+}
+
+// A wave that waits holds its own copy of the grid: a farm request in between, on the
+// shared view, neither disturbs it nor is disturbed; a pony that leaves the wedding
+// drops its plan.
+TEST_F(RouteTest, WaitingWeddingPlansKeepTheirOwnGrid) {
+  wesele = std::make_shared<TWesele>();
+  // A pen around cell (150, 150): a goal inside floods the whole grid.
+  for (int x = 148; x <= 152; ++x)
+    for (int y = 148; y <= 152; ++y)
+      wesele->VA[x][y] = x == 148 || y == 148 || x == 152 || y == 152 ? -1 : 0;
+  maski::walkGridChanged();
+  std::vector<std::shared_ptr<TKucyk>> guests;
+  for (int i = 0; i < 3; ++i) {
+    auto k = farmPony(100 + 60 * i, 100);
+    k->lokalizacja = "WESELE";
+    k->obcy = 1;
+    k->akcja = "goto";
+    guests.push_back(k);
+  }
+  const int penX = 150 * 15 + 7, penY = 150 * 15 + 7;
+  Points want;
+  ASSERT_EQ(literalPlan(*guests[2], 600, 400, want), 1);
+  trasyNowaKlatka();
+  EXPECT_EQ(trasa(guests[0], penX, penY), 0);
+  EXPECT_EQ(guests[0]->akcja, "noaction");  // one flood fits in a frame
+  EXPECT_EQ(trasa(guests[1], penX, penY), 0);
+  EXPECT_EQ(trasa(guests[2], 600, 400), 0);
+  EXPECT_EQ(trasyOczekujace(), 2);
+  EXPECT_EQ(guests[1]->akcja, "goto");  // still on its old way
+  EXPECT_EQ(guests[2]->akcja, "goto");
+
+  for (int y = 0; y < 30; ++y) farma->VA[20][y] = -1;
+  auto farmer = farmPony(150, 150);
+  EXPECT_EQ(trasa(farmer, 450, 150), 1);
+  EXPECT_GE(farmer->path.size(), 1u);
+
+  trasyNowaKlatka();
+  EXPECT_EQ(trasyOczekujace(), 0);
+  EXPECT_EQ(guests[1]->akcja, "noaction");
+  EXPECT_TRUE(guests[1]->path.empty());
+  EXPECT_EQ(guests[2]->akcja, "goto");
+  Points got{{guests[2]->aktx, guests[2]->akty}};
+  for (const auto& p : pointsOf(*guests[2])) got.push_back(p);
+  EXPECT_EQ(got, want);
+
+  // A pony that has left the wedding by the next frame drops its waiting plan.
+  trasyNowaKlatka();
+  trasa(guests[0], penX, penY);
+  guests[1]->akcja = "goto";
+  trasa(guests[1], penX, penY);
+  ASSERT_EQ(trasyOczekujace(), 1);
+  guests[1]->lokalizacja = "FARMA";
+  trasyNowaKlatka();
+  EXPECT_EQ(trasyOczekujace(), 0);
+  EXPECT_EQ(guests[1]->akcja, "goto");
+
+  // A new ground drops the plans made on the old one.
+  guests[1]->lokalizacja = "WESELE";
+  trasa(guests[0], penX, penY);
+  trasa(guests[1], penX, penY);
+  ASSERT_EQ(trasyOczekujace(), 1);
+  wesele->oczyscTeren();
+  EXPECT_EQ(trasyOczekujace(), 0);
+  wesele.reset();
 }
 
 }  // namespace

@@ -49,28 +49,43 @@ bool readsBackAsNumber(std::string_view text) {
   return true;
 }
 
-void appendQuoted(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '"' || text[i] == '\\') {
-      out.append(text.substr(from, i - from));
-      out += '\\';
-      from = i;
-    }
-  }
-  out.append(text.substr(from));
-  out += '"';
-}
-
 // Strings are quoted with their quotes and backslashes escaped; numbers stand bare.
 // Anything that would not read back bare (an empty value, "inf", a defined word)
-// is quoted too, so that its text survives.
-void appendValue(std::string& out, std::string_view text, int type) {
-  if (type != tsc::kTypeString && readsBackAsNumber(text))
-    out += text;
-  else
-    appendQuoted(out, text);
+// is quoted too, so that its text survives. Writes into room already made, at most
+// 2 * size + 2 bytes, and gives the end.
+char* putValue(char* p, std::string_view text, int type) {
+  const char* t = text.data();
+  const std::size_t n = text.size();
+  if (type != tsc::kTypeString) {
+    // Digits with at most one point, the common number, are copied as they are checked.
+    std::size_t i = 0, points = 0;
+    for (; i < n; ++i) {
+      const char c = t[i];
+      if (c == '.')
+        ++points;
+      else if (c < '0' || c > '9')
+        break;
+      p[i] = c;
+    }
+    if (i == n ? n > 0 && points <= 1 : readsBackAsNumber(text)) {
+      if (i < n) std::memcpy(p + i, t + i, n - i);
+      return p + n;
+    }
+  }
+  *p++ = '"';
+  if (!std::memchr(t, '"', n) && !std::memchr(t, '\\', n)) {
+    // Most texts have nothing to escape.
+    if (n) std::memcpy(p, t, n);
+    p += n;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const char c = t[i];
+      if (c == '"' || c == '\\') *p++ = '\\';
+      *p++ = c;
+    }
+  }
+  *p++ = '"';
+  return p;
 }
 
 void reportIndex(const std::string& path, const std::string& name, int index) {
@@ -193,13 +208,23 @@ class SaveIndex {
     auto keep = [this](std::string_view t) { return this->keep(t); };
     const std::string* lastPath = nullptr;
     std::uint32_t parent = kNone;
+    // A read text numbered each group's path as it opened, so the groups' paths mostly
+    // follow one another in the store: the next one is tried before any hashing.
+    std::uint32_t guess = 0;
     for (const auto& g : groupList) {
       // Groups come in runs inside one enclosing group.
       if (!lastPath || *lastPath != g->Path)
         parent = paths_.add(g->Path, tsc::KeyStore::foldHash(g->Path), asIs);
       lastPath = &g->Path;
       const std::string_view path = fullPath(*g);
-      const std::uint32_t full = paths_.add(path, tsc::KeyStore::foldHash(path), keep);
+      std::uint32_t full;
+      if (guess < s.paths.size() && s.paths.text(guess) == path) {
+        full = pathOf[guess++];
+      } else {
+        full = paths_.add(path, tsc::KeyStore::foldHash(path), keep);
+        const std::uint32_t exact = s.paths.find(path, tsc::TextTable::hashOf(path));
+        if (exact != kNone) guess = exact + 1;
+      }
       bool first = firstParent[full] == kNone;
       if (first)
         firstParent[full] = parent;
@@ -208,11 +233,17 @@ class SaveIndex {
       if (first) children.push_back({parent, Child{full, g.get()}});
     }
     groups_.fill(paths_.size(), children);
-    // The list is walked once: it is sorted by name, so its records lie all over memory.
+    // The list is sorted by name, so its records lie all over memory: its links and the
+    // keys' folded paths are first copied out in one sweep, and the list is followed
+    // through those small arrays.
+    std::vector<std::uint32_t> next(s.keys.size()), folded(s.keys.size());
+    for (std::size_t r = 0; r < s.keys.size(); ++r) {
+      next[r] = s.keys[r].next;
+      folded[r] = s.keys[r].path < pathOf.size() ? pathOf[s.keys[r].path] : kNone;
+    }
     std::vector<std::pair<std::uint32_t, std::uint32_t>> filed;
     filed.reserve(s.keys.size());
-    for (std::uint32_t r = s.head; r != kNone; r = s.keys[r].next)
-      filed.push_back({pathOf[s.keys[r].path], r});
+    for (std::uint32_t r = s.head; r != kNone; r = next[r]) filed.push_back({folded[r], r});
     keys_.fill(paths_.size(), filed);
     empty_ = paths_.find("", tsc::KeyStore::foldHash(""));
   }
@@ -302,26 +333,43 @@ class SaveIndex {
     out += "{\n";
     for (std::uint32_t r : keys_.of(full)) {
       const tsc::KeyRecord& k = store_.keys[r];
-      out += indent;
-      out += '\t';
-      out += store_.names.text(k.name);
-      out += '=';
+      const std::string_view name = store_.names.text(k.name);
       const int count = store_.valueCount(k);
-      if (count == 0) out += "\"\"";
+      // The line is written into room made for its longest form, then cut to size.
+      std::size_t room = indent.size() + name.size() + 6;
+      if (k.object == kNone) {
+        for (std::size_t i = 0; i < k.count; ++i) room += 2 * store_.values[k.first + i].size + 3;
+      } else {
+        for (int i = 0; i < count; ++i) room += 2 * store_.value(k, i).size() + 3;
+      }
+      const std::size_t at = out.size();
+      out.resize(at + room);
+      char* p = out.data() + at;
+      std::memcpy(p, indent.data(), indent.size());
+      p += indent.size();
+      *p++ = '\t';
+      std::memcpy(p, name.data(), name.size());
+      p += name.size();
+      *p++ = '=';
+      if (count == 0) {
+        *p++ = '"';
+        *p++ = '"';
+      }
       if (k.object == kNone) {
         // Values as read, straight from the store.
         for (std::size_t i = 0; i < k.count; ++i) {
-          if (i > 0) out += ',';
+          if (i > 0) *p++ = ',';
           const tsc::StoredValue& v = store_.values[k.first + i];
-          appendValue(out, v.text(), static_cast<int>(v.type));
+          p = putValue(p, v.text(), static_cast<int>(v.type));
         }
       } else {
         for (int i = 0; i < count; ++i) {
-          if (i > 0) out += ',';
-          appendValue(out, store_.value(k, i), store_.valueType(k, i));
+          if (i > 0) *p++ = ',';
+          p = putValue(p, store_.value(k, i), store_.valueType(k, i));
         }
       }
-      out += '\n';
+      *p++ = '\n';
+      out.resize(std::size_t(p - out.data()));
       if (spill && out.size() >= spilledAt_ + kPiece) {
         spill(out);
         spilledAt_ = out.size();
