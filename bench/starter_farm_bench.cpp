@@ -9,7 +9,8 @@
 //
 // frame_ms: wall time of one farm loop frame (input, bars, world step, clock, effects, the
 // farm's drawing, the flip); then, on frames the benchmark runs itself, the world step
-// (`UpdateWorld`), the drawing (`rysuj`, waited for until the picture is done) and the flip
+// (`UpdateWorld`), the drawing (`rysuj`, waited for until the picture is done; with the
+// processor time the game's own thread spent in it, the renderer's threads aside) and the flip
 // (the picture copied and scaled onto the screen where it is not the screen's size, and
 // shown) apart. Argument `direct` 0 keeps the picture offscreen on a screen of its size
 // too (run with "-screen 0 800x600x24" to compare the two).
@@ -23,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -55,6 +57,7 @@ struct Result {
   double frameMs = -1;
   double updateMs = 0;
   double drawMs = 0;
+  double drawMainMs = 0;  // of it, the processor time of the game's own thread
   double flipMs = 0;
   double ponies = 0;
   // Paced runs: processor seconds a second and frames a second.
@@ -67,6 +70,12 @@ struct Mode {
   bool paced = false;
   bool direct = true;
 };
+
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 void tap(int key) {
   plat::test::keyEvent(key, true);
@@ -152,11 +161,13 @@ bool nameWindowFrame() {
         delta = deltatime->CurrDelta();
       }
       r.updateMs += bench::timed([] { farma->UpdateWorld(); }) * 1e3 / kSplitFrames;
+      const double main0 = threadCpuMs();
       r.drawMs += bench::timed([] {
                     farma->rysuj(1);
                     benchmark::DoNotOptimize(plat::grabPixmap(0, 0, 1, 1));
                   }) *
                   1e3 / kSplitFrames;
+      r.drawMainMs += (threadCpuMs() - main0) / kSplitFrames;
       r.flipMs += bench::timed([] { plat::flip(-1); }) * 1e3 / kSplitFrames;
     }
     if (write(outFd, &r, sizeof r) != sizeof r) std::_Exit(3);
@@ -202,7 +213,7 @@ Result inChild(Mode mode) {
 }
 
 void BM_StarterFarmFrame(benchmark::State& state) {
-  std::vector<double> frame, update, draw, flip;
+  std::vector<double> frame, update, draw, drawMain, flip;
   double ponies = 0;
   Mode mode;
   mode.direct = state.range(0) != 0;
@@ -216,12 +227,14 @@ void BM_StarterFarmFrame(benchmark::State& state) {
     frame.push_back(r.frameMs);
     update.push_back(r.updateMs);
     draw.push_back(r.drawMs);
+    drawMain.push_back(r.drawMainMs);
     flip.push_back(r.flipMs);
     ponies = r.ponies;
   }
   state.counters["frame_ms"] = bench::median(frame);
   state.counters["update_ms"] = bench::median(update);
   state.counters["draw_ms"] = bench::median(draw);
+  state.counters["draw_main_cpu_ms"] = bench::median(drawMain);
   state.counters["flip_ms"] = bench::median(flip);
   state.counters["ponies"] = ponies;
 }

@@ -141,6 +141,11 @@ void frames(benchmark::State& state, Scene scene) {
     const auto t0 = std::chrono::steady_clock::now();
     if (scene == kWedding) trasyNowaKlatka();  // as the party's world step begins
     TKucyk::updateAll();
+    // The party sends its guests off again within its frame.
+    if (scene == kWedding)
+      for (int i = 0; i < n; ++i)
+        if (ponies[std::size_t(i)]->akcja == "noaction")
+          send(ponies[std::size_t(i)], i + int(ms.size()));
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     // Keep them walking, outside the timed frame: arrived ponies and those whose plan

@@ -504,9 +504,14 @@ struct Pending {
   const TKucyk* who = nullptr;
   int x = 0, y = 0;    // the requested point
   int sx = 0, sy = 0;  // the pony's map point when it asked
+  int scx = 0, scy = 0, gcx = 0, gcy = 0;
   unsigned long long version = 0;
+  // Before its wave begins: the cells the other ponies blocked when it was asked.
+  std::vector<int> marks;
+  // Once begun: its own view, the wave values of the cells it reached, its queue.
+  bool begun = false;
   std::vector<std::uint8_t> cells;
-  std::vector<int> wave;
+  std::unique_ptr<int[]> wave;
   std::vector<int> queue;
   Wave w;
 };
@@ -518,12 +523,65 @@ std::vector<int> waveQueue;
 std::vector<int> routeCells;
 std::vector<std::pair<int, int>> routePoints;
 
+// A wave on the shared view that ran out of cells moves into its own copy.
+void keepWave(Pending& p, const Wave& w, const std::uint8_t* c) {
+  p.begun = true;
+  p.marks.clear();
+  p.cells.assign(c, c + kCells);
+  p.wave.reset(new int[kCells]);
+  for (const int n : waveQueue) p.wave[std::size_t(n)] = waveValues[std::size_t(n)];
+  p.queue = waveQueue;
+  p.w = w;
+  p.w.c = p.cells.data();
+  p.w.wave = p.wave.get();
+  p.w.queue = &p.queue;
+}
+
+// Runs a request's wave from its start on the shared view c, the other ponies' cells laid
+// over it. Gives 1 or 0 with the waypoints in routePoints, or -1 when the wave ran out of
+// cells and was kept in `wait`.
+int plan(std::uint8_t* c, const Pending& at, long long& cells, Pending& wait) {
+  Wave w;
+  begin(w, c, waveValues.data(), &waveQueue, at.scx, at.scy, at.gcx, at.gcy);
+  int result = -1;
+  if (advance(w, cells) == Step::kPaused)
+    keepWave(wait, w, c);
+  else
+    result = backTrace(w, routeCells);
+  clearWave(w);
+  if (result == 1) waypoints(routeCells, at.sx, at.sy, at.x, at.y, c, routePoints);
+  return result;
+}
+
 void land(TKucyk& pony, Pending& p) {
   const int ok = backTrace(p.w, routeCells);
   p.cells[std::size_t(p.w.start)] = p.w.ends[1].flags;
   p.cells[std::size_t(p.w.goal)] = p.w.ends[0].flags;
   if (ok) waypoints(routeCells, p.sx, p.sy, p.x, p.y, p.cells.data(), routePoints);
   orderPony(pony, ok, routePoints, placeOf(pony));
+}
+
+// Goes on with a waiting request; true when it landed.
+bool resume(Pending& p, TKucyk& pony) {
+  if (p.begun) {
+    if (advance(p.w, cellsLeft) == Step::kPaused) return false;
+    land(pony, p);
+    return true;
+  }
+  const Place place = placeOf(pony);
+  if (!place.grid) return true;
+  std::uint8_t* c = viewOf(*place.grid);
+  static std::vector<Saved> laid;
+  laid.clear();
+  for (const int n : p.marks) {
+    laid.push_back({n, c[n]});
+    c[n] = 0;
+  }
+  const int result = plan(c, p, cellsLeft, p);
+  for (auto it = laid.rbegin(); it != laid.rend(); ++it) c[it->cell] = it->flags;
+  if (result < 0) return false;
+  orderPony(pony, result, routePoints, place);
+  return true;
 }
 
 }  // namespace
@@ -545,10 +603,8 @@ void trasyNowaKlatka() {
     return true;
   });
   while (!pending.empty() && cellsLeft > 0) {
-    Pending& p = *pending.front();
-    if (advance(p.w, cellsLeft) == Step::kPaused) break;
-    const auto pony = p.pony.lock();
-    land(*pony, p);
+    const auto pony = pending.front()->pony.lock();
+    if (!resume(*pending.front(), *pony)) break;
     pending.erase(pending.begin());
   }
   for (const auto& [pony, point] : again) trasa(*pony, point.first, point.second);
@@ -575,7 +631,7 @@ int trasa(TKucyk& pony, int x, int y) {
   const bool budgeted =
       place.grid && pony.lokalizacja == "WESELE" && !pony.weak_from_this().expired();
   int result = 0;
-  bool paused = false;
+  std::unique_ptr<Pending> wait;
   if (place.grid) {
     std::uint8_t* c = viewOf(*place.grid);
     // The other ponies' cells: the wedding's -5 blocks as the -1 elsewhere does.
@@ -593,39 +649,39 @@ int trasa(TKucyk& pony, int x, int y) {
           c[n] = 0;
         }
     }
-    const int sx = pony.screenx + offX, sy = pony.screeny + offY;
-    const int scx = sx / 15, scy = sy / 15, gcx = x / 15, gcy = y / 15;
+    Pending at;
+    at.x = x, at.y = y;
+    at.sx = pony.screenx + offX, at.sy = pony.screeny + offY;
+    at.scx = at.sx / 15, at.scy = at.sy / 15, at.gcx = x / 15, at.gcy = y / 15;
     // Both ends inside the map's cells; a point left of or above the map has no cell.
     const auto inside = [](int p, int c) { return p >= 0 && c >= 1 && c <= 299; };
-    if (inside(sx, scx) && inside(sy, scy) && inside(x, gcx) && inside(y, gcy) &&
-        (c[gcx * kSide + gcy] & kFree)) {
-      Wave w;
-      begin(w, c, waveValues.data(), &waveQueue, scx, scy, gcx, gcy);
+    if (inside(at.sx, at.scx) && inside(at.sy, at.scy) && inside(x, at.gcx) &&
+        inside(y, at.gcy) && (c[at.gcx * kSide + at.gcy] & kFree)) {
       long long unlimited = std::numeric_limits<long long>::max();
-      if (advance(w, budgeted ? cellsLeft : unlimited) == Step::kPaused) {
-        auto p = std::make_unique<Pending>();
-        p->pony = pony.weak_from_this();
-        p->who = &pony;
-        p->x = x, p->y = y, p->sx = sx, p->sy = sy;
-        p->version = maski::walkGridVersion;
-        p->cells.assign(c, c + kCells);
-        p->wave = waveValues;
-        p->queue = waveQueue;
-        p->w = w;
-        p->w.c = p->cells.data();
-        p->w.wave = p->wave.data();
-        p->w.queue = &p->queue;
-        pending.push_back(std::move(p));
-        paused = true;
+      long long& cells = budgeted ? cellsLeft : unlimited;
+      if (cells <= 0) {
+        // Nothing left this frame: what the request saw is kept for its turn.
+        for (const auto& m : marks) at.marks.push_back(m.cell);
+        result = -1;
       } else {
-        result = backTrace(w, routeCells);
+        result = plan(c, at, cells, at);
       }
-      clearWave(w);
-      if (result) waypoints(routeCells, sx, sy, x, y, c, routePoints);
+      if (result < 0) {
+        at.pony = pony.weak_from_this();
+        at.who = &pony;
+        at.version = maski::walkGridVersion;
+        wait = std::make_unique<Pending>(std::move(at));
+        wait->w.c = wait->cells.data();
+        wait->w.wave = wait->wave.get();
+        wait->w.queue = &wait->queue;
+      }
     }
     for (auto it = marks.rbegin(); it != marks.rend(); ++it) c[it->cell] = it->flags;
   }
-  if (paused) return 0;
+  if (wait) {
+    pending.push_back(std::move(wait));
+    return 0;
+  }
   orderPony(pony, result, routePoints, place);
   return result;
 }
