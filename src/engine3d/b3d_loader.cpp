@@ -91,6 +91,7 @@ class Loader {
       do step();
       while (!in_.eof());
       finish();
+      if (damaged_) freeStrays();
     } catch (...) {
       // Nothing of a refused model stays in the scene.
       for (auto it = placed_.rbegin(); it != placed_.rend(); ++it)
@@ -109,6 +110,7 @@ class Loader {
   std::array<std::int64_t, kMaxLevels> node_end_{};
   TEntityPtr parent_ent_, root_ent_, last_ent_;
   std::vector<TEntityPtr> placed_;  // entities in the scene, for clean-up
+  bool damaged_ = false;            // node lengths that do not nest
 
   std::vector<std::shared_ptr<TTexture>> textures_ = std::vector<std::shared_ptr<TTexture>>(1);
   std::vector<std::shared_ptr<TBrush>> brushes_ = std::vector<std::shared_ptr<TBrush>>(1);
@@ -242,8 +244,15 @@ class Loader {
     ++node_level_;
     while (node_level_ > 0 && in_.pos() - node_end_[std::size_t(node_level_ - 1)] >= 8)
       --node_level_;
-    if (node_level_ >= kMaxLevels) invalid();
-    node_end_[std::size_t(node_level_)] = in_.pos() + length;
+    if (unsigned(node_level_) >= unsigned(kMaxLevels)) invalid();
+    const std::int64_t end = in_.pos() + length;
+    // A node must fit in the file and in its parent; a further top-level node starts
+    // where the top-level node before it ended (its tag and length come first).
+    if (length < 0 || end > in_.size() ||
+        (node_level_ > 0 && end > node_end_[std::size_t(node_level_ - 1)]) ||
+        (node_level_ == 0 && root_ent_ && (old_level < 0 || in_.pos() - 8 != node_end_[0])))
+      damaged_ = true;
+    node_end_[std::size_t(node_level_)] = end;
     if (node_level_ > old_level) {
       parent_ent_ = node_level_ > 0 ? last_ent_ : nullptr;
     } else if (node_level_ < old_level) {
@@ -255,6 +264,22 @@ class Loader {
         parent_ent_ = e;
       }
     }
+    if (node_level_ > 0 && !parent_ent_) damaged_ = true;
+  }
+
+  // On a damaged file, entities outside the root's tree only look like further
+  // top-level nodes; nothing the caller holds reaches them, so they go.
+  void freeStrays() {
+    auto inRootTree = [&](TEntityPtr e) {
+      for (; e; e = e->GetParent())
+        if (e == root_ent_) return true;
+      return false;
+    };
+    for (const auto& e : placed_)
+      if (e->linked && !inRootTree(e)) {
+        plat::debugLog("b3d: node " + e->name + " outside the root freed");
+        e->FreeEntity();
+      }
   }
 
   void trace() const {

@@ -243,6 +243,7 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
     for (const auto& d : r.text ? textDamages() : binaryDamages()) {
       SCOPED_TRACE(std::string(r.file) + ", " + d.name);
       testutil::writeFile(path, d.apply(good));
+      const std::size_t entities = TEntity::entity_list.size();
       const long before = peakKilobytes();
       const auto start = std::chrono::steady_clock::now();
       std::string refusal;
@@ -263,7 +264,8 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
         EXPECT_NE(refusal.find(path), std::string::npos) << refusal;
       }
       clearAll();
-      // A mesh file's further top-level nodes stay in the scene, as the loader places them.
+      // Nothing of a read stays in the scene: freeing a mesh's root frees the whole load.
+      EXPECT_EQ(TEntity::entity_list.size(), entities);
       while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
       ++cases;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "b3d/pony_model.h"
 #include "engine3d/b3d_fixtures.h"
@@ -32,6 +33,12 @@ b3d::Model triangleModel() {
   b3d::Model m;
   m.roots.push_back(meshNode("root", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)})));
   return m;
+}
+
+// Opens a NODE chunk with its name, place, unit scale and no turn.
+void node(b3d::RawWriter& w, const char* name) {
+  w.begin("NODE").str(name);
+  for (float v : {0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) w.f32(v);
 }
 
 TEST(B3DChunks, TagsAndStrings) {
@@ -311,6 +318,79 @@ TEST_F(B3DLoad, ParentEntityAndNesting) {
   EXPECT_EQ(seconds, 1);
 }
 
+// Node lengths that do not nest make later nodes look like further top-level nodes; on
+// such a file they are freed, so freeing the returned root frees the whole load. A
+// well-formed second top-level node stays.
+TEST_F(B3DLoad, DamagedNodeLengthsLeaveNothingOutsideTheRoot) {
+  auto mesh = [](b3d::RawWriter& w) {
+    w.begin("MESH").i32(-1);
+    w.begin("VRTS").i32(0).i32(0).i32(0);
+    for (int i = 0; i < 3; ++i) w.f32(float(i)).f32(1).f32(0);
+    w.end();
+    w.begin("TRIS").i32(-1).i32(0).i32(1).i32(2).end().end();
+  };
+  // A root holding a child mesh node, the root's length as given (or exact).
+  auto rootWithChild = [&](std::optional<std::int32_t> rootLength) {
+    b3d::RawWriter w;
+    w.header();
+    node(w, "root");
+    mesh(w);
+    node(w, "child");
+    mesh(w);
+    w.end();
+    if (rootLength)
+      w.endWithLength(*rootLength);
+    else
+      w.end();
+    return w;
+  };
+  struct Case {
+    const char* what;
+    b3d::Bytes bytes;
+    int left;  // entities still in the scene once the root is freed
+    std::string root = "root";
+  } cases[] = {
+      {"exact lengths", rootWithChild(std::nullopt).finish(), 0},
+      {"root length negative", rootWithChild(-1).finish(), 0},
+      {"root length zero", rootWithChild(0).finish(), 0},
+      {"root length past the file", rootWithChild(1 << 30).finish(), 0},
+      {"well-formed second top-level node", [&] {
+         auto w = rootWithChild(std::nullopt);
+         node(w, "second");
+         mesh(w);
+         return w.finish();
+       }(), 1},
+      {"second top-level node after a negative length", [&] {
+         auto w = rootWithChild(std::nullopt);
+         node(w, "second");
+         mesh(w);
+         w.endWithLength(-8);
+         node(w, "third");
+         mesh(w);
+         return w.finish();
+       }(), 0},
+      // The root node's header lost: its mesh is the root, outside any node.
+      {"node after a mesh outside any node", [&] {
+         b3d::RawWriter w;
+         w.header();
+         mesh(w);
+         node(w, "body");
+         mesh(w);
+         return w.finish();
+       }(), 0, ""},
+  };
+  for (const auto& c : cases) {
+    std::shared_ptr<TMesh> root;
+    ASSERT_NO_THROW(root = load(c.bytes)) << c.what;
+    ASSERT_TRUE(root) << c.what;
+    EXPECT_EQ(root->name, c.root) << c.what;
+    EXPECT_EQ(root->CountSurfaces(), 1) << c.what;
+    root->FreeEntity();
+    EXPECT_EQ(int(TEntity::entity_list.size()), c.left) << c.what;
+    while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
+  }
+}
+
 TEST_F(B3DLoad, BonesWeightsAndKeys) {
   b3d::Node root = meshNode("root", fan({vertex(0, 0, 0), vertex(1, 0, 0), vertex(0, 1, 0)}));
   root.anim = b3d::Anim{0, 30, 25};
@@ -358,10 +438,6 @@ TEST_F(B3DLoad, BadIdsAreDroppedOneByOne) {
     w.header();
     body(w);
     return w.finish();
-  };
-  auto node = [](b3d::RawWriter& w, const char* name) {
-    w.begin("NODE").str(name);
-    for (float v : {0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) w.f32(v);
   };
   auto meshWithTris = [&](b3d::RawWriter& w, int meshBrush, int trisBrush, std::vector<int> tri) {
     node(w, "root");
@@ -459,10 +535,6 @@ TEST_F(B3DLoad, BadIdsAreDroppedOneByOne) {
 // Chunks out of order, nesting too deep, data cut short: each refused with its error,
 // nothing left in the scene and the current folder back.
 TEST_F(B3DLoad, InvalidFilesAreRefused) {
-  auto node = [](b3d::RawWriter& w, const char* name) {
-    w.begin("NODE").str(name);
-    for (float v : {0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) w.f32(v);
-  };
   auto mesh = [](b3d::RawWriter& w) {
     w.begin("MESH").i32(-1);
     w.begin("VRTS").i32(0).i32(0).i32(0).f32(0).f32(0).f32(0).end();
