@@ -9,6 +9,7 @@
 #include "engine3d/global.h"
 #include "engine3d/quaternion.h"
 #include "platform/graphics.h"
+#include "platform/pending_draws.h"
 
 TCamera::CameraList TCamera::cam_list;
 float TCamera::projected_x = 0;
@@ -130,6 +131,7 @@ int TCamera::CameraFogRange(float near_range, float far_range) {
 // ---- frame set-up ----
 
 void TCamera::SetUpViewport() {
+  plat::flushDraws();
   plat::pictureTouched();
   glViewport(vx, vy, vwidth, vheight);
   glScissor(vx, vy, vwidth, vheight);

@@ -10,6 +10,7 @@
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/pending_draws.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int DebugText(int x, int y, const std::string& text) {
   glPushMatrix();
   glLoadIdentity();
   drawPlainText(x, y, text);
+  plat::flushDraws();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);

@@ -12,6 +12,7 @@
 #include "engine3d/texture.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
+#include "platform/pending_draws.h"
 #include "platform/textfile.h"
 
 int TGlobal::width = 0;
@@ -164,6 +165,7 @@ int TGlobal::RenderCamAndLite(TCamera& camera, int perspective, int draw) {
 }
 
 int TGlobal::RenderPass(TCamera& camera, bool perspective, bool draw) {
+  plat::flushDraws();
   if (perspective)
     camera.Update();
   else

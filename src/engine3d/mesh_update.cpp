@@ -11,6 +11,7 @@
 #include "engine3d/surface.h"
 #include "engine3d/texture.h"
 #include "platform/graphics.h"
+#include "platform/pending_draws.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ const float* positions(const TMesh& mesh, const TSurface& surf, const TSurface* 
 }  // namespace
 
 int TMesh::Update() {
+  plat::flushDraws();
   const bool fog = glIsEnabled(GL_FOG) == GL_TRUE;
   if (order != 0) {
     glDisable(GL_DEPTH_TEST);

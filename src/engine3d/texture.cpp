@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
+#include "platform/pending_draws.h"
 #include "platform/pixmap.h"
 
 std::list<std::shared_ptr<TTextureFilter>> TTextureFilter::filter_list;
@@ -326,12 +327,14 @@ int TTexture::SetCubeMode(int mode) {
 }
 
 int TTexture::BackBufferToTex(int frame) {
+  plat::flushDraws();
   glBindTexture(GL_TEXTURE_2D, gltex);
   glCopyTexImage2D(GL_TEXTURE_2D, frame, GL_RGBA8, 0, TGlobal::height - height, width, height, 0);
   return 0;
 }
 
 int TTexture::BackBufferToCubeTex(int frame) {
+  plat::flushDraws();
   glBindTexture(GL_TEXTURE_CUBE_MAP, gltex);
   if (cube_face < 0 || cube_face > 5) return 0;
   glCopyTexImage2D(kCopyTargets[cube_face], frame, GL_RGBA8, 0, TGlobal::height - height, width,

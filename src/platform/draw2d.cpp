@@ -1,5 +1,7 @@
 // The 2D drawing layer over fixed-function OpenGL. Every draw sets the whole state it
-// depends on, because the 3D engine changes state freely between 2D draws.
+// depends on, because the 3D engine changes state freely between 2D draws. Pictures are
+// queued: neighbours drawn with the same texture and state go to OpenGL as one vertex
+// array, set up once; anything else that draws or reads the picture flushes them first.
 #include "platform/draw2d.h"
 
 #include <GL/glew.h>
@@ -9,6 +11,7 @@
 
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/pending_draws.h"
 #include "platform/pixmap.h"
 
 namespace plat {
@@ -84,16 +87,40 @@ Transform currentTransform() {
   return {cs * g_state.sx, -sn * g_state.sy, sn * g_state.sx, cs * g_state.sy};
 }
 
-void applyScissor() {
+// The scissor box of the 2D viewport in OpenGL's window coordinates; off for the whole picture.
+struct Scissor {
+  bool on = false;
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Scissor&) const = default;
+};
+
+Scissor currentScissor() {
   const int W = graphicsWidth(), H = graphicsHeight();
   int x, y, w, h;
   getViewport(x, y, w, h);
-  if (x <= 0 && y <= 0 && x + w >= W && y + h >= H) {
+  if (x <= 0 && y <= 0 && x + w >= W && y + h >= H) return {};
+  return {true, x, H - y - h, std::max(w, 0), std::max(h, 0)};
+}
+
+void applyScissor(const Scissor& s) {
+  if (!s.on) {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
   glEnable(GL_SCISSOR_TEST);
-  glScissor(x, H - y - h, std::max(w, 0), std::max(h, 0));
+  glScissor(s.x, s.y, s.w, s.h);
+}
+
+// A property of the context, not state: asked once per context.
+int textureUnits() {
+  static int unitsGeneration = -1;
+  static GLint units = 1;
+  if (unitsGeneration != contextGeneration()) {
+    units = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
+    unitsGeneration = contextGeneration();
+  }
+  return units;
 }
 
 void disableTexturing() {
@@ -109,17 +136,11 @@ void disableTexturing() {
 
 // Units 1-3 off, unit 0 active with plain 2D texturing (or none), and every capability the
 // 3D engine may have left on switched off.
-void prepare(bool textured, int blend, float red, float green, float blue, float alpha) {
+void prepare(bool textured, int blend, float red, float green, float blue, float alpha,
+             const Scissor& scissor) {
   if (glActiveTextureARB) {
-    // A property of the context, not state: asked once per context.
-    static int unitsGeneration = -1;
-    static GLint units = 1;
-    if (unitsGeneration != contextGeneration()) {
-      units = 1;
-      glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
-      unitsGeneration = contextGeneration();
-    }
-    for (int u = 1; u < std::min<int>(units, 4); ++u) {
+    const int units = textureUnits();
+    for (int u = 1; u < std::min(units, 4); ++u) {
       glActiveTextureARB(GL_TEXTURE0_ARB + u);
       disableTexturing();
     }
@@ -178,26 +199,30 @@ void prepare(bool textured, int blend, float red, float green, float blue, float
       break;
   }
   glColor4f(red, green, blue, alpha);
-  applyScissor();
+  applyScissor(scissor);
 }
 
 // Where 2D units land: the projection and modelview matrices multiplied, and the viewport.
 struct View {
-  GLfloat c[16];  // projection * modelview, column-major
+  GLfloat p[16], m[16];  // projection and modelview as they stand
+  GLfloat c[16];         // projection * modelview, column-major
   GLint vp[4];
+
+  bool sameAs(const View& o) const {
+    return std::equal(p, p + 16, o.p) && std::equal(m, m + 16, o.m) && std::equal(vp, vp + 4, o.vp);
+  }
   // No perspective: a point's clip coordinates need no division.
   bool affine() const { return c[3] == 0 && c[7] == 0 && c[15] == 1; }
 
   static View current() {
     View v;
-    GLfloat p[16], m[16];
-    glGetFloatv(GL_PROJECTION_MATRIX, p);
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    glGetFloatv(GL_PROJECTION_MATRIX, v.p);
+    glGetFloatv(GL_MODELVIEW_MATRIX, v.m);
     glGetIntegerv(GL_VIEWPORT, v.vp);
     for (int col = 0; col < 4; ++col)
       for (int row = 0; row < 4; ++row) {
         GLfloat sum = 0;
-        for (int k = 0; k < 4; ++k) sum += p[k * 4 + row] * m[col * 4 + k];
+        for (int k = 0; k < 4; ++k) sum += v.p[k * 4 + row] * v.m[col * 4 + k];
         v.c[col * 4 + row] = sum;
       }
     return v;
@@ -235,13 +260,163 @@ struct View {
   }
 };
 
+// Pictures waiting to be drawn as one: same texture, blending, filtering, scissor box and
+// matrices; each corner carries its own colour and alpha.
+struct BatchKey {
+  Image* img = nullptr;  // a freed image draws what waits first
+  int frame = 0;
+  int blend = 0;
+  GLint mag = 0, min = 0;  // 0: the texture's own filtering
+  Scissor scissor;
+  bool operator==(const BatchKey&) const = default;
+};
+
+struct Corner {
+  GLfloat x, y, u, v, r, g, b, a;
+};
+
+struct Batch {
+  BatchKey key;
+  View view;
+  std::vector<Corner> corners;
+};
+
+Batch g_batch;
+constexpr std::size_t kFewCorners = 4 * 8;
+
+// Every client array but the batch's own is off while it draws (the 3D engine leaves its
+// normals on, pointing at a mesh), and each comes back as it was after. Done by hand: the
+// client attribute stack may be full.
+void drawCorners(const std::vector<Corner>& corners) {
+  struct Array {
+    GLenum name;
+    bool want;
+    GLboolean was = GL_FALSE;
+  };
+  Array arrays[] = {{GL_VERTEX_ARRAY, true},     {GL_TEXTURE_COORD_ARRAY, true},
+                    {GL_COLOR_ARRAY, true},      {GL_NORMAL_ARRAY, false},
+                    {GL_INDEX_ARRAY, false},     {GL_EDGE_FLAG_ARRAY, false},
+                    {GL_FOG_COORD_ARRAY, false}, {GL_SECONDARY_COLOR_ARRAY, false}};
+  const int count = GLEW_VERSION_1_4 ? 8 : 6;
+  GLint clientUnit = GL_TEXTURE0_ARB;
+  unsigned otherUnits = 0;  // units above 0 whose coordinate array was on
+  if (glClientActiveTextureARB) {
+    glGetIntegerv(GL_CLIENT_ACTIVE_TEXTURE_ARB, &clientUnit);
+    for (int u = 1; u < std::min(textureUnits(), 8); ++u) {
+      glClientActiveTextureARB(GL_TEXTURE0_ARB + u);
+      if (glIsEnabled(GL_TEXTURE_COORD_ARRAY)) {
+        otherUnits |= 1u << u;
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+      }
+    }
+    glClientActiveTextureARB(GL_TEXTURE0_ARB);
+  }
+  auto set = [](GLenum name, bool on) {
+    if (on)
+      glEnableClientState(name);
+    else
+      glDisableClientState(name);
+  };
+  for (int i = 0; i < count; ++i) {
+    arrays[i].was = glIsEnabled(arrays[i].name);
+    if (bool(arrays[i].was) != arrays[i].want) set(arrays[i].name, arrays[i].want);
+  }
+  const GLsizei stride = sizeof(Corner);
+  glVertexPointer(2, GL_FLOAT, stride, &corners[0].x);
+  glTexCoordPointer(2, GL_FLOAT, stride, &corners[0].u);
+  glColorPointer(4, GL_FLOAT, stride, &corners[0].r);
+  glDrawArrays(GL_QUADS, 0, GLsizei(corners.size()));
+  for (int i = 0; i < count; ++i)
+    if (bool(arrays[i].was) != arrays[i].want) set(arrays[i].name, arrays[i].was);
+  if (glClientActiveTextureARB) {
+    for (int u = 1; u < 8; ++u)
+      if (otherUnits & (1u << u)) {
+        glClientActiveTextureARB(GL_TEXTURE0_ARB + u);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+      }
+    glClientActiveTextureARB(GLenum(clientUnit));
+  }
+}
+
+void flushBatch() {
+  if (g_batch.corners.empty()) return;
+  if (!graphicsOpen()) {
+    g_batch.corners.clear();
+    return;
+  }
+  const BatchKey& k = g_batch.key;
+  prepare(true, k.blend, 1, 1, 1, 1, k.scissor);
+  if (!k.img->bind(k.frame)) {
+    g_batch.corners.clear();
+    return;
+  }
+  if (k.mag) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, k.mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, k.min);
+  }
+  // The corners were placed with the matrices of their draws: bring those back if anything
+  // moved them since, and leave the caller's as they were.
+  const View now = View::current();
+  const View& then = g_batch.view;
+  const bool moved = !now.sameAs(then);
+  GLint mode = GL_MODELVIEW;
+  if (moved) {
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(then.p);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(then.m);
+    glViewport(then.vp[0], then.vp[1], then.vp[2], then.vp[3]);
+  }
+  const std::vector<Corner>& corners = g_batch.corners;
+  if (corners.size() <= kFewCorners) {
+    // Too few to pay for setting up the arrays.
+    glBegin(GL_QUADS);
+    for (const Corner& c : corners) {
+      glColor4f(c.r, c.g, c.b, c.a);
+      glTexCoord2f(c.u, c.v);
+      glVertex2f(c.x, c.y);
+    }
+    glEnd();
+  } else {
+    drawCorners(corners);
+  }
+  if (moved) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(now.p);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(now.m);
+    glMatrixMode(GLenum(mode));
+    glViewport(now.vp[0], now.vp[1], now.vp[2], now.vp[3]);
+  }
+  g_batch.corners.clear();
+}
+
 void prepareCurrent(bool textured) {
+  flushBatch();
   pictureTouched();
   prepare(textured, g_state.blend, g_state.r / 255.0f, g_state.g / 255.0f, g_state.b / 255.0f,
-          g_state.alpha);
+          g_state.alpha, currentScissor());
 }
 
 }  // namespace
+
+void flushDraws() {
+  if (g_batch.corners.empty() || !graphicsOpen()) {
+    g_batch.corners.clear();
+    return;
+  }
+  // The caller (a 3D pass set up already, a clear) expects its state as it left it.
+  GLint depth = 0, max = 0;
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+  glGetIntegerv(GL_MAX_ATTRIB_STACK_DEPTH, &max);
+  const bool keep = depth < max;
+  if (keep)
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT |
+                 GL_SCISSOR_BIT | GL_POLYGON_BIT);
+  flushBatch();
+  if (keep) glPopAttrib();
+}
 
 void setDrawRecorder(std::function<void(const DrawRecord&)> recorder) {
   g_recorder = std::move(recorder);
@@ -319,6 +494,8 @@ namespace {
 
 void imageNow(Image* img, float x, float y, int frame) {
   if (!img || !graphicsOpen() || frame < 0 || frame >= img->frameCount()) return;
+  // Blended or masked at no alpha it leaves every pixel as it was (fading smoke).
+  if (g_state.alpha <= 0.0f && g_state.blend != kBlendSolid && g_state.blend != kBlendShade) return;
   const Transform t = currentTransform();
   const float u0 = -img->handleX(), v0 = -img->handleY();
   const float u1 = u0 + img->width(), v1 = v0 + img->height();
@@ -334,35 +511,42 @@ void imageNow(Image* img, float x, float y, int frame) {
   // A picture off the screen (much of a scrolled farm) costs nothing.
   const View view = View::current();
   if (view.outside(xs, ys)) return;
-  prepareCurrent(true);
-  if (!img->bind(frame)) return;
+  pictureTouched();
+  const bool joins =
+      !g_batch.corners.empty() && g_batch.key.img == img && g_batch.key.frame == frame;
+  // Uploads the frame at its first draw; then whether it is opaque is known.
+  if (!joins) {
+    if (glActiveTextureARB) glActiveTextureARB(GL_TEXTURE0_ARB);
+    if (!img->bind(frame)) return;
+  }
+  BatchKey key;
+  key.img = img;
+  key.frame = frame;
+  key.blend = g_state.blend;
   // Cheaper ways to the same pixels (a software renderer spends most of a frame here): an
   // opaque picture at full alpha covers whatever is behind it, so it needs no blending;
   // one drawn unturned and unscaled onto whole pixels samples its texels' centres, where
   // filtering gives each texel as it is.
-  const int blend = g_state.blend;
-  if ((blend == kBlendAlpha || blend == kBlendMask) && g_state.alpha >= 1.0f &&
-      img->opaque(frame)) {
-    glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-  }
+  if ((key.blend == kBlendAlpha || key.blend == kBlendMask) && g_state.alpha >= 1.0f &&
+      img->opaque(frame))
+    key.blend = kBlendSolid;
   if (img->flags() & kFiltered) {
     const bool exact = g_state.sx == 1.0f && g_state.sy == 1.0f && g_state.rotation == 0.0f &&
                        view.pixelAligned(x - img->handleX(), y - img->handleY());
     const bool mip = img->flags() & kMipmapped;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, exact ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    exact ? GL_NEAREST
-                    : mip ? GL_LINEAR_MIPMAP_LINEAR
-                          : GL_LINEAR);
+    key.mag = exact ? GL_NEAREST : GL_LINEAR;
+    key.min = exact ? GL_NEAREST : mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
   }
+  key.scissor = currentScissor();
+  if (!g_batch.corners.empty() && !(g_batch.key == key && g_batch.view.sameAs(view))) flushBatch();
+  if (g_batch.corners.empty()) {
+    g_batch.key = key;
+    g_batch.view = view;
+  }
+  const GLfloat r = g_state.r / 255.0f, g = g_state.g / 255.0f, b = g_state.b / 255.0f;
   static constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
-  glBegin(GL_QUADS);
-  for (int i = 0; i < 4; ++i) {
-    glTexCoord2f(kU[i], kV[i]);
-    glVertex2f(xs[i], ys[i]);
-  }
-  glEnd();
+  for (int i = 0; i < 4; ++i)
+    g_batch.corners.push_back({xs[i], ys[i], kU[i], kV[i], r, g, b, g_state.alpha});
 }
 
 // Rectangles, lines and ovals take the scale and rotation about their first point.
@@ -441,9 +625,10 @@ void ovalNow(float x, float y, float w, float h) {
 // in the current blend mode.
 void pixmapNow(const Pixmap& pm, int x, int y) {
   if (!graphicsOpen() || pm.width() <= 0 || pm.height() <= 0) return;
+  flushBatch();
   Image tmp({pm.converted(pm.format())}, 0);
   pictureTouched();
-  prepare(true, g_state.blend, 1.0f, 1.0f, 1.0f, 1.0f);
+  prepare(true, g_state.blend, 1.0f, 1.0f, 1.0f, 1.0f, currentScissor());
   if (!tmp.bind(0)) return;
   const float x0 = float(x), y0 = float(y);
   const float x1 = x0 + pm.width(), y1 = y0 + pm.height();

@@ -18,6 +18,7 @@
 #include "platform/internal.h"
 #include "platform/letterbox.h"
 #include "platform/pacing.h"
+#include "platform/pending_draws.h"
 #include "platform/pixmap.h"
 
 namespace plat {
@@ -116,6 +117,7 @@ void initEntryPoints() {
 }
 
 void destroyTarget() {
+  flushDraws();
   if (g.fbo) glDeleteFramebuffersEXT(1, &g.fbo);
   if (g.depthRb) glDeleteRenderbuffersEXT(1, &g.depthRb);
   if (g.colorTex) glDeleteTextures(1, &g.colorTex);
@@ -182,6 +184,7 @@ bool drawsDirect() { return g.direct && !g.offscreenFrame; }
 
 // Binds where the frame being built goes.
 void bindTarget() {
+  flushDraws();
   if (g.fbo && !drawsDirect()) {
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, g.fbo);
   } else {
@@ -358,6 +361,7 @@ void chooseTarget(int dw, int dh) {
 }
 
 void present() {
+  flushDraws();
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(g.window, &dw, &dh);
   const bool fromOffscreen = g.fbo && !drawsDirect();
@@ -401,6 +405,7 @@ bool openGraphics(int width, int height, int depth, int rate, int flags) {
            std::to_string(depth) + "," + std::to_string(rate) + ")" +
            (full ? " full screen" : " window"));
   if (width <= 0 || height <= 0) return false;
+  if (g.window) flushDraws();
   bool ok = g.window ? switchWindow(width, height, full) : createWindow(width, height, full);
   if (!ok) return false;
   g.full = full;
@@ -492,6 +497,7 @@ void setFramePacing(bool on) {
 
 void cls() {
   if (!g.window) return;
+  flushDraws();
   ++g.serial;
   // Cameras change the clear colour and the masks, and a 2D viewport leaves a scissor box.
   GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
@@ -524,6 +530,7 @@ std::shared_ptr<Pixmap> grabPixmap(int x, int y, int w, int h) {
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + w, g.width), y1 = std::min(y + h, g.height);
   if (x0 >= x1 || y0 >= y1) return pm;
+  flushDraws();
   int rw = x1 - x0, rh = y1 - y0;
   std::string rows(static_cast<size_t>(rw) * 3 * rh, '\0');
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);

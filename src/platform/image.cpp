@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/graphics.h"
+#include "platform/pending_draws.h"
 #include "platform/pixmap.h"
 
 namespace plat {
@@ -98,6 +99,8 @@ Image::Image(std::vector<std::shared_ptr<Pixmap>> frames, int flags)
 Image::~Image() {
   // Textures of a context that is gone went with it.
   if (!graphicsOpen() || contextGeneration() != generation_) return;
+  // Waiting pictures may use them.
+  flushDraws();
   for (unsigned t : textures_)
     if (t) {
       GLuint name = t;

@@ -5,6 +5,9 @@
 #include "engine3d/camera.h"
 #include "engine3d/mesh.h"
 #include "gl_scene_fixture.h"
+#include "platform/draw2d.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
 
 namespace {
 
@@ -178,6 +181,23 @@ TEST_F(CameraGL, ProjectAndFrustumFollowThePlacedCamera) {
   cam->Update();
   EXPECT_EQ(cam->EntityInFrustum(*ahead), 0.0f);
   EXPECT_GT(cam->EntityInFrustum(*behind), 0.0f);
+}
+
+// A picture drawn in 2D before a camera renders lies under the camera's clear.
+TEST_F(CameraGL, PicturesDrawnBeforeARenderLieUnderIt) {
+  plat::Pixmap pm(4, 4, plat::PixFormat::RGBA8888);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) pm.writePixel(x, y, 0xFFFF0000u);
+  auto img = plat::loadImage(pm, 0);
+  plat::setup2DMatrices(kWidth, kHeight);
+  plat::setBlend(plat::kBlendSolid);
+  plat::drawImage(img, 400, 300);
+  auto cam = camera();
+  cam->CameraClsColor(0, 0, 255);
+  TGlobal::RenderWorld();
+  EXPECT_EQ(pixel(401, 301), 0x0000FFu);
+  cam->FreeEntity();
+  reset2D();
 }
 
 }  // namespace

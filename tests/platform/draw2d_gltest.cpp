@@ -1,5 +1,6 @@
 #include <GL/glew.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -78,6 +79,13 @@ TEST_F(Draw2DTest, BlendModesCombineWithThePicture) {
       {"mask: alpha 127 dropped", plat::kBlendMask, 255, 255, 255, 1.0f, 0x7FFF0000, kBlue, kBlue},
       {"mask: drawn opaque, no blending", plat::kBlendMask, 255, 0, 0, 0.6f, 0xFFFFFFFF, kBlue,
        kRed},
+      {"alpha: none leaves the picture", plat::kBlendAlpha, 255, 0, 0, 0.0f, 0xFFFFFFFF, kBlue,
+       kBlue},
+      {"light: none adds nothing", plat::kBlendLight, 255, 0, 0, 0.0f, 0xFFFFFFFF, kBlue, kBlue},
+      {"mask: none drops it", plat::kBlendMask, 255, 0, 0, 0.0f, 0xFFFFFFFF, kBlue, kBlue},
+      {"solid: drawn at no alpha", plat::kBlendSolid, 255, 0, 0, 0.0f, 0xFFFFFFFF, kBlue, kRed},
+      {"shade: multiplies at no alpha", plat::kBlendShade, 128, 255, 64, 0.0f, 0xFFFFFFFF, 0xC86432,
+       0x64640C},
   };
   int x = 10;
   for (const auto& c : cases) {
@@ -477,4 +485,93 @@ TEST_F(Draw2DTest, PicturesOffTheScreenAreSkipped) {
     }
     reset2D();
   }
+}
+
+// Pictures wait to be drawn together with their like; whatever is drawn between two of
+// them still lands between them.
+TEST_F(Draw2DTest, DrawsBetweenTwoPicturesLandBetweenThem) {
+  std::vector<std::vector<std::uint32_t>> rows(10, std::vector<std::uint32_t>(10, 0xFFFF0000u));
+  auto img = imageOf(rows);
+  Pixmap blue(10, 10, PixFormat::RGBA8888);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) blue.writePixel(x, y, 0xFF0000FFu);
+  struct Case {
+    const char* name;
+    std::function<void()> between;  // blue over x 5..14 of row 5
+  };
+  const std::vector<Case> cases = {
+      {"rect", [] { plat::drawRect(5, 0, 10, 10); }},
+      {"line", [] { plat::drawLine(5, 5, 14, 5); }},
+      {"oval", [] { plat::drawOval(5, 0, 10, 10); }},
+      {"pixmap", [&] { plat::drawPixmap(blue, 5, 0); }},
+      {"another picture", [&] { plat::drawImage(imageOf({{0xFF0000FFu}}), 7, 5); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::cls();
+    plat::setBlend(plat::kBlendSolid);
+    plat::setColor(255, 255, 255);
+    plat::drawImage(img, 0, 0);
+    plat::setColor(0, 0, 255);
+    c.between();
+    plat::setColor(255, 255, 255);
+    plat::drawImage(img, 10, 0);
+    EXPECT_EQ(pixel(2, 5), kRed);
+    EXPECT_EQ(pixel(7, 5), kBlue);
+    EXPECT_EQ(pixel(12, 5), kRed);
+    reset2D();
+  }
+}
+
+// One picture drawn again and again keeps each draw's colour, alpha, blending, viewport
+// and matrices, however the draws are put together.
+TEST_F(Draw2DTest, EachDrawOfAPictureKeepsItsOwnState) {
+  std::vector<std::vector<std::uint32_t>> rows(10, std::vector<std::uint32_t>(10, 0xFFFFFFFFu));
+  auto img = imageOf(rows);
+  plat::setBlend(plat::kBlendSolid);
+  plat::setColor(255, 0, 0);
+  plat::drawImage(img, 0, 0);
+  plat::setBlend(plat::kBlendAlpha);
+  plat::setColor(0, 255, 0);
+  plat::setAlpha(0.5f);
+  plat::drawImage(img, 20, 0);
+  plat::setAlpha(1);
+  plat::setColor(0, 0, 255);
+  plat::setViewport(40, 0, 5, kHeight);
+  plat::drawImage(img, 40, 0);
+  plat::setViewport(0, 0, kWidth, kHeight);
+  plat::setBlend(plat::kBlendLight);
+  plat::drawImage(img, 0, 0);  // adds blue onto the red
+  glMatrixMode(GL_MODELVIEW);
+  glTranslatef(0, 20, 0);
+  plat::setBlend(plat::kBlendSolid);
+  plat::setColor(255, 255, 255);
+  plat::drawImage(img, 60, 0);
+  glTranslatef(0, 100, 0);  // moved after the last draw: that draw stays where it was drawn
+
+  EXPECT_EQ(pixel(5, 5), 0xFF00FFu);
+  EXPECT_TRUE(near(pixel(25, 5), 0x008000)) << std::hex << pixel(25, 5);
+  EXPECT_EQ(pixel(42, 5), kBlue);
+  EXPECT_EQ(pixel(47, 5), kBlack);
+  EXPECT_EQ(pixel(65, 25), kWhite);
+  EXPECT_EQ(pixel(65, 125), kBlack);
+  // The caller's matrices are left as they stand.
+  GLfloat mv[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+  EXPECT_EQ(mv[13], 120.0f);
+  glLoadIdentity();
+}
+
+// A picture freed while its draw waits still shows, even when its texture name is reused
+// at once.
+TEST_F(Draw2DTest, PictureFreedAfterItsDrawStillShows) {
+  plat::setBlend(plat::kBlendSolid);
+  {
+    auto gone = imageOf({{0xFFFF0000u, 0xFFFF0000u}});
+    plat::drawImage(gone, 0, 0);
+  }
+  auto next = imageOf({{0xFF0000FFu, 0xFF0000FFu}});
+  plat::drawImage(next, 10, 0);
+  EXPECT_EQ(pixel(1, 0), kRed);
+  EXPECT_EQ(pixel(11, 0), kBlue);
 }
