@@ -145,9 +145,9 @@ int TOrganizujSlub::start(const std::shared_ptr<TKucyk>& pony,
     Use2D();
     draw();
     if (mouse) mouse->Draw();
+    if (plat::keyHit(kF1)) makescreenshot();
     modal::endFrame();
     if (plat::keyHit(kEscape)) break;
-    if (plat::keyHit(kF1)) makescreenshot();
     // The buttons answer only while the window stands open, so a booking happens once.
     if (dFade == 1) {
       if (clicked == 1) dFade = 0;

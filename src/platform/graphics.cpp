@@ -46,6 +46,8 @@ struct State {
   bool offscreenFrame = false;
   // The offscreen picture holds the frame presented last.
   bool offscreenShown = false;
+  // The picture serial right after the last flip.
+  unsigned long long flippedAt = 0;
 
   int clsR = 0, clsG = 0, clsB = 0;
   unsigned long long serial = 1;
@@ -463,6 +465,7 @@ void flip(int sync) {
   if (g.window) {
     pacedPresent(sync);
     ++g.serial;
+    g.flippedAt = g.serial;
   }
   pumpEvents();
 }
@@ -470,6 +473,13 @@ void flip(int sync) {
 unsigned long long pictureSerial() { return g.serial; }
 
 void pictureTouched() { ++g.serial; }
+
+bool reopenLastFrame() {
+  if (!g.window || !g.fbo || g.serial != g.flippedAt) return true;
+  const bool kept = g.offscreenShown;
+  internal::drawFrameOffscreen();
+  return kept;
+}
 
 bool flipAgain(int sync) {
   if (!g.window || !g.fbo || !g.offscreenShown) return false;

@@ -38,6 +38,12 @@ void pictureTouched();
 // draws the frame then. A StillFrame's frames are drawn so that they outlive it.
 bool flipAgain(int sync = -1);
 
+// Makes the picture a caller sees after its flip readable and drawable: the frame being
+// built when anything was drawn since the flip, else the frame just flipped where it was
+// drawn offscreen. False where that frame went straight into the window and is gone: the
+// frame drawn next is then kept offscreen, to be read after its own flip.
+bool reopenLastFrame();
+
 // Clears the back buffer to the 2D clear colour (default black).
 void cls();
 void setClsColor(int r, int g, int b);

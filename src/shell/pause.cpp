@@ -66,6 +66,9 @@ int makescreenshot() {
 
 int checkSusp() {
   if (!plat::appSuspended()) return 0;
+  // A frame drawn straight into the window is gone after its flip: the pause starts after
+  // the next one, which is kept to be shown under the veil.
+  if (!plat::reopenLastFrame()) return 0;
 
   plat::setBlend(plat::kBlendAlpha);
   plat::setColor(255, 255, 255);

@@ -173,8 +173,8 @@ std::shared_ptr<TTutorialTip> TTutorial::start(int id, const std::string& place,
     draw();
     if (mouse) mouse->Draw();
     if (choice) modal::clickSound();
-    plat::flip(-1);
     if (plat::keyHit(kKeyF1) > 0) makescreenshot();
+    plat::flip(-1);
     if (plat::keyHit(kKeyEscape) > 0 || plat::keyHit(kKeyEnter) > 0 || choice == 1) dFade = 0;
   } while (dFade != 0 || fade != 0);
   if (mouse) {

@@ -1,4 +1,6 @@
 // Screenshots of the frame being built, and the pause while the window is not active.
+#include <GL/glew.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/letterbox.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
 #include "shell/fonts.h"
@@ -191,6 +194,31 @@ TEST_F(PauseGLTest, TheVeilAndTextsStayUntilAClickEvenAfterTheWindowIsActiveAgai
   EXPECT_FALSE(plat::appSuspended());
 }
 
+// Drawn straight into the window, a flipped frame is gone (here the back buffer is made red
+// to show it): the pause waits for the loop's next frame, kept offscreen, and veils that.
+TEST_F(PauseGLTest, AFrameFlippedIntoTheWindowIsNotVeiledButTheNextOneIs) {
+  ASSERT_TRUE(plat::internal::drawingDirect());
+  plat::setColor(0, 0, 0);
+  plat::drawRect(0, 0, 800, 600);
+  plat::flip(0);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  plat::test::focusEvent(false);
+  EXPECT_EQ(checkSusp(), 0);
+  EXPECT_EQ(frames, 0) << "no pause over a lost picture";
+  EXPECT_TRUE(plat::appSuspended());
+
+  plat::setColor(0, 0, 0);
+  plat::drawRect(0, 0, 800, 600);
+  plat::flip(0);
+  script[2] = [] { plat::test::mouseButton(1, true); };
+  EXPECT_EQ(checkSusp(), 0);
+  EXPECT_EQ(frames, 2);
+  ASSERT_NE(firstPic, nullptr);
+  EXPECT_TRUE(near(shown(20, 20), 0xB3B3B3, 3)) << std::hex << shown(20, 20);
+  EXPECT_GT(magentaIn(285, 320), 50);
+}
+
 TEST_F(PauseGLTest, EscapeOrALeftClickEndThePauseAndAreNotDeliveredAfterIt) {
   struct Case {
     const char* what;
@@ -204,6 +232,7 @@ TEST_F(PauseGLTest, EscapeOrALeftClickEndThePauseAndAreNotDeliveredAfterIt) {
     frames = 0;
     script.clear();
     script[2] = c.press;
+    plat::cls();  // the loop's frame the pause veils
     plat::test::focusEvent(false);
     EXPECT_EQ(checkSusp(), 0) << c.what;
     EXPECT_EQ(frames, 2) << c.what;
