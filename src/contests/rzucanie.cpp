@@ -60,7 +60,7 @@ constexpr float kHoopHeight = 308;
 // board while the clock stands.
 constexpr int kMostPreviewPoints = 2000;
 
-std::shared_ptr<plat::Image> sparkImage() { return sparkImages[plat::randInt(0, 2)]; }
+std::shared_ptr<plat::Image> rzucanieSparkImage() { return sparkImages[plat::randInt(0, 2)]; }
 
 float signOf(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
 
@@ -237,7 +237,7 @@ int TPilkaKosz::wygeneruj() {
   const int cy = static_cast<int>((static_cast<float>(y) - h) - static_cast<float>(H / 2));
   const int a = plat::randInt(1, 360);
   const int r = plat::randInt(1, std::max(1, W / 3));
-  const auto image = sparkImage();
+  const auto image = rzucanieSparkImage();
   const int red = plat::randInt(0, 255), green = plat::randInt(0, 255), blue = plat::randInt(0, 255);
   const int life = plat::randInt(150, 250);
   auto spark = TSpark::Create(image, static_cast<int>(cx + plat::cosDeg(a) * r),
@@ -257,7 +257,7 @@ int TPilkaKosz::wygeneruj2() {
   const int cy = static_cast<int>(static_cast<float>(y) - h);
   const int a = plat::randInt(1, 360);
   const int r = plat::randInt(1, std::max(1, W)) * 2;
-  const auto image = sparkImage();
+  const auto image = rzucanieSparkImage();
   const int* c = kColours[plat::randInt(0, 5)];
   const int life = plat::randInt(100, 200);
   auto spark = TSpark::Create(image, static_cast<int>(cx + plat::cosDeg(a) * r),

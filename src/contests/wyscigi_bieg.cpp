@@ -22,6 +22,7 @@
 #include "foundation/zbuffer/zbuffer.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "ponies/awatar.h"
 #include "ponies/kucyk.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-constexpr int kKeyEscape = 27;
-constexpr int kKeyU = 85;
+using plat::keys::kEscape;
+using plat::keys::kU;
 constexpr int kKeyF1 = 112;
 
 std::vector<std::shared_ptr<TKucyk>> runnersOf(const std::list<std::shared_ptr<TKucyk>>& list) {
@@ -77,9 +78,9 @@ int TWyscigi::start(const std::shared_ptr<TKucyk>& pony) {
       else if (czwarteMiejsce && globalSnd->chn[0])
         stopSound(globalSnd->chn[0]);
     }
-    if (plat::keyHit(kKeyU) > 0) siatka = siatka == 0 ? 1 : 0;
+    if (plat::keyHit(kU) > 0) siatka = siatka == 0 ? 1 : 0;
     if (koniecWyscigu == 1) leave = true;
-    if (!leave && (plat::keyHit(kKeyEscape) > 0 || id == 1) && opuscKonkurs("WYSCIG") == 1)
+    if (!leave && (plat::keyHit(kEscape) > 0 || id == 1) && opuscKonkurs("WYSCIG") == 1)
       leave = true;
     if (plat::keyHit(kKeyF1) > 0) makescreenshot();
     checkSusp();

@@ -24,6 +24,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/awatar.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
@@ -32,14 +33,15 @@
 
 namespace {
 
-constexpr int kKeyQ = 81;
+using plat::keys::kQ;
 
 void resetBlend() {
   plat::setBlend(plat::kBlendSolid);
   plat::setBlend(plat::kBlendAlpha);
 }
 
-std::vector<std::shared_ptr<TKucyk>> runnersOf(const std::list<std::shared_ptr<TKucyk>>& list) {
+std::vector<std::shared_ptr<TKucyk>> wyscigiRysujRunnersOf(
+    const std::list<std::shared_ptr<TKucyk>>& list) {
   return {list.begin(), list.end()};
 }
 
@@ -75,7 +77,7 @@ int TWyscigi::rysuj() {
   if (siatka == 1) rysujSiatke();
   panelKucyka();
   if (mouse) mouse->Draw();
-  if (plat::keyHit(kKeyQ) > 0) makescreenshot();
+  if (plat::keyHit(kQ) > 0) makescreenshot();
   if (gl) EnableStates();
   return 0;
 }
@@ -209,7 +211,7 @@ int TWyscigi::znajdzPokrycia() {
 int TWyscigi::rysujSiatke() {
   const int vx = widokX(), vy = widokY();
   plat::setColor(255, 0, 0);
-  for (const auto& k : runnersOf(listaUczestnikow)) {
+  for (const auto& k : wyscigiRysujRunnersOf(listaUczestnikow)) {
     if (!k) continue;
     k->makeScreenCoords();
     float px = static_cast<float>(k->screenx), py = static_cast<float>(k->screeny);

@@ -30,6 +30,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/pony_places.h"
 #include "shell/gorne_gui.h"
 #include "shell/pause.h"
@@ -37,24 +38,23 @@
 #include "shell/strzalka.h"
 #include "shell/tutorial.h"
 #include "shell/user_folders.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 std::shared_ptr<TBudowanie> budowanie;
 
 namespace {
 
-constexpr int kKeyQ = 81;
-constexpr int kKeySpace = 32;
-
-bool tutorialRuns() { return WorldTime && WorldTime->warunek == 4; }
+using plat::keys::kQ;
+using plat::keys::kSpace;
 
 int cash() { return KasaGracza ? KasaGracza->cash : 0; }
 
-std::shared_ptr<TDim> at(int x, int y) {
+std::shared_ptr<TDim> budowanieAt(int x, int y) {
   return CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0);
 }
 
-void centred(const std::string& text, int x, int y) {
+void budowanieCentred(const std::string& text, int x, int y) {
   plat::drawText(text, static_cast<float>(x - plat::textWidth(text) / 2), static_cast<float>(y));
 }
 
@@ -225,7 +225,7 @@ int TBudowanie::setup() {
       {kClose, "gfx/gornegui/lang/" + lang + "/game2_06.png", 190, 0},
   };
   for (const auto& r : rows)
-    butt->AddItem(CreateSimpleButton(r.id, r.image, at(r.x, r.y), 1, 1, 0));
+    butt->AddItem(CreateSimpleButton(r.id, r.image, budowanieAt(r.x, r.y), 1, 1, 0));
   pole[0] = plat::loadImage("gfx/sklep/pole.png");
   pole[1] = plat::loadImage("gfx/sklep/pole2.png");
   tekst = Teksty ? GetTSCStringKey(Teksty, "teksty", "cancelBuilding", 0) : std::string();
@@ -349,8 +349,8 @@ int TBudowanie::start() {
       default:
         break;
     }
-    if (plat::keyHit(kKeyQ) > 0) makescreenshot();
-    if (plat::keyHit(kKeySpace) > 0 && farma) farma->reloadElements();
+    if (plat::keyHit(kQ) > 0) makescreenshot();
+    if (plat::keyHit(kSpace) > 0 && farma) farma->reloadElements();
     modal::endFrame();
   } while (wyjdz == 0);
   plat::flushMouse();
@@ -529,7 +529,8 @@ int TBudowanie::draw() {
   if (listwa) plat::drawImage(listwa, 400, 70, 0);
   if (ramka) plat::drawImage(ramka, 500, 155, 0);
   plat::setImageFont(fontTytulDuzy);
-  centred(Teksty ? GetTSCStringKey(Teksty, "Teksty", "Budowanie", 0) : std::string(), 400, 55);
+  budowanieCentred(Teksty ? GetTSCStringKey(Teksty, "Teksty", "Budowanie", 0) : std::string(), 400,
+                   55);
   const int w = pole[0] ? pole[0]->width() : 0, h = pole[0] ? pole[0]->height() : 0;
   for (int i = 0; i < 20; ++i) {
     const int x = 120 + (i % 5) * w, y = 156 + (i / 5) * h;
@@ -556,7 +557,7 @@ int TBudowanie::draw() {
 int TBudowanie::pokazWybranyArt() {
   const Article a = article(aktCat, wybranyArt, true);
   plat::setImageFont(fontTytul);
-  centred(a.tytul, 600, 160);
+  budowanieCentred(a.tytul, 600, 160);
   if (a.img) {
     if (a.img->width() > 100)
       plat::setScale(100.0f / static_cast<float>(a.img->width()),
@@ -569,14 +570,14 @@ int TBudowanie::pokazWybranyArt() {
   plat::setImageFont(smallFont);
   wyswietlTekst(a.opis, 507, 326, 190, 0);
   plat::setImageFont(fontTytul);
-  centred(Teksty ? GetTSCStringKey(Teksty, "Teksty", "Cena", 0) : std::string(), 600, 390);
+  budowanieCentred(Teksty ? GetTSCStringKey(Teksty, "Teksty", "Cena", 0) : std::string(), 600, 390);
   if (cash() >= a.cena) {
     plat::setColor(255, 200, 255);
   } else {
     plat::setColor(255, 0, 0);
     okShown(butt, 0);
   }
-  centred(std::to_string(a.cena), 600, 410);
+  budowanieCentred(std::to_string(a.cena), 600, 410);
   plat::setColor(255, 255, 255);
   return 0;
 }

@@ -27,6 +27,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "shell/user_folders.h"
 #include "town/przedmioty.h"
@@ -36,11 +37,11 @@ std::shared_ptr<TKiosk> kupnoKiosk;
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 constexpr int kSweetsWish = 28;
 constexpr int kSelectSound = 26;
 
-void centred(const std::string& text, int x, int y) {
+void kioskCentred(const std::string& text, int x, int y) {
   plat::drawText(text, static_cast<float>(x - plat::textWidth(text) / 2), static_cast<float>(y));
 }
 
@@ -164,7 +165,7 @@ int TKiosk::draw() {
   plat::setColor(255, 255, 255);
   if (okno) plat::drawImage(okno, 200, 60);
   plat::setImageFont(fontTytul);
-  centred(tytul, 400, 75);
+  kioskCentred(tytul, 400, 75);
   plat::setColor(255, 255, 255);
   plat::setImageFont(font);
   wyswietlTekst(tekst("teksty", "wprowadzenie"), 240, 125, 360, 0);
@@ -188,10 +189,10 @@ int TKiosk::draw() {
     plat::drawImage(obrazek(*t), static_cast<float>(t->x + W / 2), static_cast<float>(t->y + H / 2),
                     0);
     plat::setImageFont(font);
-    centred(t->tytul, t->x + W / 2, t->y + H + 6);
+    kioskCentred(t->tytul, t->x + W / 2, t->y + H + 6);
     plat::setImageFont(smallFont);
     plat::setColor(255, 255, 0);
-    centred(cenaTxt + std::to_string(t->cena) + " $", t->x + W / 2, t->y + H + 26);
+    kioskCentred(cenaTxt + std::to_string(t->cena) + " $", t->x + W / 2, t->y + H + 26);
     plat::setColor(255, 255, 255);
   }
   if (butt) butt->Draw(1);
@@ -202,14 +203,14 @@ int TKiosk::drawWybrany() {
   if (!wybrany) return 0;
   plat::setImageFont(font);
   plat::setColor(255, 255, 255);
-  centred(tytulTxt, 300, 385);
-  centred(cenaTxt, 400, 385);
-  centred(opisTxt, 500, 385);
+  kioskCentred(tytulTxt, 300, 385);
+  kioskCentred(cenaTxt, 400, 385);
+  kioskCentred(opisTxt, 500, 385);
   plat::setImageFont(smallFont);
   plat::setColor(255, 255, 0);
-  centred(wybrany->tytul, 300, 400);
-  centred(std::to_string(wybrany->cena), 400, 400);
-  centred(wybrany->opis, 500, 400);
+  kioskCentred(wybrany->tytul, 300, 400);
+  kioskCentred(std::to_string(wybrany->cena), 400, 400);
+  kioskCentred(wybrany->opis, 500, 400);
   plat::setColor(255, 255, 255);
   return 0;
 }

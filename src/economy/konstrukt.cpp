@@ -18,6 +18,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "ponies/pilka.h"
 #include "ponies/trasa.h"
@@ -29,13 +30,13 @@ std::shared_ptr<TKonstrukt> konstrukt;
 
 namespace {
 
-constexpr int kSpace = 32;
+using plat::keys::kSpace;
 
 int floorDiv(int a, int b) {
   return static_cast<int>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
 }
 
-int cash() { return KasaGracza ? KasaGracza->cash : 0; }
+int konstruktCash() { return KasaGracza ? KasaGracza->cash : 0; }
 
 bool tutorialLesson1() { return WorldTime && WorldTime->warunek == 4 && WorldTime->lekcja == 1; }
 
@@ -269,7 +270,7 @@ void TKonstrukt::checkPlacement() {
                 const int v = budowa::cell(cx, cy), m = budowa::maskCell(rec.tab, i, j);
                 if ((v == -1 || v == -8 || v == -11) && (m == 1 || m == 8 || m == 9)) block();
               });
-    if (rec.cena > cash()) block();
+    if (rec.cena > konstruktCash()) block();
   }
 
   if (stajnia) {
@@ -283,7 +284,7 @@ void TKonstrukt::checkPlacement() {
                 const int v = budowa::cell(cx, cy);
                 if (budowa::maskCell(rec.tab, i, j) != 0 && (!wolnyWezel(v) || v == -8)) block();
               });
-    if (rec.cena > cash()) block();
+    if (rec.cena > konstruktCash()) block();
   }
 
   if (specjal) {
@@ -296,7 +297,7 @@ void TKonstrukt::checkPlacement() {
       if ((v == -1 || v == -8) && budowa::maskCell(rec.tab, i, j) != 0) block();
     });
     if (tutorialLesson1() && outsideTutorialArea(WorldTime->krokTutoriala, fx, fy)) block();
-    if (rec.cena > cash()) block();
+    if (rec.cena > konstruktCash()) block();
   }
 
   if (!obiekt && !specjal && !stajnia) block();

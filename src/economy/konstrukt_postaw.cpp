@@ -29,7 +29,7 @@ void play(int slot) {
 }
 
 // The price rising from a map point.
-void priceText(int price, int x, int y) {
+void konstruktPostawPriceText(int price, int x, int y) {
   TLecacyTekst::dodajTekst(std::to_string(price), x, y, 1, 1, 255, 0, 255, -50, nullptr, nullptr,
                            0);
 }
@@ -82,7 +82,7 @@ int TKonstrukt::postaw() {
       const int price = TDekor::getPriceByID(listaDekorow, id);
       if (!affords(price)) break;
       play(7);
-      priceText(price, px, py);
+      konstruktPostawPriceText(price, px, py);
       farma->dodajDekor(id, px, py);
       pay(price);
       break;
@@ -94,7 +94,7 @@ int TKonstrukt::postaw() {
       int x = px;
       if (obiekt && obiekt->typ == "kwiat") x += plat::randInt(-(farma->rz / 2), farma->rz / 2);
       farma->dodajRosline(id, x, py, 0);
-      priceText(price, x, py);
+      konstruktPostawPriceText(price, x, py);
       pay(price);
       break;
     }
@@ -132,7 +132,7 @@ int TKonstrukt::postaw() {
         else
           placed = false;
         if (placed) {
-          priceText(price, ax, ay);
+          konstruktPostawPriceText(price, ax, ay);
           pay(price);
         }
       }
@@ -146,7 +146,7 @@ int TKonstrukt::postaw() {
       const int ax = px - stajnia->adx, ay = py - stajnia->ady;
       if (affords(price)) {
         farma->dodajStajnie(stajnia->id, ax, ay);
-        priceText(price, ax, ay);
+        konstruktPostawPriceText(price, ax, ay);
         pay(price);
       }
       break;

@@ -18,14 +18,13 @@
 #include "ponies/kucyk.h"
 #include "shell/strzalka.h"
 #include "shell/tutorial.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 namespace {
 
 constexpr int kStableRefusal = 1;
 constexpr int kStorageRefusal = 2;
-
-bool tutorialRuns() { return WorldTime && WorldTime->warunek == 4; }
 
 // The refund sinking onto the object's point.
 void refund(int price, int x, int y) {

@@ -33,6 +33,7 @@
 #include "ponies/pony_places.h"
 #include "shell/strzalka.h"
 #include "shell/user_folders.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 int wSklepie = 0;
@@ -169,13 +170,11 @@ int TSklep::wczytajArtykuly() {
 
 namespace {
 
-std::string tekst(const std::string& group, const std::string& key) {
+std::string sklepTekst(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
-bool tutorialRuns() { return WorldTime && WorldTime->warunek == 4; }
-
-void centred(const std::string& text, int x, int y) {
+void sklepCentred(const std::string& text, int x, int y) {
   plat::drawText(text, static_cast<float>(x - plat::textWidth(text) / 2), static_cast<float>(y));
 }
 
@@ -306,7 +305,7 @@ int TSklep::draw() {
   plat::setColor(255, 255, 255);
   if (listwa) plat::drawImage(listwa, 400, 65);
   plat::setImageFont(fontTytulSredni);
-  centred(tekst("Teksty", "sklep"), 400, 53);
+  sklepCentred(sklepTekst("Teksty", "sklep"), 400, 53);
 
   if (aktKat == 0 || aktKat == 1 || kucyk) {
     const int W = pole[0] ? pole[0]->width() : 70, H = pole[0] ? pole[0]->height() : 60;
@@ -362,7 +361,7 @@ int TSklep::draw() {
   } else {
     plat::setColor(255, 255, 0);
     plat::setImageFont(fontTytul);
-    wyswietlTekst(tekst("TEKSTY", "wybierzKucyka"), 200, 200, 400, 1);
+    wyswietlTekst(sklepTekst("TEKSTY", "wybierzKucyka"), 200, 200, 400, 1);
   }
 
   plat::setColor(255, 255, 255);
@@ -370,7 +369,7 @@ int TSklep::draw() {
   if (suwak) suwak->draw();
   plat::setColor(255, 255, 255);
   plat::setImageFont(fontTytul);
-  centred(tekst("teksty", "calkowity"), 400, 440);
+  sklepCentred(sklepTekst("teksty", "calkowity"), 400, 440);
   const std::string total = sumaKosztow();
   if (KasaGracza && sumaCen() > KasaGracza->cash)
     plat::setColor(255, 0, 0);
@@ -386,13 +385,13 @@ int TSklep::draw() {
 int TSklep::drawArt() {
   if (!wybranyArt) return 0;
   plat::setImageFont(fontTytul);
-  centred(tekst("Teksty::Zakupy", "nazwa"), 280, 370);
-  centred(tekst("Teksty::Zakupy", "cena"), 400, 370);
-  centred(tekst("Teksty::Zakupy", "opis"), 570, 370);
+  sklepCentred(sklepTekst("Teksty::Zakupy", "nazwa"), 280, 370);
+  sklepCentred(sklepTekst("Teksty::Zakupy", "cena"), 400, 370);
+  sklepCentred(sklepTekst("Teksty::Zakupy", "opis"), 570, 370);
   plat::setColor(255, 255, 0);
   plat::setImageFont(smallFont);
   wyswietlTekst(wybranyArt->tytul, 220, 395, 120, 1);
-  centred(std::to_string(wybranyArt->Cena) + " $", 400, 395);
+  sklepCentred(std::to_string(wybranyArt->Cena) + " $", 400, 395);
   wyswietlTekst(wybranyArt->opis, 470, 395, 200, 0);
   plat::setColor(255, 255, 255);
   return 0;

@@ -15,19 +15,19 @@
 #include "park/park.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "ponies/pony_places.h"
 #include "shell/gorne_gui.h"
 #include "shell/strzalka.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 constexpr int kMaxUnits = 999;
 constexpr int kMaxItems = 12;
-
-bool tutorialRuns() { return WorldTime && WorldTime->warunek == 4; }
 
 bool isFood(const std::string& typ) { return typ == "ZYWNOSC" || typ == "ZYWNOSC-TRUJACA"; }
 

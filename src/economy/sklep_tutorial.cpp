@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kWait = 1440000;
+constexpr int kSklepTutorialWait = 1440000;
 constexpr int kApple = 1;
 
-void tip(int id) {
+void sklepTutorialTip(int id) {
   if (tutorial) tutorial->start(id, "SKLEP", nullptr, 0);
 }
 
@@ -42,19 +42,19 @@ int TSklep::updateTutorial() {
   ++krok;
   switch (krok) {
     case 1:
-      tip(6);
+      sklepTutorialTip(6);
       strzalkaJablka = TStrzalka::dodaj(120, 210, 0);
-      czas = plat::millis() + kWait;
+      czas = plat::millis() + kSklepTutorialWait;
       break;
     case 2:
       TStrzalka::oczysc();
       strzalkaOk = TStrzalka::dodaj(620, 390, 90);
-      czas = plat::millis() + kWait;
+      czas = plat::millis() + kSklepTutorialWait;
       break;
     case 3:
       TStrzalka::oczysc();
-      tip(7);
-      czas = plat::millis() + kWait;
+      sklepTutorialTip(7);
+      czas = plat::millis() + kSklepTutorialWait;
       StrzalkaBananow = TStrzalka::dodaj(295, 100, 90);
       strzalkaDyni = TStrzalka::dodaj(575, 320, 270);
       makeRoom();
@@ -62,7 +62,7 @@ int TSklep::updateTutorial() {
     case 5:
       TStrzalka::oczysc();
       strzalkaOk = TStrzalka::dodaj(620, 390, 90);
-      czas = plat::millis() + kWait;
+      czas = plat::millis() + kSklepTutorialWait;
       break;
     default:
       break;

@@ -28,7 +28,7 @@ void carry(TMatrix m, float& x, float& y, float& z) {
   z = -m.grid[3][2];
 }
 
-void store(float x, float y, float z) {
+void tformStore(float x, float y, float z) {
   TEntity::tformed_x = x;
   TEntity::tformed_y = y;
   TEntity::tformed_z = z;
@@ -39,7 +39,7 @@ void store(float x, float y, float z) {
 void TEntity::TFormPoint(float x, float y, float z, const TEntity* src, const TEntity* dest) {
   if (src) carry(src->mat, x, y, z);
   if (dest) carry(inverseWorld(*dest, true), x, y, z);
-  store(x, y, z);
+  tformStore(x, y, z);
 }
 
 void TEntity::TFormVector(float x, float y, float z, const TEntity* src, const TEntity* dest) {
@@ -51,14 +51,14 @@ void TEntity::TFormVector(float x, float y, float z, const TEntity* src, const T
     carry(m, x, y, z);
   }
   if (dest) carry(inverseWorld(*dest, false), x, y, z);
-  store(x, y, z);
+  tformStore(x, y, z);
 }
 
 void TEntity::TFormNormal(float x, float y, float z, const TEntity* src, const TEntity* dest) {
   TFormVector(x, y, z, src, dest);
   const double len = std::sqrt(double(tformed_x) * tformed_x + double(tformed_y) * tformed_y +
                                double(tformed_z) * tformed_z);
-  store(float(tformed_x / len), float(tformed_y / len), float(tformed_z / len));
+  tformStore(float(tformed_x / len), float(tformed_y / len), float(tformed_z / len));
 }
 
 void TEntity::TFormVector0(float x, float y, float z, const TEntity* src, const TEntity* dest) {
@@ -78,6 +78,6 @@ void TEntity::TFormVector0(float x, float y, float z, const TEntity* src, const 
     y = p2->EntityY(1);
     z = p2->EntityZ(1);
   }
-  store(x, y, z);
+  tformStore(x, y, z);
   p1->FreeEntity();
 }

@@ -6,8 +6,8 @@
 
 namespace {
 
-int viewX(const TFarma& f) { return f.ox * 128 + f.osx; }
-int viewY(const TFarma& f) { return f.oy * 128 + f.osy; }
+int farmaCentrowanieViewX(const TFarma& f) { return f.ox * 128 + f.osx; }
+int farmaCentrowanieViewY(const TFarma& f) { return f.oy * 128 + f.osy; }
 
 bool isTrough(const TObiekt& o) {
   auto rec = TKonstrukcja::getByID(o.id);
@@ -19,7 +19,7 @@ bool isTrough(const TObiekt& o) {
 TWspolrzedne centrujNaStajnie() {
   TWspolrzedne p;
   if (!farma) return p;
-  const int X = viewX(*farma), Y = viewY(*farma);
+  const int X = farmaCentrowanieViewX(*farma), Y = farmaCentrowanieViewY(*farma);
   std::shared_ptr<TObiekt> chosen;
   for (const auto& o : farma->konstrukcje) {
     if (!o || !isTrough(*o)) continue;
@@ -45,13 +45,13 @@ TWspolrzedne centrujNaStajnie() {
 }
 
 int centrujNaPozycje(int x, int y) {
-  if (farma) farma->moveFarm(x - viewX(*farma), y - viewY(*farma));
+  if (farma) farma->moveFarm(x - farmaCentrowanieViewX(*farma), y - farmaCentrowanieViewY(*farma));
   return 0;
 }
 
 int centrujFarme() {
   if (!farma) return 0;
   const int x = (farma->szerokosc / 2) * 128 - 320, y = (farma->wysokosc / 2) * 128 - 320;
-  farma->moveFarm(x - viewX(*farma), y - viewY(*farma));
+  farma->moveFarm(x - farmaCentrowanieViewX(*farma), y - farmaCentrowanieViewY(*farma));
   return 0;
 }

@@ -27,7 +27,7 @@
 
 namespace {
 
-std::string tekst(const std::string& group, const std::string& key) {
+std::string farmaKomendyTekst(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
@@ -230,13 +230,13 @@ int TFarma::kucykKozystaj(const std::shared_ptr<TObiekt>& special) {
     return 0;
   }
   if (KasaGracza && KasaGracza->cash >= 50) {
-    if (farmwin::pytanie(tekst("Teksty", "uszkodzenie1"), 1, 1) == 1) {
+    if (farmwin::pytanie(farmaKomendyTekst("Teksty", "uszkodzenie1"), 1, 1) == 1) {
       special->sprawny = 1;
       KasaGracza->dodajKase(-50);
-      farmwin::pytanie(tekst("teksty", "naprawione"), 1, 0);
+      farmwin::pytanie(farmaKomendyTekst("teksty", "naprawione"), 1, 0);
     }
   } else {
-    farmwin::info(tekst("Teksty", "uszkodzenie2"));
+    farmwin::info(farmaKomendyTekst("Teksty", "uszkodzenie2"));
   }
   return 0;
 }

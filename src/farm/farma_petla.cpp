@@ -8,22 +8,23 @@
 #include "economy/konstrukt.h"
 #include "economy/kupowanie.h"
 #include "economy/zakupy.h"
+#include "farm/console/konsola.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
-#include "farm/console/konsola.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/sparks.h"
 #include "foundation/gfx/switch2d.h"
+#include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/floating_text.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
-#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "ponies/statystyki.h"
 #include "profiles/profile_manager.h"
@@ -42,8 +43,13 @@
 
 namespace {
 
-constexpr int kF1 = 112, kEscape = 27, kU = 85, kZ = 90;
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+using plat::keys::kEscape;
+using plat::keys::kU;
+constexpr int kF1 = 112, kZ = 90;
+using plat::keys::kDown;
+using plat::keys::kLeft;
+using plat::keys::kRight;
+using plat::keys::kUp;
 constexpr int kEdgeStep = 10;
 
 std::string startPlace() {

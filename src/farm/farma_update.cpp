@@ -66,11 +66,11 @@ bool inEngine(const List& list, const std::shared_ptr<T>& e) {
   return std::find(list.begin(), list.end(), e) != list.end();
 }
 
-std::string tekst(const std::string& key) {
+std::string farmaUpdateTekst(const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, "Teksty", key, 0) : std::string();
 }
 
-std::string startPlace() {
+std::string farmaUpdateStartPlace() {
   if (profileManager && profileManager->actProfile)
     return profileManager->actProfile->miejsceStartu;
   return std::string();
@@ -235,7 +235,7 @@ int TFarma::UpdateWorld() {
   // Only a farm with no fade asked for starts the time skip or the park, so a target set
   // before (main menu, births, weddings) is never replaced. A game without a pony of the
   // player's has nobody to wait for.
-  if (anyOwn && sleepers == liczbaKucykowGracza && startPlace() == "FARMA" &&
+  if (anyOwn && sleepers == liczbaKucykowGracza && farmaUpdateStartPlace() == "FARMA" &&
       celPoFade != 2 && dFade == 0) {
     dFade = 1;
     celPoFade = kucWParku() > 0 ? 1 : 5;
@@ -243,7 +243,7 @@ int TFarma::UpdateWorld() {
 
   krokZaslony(fade, dFade);
 
-  if (startPlace() == "WESELE") {
+  if (farmaUpdateStartPlace() == "WESELE") {
     fade = 1;
     dFade = 1;
   }
@@ -376,7 +376,7 @@ int TFarma::szczotkowanie() {
     pony->odblokujPrzedmiot();
     pony->uPrzedmiot.reset();
     mouse->normalMouse();
-    farmwin::info(tekst("zurzycieSzczotki"));
+    farmwin::info(farmaUpdateTekst("zurzycieSzczotki"));
   }
   if (pony->Cechy[3] < beautyCap) pony->UstawCechyKucyka(pony->Cechy[3] + 0.03f * delta, 3);
   if (pony->Cechy[5] < comfortCap) pony->UstawCechyKucyka(pony->Cechy[5] + 0.02f * delta, 5);
@@ -477,13 +477,13 @@ int TFarma::nawoz() {
   // The refill costs 250: it is offered only to a wallet that can pay it.
   const int cash = KasaGracza ? KasaGracza->cash : 0;
   if (cash >= 250) {
-    if (farmwin::pytanie(tekst("brakNawozu1"), 1, 1) == 1) {
+    if (farmwin::pytanie(farmaUpdateTekst("brakNawozu1"), 1, 1) == 1) {
       store->nawoz = 100;
       if (KasaGracza) KasaGracza->dodajKase(-250);
-      farmwin::pytanie(tekst("napelnione"), 1, 0);
+      farmwin::pytanie(farmaUpdateTekst("napelnione"), 1, 0);
     }
   } else {
-    farmwin::info(tekst("brakNawozu2"));
+    farmwin::info(farmaUpdateTekst("brakNawozu2"));
   }
   return 0;
 }

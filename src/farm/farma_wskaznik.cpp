@@ -31,7 +31,7 @@ bool keyT() { return plat::keyDown(kKeyT); }
 int mapX(const TFarma& f) { return mouse->x + 128 * f.ox + f.osx; }
 int mapY(const TFarma& f) { return mouse->y + 128 * f.oy + f.osy; }
 
-bool inside(int v, int lo, int hi) { return lo < v && v < hi; }
+bool farmaWskaznikInside(int v, int lo, int hi) { return lo < v && v < hi; }
 
 bool isField(const std::string& typ) {
   return typ == "POLETKO-M" || typ == "POLETKO-K" || typ == "POLETKO-D";
@@ -61,7 +61,8 @@ std::shared_ptr<TObiekt> TFarma::wskazanyKolektor(int) {
   for (const auto& o : listaKolektorow) {
     const auto rec = o ? TPrzedmiotZbierania::getByID(listaZbieractwa, o->id) : nullptr;
     if (!rec) continue;
-    if (inside(mx, o->x - rec->hx, o->x + rec->hx) && inside(my, o->y - rec->hy, o->y + rec->hy))
+    if (farmaWskaznikInside(mx, o->x - rec->hx, o->x + rec->hx) &&
+        farmaWskaznikInside(my, o->y - rec->hy, o->y + rec->hy))
       return o;
   }
   return nullptr;
@@ -77,7 +78,8 @@ std::shared_ptr<TObiekt> TFarma::wskazaneKoryto() {
     if (keyT() && o->uzywany) std::puts("KORYTO UZYWANE!");
     if (o->uzywany) continue;
     const int cx = o->x - rec->hx + rec->cx, cy = o->y - rec->hy + rec->cy;
-    if (inside(mx, cx - 35, cx + 35) && inside(my, cy - 10, cy + 10)) return o;
+    if (farmaWskaznikInside(mx, cx - 35, cx + 35) && farmaWskaznikInside(my, cy - 10, cy + 10))
+      return o;
   }
   return nullptr;
 }
@@ -89,7 +91,7 @@ std::shared_ptr<TObiekt> TFarma::wskazaneLeze() {
     const auto rec = o ? TObrazek::getObiektByID(listaPodlog, o->id) : nullptr;
     if (!rec || (rec->typ != "leze-S" && rec->typ != "leze") || o->uzywany) continue;
     const int x0 = o->x - rec->hx, y0 = o->y - rec->hy;
-    if (inside(mx, x0, x0 + 90) && inside(my, y0, y0 + 90)) return o;
+    if (farmaWskaznikInside(mx, x0, x0 + 90) && farmaWskaznikInside(my, y0, y0 + 90)) return o;
   }
   return nullptr;
 }
@@ -100,7 +102,8 @@ std::shared_ptr<TObiekt> TFarma::wskazanySpecial() {
   for (const auto& o : specjale) {
     const auto rec = o ? TSpecjalny::getById(o->id) : nullptr;
     if (!rec || o->uzywany) continue;
-    if (inside(mx, o->x, o->x + rec->szerokosc) && inside(my, o->y, o->y + rec->wysokosc))
+    if (farmaWskaznikInside(mx, o->x, o->x + rec->szerokosc) &&
+        farmaWskaznikInside(my, o->y, o->y + rec->wysokosc))
       return o;
   }
   return nullptr;
@@ -118,7 +121,9 @@ std::shared_ptr<TWyrzutnia> TFarma::wskazanaWyrzutnia() {
   if (!mouse) return nullptr;
   const int mx = mapX(*this), my = mapY(*this);
   for (const auto& w : wyrzutnie)
-    if (w && inside(mx, w->x - 25, w->x + 20) && inside(my, w->y - 20, w->y + 40)) return w;
+    if (w && farmaWskaznikInside(mx, w->x - 25, w->x + 20) &&
+        farmaWskaznikInside(my, w->y - 20, w->y + 40))
+      return w;
   return nullptr;
 }
 
@@ -126,7 +131,9 @@ std::shared_ptr<TKlasy> TFarma::wskazaneKlasy() {
   if (!mouse) return nullptr;
   const int mx = mapX(*this), my = mapY(*this);
   for (const auto& k : polaKlasy)
-    if (k && inside(mx, k->x - 20, k->x + 20) && inside(my, k->y - 20, k->y + 20)) return k;
+    if (k && farmaWskaznikInside(mx, k->x - 20, k->x + 20) &&
+        farmaWskaznikInside(my, k->y - 20, k->y + 20))
+      return k;
   return nullptr;
 }
 
@@ -135,8 +142,8 @@ std::shared_ptr<TKucyk> TFarma::_kliknietyKucyk() {
   const int limit = kucyk ? 500 : 600;
   mouse->tekst.clear();
   for (const auto& k : listaKucykow) {
-    if (!k || !inside(mouse->x, k->screenx - 30, k->screenx + 30) ||
-        !inside(mouse->y, k->screeny - 30, k->screeny + 30) || !k->czyMoznaPokazac() ||
+    if (!k || !farmaWskaznikInside(mouse->x, k->screenx - 30, k->screenx + 30) ||
+        !farmaWskaznikInside(mouse->y, k->screeny - 30, k->screeny + 30) || !k->czyMoznaPokazac() ||
         k->lokalizacja != "FARMA" || mouse->y >= limit)
       continue;
     if (!(konstrukt && konstrukt->usuwanie) && k != kucyk) {

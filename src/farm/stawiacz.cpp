@@ -12,8 +12,8 @@ std::shared_ptr<TStawiacz> stawiacz;
 
 namespace {
 
-int viewX() { return farma ? farma->ox * 128 + farma->osx : 0; }
-int viewY() { return farma ? farma->oy * 128 + farma->osy : 0; }
+int stawiaczViewX() { return farma ? farma->ox * 128 + farma->osx : 0; }
+int stawiaczViewY() { return farma ? farma->oy * 128 + farma->osy : 0; }
 
 // Cells off the grid are never free.
 bool freeCell(int cx, int cy) {
@@ -85,12 +85,12 @@ long long TStawiacz::pendingValue() const {
 
 int TStawiacz::obliczx() {
   const int rz = farma && farma->rz > 0 ? farma->rz : 15;
-  return ((mouse ? mouse->x : 0) + viewX()) / rz;
+  return ((mouse ? mouse->x : 0) + stawiaczViewX()) / rz;
 }
 
 int TStawiacz::obliczy() {
   const int rz = farma && farma->rz > 0 ? farma->rz : 15;
-  return ((mouse ? mouse->y : 0) + viewY()) / rz;
+  return ((mouse ? mouse->y : 0) + stawiaczViewY()) / rz;
 }
 
 int TStawiacz::mozna() {
@@ -114,7 +114,7 @@ int TStawiacz::use() {
 
 int TStawiacz::postaw() {
   if (!obj || !farma || !mouse) return 0;
-  const int wx = mouse->x + viewX(), wy = mouse->y + viewY();
+  const int wx = mouse->x + stawiaczViewX(), wy = mouse->y + stawiaczViewY();
   if (obj->typ == "rakieta") farma->dodajWyrzutnie(obj->id, wx, wy);
   if (obj->typ == "klasy") farma->dodajKlasy(obj->id, wx, wy);
   return 0;

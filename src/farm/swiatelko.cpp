@@ -15,7 +15,7 @@ std::list<std::shared_ptr<TSwiatelko>> listaSwiatelek;
 
 namespace {
 
-efekty::Pula<TSwiatelko>& pula() {
+efekty::Pula<TSwiatelko>& swiatelkoPula() {
   static efekty::Pula<TSwiatelko> p(listaSwiatelek);
   return p;
 }
@@ -36,8 +36,8 @@ int TSwiatelko::ustawKolor(int kolor) {
 int TSwiatelko::dodaj(int x, int y, int kolor, const std::string& gdzie) {
   // Every spark drawn costs the renderer memory for its frame, and a long show of fireworks
   // would keep tens of thousands alive: beyond the bound the oldest, faintest one goes.
-  TSwiatelko& s =
-      listaSwiatelek.size() >= kMaxSparks ? pula().dodajZamiastNajstarszego() : pula().dodaj();
+  TSwiatelko& s = listaSwiatelek.size() >= kMaxSparks ? swiatelkoPula().dodajZamiastNajstarszego()
+                                                      : swiatelkoPula().dodaj();
   s.kierunek = plat::randInt(1, 360);
   s.opoznienie = static_cast<float>(plat::millis() + 50);
   s.x = static_cast<float>(x);
@@ -61,7 +61,7 @@ int TSwiatelko::update() {
 }
 
 int TSwiatelko::destroy() {
-  pula().usun(this);
+  swiatelkoPula().usun(this);
   return 0;
 }
 
@@ -82,16 +82,16 @@ int TSwiatelko::draw() {
 }
 
 int TSwiatelko::updateAll() {
-  pula().walk([](TSwiatelko& s) { s.update(); });
+  swiatelkoPula().walk([](TSwiatelko& s) { s.update(); });
   return 0;
 }
 
 int TSwiatelko::drawAll() {
-  pula().walk([](TSwiatelko& s) { s.draw(); });
+  swiatelkoPula().walk([](TSwiatelko& s) { s.draw(); });
   return 0;
 }
 
 int TSwiatelko::destroyAll() {
-  pula().walk([](TSwiatelko& s) { s.destroy(); });
+  swiatelkoPula().walk([](TSwiatelko& s) { s.destroy(); });
   return 0;
 }

@@ -30,7 +30,7 @@ constexpr float kKrok = 0.05f;
 // The love bubble among the wish pictures.
 constexpr std::size_t kMilosc = 10;
 
-std::string text(const std::string& group, const std::string& key) {
+std::string infoSlubuText(const std::string& group, const std::string& key) {
   return Teksty ? Teksty->GetStringKey(group, key, 0) : std::string();
 }
 
@@ -45,7 +45,7 @@ int TInfoSlubu::setup() {
   if (auto ok = but->GetItem(1)) ok->SetState(1, 1);
   listwa = plat::loadImage("gfx/gui/panel01.png");
   if (listwa) listwa->midHandle();
-  tytuliks = text("teksty::Oswiadczyny", "tytul");
+  tytuliks = infoSlubuText("teksty::Oswiadczyny", "tytul");
   return 0;
 }
 
@@ -54,8 +54,8 @@ int TInfoSlubu::init(int kind) {
   b = 0.05f;
   przyjete = kind;
   bDocelowe = 1;
-  tekst = kind != 0 ? text("teksty::slub", "yes")
-                    : (kuc1 ? kuc1->imie : std::string()) + text("teksty::slub", "no");
+  tekst = kind != 0 ? infoSlubuText("teksty::slub", "yes")
+                    : (kuc1 ? kuc1->imie : std::string()) + infoSlubuText("teksty::slub", "no");
   return 0;
 }
 

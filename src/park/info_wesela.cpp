@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string text(const std::string& key) {
+std::string infoWeselaText(const std::string& key) {
   return Teksty ? Teksty->GetStringKey("teksty::slub", key, 0) : std::string();
 }
 
@@ -38,17 +38,17 @@ TInfoWesela::TInfoWesela()
 
 int TInfoWesela::ustawTeksty(int mode) {
   if (mode == 0) {
-    tytul = text("tytulwyjscia");
-    tekst = text("wyjscie");
+    tytul = infoWeselaText("tytulwyjscia");
+    tekst = infoWeselaText("wyjscie");
   } else if (mode == 1) {
-    tytul = text("tytulPrezentow");
+    tytul = infoWeselaText("tytulPrezentow");
     const int absent = wesele ? wesele->liczbaNieprzybylych : 0;
     const int givers = (wesele ? static_cast<int>(wesele->Kucyki.size()) : 2) - 2 + absent;
     int sum = 0;
     for (int i = 0; i < givers; ++i) sum += plat::randInt(3, 8) * 100;
     if (KasaGracza) KasaGracza->dodajKase(sum);
-    tekst = text("prezenty1") + std::to_string(sum) + text("prezenty2");
-    if (absent > 0) tekst += text("niemogli");
+    tekst = infoWeselaText("prezenty1") + std::to_string(sum) + infoWeselaText("prezenty2");
+    if (absent > 0) tekst += infoWeselaText("niemogli");
   }
   if (auto cancel = but->GetItem(2)) {
     if (mode == 0)

@@ -18,9 +18,11 @@
 
 namespace {
 
-constexpr int kLast = TMapaParku::kVASize - 1;
+constexpr int kMapaParkuLast = TMapaParku::kVASize - 1;
 
-bool naSiatce(int x, int y) { return x >= 0 && y >= 0 && x <= kLast && y <= kLast; }
+bool naSiatce(int x, int y) {
+  return x >= 0 && y >= 0 && x <= kMapaParkuLast && y <= kMapaParkuLast;
+}
 
 std::shared_ptr<TDekor> scenery(int id) { return TDekor::getByID(id, &listaScenerii); }
 

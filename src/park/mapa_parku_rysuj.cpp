@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 600;
+constexpr int kMapaParkuRysujScreenW = 800;
+constexpr int kMapaParkuRysujScreenH = 600;
 
 }  // namespace
 
@@ -29,7 +29,8 @@ int TMapaParku::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img
   const float w = static_cast<float>(img->width()), h = static_cast<float>(img->height());
   const float left = static_cast<float>(scrx) - img->handleX();
   const float top = static_cast<float>(scry) - img->handleY();
-  if (left + w < 0 || top + h < 0 || left > kScreenW || top > kScreenH) return 0;
+  if (left + w < 0 || top + h < 0 || left > kMapaParkuRysujScreenW || top > kMapaParkuRysujScreenH)
+    return 0;
   if (opBlend == 1) {
     // Any pony of the game, wherever it is, by its last screen point.
     for (const auto& k : listaKucykow) {
@@ -65,10 +66,10 @@ int TMapaParku::rysujFarme() {
     const int cols = std::min(szerokosc, static_cast<int>(trawa.size()) - 1);
     for (int r = 1; r <= wysokosc; ++r) {
       const int sy = (r - 1 - oy) * 128 - osy;
-      if (sy < -128 || sy > kScreenH) continue;
+      if (sy < -128 || sy > kMapaParkuRysujScreenH) continue;
       for (int c = 1; c <= cols; ++c) {
         const int sx = (c - 1 - ox) * 128 - osx;
-        if (sx < -128 || sx > kScreenW) continue;
+        if (sx < -128 || sx > kMapaParkuRysujScreenW) continue;
         if (r >= static_cast<int>(trawa[static_cast<std::size_t>(c)].size())) continue;
         auto img = TObrazek::getImgByID(listaTraw, trawa[static_cast<std::size_t>(c)]
                                                         [static_cast<std::size_t>(r)]);
@@ -81,7 +82,7 @@ int TMapaParku::rysujFarme() {
   for (const auto& o : plamy) {
     if (!o) continue;
     const int sx = o->x - widokX(), sy = o->y - widokY();
-    if (-256 < sx && sx < kScreenW && -256 < sy && sy < kScreenH)
+    if (-256 < sx && sx < kMapaParkuRysujScreenW && -256 < sy && sy < kMapaParkuRysujScreenH)
       plain(0, TObrazek::getImgByID(listaPlam, o->id), o->x, o->y);
   }
   for (const auto& b : pilki)

@@ -11,8 +11,8 @@
 #include "foundation/slider/suwak.h"
 #include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
-#include "foundation/tsc/tsc_file.h"
 #include "foundation/text/text_draw.h"
+#include "foundation/tsc/tsc_file.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -24,6 +24,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "ponies/statystyki.h"
 #include "shell/pause.h"
@@ -40,9 +41,9 @@ std::function<void(const std::shared_ptr<TKucyk>&, const std::shared_ptr<TKucyk>
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kF1 = 112;
-constexpr float kKrok = 0.05f;
+using plat::keys::kEscape;
+constexpr int kOrganizujSlubF1 = 112;
+constexpr float kOrganizujSlubKrok = 0.05f;
 constexpr float kKrokPopUp = 0.04f;
 // Top of the option frames and the caption of each row.
 constexpr int kRamkaY[3] = {108, 263, 403};
@@ -52,7 +53,7 @@ constexpr const char* kPodpis[3] = {"jedzenie", "gdzie", "muzyka"};
 constexpr int kMuzaX[3] = {30, 20, 6};
 constexpr int kMuzaY[3] = {6, 7, 11};
 
-std::shared_ptr<plat::Image> load(const std::string& path) {
+std::shared_ptr<plat::Image> organizujSlubLoad(const std::string& path) {
   return plat::loadImage(path, plat::kDefaultFlags);
 }
 
@@ -60,15 +61,15 @@ std::string grupa(int row, int option) {
   return "teksty::slub::a" + std::to_string(row) + std::to_string(option);
 }
 
-std::string text(const std::string& group, const std::string& key) {
+std::string organizujSlubText(const std::string& group, const std::string& key) {
   return Teksty ? Teksty->GetStringKey(group, key, 0) : std::string();
 }
 
-void centred(const std::string& s, int x, int y) {
+void organizujSlubCentred(const std::string& s, int x, int y) {
   plat::drawText(s, static_cast<float>(x - plat::textWidth(s) / 2), static_cast<float>(y));
 }
 
-int cash() { return KasaGracza ? KasaGracza->cash : 0; }
+int organizujSlubCash() { return KasaGracza ? KasaGracza->cash : 0; }
 
 int width(const std::shared_ptr<plat::Image>& img) { return img ? img->width() : 0; }
 int height(const std::shared_ptr<plat::Image>& img) { return img ? img->height() : 0; }
@@ -86,15 +87,15 @@ TOrganizujSlub::TOrganizujSlub()
                                  CreateDim(20, 527, 0, 0, 0, 1, 1, 0), 1));
   butt->AddItem(CreateAnimButton(2, "gfx/budowanie/but-ok-s.png", {0, 1},
                                  CreateDim(730, 527, 0, 0, 0, 1, 1, 0), 1));
-  listwa = load("gfx/gui/panel01.png");
-  panelik2 = load("gfx/gui/panel2.png");
+  listwa = organizujSlubLoad("gfx/gui/panel01.png");
+  panelik2 = organizujSlubLoad("gfx/gui/panel2.png");
   for (int i = 0; i < 3; ++i)
-    tort[i] = load("gfx/gui/wesele/tort" + std::to_string(i + 1) + ".png");
+    tort[i] = organizujSlubLoad("gfx/gui/wesele/tort" + std::to_string(i + 1) + ".png");
   for (int i = 0; i < 3; ++i)
-    miejsceSlubu[i] = load("gfx/gui/wesele/slub-gw" + std::to_string(i + 1) + ".png");
+    miejsceSlubu[i] = organizujSlubLoad("gfx/gui/wesele/slub-gw" + std::to_string(i + 1) + ".png");
   static const char* const music[3] = {"gfx/gui/wesele/glos1i.png", "gfx/gui/wesele/glos2i.png",
                                        "gfx/gui/wesele/glos4i.png"};
-  for (int i = 0; i < 3; ++i) muza[i] = load(music[i]);
+  for (int i = 0; i < 3; ++i) muza[i] = organizujSlubLoad(music[i]);
 }
 
 int TOrganizujSlub::cena(int row, int option) {
@@ -145,7 +146,7 @@ int TOrganizujSlub::start(const std::shared_ptr<TKucyk>& pony,
     Use2D();
     draw();
     if (mouse) mouse->Draw();
-    if (plat::keyHit(kF1)) makescreenshot();
+    if (plat::keyHit(kOrganizujSlubF1)) makescreenshot();
     modal::endFrame();
     if (plat::keyHit(kEscape)) break;
     // The buttons answer only while the window stands open, so a booking happens once.
@@ -162,7 +163,7 @@ int TOrganizujSlub::zarezerwuj() {
   if (dFade != 1) return 0;
   // The choices may have changed since the last total.
   suma = cena(0, wybrane[0]) + cena(1, wybrane[1]) + cena(2, wybrane[2]);
-  if (suma > cash()) return 0;
+  if (suma > organizujSlubCash()) return 0;
   if (ogloszenie) ogloszenie(kuc1, kuc2);
   dFade = 0;
   if (kuc1) kuc1->dataSlubu = 1;
@@ -178,7 +179,7 @@ int TOrganizujSlub::update() {
     nr = static_cast<int>(suwaczek->wybor) - 1;
   }
   if (auto ok = butt->GetItem(2)) {
-    if (suma > cash())
+    if (suma > organizujSlubCash())
       ok->SetState(0, 0);
     else
       ok->SetState(1, 1);
@@ -190,10 +191,10 @@ int TOrganizujSlub::update() {
   s = static_cast<float>(static_cast<int>(static_cast<float>(cena(2, wybrane[2])) + s));
   suma = static_cast<int>(s);
   if (fade < dFade) {
-    fade += kKrok * delta;
+    fade += kOrganizujSlubKrok * delta;
     if (fade > dFade) fade = dFade;
   } else if (fade > dFade) {
-    fade -= kKrok * delta;
+    fade -= kOrganizujSlubKrok * delta;
     if (fade < dFade) fade = dFade;
   }
   return 0;
@@ -206,11 +207,13 @@ int TOrganizujSlub::draw() {
     if (p) p->draw();
   plat::drawImage(listwa, 400, 32, 0);
   plat::setImageFont(fontTytul);
-  centred(text("Teksty::Slub", "tytul"), 400, 20);
-  centred(text("Teksty::Slub", "zaproszenia"), 200, 75);
-  for (int r = 0; r < 3; ++r) centred(text("Teksty::Slub", kPodpis[r]), 580, kPodpisY[r]);
+  organizujSlubCentred(organizujSlubText("Teksty::Slub", "tytul"), 400, 20);
+  organizujSlubCentred(organizujSlubText("Teksty::Slub", "zaproszenia"), 200, 75);
+  for (int r = 0; r < 3; ++r)
+    organizujSlubCentred(organizujSlubText("Teksty::Slub", kPodpis[r]), 580, kPodpisY[r]);
   plat::setImageFont(smallFont);
-  plat::drawText(text("Teksty::Slub", "wsumie") + std::to_string(cena(0, wybrane[0])), 450, 200);
+  plat::drawText(organizujSlubText("Teksty::Slub", "wsumie") + std::to_string(cena(0, wybrane[0])),
+                 450, 200);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
       const int x = 440 + 100 * c, y = kRamkaY[r];
@@ -235,11 +238,11 @@ int TOrganizujSlub::draw() {
     }
   plat::setAlpha(fade);
   plat::setImageFont(fontTytul);
-  if (suma > cash())
+  if (suma > organizujSlubCash())
     plat::setColor(255, 0, 0);
   else
     plat::setColor(255, 255, 255);
-  centred(text("Teksty::Slub", "koszt") + std::to_string(suma), 400, 540);
+  organizujSlubCentred(organizujSlubText("Teksty::Slub", "koszt") + std::to_string(suma), 400, 540);
   plat::setColor(255, 255, 255);
   if (suwaczek) suwaczek->draw();
   return 0;
@@ -289,16 +292,18 @@ int TOrganizujSlub::rysujPopUp(int row, int option) {
   rysujPanel(240 + 100 * option, 128 + 140 * row, 180, 90, 0, 0, 0);
   plat::setImageFont(smallFont);
   plat::setColor(255, 0, 255);
-  centred(text(grupa(row, option), "tytul"), 315 + 100 * option, 118 + 140 * row);
+  organizujSlubCentred(organizujSlubText(grupa(row, option), "tytul"), 315 + 100 * option,
+                       118 + 140 * row);
   plat::setColor(255, 255, 255);
-  wyswietlTekst(text(grupa(row, option), "opis"), 240 + 100 * option, 135 + 140 * row, 190, 0);
+  wyswietlTekst(organizujSlubText(grupa(row, option), "opis"), 240 + 100 * option, 135 + 140 * row,
+                190, 0);
   plat::setAlpha(1);
   return 0;
 }
 
 int TOrganizujSlub::rysujCeny(int row, int option) {
   const int y = row < 2 ? 165 + 160 * row : 465;
-  centred(text(grupa(row, option), "cena") + "$", 485 + 100 * option, y);
+  organizujSlubCentred(organizujSlubText(grupa(row, option), "cena") + "$", 485 + 100 * option, y);
   return 0;
 }
 
@@ -345,7 +350,8 @@ int TOrganizujSlub::PanelikKucyka(int x, int y, const std::shared_ptr<TKucyk>& p
   int level = 0;
   if (kuc1)
     if (auto z = TZnajomosc::getByKucyk(*kuc1, pony.get())) level = z->stan;
-  wyswietlTekst(text("teksty::znajomosc", "z" + std::to_string(level)), x + 100, y + 40, 190, 0);
+  wyswietlTekst(organizujSlubText("teksty::znajomosc", "z" + std::to_string(level)), x + 100,
+                y + 40, 190, 0);
   return 0;
 }
 

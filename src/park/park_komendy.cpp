@@ -17,15 +17,15 @@
 
 namespace {
 
-constexpr int kLast = TMapaParku::kVASize - 1;
+constexpr int kParkKomendyLast = TMapaParku::kVASize - 1;
 
-void nope() {
+void parkKomendyNope() {
   if (globalSnd) globalSnd->nope();
 }
 
 // The value of a cell of the map, or nothing (false) off the grid.
 bool komorka(const TMapaParku& m, int x, int y, int& v) {
-  if (x < 0 || y < 0 || x > kLast || y > kLast) return false;
+  if (x < 0 || y < 0 || x > kParkKomendyLast || y > kParkKomendyLast) return false;
   v = m.VA[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
   return true;
 }
@@ -98,11 +98,11 @@ int TPark::chodzenieKucykiem() {
     if (trasa(k, static_cast<int>(k->cdx), static_cast<int>(k->cdy))) {
       if (cel) cel->start(mouse->x + vx, mouse->y + vy);
     } else {
-      nope();
+      parkKomendyNope();
     }
   } else {
     // Crossable cells (-8, -9, 156) are no target either.
-    nope();
+    parkKomendyNope();
   }
   if (k->akcja2 == "rozmawia") k->zakonczRozmowe(0);
   k->akcja2 = "noaction";
@@ -158,7 +158,7 @@ int TPark::kucykZbieraj(const std::shared_ptr<TObiekt>& kolektor) {
   const auto cell = najblizszyMozliwy(kolektor->x / 15, kolektor->y / 15);
   std::puts("ZNALEZIONO MIEJSCE");
   if (!cell) {
-    nope();
+    parkKomendyNope();
     return 0;
   }
   // The cell's corner, not its centre.

@@ -10,10 +10,10 @@
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/sparks.h"
+#include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/floating_text.h"
-#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/gui_park.h"
 #include "park/park.h"
@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "ponies/statystyki.h"
@@ -37,9 +38,14 @@
 
 namespace {
 
-constexpr int kEscape = 27, kP = 80, kU = 85;
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-constexpr int kEdgeStep = 10;
+using plat::keys::kDown;
+using plat::keys::kEscape;
+using plat::keys::kLeft;
+using plat::keys::kP;
+using plat::keys::kRight;
+using plat::keys::kU;
+using plat::keys::kUp;
+constexpr int kParkPetlaEdgeStep = 10;
 
 enum Ikona { kStatystyki = 1, kPowrot = 3, kKontakty = 4, kPrzedmioty = 5, kCentrum = 6 };
 
@@ -141,10 +147,10 @@ int TPark::start(const std::shared_ptr<TKucyk>& pony) {
       dFade = 1;
     }
     const int px = plat::mouseX(), py = plat::mouseY();
-    if (px <= 0 || plat::keyDown(kLeft)) moveFarm(-kEdgeStep, 0);
-    if (px >= 799 || plat::keyDown(kRight)) moveFarm(kEdgeStep, 0);
-    if (py <= 0 || plat::keyDown(kUp)) moveFarm(0, -kEdgeStep);
-    if (py >= 599 || plat::keyDown(kDown)) moveFarm(0, kEdgeStep);
+    if (px <= 0 || plat::keyDown(kLeft)) moveFarm(-kParkPetlaEdgeStep, 0);
+    if (px >= 799 || plat::keyDown(kRight)) moveFarm(kParkPetlaEdgeStep, 0);
+    if (py <= 0 || plat::keyDown(kUp)) moveFarm(0, -kParkPetlaEdgeStep);
+    if (py >= 599 || plat::keyDown(kDown)) moveFarm(0, kParkPetlaEdgeStep);
     if (plat::keyHit(kP) > 0 && farma) farma->dodajGrzybLubJablko();
     if (kucyk) {
       if (ikona == kStatystyki && statystyki) statystyki->start(kucyk, 1);

@@ -23,6 +23,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "shell/pause.h"
@@ -33,11 +34,11 @@
 
 namespace {
 
-constexpr int kQ = 81;
+using plat::keys::kQ;
 
 // The 2D layer skips a mode it holds as current, so the pair reaches the graphics state
 // even after a 3D pass changed it.
-void resetBlend() {
+void parkRysujResetBlend() {
   plat::setBlend(plat::kBlendSolid);
   plat::setBlend(plat::kBlendAlpha);
 }
@@ -111,7 +112,7 @@ int TPark::rysuj(int flag) {
   const bool gl = plat::graphicsOpen();
   if (gl && camera) TGlobal::RenderCamAndLite(*camera, 0, 0);
   if (gl) Use2D();
-  resetBlend();
+  parkRysujResetBlend();
   TMapaParku* m = pokazana();
   if (m) m->rysujFarme();
   if (warstwaGotowa(1)) zBuffer->sortLayer(1);

@@ -18,10 +18,10 @@
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/sparks.h"
 #include "foundation/gfx/switch2d.h"
+#include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/floating_text.h"
-#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/atrakcja.h"
@@ -31,6 +31,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
@@ -48,9 +49,14 @@ std::shared_ptr<TWesele> wesele;
 
 namespace {
 
-constexpr int kEscape = 27, kSpace = 32, kU = 85;
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-constexpr int kEdgeStep = 10;
+using plat::keys::kDown;
+using plat::keys::kEscape;
+using plat::keys::kLeft;
+using plat::keys::kRight;
+using plat::keys::kSpace;
+using plat::keys::kU;
+using plat::keys::kUp;
+constexpr int kWeseleEdgeStep = 10;
 
 std::shared_ptr<TDzien> dzisiaj() {
   if (!WorldTime || WorldTime->day < 1 || WorldTime->day > TWorldTime::kDays) return nullptr;
@@ -242,10 +248,10 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
       if (globalSnd) globalSnd->click();
     }
     const int px = plat::mouseX(), py = plat::mouseY();
-    if (px <= 0 || plat::keyDown(kLeft)) moveFarm(-kEdgeStep, 0);
-    if (px >= 799 || plat::keyDown(kRight)) moveFarm(kEdgeStep, 0);
-    if (py <= 0 || plat::keyDown(kUp)) moveFarm(0, -kEdgeStep);
-    if (py >= 599 || plat::keyDown(kDown)) moveFarm(0, kEdgeStep);
+    if (px <= 0 || plat::keyDown(kLeft)) moveFarm(-kWeseleEdgeStep, 0);
+    if (px >= 799 || plat::keyDown(kRight)) moveFarm(kWeseleEdgeStep, 0);
+    if (py <= 0 || plat::keyDown(kUp)) moveFarm(0, -kWeseleEdgeStep);
+    if (py >= 599 || plat::keyDown(kDown)) moveFarm(0, kWeseleEdgeStep);
     if (fade == 1.0f && dFade == 1.0f) koniec = true;
     checkSusp();
   }

@@ -20,7 +20,7 @@ std::shared_ptr<TWeseleGui> weseleGui;
 
 namespace {
 
-std::shared_ptr<TKucyk> wybrany() { return wesele ? wesele->kucyk : nullptr; }
+std::shared_ptr<TKucyk> weseleGuiWybrany() { return wesele ? wesele->kucyk : nullptr; }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ int TWeseleGui::Rysuj(int flag) {
   plat::setBlend(plat::kBlendAlpha);
   plat::setAlpha(1);
   plat::setScale(1, 1);
-  const auto k = wybrany();
+  const auto k = weseleGuiWybrany();
   if (!k || (panelKucykow && panelKucykow->visible)) return 0;
   plat::drawImage(obrd, static_cast<float>(x), static_cast<float>(y), 0);
   belkaDolna->Draw(1.0f);
@@ -85,7 +85,7 @@ int TWeseleGui::Rysuj(int flag) {
 }
 
 int TWeseleGui::updateGUI() {
-  if (wybrany())
+  if (weseleGuiWybrany())
     belkaDolna->setstate(1, 1);
   else
     belkaDolna->setstate(0, 0);
@@ -94,7 +94,7 @@ int TWeseleGui::updateGUI() {
 
 int TWeseleGui::update() {
   wybranaIkona = 0;
-  if (const auto k = wybrany()) {
+  if (const auto k = weseleGuiWybrany()) {
     const bool poza = k->screenx < 0 || k->screeny < 0 || k->screenx > 800 || k->screeny > 500;
     if (auto b = belkaDolna->GetItem(kCentrum)) b->SetState(poza, poza);
   }
@@ -106,6 +106,6 @@ int TWeseleGui::update() {
 
 int TWeseleGui::updateAvatar() {
   // The old copies leave the scene with each rebuild.
-  if (const auto k = wybrany()) awatar::zbuduj(*k, 0, mesh, wlosy, ogon, okulary_);
+  if (const auto k = weseleGuiWybrany()) awatar::zbuduj(*k, 0, mesh, wlosy, ogon, okulary_);
   return 0;
 }

@@ -31,6 +31,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
@@ -40,12 +41,12 @@
 
 namespace {
 
-constexpr int kQ = 81;
-constexpr int kScreenW = 800, kScreenH = 600;
+using plat::keys::kQ;
+constexpr int kWeseleRysujScreenW = 800, kWeseleRysujScreenH = 600;
 
 // The 2D layer skips a mode it holds as current, so the pair reaches the graphics state
 // even after a 3D pass changed it.
-void resetBlend() {
+void weseleRysujResetBlend() {
   plat::setBlend(plat::kBlendSolid);
   plat::setBlend(plat::kBlendAlpha);
 }
@@ -64,7 +65,8 @@ int TWesele::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, i
   const float w = static_cast<float>(img->width()), h = static_cast<float>(img->height());
   const float left = static_cast<float>(scrx) - img->handleX();
   const float top = static_cast<float>(scry) - img->handleY();
-  if (left + w < 0 || top + h < 0 || left > kScreenW || top > kScreenH) return 0;
+  if (left + w < 0 || top + h < 0 || left > kWeseleRysujScreenW || top > kWeseleRysujScreenH)
+    return 0;
   zBuffer->addImage(layer, img, scrx + 800 * scry, scrx, scry, simple, alpha, 255, 255, 255, 0,
                     sx, sy, -1);
   return 0;
@@ -185,7 +187,7 @@ int TWesele::rysujMuze() {
     Dj->Update();
     Use2D();
   }
-  resetBlend();
+  weseleRysujResetBlend();
   neutral2D();
   // A map without equipment shows none.
   if (sprzet)
@@ -226,7 +228,7 @@ int TWesele::rysuj(int flag) {
   const bool gl = plat::graphicsOpen();
   if (gl && camera) TGlobal::RenderCamAndLite(*camera, 0, 0);
   if (gl) Use2D();
-  resetBlend();
+  weseleRysujResetBlend();
   rysujFarme();
   if (warstwaGotowa(2)) zBuffer->sortLayer(2);
   znajdzPokrycia();

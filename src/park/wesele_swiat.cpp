@@ -25,7 +25,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kLast = TWesele::kVASize - 1;
+constexpr int kWeseleSwiatLast = TWesele::kVASize - 1;
 
 double cosd(double a) { return std::cos(a * kPi / 180.0); }
 double sind(double a) { return std::sin(a * kPi / 180.0); }
@@ -34,7 +34,7 @@ double sind(double a) { return std::sin(a * kPi / 180.0); }
 int ekranX(float x) { return static_cast<int>(x + 1000) * 800 / 2000; }
 int ekranY(float z) { return 600 - static_cast<int>(z + 1450) * 600 / 2900; }
 
-bool wPoblizu(const TKucyk& k, int mx, int my) {
+bool weseleSwiatWPoblizu(const TKucyk& k, int mx, int my) {
   return k.screenx - 30 < mx && mx < k.screenx + 30 && k.screeny - 30 < my && my < k.screeny + 30;
 }
 
@@ -86,7 +86,8 @@ std::shared_ptr<TKucyk> TWesele::_kliknietyKucyk() {
   if (!mouse) return nullptr;
   mouse->tekst.clear();
   for (const auto& k : listaKucykow)
-    if (k && k->obcy == 0 && k->lokalizacja == "WESELE" && wPoblizu(*k, mouse->x, mouse->y)) {
+    if (k && k->obcy == 0 && k->lokalizacja == "WESELE" &&
+        weseleSwiatWPoblizu(*k, mouse->x, mouse->y)) {
       mouse->tekst = k->imie;
       mouse->xt = k->screenx;
       mouse->yt = k->screeny + 30;
@@ -99,7 +100,7 @@ std::shared_ptr<TKucyk> TWesele::_kliknietyKucyk1() {
   if (!mouse) return nullptr;
   mouse->tekst.clear();
   for (const auto& k : listaKucykow)
-    if (k && k->lokalizacja == "WESELE" && wPoblizu(*k, mouse->x, mouse->y)) {
+    if (k && k->lokalizacja == "WESELE" && weseleSwiatWPoblizu(*k, mouse->x, mouse->y)) {
       mouse->tekst = k->imie;
       mouse->xt = k->screenx;
       mouse->yt = k->screeny + 30;
@@ -181,7 +182,7 @@ int TWesele::kucykIdz(const std::shared_ptr<TKucyk>& pony, int x, int y) {
 std::shared_ptr<TWspolrzedne> TWesele::najblizszyMozliwy(int x, int y) {
   // Bounded by the clock; cells off the grid are never taken.
   return TFarma::najblizszyMozliwy(x, y, 3, 3, [this](int cx, int cy) {
-    return cx >= 0 && cy >= 0 && cx <= kLast && cy <= kLast &&
+    return cx >= 0 && cy >= 0 && cx <= kWeseleSwiatLast && cy <= kWeseleSwiatLast &&
            wolnyWezel(VA[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)]) == 1;
   });
 }

@@ -19,7 +19,9 @@ constexpr int kPierwsza = 1;
 constexpr int kOstatnia = 300;
 constexpr int kKoniecSiatki = TWesele::kVASize - 1;
 
-bool naSiatce(int x, int y) { return x >= 0 && y >= 0 && x <= kKoniecSiatki && y <= kKoniecSiatki; }
+bool weseleTerenNaSiatce(int x, int y) {
+  return x >= 0 && y >= 0 && x <= kKoniecSiatki && y <= kKoniecSiatki;
+}
 
 bool valid(int x, int y) {
   return x >= kPierwsza && y >= kPierwsza && x <= kOstatnia && y <= kOstatnia;
@@ -55,7 +57,7 @@ int TWesele::Zabron(int x, int y, int kind, int id, int dir) {
         for (int i = 0; i < cols; ++i)
           for (int j = 0; j < rows; ++j) {
             const int cx = x + rec->ox + i, cy = y + rec->oy + j;
-            if (!naSiatce(cx, cy) || VA[cx][cy] == -8) continue;
+            if (!weseleTerenNaSiatce(cx, cy) || VA[cx][cy] == -8) continue;
             VA[cx][cy] = -rec->tab[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
           }
       }
@@ -67,7 +69,7 @@ int TWesele::Zabron(int x, int y, int kind, int id, int dir) {
     case kWyrzutnia:
       for (int i = x - 1; i <= x + 1; ++i)
         for (int j = y; j <= y + 4; ++j)
-          if (naSiatce(i, j)) VA[i][j] = -1;
+          if (weseleTerenNaSiatce(i, j)) VA[i][j] = -1;
       break;
     default:
       break;

@@ -20,6 +20,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/pixmap.h"
 #include "ponies/garderoba.h"
 #include "ponies/kucyk.h"
@@ -29,11 +30,11 @@ std::shared_ptr<TZaslubiny> zaslubiny;
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr float kKrok = 0.02f;
+using plat::keys::kEscape;
+constexpr float kZaslubinyKrok = 0.02f;
 // The wedding fanfare in the sound table.
 constexpr int kFanfara = 33;
-constexpr const char* kPodpis = "Click to continue";
+constexpr const char* kZaslubinyPodpis = "Click to continue";
 
 // Looks outside the five models wrap round; texture numbers of a damaged save are cut to
 // the table.
@@ -175,7 +176,7 @@ int TZaslubiny::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr
 }
 
 int TZaslubiny::updateWorld() {
-  const float s = kKrok * delta;
+  const float s = kZaslubinyKrok * delta;
   if (fade < dFade) {
     fade += s;
     if (fade > dFade) fade = dFade;
@@ -211,12 +212,12 @@ int TZaslubiny::rysuj() {
   plat::setAlpha(1);
   plat::setScale(1, 1);
   plat::setImageFont(fontTytul);
-  const float x = static_cast<float>(400 - plat::textWidth(kPodpis) / 2);
+  const float x = static_cast<float>(400 - plat::textWidth(kZaslubinyPodpis) / 2);
   plat::setColor(0, 0, 0);
   for (const auto& [dx, dy] : {std::pair{-1, 559}, {1, 559}, {-1, 561}, {1, 561}})
-    plat::drawText(kPodpis, x + static_cast<float>(dx), static_cast<float>(dy));
+    plat::drawText(kZaslubinyPodpis, x + static_cast<float>(dx), static_cast<float>(dy));
   plat::setColor(255, 255, 255);
-  plat::drawText(kPodpis, x, 560);
+  plat::drawText(kZaslubinyPodpis, x, 560);
   plat::setAlpha(fade);
   plat::setColor(0, 0, 0);
   plat::drawRect(0, 0, 800, 600);

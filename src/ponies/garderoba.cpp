@@ -45,9 +45,11 @@ int holdedButton = 0;
 
 namespace {
 
-std::shared_ptr<TDim> at(int x, int y) { return CreateDim(float(x), float(y), 0, 0, 0, 1, 1, 0); }
+std::shared_ptr<TDim> garderobaAt(int x, int y) {
+  return CreateDim(float(x), float(y), 0, 0, 0, 1, 1, 0);
+}
 
-void show(TMenu* m, int id, int on) {
+void garderobaShow(TMenu* m, int id, int on) {
   if (!m) return;
   if (auto b = m->GetItem(id)) b->SetState(on, on);
 }
@@ -59,12 +61,12 @@ std::shared_ptr<TWpis> wpis(const std::string& txt, int byl) {
   return w;
 }
 
-int cash() { return KasaGracza ? KasaGracza->cash : 0; }
+int garderobaCash() { return KasaGracza ? KasaGracza->cash : 0; }
 
 const int kOutline[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 void priced(const std::string& text, int x, int y, int price) {
-  if (cash() < price)
+  if (garderobaCash() < price)
     styling::drawOutlined(text, x, y, 255, 0, 0);
   else
     styling::drawOutlined(text, x, y, 255, 255, 255);
@@ -102,7 +104,8 @@ int TGarderoba::setup() {
   registerPonyPlaces();
   buttex = std::make_shared<TMenu>();
   menu = std::make_shared<TMenu>();
-  buttex->AddItem(CreateAnimButton(1, "gfx/budowanie/but-ok-s.png", {0, 1}, at(465, 265), 1));
+  buttex->AddItem(
+      CreateAnimButton(1, "gfx/budowanie/but-ok-s.png", {0, 1}, garderobaAt(465, 265), 1));
   for (std::size_t k = 0; k < styling::kHairIcon.size(); ++k)
     koloryWlosow[k] = koloryOgona[k] = styling::kHairIcon[k];
   for (std::size_t k = 0; k < styling::kBodyIcon.size(); ++k) koloryBody[k] = styling::kBodyIcon[k];
@@ -165,16 +168,16 @@ int TGarderoba::wylosujAnimacje() {
 int TGarderoba::stworzGUI() {
   guiMain = guiKolorWlosow = guiKolorOgona = guiWlosy = guiOgon = 0;
   TMenu& m = *menu;
-  m.AddItem(CreateAnimButton(80, "gfx/gui/but-ok-s.png", {0, 1}, at(480, 520), 1));
-  m.AddItem(CreateAnimButton(81, "gfx/gui/cancel-s.png", {0, 1}, at(280, 520), 1));
-  m.AddItem(CreateAnimButton(1, "gfx/strojenie/strzalek_01.png", {0, 1}, at(350, 530), 0));
-  m.AddItem(CreateAnimButton(2, "gfx/strojenie/strzalek_02.png", {0, 1}, at(420, 530), 0));
+  m.AddItem(CreateAnimButton(80, "gfx/gui/but-ok-s.png", {0, 1}, garderobaAt(480, 520), 1));
+  m.AddItem(CreateAnimButton(81, "gfx/gui/cancel-s.png", {0, 1}, garderobaAt(280, 520), 1));
+  m.AddItem(CreateAnimButton(1, "gfx/strojenie/strzalek_01.png", {0, 1}, garderobaAt(350, 530), 0));
+  m.AddItem(CreateAnimButton(2, "gfx/strojenie/strzalek_02.png", {0, 1}, garderobaAt(420, 530), 0));
   guiMain = 2;
   static const int tabs[6] = {1, 8, 3, 4, 5, 7};
   for (int i = 0; i < 6; ++i)
     m.AddItem(CreateSimpleButton(3 + i,
                                  "gfx/strojenie/guziki/lewe/" + std::to_string(tabs[i]) + ".png",
-                                 at(26, 10 + 92 * i), 1, 1, 0));
+                                 garderobaAt(26, 10 + 92 * i), 1, 1, 0));
   karnacja = plat::loadImage("gfx/strojenie/guziki/lewe/3.png");
   wlosyImg = plat::loadImage("gfx/strojenie/guziki/lewe/1.png");
   ogonImg = plat::loadImage("gfx/strojenie/guziki/lewe/5.png");
@@ -182,11 +185,11 @@ int TGarderoba::stworzGUI() {
   tatuazImg = plat::loadImage("gfx/strojenie/guziki/lewe/4.png");
   int n = 9;
   const auto simple = [&](const GuiObject& image, int x, int y) {
-    m.AddItem(CreateSimpleButton(n++, image, at(x, y), 1, 1, 0));
+    m.AddItem(CreateSimpleButton(n++, image, garderobaAt(x, y), 1, 1, 0));
   };
   const auto arrows = [&](int y) {
-    m.AddItem(CreateAnimButton(n++, strzalki[0], {0, 1}, at(7, y), 1));
-    m.AddItem(CreateAnimButton(n++, strzalki[1], {0, 1}, at(109, y), 1));
+    m.AddItem(CreateAnimButton(n++, strzalki[0], {0, 1}, garderobaAt(7, y), 1));
+    m.AddItem(CreateAnimButton(n++, strzalki[1], {0, 1}, garderobaAt(109, y), 1));
   };
   guiWlosy = n;
   arrows(44);
@@ -241,31 +244,31 @@ int TGarderoba::stworzGUI() {
 int TGarderoba::stworzDrugieGui() {
   butt = std::make_shared<TMenu>();
   for (int k = 0; k < 5; ++k)
-    butt->AddItem(CreateSimpleButton(k + 1, menuWlosy[std::size_t(k)],
-                                     k % 2 == 0 ? at(50, 100 + 30 * k) : at(110, 130 + 30 * k), 1,
-                                     1, 0));
-  butt->AddItem(
-      CreateSimpleButton(1000, "gfx/strojenie/guziki/prawe/okul1.png", at(110, 100), 1, 1, 0));
-  butt->AddItem(
-      CreateSimpleButton(2000, "gfx/strojenie/guziki/prawe/okul1.png", at(110, 385), 1, 1, 0));
+    butt->AddItem(CreateSimpleButton(
+        k + 1, menuWlosy[std::size_t(k)],
+        k % 2 == 0 ? garderobaAt(50, 100 + 30 * k) : garderobaAt(110, 130 + 30 * k), 1, 1, 0));
+  butt->AddItem(CreateSimpleButton(1000, "gfx/strojenie/guziki/prawe/okul1.png",
+                                   garderobaAt(110, 100), 1, 1, 0));
+  butt->AddItem(CreateSimpleButton(2000, "gfx/strojenie/guziki/prawe/okul1.png",
+                                   garderobaAt(110, 385), 1, 1, 0));
   for (int k = 0; k < 5; ++k)
-    butt->AddItem(CreateSimpleButton(k + 11, menuOgony[std::size_t(k)],
-                                     k % 2 == 0 ? at(50, 385 + 30 * k) : at(110, 420 + 30 * k), 1,
-                                     1, 0));
+    butt->AddItem(CreateSimpleButton(
+        k + 11, menuOgony[std::size_t(k)],
+        k % 2 == 0 ? garderobaAt(50, 385 + 30 * k) : garderobaAt(110, 420 + 30 * k), 1, 1, 0));
   return 0;
 }
 
 int TGarderoba::resetGUI() {
   for (const auto& b : menu->items)
     if (b) b->SetState(0, 0);
-  for (int id : {80, 1, 2}) show(menu.get(), id, 1);
+  for (int id : {80, 1, 2}) garderobaShow(menu.get(), id, 1);
   for (int k = 0; k < 5; ++k) {
-    show(butt.get(), k + 1, 0);
-    show(butt.get(), k + 11, 0);
+    garderobaShow(butt.get(), k + 1, 0);
+    garderobaShow(butt.get(), k + 11, 0);
   }
   if (miejsce == "FRYZJER") {
-    show(menu.get(), 7, 1);
-    show(menu.get(), 3, 1);
+    garderobaShow(menu.get(), 7, 1);
+    garderobaShow(menu.get(), 3, 1);
     if (auto b = menu->GetItem(3)) {
       b->dim->y = 20;
       b->dim->x = 65;
@@ -275,24 +278,27 @@ int TGarderoba::resetGUI() {
       b->dim->x = 65;
     }
     for (int k = 0; k < 5; ++k) {
-      show(butt.get(), k + 1, 1);
-      show(butt.get(), k + 11, 1);
+      garderobaShow(butt.get(), k + 1, 1);
+      garderobaShow(butt.get(), k + 11, 1);
     }
   }
   if (miejsce == "KOSMETYCZKA") {
-    for (int id = guiKarnacja; id <= guiKarnacja + 8; ++id) show(menu.get(), id, 1);
-    for (int id = guiTatoo; id <= guiTatoo + 8; ++id) show(menu.get(), id, 1);
+    for (int id = guiKarnacja; id <= guiKarnacja + 8; ++id) garderobaShow(menu.get(), id, 1);
+    for (int id = guiTatoo; id <= guiTatoo + 8; ++id) garderobaShow(menu.get(), id, 1);
   }
   if (miejsce == "SALON") {
-    for (int id = guiOkulary; id <= guiOkulary + guiOkularyIlosc; ++id) show(menu.get(), id, 1);
-    for (int id = guiStroje; id <= guiStroje + guiStrojeIlosc; ++id) show(menu.get(), id, 1);
+    for (int id = guiOkulary; id <= guiOkulary + guiOkularyIlosc; ++id)
+      garderobaShow(menu.get(), id, 1);
+    for (int id = guiStroje; id <= guiStroje + guiStrojeIlosc; ++id)
+      garderobaShow(menu.get(), id, 1);
   }
   return 0;
 }
 
 int TGarderoba::wylaczPraweGuziki() {
-  for (int id = guiWlosy + 2; id <= guiWlosy + guiWlosyIlosc; ++id) show(menu.get(), id, 0);
-  for (int id = guiOgon + 2; id <= guiOgon + guiOgonIlosc; ++id) show(menu.get(), id, 0);
+  for (int id = guiWlosy + 2; id <= guiWlosy + guiWlosyIlosc; ++id)
+    garderobaShow(menu.get(), id, 0);
+  for (int id = guiOgon + 2; id <= guiOgon + guiOgonIlosc; ++id) garderobaShow(menu.get(), id, 0);
   return 0;
 }
 
@@ -330,7 +336,7 @@ int TGarderoba::updateGUI() {
     aktywnaOpcja = id - 2;
     wylaczPraweGuziki();
     const int first = id == 3 ? guiWlosy : guiOgon, span = id == 3 ? guiWlosyIlosc : guiOgonIlosc;
-    for (int i = first + 2; i <= first + span; ++i) show(menu.get(), i, 1);
+    for (int i = first + 2; i <= first + span; ++i) garderobaShow(menu.get(), i, 1);
   } else if (id >= guiWlosy + 2 && id <= guiWlosy + 9) {
     zmienTextureWlosow(id - guiWlosy - 2, 1);
   } else if (id >= guiOgon + 2 && id <= guiOgon + 9) {
@@ -383,7 +389,7 @@ int TGarderoba::sumaKosztow() {
 }
 
 bool TGarderoba::affords(int pending, int price) {
-  if (cash() < sumaKosztow() - pending + price) {
+  if (garderobaCash() < sumaKosztow() - pending + price) {
     zaMaloKasy();
     return false;
   }
@@ -586,7 +592,7 @@ int TGarderoba::pokaz(const std::string& kind) {
     aktywneOkulary = p->aktywneOkulary - 1;
   }
   uaktualnijTekstury();
-  show(menu.get(), 81, 1);
+  garderobaShow(menu.get(), 81, 1);
   for (;;) {
     modal::beginFrame();
     if (mouse) mouse->fetchState();
@@ -695,14 +701,14 @@ int TGarderoba::rysuj() {
   plat::setBlend(plat::kBlendAlpha);
   if (miejsce == "KOSMETYCZKA") plat::drawImage(karnacja, 10, 5);
   const int fryzjer = miejsce == "FRYZJER" ? 1 : 0;
-  show(butt.get(), 1000, fryzjer);
-  show(butt.get(), 2000, fryzjer);
+  garderobaShow(butt.get(), 1000, fryzjer);
+  garderobaShow(butt.get(), 2000, fryzjer);
   menu->Draw(1);
   butt->Draw(1);
   plat::setImageFont(font);
   plat::setScale(1, 1);
   const std::string t = "Total cost: " + std::to_string(sumaKosztow()) + "$";
-  const std::string m = "You have: " + std::to_string(cash()) + "$";
+  const std::string m = "You have: " + std::to_string(garderobaCash()) + "$";
   // Both outlines first, then both texts.
   plat::setColor(0, 0, 0);
   for (const auto& [line, x] :
@@ -879,7 +885,7 @@ int TGarderoba::uaktualnijTekstury() {
 
 int TGarderoba::zrobTatuaz(const std::shared_ptr<TEntity>&, int tattoo, int, int charge) {
   if (charge != 0) {
-    if (tattoo != 0 && cash() < sumaKosztow() - zakupyTatuaz + cenaTatuaza) {
+    if (tattoo != 0 && garderobaCash() < sumaKosztow() - zakupyTatuaz + cenaTatuaza) {
       zaMaloKasy();
       return 0;
     }

@@ -53,7 +53,7 @@ int TKucyk::wyswietlCechy(int x, int y) {
 
 namespace {
 
-void drawCentred(const std::string& text, int centreX, int y) {
+void kucykPopupDrawCentred(const std::string& text, int centreX, int y) {
   plat::drawText(text, float(centreX - plat::textWidth(text) / 2), float(y));
 }
 
@@ -68,12 +68,12 @@ int TKucyk::popUp(int x, int y) {
   plat::setColor(255, 255, 255);
   rysujPanel(x, y, 200, 100, 0, 0, 0);
   plat::setImageFont(font);
-  drawCentred(imie, x + 100, y - 13);
+  kucykPopupDrawCentred(imie, x + 100, y - 13);
   const std::string key = placeLineKey();
   const std::string line =
       key.empty() || !Teksty ? std::string() : GetTSCStringKey(Teksty, "Teksty::miejsca", key, 0);
   plat::setImageFont(smallFont);
-  drawCentred(line, x + 100, y + 95);
+  kucykPopupDrawCentred(line, x + 100, y + 95);
   wyswietlCechy(x - 5, y + 5);
   return 0;
 }

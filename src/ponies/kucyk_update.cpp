@@ -21,11 +21,11 @@ using namespace ponydetail;
 
 namespace {
 
-using Step = int (TKucyk::*)();
+using KucykUpdateStep = int (TKucyk::*)();
 
 struct SubAction {
   std::string_view name;
-  Step step;  // null: the row matches and does nothing
+  KucykUpdateStep step;  // null: the row matches and does nothing
 };
 
 // Sub-actions in the order they are tested; the first match acts.

@@ -16,7 +16,7 @@ using namespace ponydetail;
 
 namespace {
 
-int sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int kucykZabawaSign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 }  // namespace
 
@@ -60,13 +60,13 @@ int TKucyk::AKCJA_2_klasy() {
   if (x != float(dX)) {
     if (std::fabs(float(dX) - x) < s)
       x = float(dX);
-    else if (sign(float(dX) - x) == sign(c))
+    else if (kucykZabawaSign(float(dX) - x) == kucykZabawaSign(c))
       x += c * s;
   }
   if (z != float(dZ)) {
     if (std::fabs(float(dZ) - z) < s)
       z = float(dZ);
-    else if (sign(float(dZ) - z) == sign(sn))
+    else if (kucykZabawaSign(float(dZ) - z) == kucykZabawaSign(sn))
       z += sn * s;
   }
   if (x == float(dX) && z == float(dZ)) akcja2 = "obracaDoKlas";

@@ -100,7 +100,7 @@ bool roomInStorage() { return farma && farma->iloscZywnosci() < farma->pojemnosc
 
 // One unit of the food that record yields goes into the farm's storage; false when the
 // record names no known food.
-bool store(const TPrzedmiotZbierania& rec) {
+bool kucykZbieractwoStore(const TPrzedmiotZbierania& rec) {
   const auto food = TObjectSprzedazy::getById(listaZywnosci, rec.nrPrzedmiotu);
   if (!food || !farma) return false;
   bool found = false;
@@ -215,7 +215,7 @@ int TKucyk::zabierz() {
   if (rec && rec->typPrzedmiotu == "KASA") {
     if (KasaGracza) KasaGracza->dodajKase(plat::randInt(5, 50));
   } else if (rec) {
-    store(*rec);
+    kucykZbieractwoStore(*rec);
   }
   if (isSelected(*this)) {
     int ox = 0, oy = 0;
@@ -257,7 +257,7 @@ int TKucyk::zabierzPoletko() {
     const auto item = TPrzedmiotZbierania::getByID(listaZbieractwa, crop->id);
     // A crop nobody knows gives nothing but still leaves the plot.
     if (item) {
-      store(*item);
+      kucykZbieractwoStore(*item);
       TZebrany::start(px, py, 480, 530, 700, 300, 1, item->img, -6, 6, -6, 6, 0.8f, 250 * (i + 1));
     }
     farma->listaChodowlanych.remove(crop);

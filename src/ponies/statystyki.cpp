@@ -36,7 +36,7 @@ std::shared_ptr<TStatystyki> statystyki;
 
 namespace {
 
-std::string text(const std::string& group, const std::string& key) {
+std::string statystykiText(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
@@ -142,7 +142,7 @@ int TStatystyki::setup() {
   butt = std::make_shared<TMenu>();
   butt->AddItem(CreateAnimButton(1, "gfx/budowanie/but-ok-s.png", {0, 1},
                                  CreateDim(60, 508, 0, 0, 0, 1, 1, 0), 1));
-  tytul = text("teksty::statystyki", "tytul");
+  tytul = statystykiText("teksty::statystyki", "tytul");
   plec[0] = plat::loadImage("gfx/gui/man.png");
   plec[1] = plat::loadImage("gfx/gui/woman.png");
   star = plat::loadImage("gfx/gui/gwiazdka.png");
@@ -202,7 +202,7 @@ int TStatystyki::draw() {
   if (panelix) panelix->draw();
   plat::drawImage(listwa, 400, 53);
   plat::setImageFont(fontTytul);
-  const std::string title = text("Teksty::statystyki", "tytul");
+  const std::string title = statystykiText("Teksty::statystyki", "tytul");
   drawAt(title, 400 - plat::textWidth(title) / 2, 45);
   if (butt) butt->Draw(1.0f);
   if (only == 0 || !kucyk) return 0;
@@ -220,14 +220,14 @@ int TStatystyki::draw() {
       if (kucyk->plec == "M") plat::drawImage(plec[0], 80, 135);
       if (kucyk->plec == "K") plat::drawImage(plec[1], 80, 135);
     }
-    const std::string header = text("Teksty::statystyki", s.header);
+    const std::string header = statystykiText("Teksty::statystyki", s.header);
     plat::setColor(255, 0, 255);
     drawAt(header, s.hx - plat::textWidth(header) / 2, s.hy);
     plat::setColor(255, 255, 255);
     if (n == 3) cechy();
     if (n == 4) plat::setImageFont(font);
     for (const auto& [key, y] : s.captions) {
-      const std::string c = text("Teksty::statystyki", key);
+      const std::string c = statystykiText("Teksty::statystyki", key);
       drawAt(c, s.edge - plat::textWidth(c), y);
     }
   }
@@ -248,7 +248,7 @@ std::string TStatystyki::najbardziejLubianyKuc() {
         best = z->stan;
         name = z->kucyk ? z->kucyk->imie : std::string();
       }
-  return name.empty() ? text("teksty::statystyki", "brakTekst") : name;
+  return name.empty() ? statystykiText("teksty::statystyki", "brakTekst") : name;
 }
 
 std::string TStatystyki::nielubianyKuc() {
@@ -260,7 +260,7 @@ std::string TStatystyki::nielubianyKuc() {
         worst = z->stan;
         name = z->kucyk ? z->kucyk->imie : std::string();
       }
-  return name.empty() ? text("teksty::statystyki", "brakTekst") : name;
+  return name.empty() ? statystykiText("teksty::statystyki", "brakTekst") : name;
 }
 
 int TStatystyki::cechy() {
@@ -273,14 +273,14 @@ int TStatystyki::dane() {
   const TKucyk& k = *kucyk;
   plat::setImageFont(font);
   plat::setColor(255, 255, 0);
-  if (k.plec == "K") drawAt(text("Teksty", "kobieta"), 265, 145);
-  if (k.plec == "M") drawAt(text("Teksty", "mezczyzna"), 265, 145);
-  drawAt(std::to_string(k.wiek) + text("teksty", k.wiek <= 1 ? "day" : "days"), 265, 165);
-  drawAt(text("Teksty::aspiracje", "a" + std::to_string(k.aspiracje)), 265, 185);
+  if (k.plec == "K") drawAt(statystykiText("Teksty", "kobieta"), 265, 145);
+  if (k.plec == "M") drawAt(statystykiText("Teksty", "mezczyzna"), 265, 145);
+  drawAt(std::to_string(k.wiek) + statystykiText("teksty", k.wiek <= 1 ? "day" : "days"), 265, 165);
+  drawAt(statystykiText("Teksty::aspiracje", "a" + std::to_string(k.aspiracje)), 265, 185);
   const std::string hk = happinessKey(k);
-  drawAt(hk.empty() ? std::string() : text("Teksty::Szczescie", hk), 265, 205);
+  drawAt(hk.empty() ? std::string() : statystykiText("Teksty::Szczescie", hk), 265, 205);
   drawAt(std::to_string(obliczZnajomych(k.listaZnajomych)), 240, 270);
-  drawAt(text("Teksty::aspiracje", "r" + std::to_string(k.aspiracje)), 240, 290);
+  drawAt(statystykiText("Teksty::aspiracje", "r" + std::to_string(k.aspiracje)), 240, 290);
   drawAt(najbardziejLubianyKuc(), 240, 310);
   drawAt(nielubianyKuc(), 240, 330);
   for (const Star& s : starRow(k.atrakcyjnosc, star ? star->width() : 0)) {
@@ -299,13 +299,16 @@ int TStatystyki::dane() {
     if (k.dorosly())
       drawAt(k.plec == "K" ? z.tytulK : k.plec == "M" ? z.tytulM : std::string(), 590, 315);
     else
-      drawAt(text("Teksty", "zaMlody"), 590, 315);
-    drawAt(k.pracuje ? text("Teksty", "pracuje") : text("Teksty", "bezrobotny" + k.plec), 590, 335);
+      drawAt(statystykiText("Teksty", "zaMlody"), 590, 315);
+    drawAt(k.pracuje ? statystykiText("Teksty", "pracuje")
+                     : statystykiText("Teksty", "bezrobotny" + k.plec),
+           590, 335);
     drawAt(std::to_string(k.liczbaAwansow), 590, 355);
     drawAt(k.pracuje ? std::to_string(z.pensja) : "0", 590, 375);
     drawAt(k.pracuje ? std::to_string(z.czasPracy / 60) : "0", 590, 395);
   }
-  drawAt(text("teksty::statystyki", (k.stanCywilny == 1 ? "slub" : "single") + k.plec), 590, 460);
-  drawAt(text("teksty::zdrowie", "z" + std::to_string(k.zdrowie)), 590, 480);
+  drawAt(statystykiText("teksty::statystyki", (k.stanCywilny == 1 ? "slub" : "single") + k.plec),
+         590, 460);
+  drawAt(statystykiText("teksty::zdrowie", "z" + std::to_string(k.zdrowie)), 590, 480);
   return 0;
 }

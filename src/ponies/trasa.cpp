@@ -342,7 +342,7 @@ struct Wave {
   Saved ends[2] = {};
 };
 
-enum class Step { kDone, kPaused };
+enum class TrasaStep { kDone, kPaused };
 
 void begin(Wave& w, std::uint8_t* c, int* wave, std::vector<int>* queue, int sx, int sy, int gx,
            int gy) {
@@ -360,7 +360,7 @@ void begin(Wave& w, std::uint8_t* c, int* wave, std::vector<int>* queue, int sx,
 }
 
 // Takes at most `cells` cells off the queue (fewer when the wave ends first).
-Step advance(Wave& w, long long& cells) {
+TrasaStep advance(Wave& w, long long& cells) {
   std::uint8_t* c = w.c;
   int* wave = w.wave;
   std::vector<int>& queue = *w.queue;
@@ -368,7 +368,7 @@ Step advance(Wave& w, long long& cells) {
   for (; w.next < queue.size(); ++w.next) {
     if (cells <= 0) {
       w.spentMs = plat::millis() - startTime;
-      return Step::kPaused;
+      return TrasaStep::kPaused;
     }
     --cells;
     const bool lastOfWalk = w.next + 1 == queue.size();
@@ -397,7 +397,7 @@ Step advance(Wave& w, long long& cells) {
       if (std::size_t(w.walks) >= queue.size()) break;
     }
   }
-  return Step::kDone;
+  return TrasaStep::kDone;
 }
 
 // Fills route with the cells from the goal back to the one beside the start; 1 when the
@@ -544,7 +544,7 @@ int plan(std::uint8_t* c, const Pending& at, long long& cells, Pending& wait) {
   Wave w;
   begin(w, c, waveValues.data(), &waveQueue, at.scx, at.scy, at.gcx, at.gcy);
   int result = -1;
-  if (advance(w, cells) == Step::kPaused)
+  if (advance(w, cells) == TrasaStep::kPaused)
     keepWave(wait, w, c);
   else
     result = backTrace(w, routeCells);
@@ -564,7 +564,7 @@ void land(TKucyk& pony, Pending& p) {
 // Goes on with a waiting request; true when it landed.
 bool resume(Pending& p, TKucyk& pony) {
   if (p.begun) {
-    if (advance(p.w, cellsLeft) == Step::kPaused) return false;
+    if (advance(p.w, cellsLeft) == TrasaStep::kPaused) return false;
     land(pony, p);
     return true;
   }

@@ -13,6 +13,7 @@
 #include "foundation/gfx/switch2d.h"
 #include "foundation/gfx/utils.h"
 #include "foundation/panel/panel.h"
+#include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/fonts.h"
@@ -22,7 +23,6 @@
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/container.h"
 #include "foundation/widgets/menu.h"
-#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "foundation/windows/text_entry.h"
 #include "platform/clock.h"
@@ -37,15 +37,16 @@
 #include "ponies/statystyki.h"
 #include "ponies/styling.h"
 #include "shell/tutorial.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 std::shared_ptr<TTworzenieKuca> tworzenie;
 
 namespace {
 
-std::shared_ptr<TDim> at(int x, int y) { return CreateDim(float(x), float(y), 0, 0, 0, 1, 1, 0); }
-
-bool inTutorial() { return WorldTime && WorldTime->warunek == 4; }
+std::shared_ptr<TDim> tworzenieKucaAt(int x, int y) {
+  return CreateDim(float(x), float(y), 0, 0, 0, 1, 1, 0);
+}
 
 void fadeToward(float& c, float t) {
   if (c < t) {
@@ -129,14 +130,17 @@ int TTworzenieKuca::stworzGUI() {
   DATAT = std::make_shared<TContainer>();
   guiMain = guiKolorWlosow = guiKolorOgona = guiWlosy = guiOgon = 0;
   TContainer& c = *DATAT;
-  c.Add(CreateSimpleButton(80, "gfx/strojenie/wyjscie.png", at(374, 510), 1, 1, 0), 80, nullptr);
-  c.Add(CreateAnimButton(1, "gfx/strojenie/strzalek_01.png", {0, 1}, at(320, 530), 0), 1, nullptr);
-  c.Add(CreateAnimButton(2, "gfx/strojenie/strzalek_02.png", {0, 1}, at(450, 530), 0), 2, nullptr);
+  c.Add(CreateSimpleButton(80, "gfx/strojenie/wyjscie.png", tworzenieKucaAt(374, 510), 1, 1, 0), 80,
+        nullptr);
+  c.Add(CreateAnimButton(1, "gfx/strojenie/strzalek_01.png", {0, 1}, tworzenieKucaAt(320, 530), 0),
+        1, nullptr);
+  c.Add(CreateAnimButton(2, "gfx/strojenie/strzalek_02.png", {0, 1}, tworzenieKucaAt(450, 530), 0),
+        2, nullptr);
   guiMain = 2;
   static const int tabs[6] = {1, 8, 3, 4, 5, 7};
   for (int i = 0; i < 6; ++i)
     c.Add(CreateSimpleButton(1, "gfx/strojenie/guziki/lewe/" + std::to_string(tabs[i]) + ".png",
-                             at(23, 10 + 92 * i), 1, 1, 0),
+                             tworzenieKucaAt(23, 10 + 92 * i), 1, 1, 0),
           3 + i, nullptr);
   int n = 9;
   const auto close = [&](const std::shared_ptr<TButton>& b) {
@@ -145,27 +149,27 @@ int TTworzenieKuca::stworzGUI() {
     ++n;
   };
   const auto arrows = [&](int y) {
-    close(CreateAnimButton(n, strzalki[0], {0, 1}, at(3, y), 1));
-    close(CreateAnimButton(n, strzalki[1], {0, 1}, at(109, y), 1));
+    close(CreateAnimButton(n, strzalki[0], {0, 1}, tworzenieKucaAt(3, y), 1));
+    close(CreateAnimButton(n, strzalki[1], {0, 1}, tworzenieKucaAt(109, y), 1));
   };
   guiWlosy = n;
   arrows(40);
   guiKolorWlosow = n;
   for (int k = 0; k < 8; ++k)
     close(CreateSimpleButton(1, kolory[std::size_t(koloryWlosow[std::size_t(k)])],
-                             at(730, 100 + 56 * k), 1, 1, 0));
+                             tworzenieKucaAt(730, 100 + 56 * k), 1, 1, 0));
   guiWlosyIlosc = n - guiWlosy - 1;
   guiOgon = n;
   arrows(408);
   guiKolorOgona = n;
   for (int k = 0; k < 8; ++k)
     close(CreateSimpleButton(1, kolory[std::size_t(koloryOgona[std::size_t(k)])],
-                             at(730, 100 + 56 * k), 1, 1, 0));
+                             tworzenieKucaAt(730, 100 + 56 * k), 1, 1, 0));
   guiOgonIlosc = n - guiOgon - 1;
   guiKarnacja = n;
   for (int k = 0; k < 9; ++k)
     close(CreateSimpleButton(1, kolory[std::size_t(koloryBody[std::size_t(k)])],
-                             at(730, 50 + 56 * k), 1, 1, 0));
+                             tworzenieKucaAt(730, 50 + 56 * k), 1, 1, 0));
   guiKarnacjaIlosc = n - guiKarnacja - 1;
   guiTatoo = n;
   for (int k = 0; k < 9; ++k)
@@ -173,12 +177,12 @@ int TTworzenieKuca::stworzGUI() {
         1,
         std::string(k == 0 ? "gfx/strojenie/guziki/prawe/okul1.png"
                            : "gfx/strojenie/guziki/prawe/tatuic" + std::to_string(k) + ".png"),
-        at(700, 50 + 52 * k), 1, 1, 0));
+        tworzenieKucaAt(700, 50 + 52 * k), 1, 1, 0));
   guiTatooIlosc = n - guiTatoo - 1;
   guiOkulary = n;
   for (int k = 0; k < 4; ++k)
     close(CreateSimpleButton(1, "gfx/strojenie/guziki/prawe/okul" + std::to_string(k + 1) + ".png",
-                             at(700, 100 + 92 * k), 1, 1, 0));
+                             tworzenieKucaAt(700, 100 + 92 * k), 1, 1, 0));
   guiOkularyIlosc = n - guiOkulary - 1;
   guiStroje = n;
   for (int j = 0; j < 18; ++j) {
@@ -187,7 +191,7 @@ int TTworzenieKuca::stworzGUI() {
       img = "gfx/strojenie/guziki/prawe/chusty/chust0" + std::to_string(j) + ".png";
     if (j >= 10) img = "gfx/strojenie/guziki/prawe/s" + std::to_string(j - 9) + ".png";
     const OutfitPlace p = outfitPlace(j);
-    close(CreateSimpleButton(1, img, at(p.x, p.y), 1, 1, 0));
+    close(CreateSimpleButton(1, img, tworzenieKucaAt(p.x, p.y), 1, 1, 0));
   }
   guiStrojeIlosc = n - guiStroje - 1;
   guiLast = n - 1;
@@ -241,8 +245,8 @@ int TTworzenieKuca::stworzMenu() {
   };
   int i = 1;
   for (const auto& k : listaKucow) {
-    auto female = CreateSimpleButton(i, icon(1), at(xM + (i - 1) * MN, yM), 1, 1, 0);
-    auto male = CreateSimpleButton(i, icon(0), at(xM + (i - 1) * MN, yM), 1, 1, 0);
+    auto female = CreateSimpleButton(i, icon(1), tworzenieKucaAt(xM + (i - 1) * MN, yM), 1, 1, 0);
+    auto male = CreateSimpleButton(i, icon(0), tworzenieKucaAt(xM + (i - 1) * MN, yM), 1, 1, 0);
     const std::string sex = k && k->kucyk ? k->kucyk->plec : std::string();
     if (sex == "K") kuce->AddItem(female);
     if (sex == "M") kuce->AddItem(male);
@@ -266,10 +270,10 @@ int TTworzenieKuca::stworzDodatkoweMenu(const std::shared_ptr<TButton>& female,
     male->SetState(0, 0);
     kuce->AddItem(male);
   }
-  menuPlci->AddItem(
-      CreateAnimButton(1, "gfx/strojenie/strzalka-luk-lewo.png", {0, 1}, at(120, 70), 1));
-  menuPlci->AddItem(
-      CreateAnimButton(2, "gfx/strojenie/strzalka-luk-prawo.png", {0, 1}, at(225, 70), 1));
+  menuPlci->AddItem(CreateAnimButton(1, "gfx/strojenie/strzalka-luk-lewo.png", {0, 1},
+                                     tworzenieKucaAt(120, 70), 1));
+  menuPlci->AddItem(CreateAnimButton(2, "gfx/strojenie/strzalka-luk-prawo.png", {0, 1},
+                                     tworzenieKucaAt(225, 70), 1));
   return 0;
 }
 
@@ -327,7 +331,7 @@ int TTworzenieKuca::pokaz(const std::list<std::shared_ptr<TKuc>>& list) {
   }
   if (noMusic == 0) stopMusic();
   UaktualnijKucyki();
-  if (inTutorial()) {
+  if (tutorialRuns()) {
     WorldTime->czasTutoriala = plat::millis() + 1000;
     WorldTime->krokTutoriala = 0;
   }
@@ -451,7 +455,7 @@ int TTworzenieKuca::zmienPlec() {
 }
 
 int TTworzenieKuca::update() {
-  if (!inTutorial() || plat::millis() <= czas || krok >= 3) return 0;
+  if (!tutorialRuns() || plat::millis() <= czas || krok >= 3) return 0;
   if (krok == 0 || krok == 2) {
     if (tutorial) tutorial->start(krok == 0 ? 1 : 2, "GARDEROBA", nullptr, 0);
     if (krok == 0) czas = plat::millis() + 500;
@@ -541,7 +545,7 @@ int TTworzenieKuca::rysuj() {
   Use2D();
   plat::setBlend(plat::kBlendSolid);
   plat::setBlend(plat::kBlendAlpha);
-  const bool panels = inTutorial() && krok == 3;
+  const bool panels = tutorialRuns() && krok == 3;
   for (int id = 1; id <= guiLast; ++id) {
     auto b = DATAT ? DATAT->GetButton(id) : nullptr;
     if (!b || !b->visible) continue;
@@ -588,7 +592,7 @@ int TTworzenieKuca::rysujKuce() {
       scale = 1.1f;
       if (mouse->leftPressed) zmienImie(k);
     }
-    if (inTutorial() && std::size_t(i) < kucFade.size()) {
+    if (tutorialRuns() && std::size_t(i) < kucFade.size()) {
       kucDFade[std::size_t(i)] = over ? 1.0f : 0.0f;
       fadeToward(kucFade[std::size_t(i)], kucDFade[std::size_t(i)]);
     }
@@ -598,7 +602,7 @@ int TTworzenieKuca::rysujKuce() {
     const int r = over ? 200 : 255, g = over ? 200 : 255, b = over ? 0 : 255;
     outlinedText(name, int(float(cx) - float(w / 2) * scale), yM + 60, r, g, b);
     plat::setScale(1, 1);
-    if (inTutorial() && std::size_t(i) < kucFade.size())
+    if (tutorialRuns() && std::size_t(i) < kucFade.size())
       helpPanel(cx - 100, yM + 80 + 8, kucFade[std::size_t(i)], "tutorial::pomoce::imie");
     ++i;
   }

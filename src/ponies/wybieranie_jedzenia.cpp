@@ -27,13 +27,12 @@
 #include "ponies/pony_places.h"
 #include "shell/strzalka.h"
 #include "shell/tutorial.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 std::shared_ptr<TWybieranieJedzenia> wybierzJedzenie;
 
 namespace {
-
-bool inTutorial() { return WorldTime && WorldTime->warunek == 4; }
 
 std::list<std::shared_ptr<TArt>>* storage() {
   return farma ? &farma->listaKupionejZywnosci : nullptr;
@@ -85,7 +84,7 @@ int TWybieranieJedzenia::start(const std::shared_ptr<TKucyk>& pony) {
     mouse->leftPressed = 0;
     mouse->leftHolded = 0;
   }
-  if (inTutorial() && WorldTime->krokTutoriala < 6) return 0;
+  if (tutorialRuns() && WorldTime->krokTutoriala < 6) return 0;
   listaWybranych.clear();
   kucyk = pony;
   if (kucyk) kucyk->akcja2 = "noaction";
@@ -96,14 +95,14 @@ int TWybieranieJedzenia::start(const std::shared_ptr<TKucyk>& pony) {
   if (mouse) mouse->normalMouse();
   tytul = Teksty ? GetTSCStringKey(Teksty, "teksty::tytuly", "jedzenie", 0) : std::string();
   czas = plat::millis() + 500;
-  if (inTutorial()) listaStrzalek.clear();
+  if (tutorialRuns()) listaStrzalek.clear();
   int result = 0;
   for (;;) {
     modal::beginFrame();
     queuePoniesAt("FARMA");
     if (mouse) mouse->update();
     update();
-    if (inTutorial()) updateTutorial();
+    if (tutorialRuns()) updateTutorial();
     const int id = butt ? butt->State() : 0;
     draw();
     if (id != 0) modal::clickSound();
@@ -113,7 +112,7 @@ int TWybieranieJedzenia::start(const std::shared_ptr<TKucyk>& pony) {
     if (id == 1) {
       // In the tutorial the window waits for a meal, unless there is nothing to choose.
       auto* s = storage();
-      if (!inTutorial() || !s || s->empty()) break;
+      if (!tutorialRuns() || !s || s->empty()) break;
       std::printf("KROK : %d\n", krok);
     }
     if (id == 2) {
@@ -248,7 +247,7 @@ int TWybieranieJedzenia::zjedz() {
   kucyk->dJedzenie = kucyk->listaJedzenia.front();
   kucyk->listaJedzenia.pop_front();
   kucyk->czasJedzenia = (WorldTime ? WorldTime->liczbaMinut() : 0) + 3;
-  if (inTutorial()) {
+  if (tutorialRuns()) {
     std::printf("OK - - - - - - - - - - - - - \n");
     WorldTime->krokTutoriala = 7;
     WorldTime->czasTutoriala = plat::millis() + 1000;

@@ -18,14 +18,15 @@
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/text.h"
 #include "profiles/profile_manager.h"
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
-std::string text(const char* key) {
+std::string nazwaProfiluText(const char* key) {
   return Teksty ? GetTSCStringKey(Teksty, "teksty::profileManager", key, 0) : std::string();
 }
 
@@ -47,11 +48,11 @@ std::string TNazwaProfilu::start(const std::string& current, int mustEnter) {
   plat::flushMouse();
   plat::flushKeys();
   if (!current.empty()) {
-    tekst = text("zmianaNazwy");
-    tytul = text("tytulZmiana");
+    tekst = nazwaProfiluText("zmianaNazwy");
+    tytul = nazwaProfiluText("tytulZmiana");
   } else {
-    tekst = text("nowaNazwa");
-    tytul = text("tytulNowy");
+    tekst = nazwaProfiluText("nowaNazwa");
+    tytul = nazwaProfiluText("tytulNowy");
   }
   if (auto cancel = butt->GetItem(2)) cancel->SetState(mustEnter ? 0 : 1, mustEnter ? 0 : 1);
   wpis = current;

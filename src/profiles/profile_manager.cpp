@@ -27,6 +27,7 @@
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
@@ -44,13 +45,13 @@ std::list<std::shared_ptr<TProfile>> TProfileManager::listaProfili;
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 constexpr int kMaxProfiles = 10000;
 const char* const kSuffix = ".prof";
 
 enum ButtonId { kChoose = 1, kBack = 2, kNew = 3, kRename = 4, kDelete = 5 };
 
-std::string text(const std::string& group, const std::string& key) {
+std::string profileManagerText(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
@@ -217,7 +218,7 @@ int TProfileManager::saveProfiles() {
 }
 
 void TProfileManager::saveIndex() {
-  if (saveProfiles() != 0) komunikat(text("Teksty::profileManager", "bladZapisu"));
+  if (saveProfiles() != 0) komunikat(profileManagerText("Teksty::profileManager", "bladZapisu"));
 }
 
 std::shared_ptr<TProfile> TProfileManager::getPro() {
@@ -233,7 +234,8 @@ int TProfileManager::dodajProfil(const std::string& name) {
   p->fileName = uniqueFileName(name, nullptr);
   listaProfili.push_back(p);
   // The profile stays listed even when its first save fails; a later save may succeed.
-  if (p->SaveProfile("niePelny", "") != 0) komunikat(text("Teksty::profileManager", "bladZapisu"));
+  if (p->SaveProfile("niePelny", "") != 0)
+    komunikat(profileManagerText("Teksty::profileManager", "bladZapisu"));
   saveIndex();
   sprawdzSuwak();
   return static_cast<int>(listaProfili.size());
@@ -270,7 +272,7 @@ int TProfileManager::wybierz() {
 
 void TProfileManager::reportReadFault() {
   if (actProfile && actProfile->bladOdczytu != TProfile::kReadWhole)
-    komunikat(text("Teksty::profileManager", "bladOdczytu"));
+    komunikat(profileManagerText("Teksty::profileManager", "bladOdczytu"));
 }
 
 // ---- windows --------------------------------------------------------------------
@@ -337,7 +339,7 @@ int TProfileManager::pokazLadowanie(int saving) {
   plat::setAlpha(fade2);
   rysujPanel(0, 0, 300, 40, 1, 1, 0);
   const std::string notice =
-      text("Teksty::profileManager", saving == 0 ? "ladowanie" : "zapisywanie");
+      profileManagerText("Teksty::profileManager", saving == 0 ? "ladowanie" : "zapisywanie");
   plat::drawText(notice, static_cast<float>(400 - plat::textWidth(notice) / 2), 290);
   plat::setAlpha(1);
   plat::flip(-1);
@@ -365,7 +367,7 @@ int TProfileManager::setup() {
     butt->AddItem(CreateSimpleButton(
         b.id, "gfx/gui/profiles/lang/" + lang + b.file,
         CreateDim(static_cast<float>(b.x), static_cast<float>(b.y), 0, 0, 0, 1, 1, 0), 1, 1, 0));
-  title = text("Teksty::ProfileManager", "tytul");
+  title = profileManagerText("Teksty::ProfileManager", "tytul");
   wczytajProfile();
   sprawdzSuwak();
   return 0;

@@ -21,7 +21,7 @@ using namespace savefarm;
 namespace {
 
 // Park map m, or null when the park has no such map.
-const TMapaParku* parkMap(std::size_t m) {
+const TMapaParku* saveFarmParkMap(std::size_t m) {
   return park && m < park->mapa.size() ? park->mapa[m].get() : nullptr;
 }
 
@@ -59,7 +59,7 @@ void writeHeader(saveio::Writer& out, const TFarma& f) {
   out.number(kFarma, "Szerokosc", static_cast<float>(f.szerokosc));
   out.number(kFarma, "Wysokosc", static_cast<float>(f.wysokosc));
   for (std::size_t m = 0; m < kParkMaps; ++m) {
-    const TMapaParku* map = parkMap(m);
+    const TMapaParku* map = saveFarmParkMap(m);
     const int v[4] = {map ? map->ox : 0, map ? map->oy : 0, map ? map->osx : 0,
                       map ? map->osy : 0};
     for (int k = 0; k < 4; ++k)
@@ -127,7 +127,7 @@ void zapiszFarme(SaveState& s) {
   auto collectable = [](const TObiekt& o, saveio::Record& r) { r << o.id << o.x << o.y << o.czas; };
   writeList(out, "Kolektory", sub("Kolektory"), "Ilosc", "K", f.listaKolektorow, collectable,
             [&] { out.number(sub("Kolektory"), "czasPojawienia", static_cast<float>(f.czasPojawienia)); });
-  const TMapaParku* map1 = parkMap(1);
+  const TMapaParku* map1 = saveFarmParkMap(1);
   writeList(out, "KolektoryParku1", sub("KolektoryParku1"), "Ilosc", "K",
             map1 ? map1->listaKolektorow : TFarma::ObjList{}, collectable);
   writeList(out, "Hodowla", sub("hodowla"), "Ilosc", "H", f.listaChodowlanych,

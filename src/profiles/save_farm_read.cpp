@@ -25,6 +25,7 @@
 #include "ponies/pilka.h"
 #include "profiles/save_blocks.h"
 #include "profiles/save_farm_keys.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 using namespace savefarm;
@@ -59,11 +60,9 @@ int wholeOfReal(const std::string& piece) {
   return static_cast<int>(v);
 }
 
-int now() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
-
 // Minutes from now to `stamp`, such that now + minutes gives the stamp back.
 int minutesTo(int stamp) {
-  const long long m = static_cast<long long>(stamp) - now();
+  const long long m = static_cast<long long>(stamp) - worldMinutes();
   return static_cast<int>(std::clamp<long long>(m, INT_MIN, INT_MAX));
 }
 

@@ -89,9 +89,9 @@ std::string ponyGroup(int n) {
   return g;
 }
 
-float whole(float v) { return static_cast<float>(trunc32(v)); }
+float savePoniesWhole(float v) { return static_cast<float>(trunc32(v)); }
 
-void printSince(const saveio::Writer& out, const std::string& label = "") {
+void savePoniesPrintSince(const saveio::Writer& out, const std::string& label = "") {
   plat::print(label + std::to_string(out.elapsed()));
 }
 
@@ -125,21 +125,21 @@ void writePony(saveio::Writer& out, TKucyk& k, int n) {
   out.number(lok, "Position", k.x);
   out.number(lok, "Position", k.y, 1);
   out.number(lok, "Position", k.z, 2);
-  out.number(lok, "Rotation", whole(k.xr));
-  out.number(lok, "Rotation", whole(k.yr), 1);
-  out.number(lok, "Rotation", whole(k.zr), 2);
+  out.number(lok, "Rotation", savePoniesWhole(k.xr));
+  out.number(lok, "Rotation", savePoniesWhole(k.yr), 1);
+  out.number(lok, "Rotation", savePoniesWhole(k.zr), 2);
   out.number(lok, "ScreenPosition", static_cast<float>(k.screenx));
   globalMusicUpdate();
   out.number(lok, "ScreenPosition", static_cast<float>(k.screeny), 1);
   out.number(lok, "CzasPowrotu", static_cast<float>(k.czasPowrotu));
   out.number(lok, "pozycjaNaOkregu", static_cast<float>(k.pozycjaNaOkregu));
-  out.number(lok, "PomPosition", whole(k.xPom));
-  out.number(lok, "PomPosition", whole(k.yPom), 1);
+  out.number(lok, "PomPosition", savePoniesWhole(k.xPom));
+  out.number(lok, "PomPosition", savePoniesWhole(k.yPom), 1);
   globalMusicUpdate();
-  out.number(lok, "PomPosition", whole(k.zPom), 2);
-  out.number(lok, "PomRotation", whole(k.xrPom));
-  out.number(lok, "PomRotation", whole(k.yrPom), 1);
-  out.number(lok, "PomRotation", whole(k.zrPom), 2);
+  out.number(lok, "PomPosition", savePoniesWhole(k.zPom), 2);
+  out.number(lok, "PomRotation", savePoniesWhole(k.xrPom));
+  out.number(lok, "PomRotation", savePoniesWhole(k.yrPom), 1);
+  out.number(lok, "PomRotation", savePoniesWhole(k.zrPom), 2);
   globalMusicUpdate();
   out.number(lok, "NumerFarmy", static_cast<float>(k.numerFarmy));
 
@@ -155,7 +155,7 @@ void writePony(saveio::Writer& out, TKucyk& k, int n) {
   out.number(akc, "krokow", static_cast<float>(k.krokow));
   out.text(akc, "rodzajRozmowy", k.rodzajRozmowy);
   globalMusicUpdate();
-  printSince(out, "--- ");
+  savePoniesPrintSince(out, "--- ");
   out.text(akc, "oswiadczyny", k.oswiadczyny ? k.oswiadczyny->stworzId() : std::string("null"));
 
   globalMusicUpdate();
@@ -177,11 +177,11 @@ void writePony(saveio::Writer& out, TKucyk& k, int n) {
     out.number(emot, "jest", 0);
   }
 
-  printSince(out);
+  savePoniesPrintSince(out);
   globalMusicUpdate();
   const std::string target = targetReference(k);
   globalMusicUpdate();
-  printSince(out);
+  savePoniesPrintSince(out);
   out.text(akc, "dPrzedmiot", target);
 
   const std::string tex = g + "::Texturing";
@@ -198,7 +198,7 @@ void writePony(saveio::Writer& out, TKucyk& k, int n) {
     if (i == 4) globalMusicUpdate();
     out.number(cechy, kTraitKeys[i], k.Cechy[i]);
   }
-  printSince(out);
+  savePoniesPrintSince(out);
 
   // Every pony starts from no flags, so no wish of one pony reaches the next.
   std::array<int, TZachcianka::kKinds + 1> flags{};
@@ -212,7 +212,7 @@ void writePony(saveio::Writer& out, TKucyk& k, int n) {
 
   zapiszKucykaHistorie(out, g, k);
   globalMusicUpdate();
-  printSince(out, "koniec petli: ");
+  savePoniesPrintSince(out, "koniec petli: ");
 }
 
 // ---- pass 1 ----
@@ -235,7 +235,7 @@ std::vector<std::string> ponyGroupNames(const saveio::Reader& in) {
   return names;
 }
 
-bool holds(const std::vector<std::string>& names, const std::string& name) {
+bool savePoniesHolds(const std::vector<std::string>& names, const std::string& name) {
   for (const auto& n : names)
     if (tsc::equalsFolded(n, name)) return true;
   return false;
@@ -287,7 +287,7 @@ void readLooks(saveio::Reader& in, const std::string& g, TKucyk& k) {
   }
 }
 
-void readPony(saveio::Reader& in, int n) {
+void savePoniesReadPony(saveio::Reader& in, int n) {
   const std::string g = ponyGroup(n);
   const std::string lok = g + "::Lokalizacja";
   const float x = position(in, lok, 0);
@@ -423,12 +423,12 @@ void wczytajKucyki(LoadState& s) {
   }
   const auto present = ponyGroupNames(s.in);
   for (int n = 0; n < s.liczbaKucykow; ++n) {
-    if (!holds(present, "Kucyk_" + std::to_string(n))) {
+    if (!savePoniesHolds(present, "Kucyk_" + std::to_string(n))) {
       s.in.problem(kBlock, "Kucyk_" + std::to_string(n), "is missing",
                    std::to_string(n) + " of " + std::to_string(s.liczbaKucykow) + " ponies read");
       return;
     }
-    readPony(s.in, n);
+    savePoniesReadPony(s.in, n);
   }
 }
 

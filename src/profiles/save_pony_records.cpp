@@ -88,7 +88,8 @@ std::string dateText(const TData& d) {
 
 // Pieces split at every single blank, so a doubled blank moves the later ones on; a short
 // text fills what it holds and zeroes the rest, with one line.
-void readDate(Reader& in, const std::string& group, const std::string& key, TData& d) {
+void savePonyRecordsReadDate(Reader& in, const std::string& group, const std::string& key,
+                             TData& d) {
   int* const fields[] = {&d.day, &d.month, &d.year, &d.g, &d.m};
   std::vector<std::string> parts;
   if (in.has(group, key)) {
@@ -159,7 +160,7 @@ void readItems(Reader& in, const std::string& grupa, TKucyk& k) {
   });
 }
 
-void readTrophies(Reader& in, const std::string& grupa, TKucyk& k) {
+void savePonyRecordsReadTrophies(Reader& in, const std::string& grupa, TKucyk& k) {
   k.trofeaKucyka.clear();
   const std::string text = in.text(grupa, "trofea");
   if (text.empty()) return;
@@ -211,7 +212,7 @@ void readCareerStart(Reader& in, const std::string& group, TKucyk& k) {
     if (!k.zawod) in.problem(group, "zawod", "names no job (" + std::to_string(job) + ")", "none");
   }
   k.dniOdAwansu = in.number(group, "dniOdAwansu");
-  readDate(in, group, "dataZwolnienia", k.dataZwolnienia);
+  savePonyRecordsReadDate(in, group, "dataZwolnienia", k.dataZwolnienia);
   k.dniOdWolnego = in.number(group, "dniOdWOlnego");
 }
 
@@ -348,7 +349,7 @@ void wczytajKucykaCzasy(Reader& in, const std::string& grupa, TKucyk& k) {
   k.czasSpania = in.number(times, "czasSpania");
 
   const std::string services = grupa + "::uslugi";
-  for (const auto& s : kServices) readDate(in, services, s.key, k.*(s.field));
+  for (const auto& s : kServices) savePonyRecordsReadDate(in, services, s.key, k.*(s.field));
 
   k.d = in.number(grupa + "::Inne", "d");
 }
@@ -375,7 +376,7 @@ void wczytajKucykaHistorie(Reader& in, const std::string& grupa, TKucyk& k) {
 
   const std::string career = grupa + "::Kariera";
   readCareerStart(in, career, k);
-  readTrophies(in, grupa, k);
+  savePonyRecordsReadTrophies(in, grupa, k);
   // Only the number 1 itself is employed.
   k.pracuje = in.real(career, "pracuje") == 1.0f ? 1 : 0;
   if (k.akcja == "noaction") k.wylosujAnimke();

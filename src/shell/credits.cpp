@@ -20,6 +20,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "shell/fonts.h"
 #include "shell/user_folders.h"
 #include "shell/ustawienia.h"
@@ -29,11 +30,11 @@ std::shared_ptr<TCredits> credits;
 
 namespace {
 
-constexpr int kKeyEscape = 27;
-constexpr const char* kGroup = "CREDITS";
+using plat::keys::kEscape;
+constexpr const char* kCreditsGroup = "CREDITS";
 
 // Moves v toward target by at most step, landing on it exactly.
-void approach(float& v, float target, float step) {
+void creditsApproach(float& v, float target, float step) {
   if (v < target)
     v = std::min(v + step, target);
   else if (v > target)
@@ -92,9 +93,9 @@ void drawAligned(const TSpecTekst& line, float dx, float dy) {
 
 int TSpecTekst::update() {
   if (!(plat::millis() > time)) return 0;
-  approach(a, da, 0.02f * delta);
-  approach(x, dX, 15 * delta);
-  approach(y, dY, 15 * delta);
+  creditsApproach(a, da, 0.02f * delta);
+  creditsApproach(x, dX, 15 * delta);
+  creditsApproach(y, dY, 15 * delta);
   return 0;
 }
 
@@ -166,12 +167,12 @@ int TCredits::loadUp() {
   auto file = CreateTSCFile();
   LoadTSCFile(file, "dane/lang/" + lang + "/credits.tsc");
   const std::int64_t base = plat::millis();
-  int n = lineCount(GetTSCNumberKey(file, kGroup, "ilosc", 0));
+  int n = lineCount(GetTSCNumberKey(file, kCreditsGroup, "ilosc", 0));
 
   // The line keys present, by number; the count is walked through them, so a count far
   // beyond the file's lines costs nothing.
   std::map<int, std::string> present;
-  for (const auto& key : GetTSCKeyList(file, kGroup)) {
+  for (const auto& key : GetTSCKeyList(file, kCreditsGroup)) {
     int i = lineNumber(key->Name);
     if (i >= 1 && i <= n) present.emplace(i, key->value(0));
   }
@@ -198,12 +199,12 @@ int TCredits::loadUp() {
   }
   if (n >= expected) reportMissing(expected, n);
 
-  tytul = GetTSCStringKey(file, kGroup, "tytul", 0);
+  tytul = GetTSCStringKey(file, kCreditsGroup, "tytul", 0);
   return 0;
 }
 
 int TCredits::update() {
-  approach(alpha, dAlpha, 0.05f * delta);
+  creditsApproach(alpha, dAlpha, 0.05f * delta);
   if (dAlpha == 0)
     for (const auto& line : creditTeksty) {
       line->a = alpha;
@@ -255,7 +256,7 @@ int TCredits::start() {
     if (mouse) mouse->Draw();
     plat::flip();
     globalMusicUpdate();
-    if (plat::keyHit(kKeyEscape) > 0 || (mouse && (mouse->leftPressed || mouse->rightPressed)))
+    if (plat::keyHit(kEscape) > 0 || (mouse && (mouse->leftPressed || mouse->rightPressed)))
       koniec();
     if (dAlpha == 0 && alpha == 0) break;
   }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kRule = "---------------------------------------------------------";
 
-void tick() {
+void ekranSnuTick() {
   if (!deltatime) return;
   deltatime->Update();
   delta = deltatime->CurrDelta();
@@ -49,7 +49,7 @@ std::vector<std::shared_ptr<TKucyk>> ownPonies() {
 
 bool asleep(const TKucyk& k) { return k.akcja2 == "spi" || k.akcja2 == "odpoczywa"; }
 
-void showFrame() {
+void ekranSnuShowFrame() {
   plat::flip(-1);
   globalMusicUpdate();
 }
@@ -126,11 +126,11 @@ int TEkranSnu::start() {
   while (fade != 0) {
     modal::frameStart();
     plat::cls();
-    tick();
+    ekranSnuTick();
     drawOne();
     veil(fade);
     fade -= 0.05f * delta;
-    showFrame();
+    ekranSnuShowFrame();
     if (fade < 0) fade = 0;
   }
 
@@ -147,7 +147,7 @@ int TEkranSnu::start() {
   for (bool end = false; !end;) {
     modal::frameStart();
     drawOne();
-    tick();
+    ekranSnuTick();
     auto wake = [this, &end] {
       TSwiatelko::destroyAll();
       wyswietlaj = 0;
@@ -174,7 +174,7 @@ int TEkranSnu::start() {
         break;
       }
       draw();
-      showFrame();
+      ekranSnuShowFrame();
     } else {
       for (const auto& k : ownPonies()) {
         k->Update("SEN");
@@ -184,7 +184,7 @@ int TEkranSnu::start() {
       kat += 2 * delta;
       drawFires();
       draw();
-      showFrame();
+      ekranSnuShowFrame();
       // With every own pony gone (sold, or away for good) nobody could end the skip.
       if (ownPonies().empty()) end = true;
     }
@@ -194,7 +194,7 @@ int TEkranSnu::start() {
   for (;;) {
     modal::frameStart();
     plat::cls();
-    tick();
+    ekranSnuTick();
     plat::setAlpha(1);
     plat::setColor(255, 255, 255);
     drawOne();
@@ -204,7 +204,7 @@ int TEkranSnu::start() {
       fade = 1;
       break;
     }
-    showFrame();
+    ekranSnuShowFrame();
   }
   aktywny = 0;
   TSwiatelko::destroyAll();

@@ -24,6 +24,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "profiles/profile_manager.h"
 #include "shell/user_folders.h"
@@ -34,9 +35,9 @@ std::shared_ptr<TGameMenu> gameMenu;
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
-std::string text(const std::string& group, const std::string& key) {
+std::string gameMenuText(const std::string& group, const std::string& key) {
   return Teksty ? Teksty->GetStringKey(group, key, 0) : "";
 }
 
@@ -116,7 +117,7 @@ void TGameMenu::leaveToMainMenu() {
 
 int TGameMenu::start(const std::string& place) {
   miejsce = place;
-  tytul = text("teksty::tytuly", "menu");
+  tytul = gameMenuText("teksty::tytuly", "menu");
   if (place.empty()) miejsce = "FARMA";
   cel = 0;
   fade = 0;
@@ -170,7 +171,7 @@ void TGameMenu::save() {
   plat::setAlpha(1);
   plat::setImageFont(fontTytul);
   rysujPanel(0, 0, 300, 40, 1, 1, 1);
-  const std::string notice = text("Teksty::profileManager", "zapisywanie");
+  const std::string notice = gameMenuText("Teksty::profileManager", "zapisywanie");
   plat::drawText(notice, static_cast<float>(400 - plat::textWidth(notice) / 2), 290);
   plat::setAlpha(1);
   plat::flip(-1);
@@ -179,6 +180,6 @@ void TGameMenu::save() {
   if (result != 0) {
     // The player must know the game was not kept.
     TInfo notice2;
-    notice2.start(nullptr, text("Teksty::profileManager", "bladZapisu"), miejsce);
+    notice2.start(nullptr, gameMenuText("Teksty::profileManager", "bladZapisu"), miejsce);
   }
 }

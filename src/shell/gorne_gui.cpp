@@ -31,17 +31,16 @@
 #include "shell/user_folders.h"
 #include "world/gazeta.h"
 #include "world/kalendarz.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 std::shared_ptr<TGorneGui> gornegui;
 
 namespace {
 
-std::shared_ptr<TDim> at(int x, int y) {
+std::shared_ptr<TDim> gorneGuiAt(int x, int y) {
   return CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0);
 }
-
-bool tutorialRuns() { return WorldTime && WorldTime->warunek == 4; }
 
 void click() {
   if (globalSnd) globalSnd->click();
@@ -82,15 +81,15 @@ int TGorneGui::setup() {
       {kFast, "gfx/gornegui/game2_22.png", 675, 3},
   };
   for (const Row& r : rows)
-    gorneMenu->AddItem(CreateSimpleButton(r.id, r.image, at(r.x, r.y), 1, 1, 0));
+    gorneMenu->AddItem(CreateSimpleButton(r.id, r.image, gorneGuiAt(r.x, r.y), 1, 1, 0));
   for (int id : {kStopLit, kNormal, kMidLit, kFastLit}) show(id, 0);
   gorneMenu->AddItem(
-      CreateSimpleButton(kPonyList2, langDir + "/game2_04.png", at(50, 560), 1, 1, 0));
+      CreateSimpleButton(kPonyList2, langDir + "/game2_04.png", gorneGuiAt(50, 560), 1, 1, 0));
   gorneMenu->AddItem(
-      CreateAnimButton(kPrevPony, "gfx/strojenie/strzalek_01.png", {0, 1}, at(10, 560), 0));
-  gorneMenu->AddItem(
-      CreateAnimButton(kNextPony, "gfx/strojenie/strzalek_02.png", {0, 1}, at(140, 560), 0));
-  button = CreateSimpleButton(kTip, "gfx/gui/tut.png", at(10, 70), 1, 1, 0);
+      CreateAnimButton(kPrevPony, "gfx/strojenie/strzalek_01.png", {0, 1}, gorneGuiAt(10, 560), 0));
+  gorneMenu->AddItem(CreateAnimButton(kNextPony, "gfx/strojenie/strzalek_02.png", {0, 1},
+                                      gorneGuiAt(140, 560), 0));
+  button = CreateSimpleButton(kTip, "gfx/gui/tut.png", gorneGuiAt(10, 70), 1, 1, 0);
   gorneMenu->AddItem(button);
   show(kTip, 0);
   wybor = 0;

@@ -3,6 +3,7 @@
 #include "contests/lista_kucykow.h"
 #include "contests/wyscigi.h"
 #include "farm/farma.h"
+#include "farm/selected_pony.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
@@ -24,11 +25,9 @@ std::shared_ptr<TMainGui> maingui;
 
 namespace {
 
-std::shared_ptr<plat::Image> load(const std::string& path) {
+std::shared_ptr<plat::Image> mainGuiLoad(const std::string& path) {
   return plat::loadImage(path, plat::kDefaultFlags);
 }
-
-std::shared_ptr<TKucyk> selected() { return farma ? farma->kucyk : nullptr; }
 
 void nameColour(const TKucyk& k) {
   if (k.plec == "K")
@@ -42,22 +41,22 @@ void nameColour(const TKucyk& k) {
 TMainGui::TMainGui() : belkaDolna(std::make_shared<TMenu>()) {}
 
 int TMainGui::Setup() {
-  obrd = load("gfx/maingui/belka-dol.png");
+  obrd = mainGuiLoad("gfx/maingui/belka-dol.png");
   const std::string dir = "gfx/maingui/lang/" + lang;
-  txtKontakty = load(dir + "/kontakty.png");
-  txtPrzedmioty = load(dir + "/przedmioty.png");
-  txtStatystyki = load(dir + "/statystyki.png");
-  txtWyjscie = load(dir + "/wyjscie.png");
-  txtUroda = load(dir + "/uroda.png");
-  txtKomfort = load(dir + "/komfort.png");
-  txtEnergia = load(dir + "/energia.png");
-  txtGlod = load(dir + "/glod_i_pragnienie.png");
-  txtSzczescie = load(dir + "/szczescie.png");
-  txtTowazystwo = load(dir + "/towazystwo.png");
-  txtGazeta = load(dir + "/gazeta.png");
-  txtStrojenie = load(dir + "/strojenie.png");
-  avatar = load("gfx/maingui/avatar.png");
-  pasekImienia = load("gfx/gui/pasek.png");
+  txtKontakty = mainGuiLoad(dir + "/kontakty.png");
+  txtPrzedmioty = mainGuiLoad(dir + "/przedmioty.png");
+  txtStatystyki = mainGuiLoad(dir + "/statystyki.png");
+  txtWyjscie = mainGuiLoad(dir + "/wyjscie.png");
+  txtUroda = mainGuiLoad(dir + "/uroda.png");
+  txtKomfort = mainGuiLoad(dir + "/komfort.png");
+  txtEnergia = mainGuiLoad(dir + "/energia.png");
+  txtGlod = mainGuiLoad(dir + "/glod_i_pragnienie.png");
+  txtSzczescie = mainGuiLoad(dir + "/szczescie.png");
+  txtTowazystwo = mainGuiLoad(dir + "/towazystwo.png");
+  txtGazeta = mainGuiLoad(dir + "/gazeta.png");
+  txtStrojenie = mainGuiLoad(dir + "/strojenie.png");
+  avatar = mainGuiLoad("gfx/maingui/avatar.png");
+  pasekImienia = mainGuiLoad("gfx/gui/pasek.png");
   TZachcianka::loadGfx();
   x = 0;
   y = maxy - 129;
@@ -85,7 +84,7 @@ int TMainGui::stworzgui() {
 
 int TMainGui::update() {
   wybranaIkona = 0;
-  if (const auto k = selected()) {
+  if (const auto k = selectedPony()) {
     const bool away = k->screenx < 0 || k->screeny < 0 || k->screenx > 800 || k->screeny > 500;
     if (auto b = belkaDolna->GetItem(kCentre)) b->SetState(away, away);
   }
@@ -99,7 +98,7 @@ int TMainGui::update() {
 }
 
 int TMainGui::updateGUI() {
-  if (selected())
+  if (selectedPony())
     belkaDolna->setstate(1, 1);
   else
     belkaDolna->setstate(0, 0);
@@ -125,7 +124,7 @@ int TMainGui::isVisible() { return schowaj == 0 ? 1 : 0; }
 void TMainGui::render3d() { awatar::renderuj(mesh, wlosy, ogon, okulary); }
 
 int TMainGui::Rysuj(int flag) {
-  const auto k = selected();
+  const auto k = selectedPony();
   if (!k) return 0;
   if ((listaKontaktow && listaKontaktow->visible) || (panelKucykow && panelKucykow->visible))
     return 0;
@@ -183,7 +182,7 @@ int TMainGui::Rysuj(int flag) {
 
 
 int TMainGui::updateAvatar() {
-  const auto k = selected();
+  const auto k = selectedPony();
   if (!k || !k->mesh) return 0;
   awatar::zbuduj(*k, z, mesh, wlosy, ogon, okulary);
   xr = yr = zr = 0;

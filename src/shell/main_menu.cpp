@@ -9,13 +9,13 @@
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
+#include "foundation/places/places.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/info.h"
-#include "foundation/places/places.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/park.h"
 #include "platform/app.h"
@@ -25,6 +25,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/still_frame.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
@@ -48,7 +49,7 @@ const char* const kNoFadeMarker = "VJMIMEQXWBZFPWFAT";
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 constexpr int kParkMaps = 3;
 
 std::string menuDir() { return "gfx/gui/mainmenu/lang/" + lang; }

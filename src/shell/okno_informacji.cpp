@@ -20,14 +20,15 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "shell/user_folders.h"
 
 std::shared_ptr<TOknoInformacji> nowyItem;
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
+using plat::keys::kEnter;
+using plat::keys::kEscape;
 
 // The record at a position of its list, counted from 1; null past either end.
 template <class List>
@@ -107,8 +108,8 @@ int TOknoInformacji::start(int number, int category, const std::string& place) {
     draw();
     if (mouse) mouse->Draw();
     modal::endFrame();
-    if (plat::keyHit(kKeyEscape) > 0) break;
-    if (plat::keyHit(kKeyEnter) > 0) break;
+    if (plat::keyHit(kEscape) > 0) break;
+    if (plat::keyHit(kEnter) > 0) break;
     if (butt->State() == 1) break;
   }
   return 0;

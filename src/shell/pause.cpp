@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
 #include "shell/fonts.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kMaxNumber = 1000;
 // Random names tried before taking the first free one in order.
 constexpr int kRandomTries = 64;
-constexpr int kKeyEscape = 27;
+using plat::keys::kEscape;
 
 bool nameFree(const std::string& name) { return plat::fileType(name) == plat::kNoFile; }
 
@@ -108,7 +109,7 @@ int checkSusp() {
       deltatime->Update();
       delta = deltatime->CurrDelta();
     }
-    if (plat::keyHit(kKeyEscape) > 0 || plat::mouseHit(1) > 0 || plat::mouseHit(2) > 0) break;
+    if (plat::keyHit(kEscape) > 0 || plat::mouseHit(1) > 0 || plat::mouseHit(2) > 0) break;
   }
 
   // The drawing state as the pause picture left it.

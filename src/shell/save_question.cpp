@@ -19,16 +19,17 @@
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "shell/fonts.h"
 #include "shell/main_menu.h"
 #include "shell/scenariusze.h"
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
+using plat::keys::kEnter;
+using plat::keys::kEscape;
 
-std::string text(const char* group, const char* key) {
+std::string saveQuestionText(const char* group, const char* key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
@@ -42,7 +43,7 @@ void drawSavingNotice() {
   plat::setAlpha(1);
   plat::setImageFont(fontTytul);
   rysujPanel(0, 0, 300, 40, 1, 1, 0);
-  const std::string notice = text("Teksty::profileManager", "zapisywanie");
+  const std::string notice = saveQuestionText("Teksty::profileManager", "zapisywanie");
   plat::drawText(notice, static_cast<float>(400 - plat::textWidth(notice) / 2), 290);
   plat::setAlpha(1);
   plat::flip(-1);
@@ -62,8 +63,8 @@ TOknoTakNie::TOknoTakNie(const char* titleKey, const char* textKey) {
   butt = std::make_shared<TMenu>();
   butt->AddItem(twoFrameButton(1, "gfx/budowanie/but-ok-s.png", 530, 295));
   butt->AddItem(twoFrameButton(2, "gfx/budowanie/cancel-s.png", 220, 295));
-  tytul = text("teksty", titleKey);
-  tekst = text("teksty", textKey);
+  tytul = saveQuestionText("teksty", titleKey);
+  tekst = saveQuestionText("teksty", textKey);
 }
 
 int TOknoTakNie::update() {
@@ -147,7 +148,7 @@ void TPytanie::onAnswer(int yes) {
   if (saveProfileGame() != 0) {
     wynik_ = -1;
     TInfo notice;
-    notice.start(nullptr, text("Teksty::profileManager", "bladZapisu"), "");
+    notice.start(nullptr, saveQuestionText("Teksty::profileManager", "bladZapisu"), "");
   }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "shell/fonts.h"
 #include "shell/main_menu.h"
@@ -34,9 +35,9 @@ std::shared_ptr<TScenariusze> scenariusze;
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
-std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y) {
+std::shared_ptr<TButton> scenariuszeTwoFrameButton(int id, const char* image, int x, int y) {
   return CreateAnimButton(id, image, {0, 1},
                           CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0),
                           1);
@@ -52,8 +53,8 @@ int TScenariusze::setup() {
   if (budowanie) listwa = budowanie->listwa;
   panelix = stworzPanel(100, 100, 600, 400, 0, 0, 1, 0);
   butt = std::make_shared<TMenu>();
-  butt->AddItem(twoFrameButton(1, "gfx/budowanie/but-ok-s.png", 660, 455));
-  butt->AddItem(twoFrameButton(2, "gfx/budowanie/cancel-s.png", 90, 455));
+  butt->AddItem(scenariuszeTwoFrameButton(1, "gfx/budowanie/but-ok-s.png", 660, 455));
+  butt->AddItem(scenariuszeTwoFrameButton(2, "gfx/budowanie/cancel-s.png", 90, 455));
   wczytajScenariusze();
   return 0;
 }

@@ -81,7 +81,7 @@ namespace {
 
 std::function<void(const std::string&)> rowObserver;
 
-void step() { loadScreen->dodaj(); }
+void setupAllStep() { loadScreen->dodaj(); }
 
 void tickFrameTimer() {
   deltatime->Update();
@@ -97,61 +97,61 @@ const std::vector<StartupStep>& setupAllSteps() {
       {"Teksty", [] { LoadTSCFile(Teksty, "dane/lang/" + lang + "/teksty.tsc"); }},
       {"c3d.setupFiles", [] { c3d->setupFiles(); }},
       {"c3d.wczytajObiekty3d", [] { c3d->wczytajObiekty3d(); }},
-      {kLoadStep, step},  // 1
+      {kLoadStep, setupAllStep},  // 1
       {"deltatime.SetFPS", [] { deltatime->SetFPS(60); }},
       {"budowanie.setup", [] { budowanie->setup(); }},
       {"konkursPieknosci.setup", [] { konkursPieknosci->setup(); }},
-      {kLoadStep, step},  // 2
+      {kLoadStep, setupAllStep},  // 2
       {"mouse.loadCursor", [] { mouse->loadCursor("", 0, 0); }},
       {"farma.loadElements", [] { farma->loadElements(); }},
       {"farma.setup3d", [] { farma->setup3d(); }},
       {"dajTrofeum.setup", [] { dajTrofeum->setup(); }},
       {"apteka.setup", [] { apteka->setup(); }},
-      {kLoadStep, step},  // 3
+      {kLoadStep, setupAllStep},  // 3
       {"park", [] { park = std::make_shared<TPark>(TPark::plikiMap()); }},
       {"kalendarz.setup", [] { kalendarz->setup(); }},
       {"zdazenia.setup", [] { zdazenia->setup(); }},
-      {kLoadStep, step},  // 4
+      {kLoadStep, setupAllStep},  // 4
       {"wyscigi", [] { wyscigi = std::make_shared<TWyscigi>(); }},
-      {kLoadStep, step},  // 5
+      {kLoadStep, setupAllStep},  // 5
       {"wyscigi.setup", [] { wyscigi->setup(); }},
       {"listaKontaktow", [] { listaKontaktow = std::make_shared<TListaKontaktow>(); }},
       {"teatr.setup", [] { teatr->setup(); }},
       {"dyskoteka.setup", [] { dyskoteka->setup(); }},
-      {kLoadStep, step},  // 6
+      {kLoadStep, setupAllStep},  // 6
       {"park.setup3d", [] { park->setup3d(); }},
       {"krzyzowka.setup", [] { krzyzowka->setup(); }},
       {"WorldTime.setup", [] { WorldTime->setup(); }},
       {"wybierzJedzenie.setup", [] { wybierzJedzenie->setup(); }},
-      {kLoadStep, step},  // 7
+      {kLoadStep, setupAllStep},  // 7
       {"garderoba.setup", [] { garderoba->setup(); }},
       {"tutorial.setup", [] { tutorial->setup(); }},
       {"Wyjscie.setup", [] { Wyjscie->setup(); }},
-      {kLoadStep, step},  // 8
+      {kLoadStep, setupAllStep},  // 8
       {"PanelKonkursu.setup", [] { PanelKonkursu->setup(); }},
       {"maingui.Setup", [] { maingui->Setup(); }},
       {"listaKontaktow.setup", [] { listaKontaktow->setup(); }},
       {"biblioteka.setup", [] { biblioteka->setup(); }},
-      {kLoadStep, step},  // 9
+      {kLoadStep, setupAllStep},  // 9
       {"gornegui.setup", [] { gornegui->setup(); }},
       {"przedmioty.setup", [] { przedmioty->setup(); }},
       {"ofiarowanie.setup", [] { ofiarowanie->setup(); }},
-      {kLoadStep, step},  // 10
+      {kLoadStep, setupAllStep},  // 10
       {"parkGui.Setup", [] { parkGui->Setup(); }},
       {"miniMap.setup", [] { miniMap->setup(); }},
       {"ekranSnu.setup", [] { ekranSnu->setup(); }},
       {"tworzenie.setup", [] { tworzenie->setup(); }},
       {"trofea.setup", [] { trofea->setup(); }},
       {"TTrofeum.setup", [] { TTrofeum::setup(); }},
-      {kLoadStep, step},  // 11
+      {kLoadStep, setupAllStep},  // 11
       {"kawiarnia.setup", [] { kawiarnia->setup(); }},
       {"Sklep.setup", [] { Sklep->setup(); }},
       {"panelKucykow.setup", [] { panelKucykow->setup(); }},
-      {kLoadStep, step},  // 12
+      {kLoadStep, setupAllStep},  // 12
       {"TStrzalka.setup", [] { TStrzalka::setup(); }},
       {"TOdwiedziny.wczytaj", [] { TOdwiedziny::wczytaj(); }},
       {"weseleGui.Setup", [] { weseleGui->Setup(); }},
-      {kLoadStep, step},  // 13
+      {kLoadStep, setupAllStep},  // 13
       {"wesele.setup", [] { wesele->setup(); }},
       {"skatepark.setup", [] { skatepark->setup(); }},
       {"zaproszenie.setupObj", [] { zaproszenie->setupObj(); }},
@@ -166,10 +166,10 @@ const std::vector<StartupStep>& setupAllSteps() {
       {"dancing.setup", [] { dancing->setup(); }},
       {"teatr.setupObj", [] { teatr->setupObj(); }},
       {"narodzinyKucyka.pobierzObiekty3d", [] { narodzinyKucyka->pobierzObiekty3d(); }},
-      {kLoadStep, step},  // 14
+      {kLoadStep, setupAllStep},  // 14
       {"zaproszenie.setup", [] { zaproszenie->setup(); }},
       {"zatrudnijKucyka.setup", [] { zatrudnijKucyka->setup(); }},
-      {kLoadStep, step},  // 15
+      {kLoadStep, setupAllStep},  // 15
       {"zaslubiny.setup", [] { zaslubiny->setup(); }},
       {"zaslubiny.pobierzObiekty3d", [] { zaslubiny->pobierzObiekty3d(); }},
       {"gazeta.setup", [] { gazeta->setup(); }},
@@ -177,12 +177,12 @@ const std::vector<StartupStep>& setupAllSteps() {
       {"nowyItem.setup", [] { nowyItem->setup(); }},
       {"scenariusze.setup", [] { scenariusze->setup(); }},
       {"wynikiKonkursu.setup", [] { wynikiKonkursu->setup(); }},
-      {kLoadStep, step},  // 16
+      {kLoadStep, setupAllStep},  // 16
       {"podreczneMenu.setup", [] { podreczneMenu->setup(); }},
       {"credits.setup", [] { credits->setup(); }},
       {"mainMenu.setup", [] { mainMenu->setup(); }},
       {"magazyn.setup", [] { magazyn->setup(); }},
-      {kLoadStep, step},  // 17
+      {kLoadStep, setupAllStep},  // 17
       {"profileManager.setup", [] { profileManager->setup(); }},
       {"ustawienia.setup", [] { ustawienia->setup(); }},
       {"TSuwak.setup", [] { TSuwak::setup(); }},
@@ -196,7 +196,7 @@ const std::vector<StartupStep>& setupAllSteps() {
       {"TRakieta.setup", [] { TRakieta::setup(); }},
       {"TPanel.setup", [] { TPanel::setup(); }},
       {"TChmura.setup", [] { TChmura::setup(); }},
-      {kLoadStep, step},  // 18
+      {kLoadStep, setupAllStep},  // 18
       // Two ticks: delta then holds the factor of the almost empty interval between them.
       {"deltatime.Update",
        [] {

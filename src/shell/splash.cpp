@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/mathdeg.h"
 
 std::shared_ptr<plat::Sound> titleMusic;
@@ -22,14 +23,14 @@ std::shared_ptr<plat::Channel> musicChn;
 
 namespace {
 
-constexpr int kKeySpace = 32;
-constexpr int kKeyEnter = 13;
+using plat::keys::kEnter;
+using plat::keys::kSpace;
 constexpr float kVeilStep = 0.05f;
 constexpr int kLetterX[TLogo::kLetters] = {20, 100, 180, 260, 380, 420, 500};
 constexpr int kLetterY[TLogo::kLetters] = {30, 30, 30, 30, 15, 15, 15};
 constexpr char kLetterNames[TLogo::kLetters + 1] = "korvane";
 
-std::shared_ptr<plat::Image> load(const std::string& path, int flags) {
+std::shared_ptr<plat::Image> splashLoad(const std::string& path, int flags) {
   return plat::loadImage(path, flags);
 }
 
@@ -60,16 +61,16 @@ int ATimer::ticks() {
 
 TLogo::TLogo() : timer(std::make_shared<ATimer>()) {
   if (plat::fileType(kPartnerMarker) == plat::kNoFile) showPartnerLogo = 0;
-  bmpBigRect = load("gfx/logo/czerw z cieniem.png", plat::kMasked);
-  bmpCircle = load("gfx/logo/luk.png", plat::kMasked);
-  bmpFrame = load("gfx/logo/biala ramka.png", plat::kMasked);
-  bmpGames = load("gfx/logo/slogan.png", plat::kMasked);
+  bmpBigRect = splashLoad("gfx/logo/czerw z cieniem.png", plat::kMasked);
+  bmpCircle = splashLoad("gfx/logo/luk.png", plat::kMasked);
+  bmpFrame = splashLoad("gfx/logo/biala ramka.png", plat::kMasked);
+  bmpGames = splashLoad("gfx/logo/slogan.png", plat::kMasked);
   if (showPartnerLogo == 1) {
-    playLogo = load("gfx/play2.jpg", 0);
+    playLogo = splashLoad("gfx/play2.jpg", 0);
     if (playLogo) playLogo->midHandle();
   }
   for (int i = 0; i < kLetters; ++i) {
-    korvane[i] = load(std::string("gfx/logo/") + kLetterNames[i] + ".png", plat::kMasked);
+    korvane[i] = splashLoad(std::string("gfx/logo/") + kLetterNames[i] + ".png", plat::kMasked);
     xpos[i] = x + kLetterX[i];
     ypos[i] = y + kLetterY[i];
     lastTimer[i] = -1;
@@ -295,7 +296,7 @@ int Logo() {
     }
     if (logo->Draw() != 0) break;
     // Enter is read only when Space was not hit, so a hit of it stays for the next screen.
-    if (plat::keyHit(kKeySpace) > 0 || plat::keyHit(kKeyEnter) > 0) break;
+    if (plat::keyHit(kSpace) > 0 || plat::keyHit(kEnter) > 0) break;
     plat::flip(1);
   }
   stopTytulowaMuzyczke();

@@ -103,16 +103,16 @@
 
 namespace {
 
-std::function<void(const std::string&)> stepObserver;
+std::function<void(const std::string&)> startupStepObserver;
 
 void runSteps(const std::vector<StartupStep>& steps) {
   for (const auto& step : steps) {
-    if (stepObserver) stepObserver(step.name);
+    if (startupStepObserver) startupStepObserver(step.name);
     step.run();
   }
 }
 
-std::shared_ptr<plat::Image> load(const char* path, int flags = plat::kDefaultFlags) {
+std::shared_ptr<plat::Image> startupObjectsLoad(const char* path, int flags = plat::kDefaultFlags) {
   return plat::loadImage(path, flags);
 }
 
@@ -156,8 +156,8 @@ const std::vector<StartupStep>& classLevelStateSteps() {
       {"TLight.light_list", [] { TLight::light_list.clear(); }},
       {"TTexture.tex_list", [] { TTexture::tex_list.clear(); }},
       {"TTextureFilter.filter_list", [] { TTextureFilter::filter_list.clear(); }},
-      {"TKucykManager.cien", [] { TKucykManager::cien = load("gfx/cien.png"); }},
-      {"TKucykManager.kolko", [] { TKucykManager::kolko = load("gfx/kolko.png"); }},
+      {"TKucykManager.cien", [] { TKucykManager::cien = startupObjectsLoad("gfx/cien.png"); }},
+      {"TKucykManager.kolko", [] { TKucykManager::kolko = startupObjectsLoad("gfx/kolko.png"); }},
       {"TKucyk.czas", [] { TKucyk::czas.fill(0); }},
       {"TProfileManager.listaProfili", [] { TProfileManager::listaProfili.clear(); }},
       {"TZachcianka.images", [] { clearAll(TZachcianka::images); }},
@@ -169,21 +169,24 @@ const std::vector<StartupStep>& classLevelStateSteps() {
       {"TZachcianka.gadka", [] { clearAll(TZachcianka::gadka); }},
       {"TZachcianka.trescZachcianki", [] { clearAll(TZachcianka::trescZachcianki); }},
       {"TPanel.pGFX", [] { clearAll(TPanel::pGFX); }},
-      {"TPilka.cien", [] { TPilka::cien = load("gfx/elements/pilka/cien-pilka.png"); }},
+      {"TPilka.cien",
+       [] { TPilka::cien = startupObjectsLoad("gfx/elements/pilka/cien-pilka.png"); }},
       {"TSuwak.gornyWskaznikSuwaka", [] { clearAll(TSuwak::gornyWskaznikSuwaka); }},
       {"TSuwak.dolnyWskaznikSuwaka", [] { clearAll(TSuwak::dolnyWskaznikSuwaka); }},
       {"TSuwak.poleSuwaka", [] { clearAll(TSuwak::poleSuwaka); }},
       {"TSuwak.suwak", [] { clearAll(TSuwak::suwak); }},
       {"TInfoSlubu.obraczka",
-       [] { TInfoSlubu::obraczka = load("gfx/sklep/upominki/obraczka.png"); }},
+       [] { TInfoSlubu::obraczka = startupObjectsLoad("gfx/sklep/upominki/obraczka.png"); }},
       {"TInfoSlubu.pierscionek",
-       [] { TInfoSlubu::pierscionek = load("gfx/sklep/upominki/zareczynowy.png"); }},
-      {"TNutka.img", [] { TNutka::img = load("gfx/elements/slub/nutka.png"); }},
+       [] { TInfoSlubu::pierscionek = startupObjectsLoad("gfx/sklep/upominki/zareczynowy.png"); }},
+      {"TNutka.img", [] { TNutka::img = startupObjectsLoad("gfx/elements/slub/nutka.png"); }},
       // Filtered and mipmapped, not masked.
-      {"TZzz.img", [] { TZzz::img = load("gfx/gui/z.png", 6); }},
+      {"TZzz.img", [] { TZzz::img = startupObjectsLoad("gfx/gui/z.png", 6); }},
       {"TRakieta.listaWyrzutni", [] { TRakieta::listaWyrzutni.clear(); }},
-      {"TWyrzutnia.img1", [] { TWyrzutnia::img1 = load("gfx/elements/slub/armata.png"); }},
-      {"TWyrzutnia.img2", [] { TWyrzutnia::img2 = load("gfx/elements/slub/armata2.png"); }},
+      {"TWyrzutnia.img1",
+       [] { TWyrzutnia::img1 = startupObjectsLoad("gfx/elements/slub/armata.png"); }},
+      {"TWyrzutnia.img2",
+       [] { TWyrzutnia::img2 = startupObjectsLoad("gfx/elements/slub/armata2.png"); }},
       {"TKonfetti.img", [] { clearAll(TKonfetti::img); }},
       {"TChmura.img", [] { clearAll(TChmura::img); }},
       {"TKarta.img", [] { clearAll(TKarta::img); }},
@@ -380,5 +383,5 @@ void releaseMadeObjects() {
 }
 
 void setStartupStepObserver(std::function<void(const std::string&)> observer) {
-  stepObserver = std::move(observer);
+  startupStepObserver = std::move(observer);
 }

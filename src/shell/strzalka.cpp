@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
-void point(const TStrzalka& s, int& px, int& py) {
+void strzalkaPoint(const TStrzalka& s, int& px, int& py) {
   px = static_cast<int>(s.x + std::cos(s.kat * kDeg) * s.aktOd);
   py = static_cast<int>(s.y + std::sin(s.kat * kDeg) * s.aktOd);
 }
@@ -41,7 +41,7 @@ std::shared_ptr<TStrzalka> TStrzalka::dodaj(int x, int y, int kat) {
 
 int TStrzalka::update() {
   int px = 0, py = 0;
-  point(*this, px, py);
+  strzalkaPoint(*this, px, py);
   if (px > 0 && px < 800 && py > 0 && py < 560)
     kat = pomKat;
   else
@@ -75,7 +75,7 @@ int TStrzalka::draw() {
   plat::setRotation(static_cast<float>(pomKat));
   plat::setColor(255, 255, 255);
   int px = 0, py = 0;
-  point(*this, px, py);
+  strzalkaPoint(*this, px, py);
   if (!(px > 0 && px < 790 && py > 0 && py < 600)) {
     const double a = std::atan2(py - 300.0, px - 400.0);
     plat::setRotation(static_cast<float>(a / kDeg));

@@ -24,6 +24,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "shell/gorne_gui.h"
 #include "shell/pause.h"
@@ -37,13 +38,13 @@ std::shared_ptr<plat::Image> TTutorialTip::img;
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kKeyF1 = 112;
+using plat::keys::kEnter;
+using plat::keys::kEscape;
+constexpr int kTutorialKeyF1 = 112;
 constexpr int kSoundOpen = 5;
 constexpr int kSoundFirework = 23;
 
-int number(const TSCFilePtr& f, const std::string& group, const std::string& key) {
+int tutorialNumber(const TSCFilePtr& f, const std::string& group, const std::string& key) {
   return static_cast<int>(GetTSCNumberKey(f, group, key, 0));
 }
 
@@ -106,15 +107,15 @@ int TTutorial::setup() {
     auto t = std::make_shared<TTutorialTip>();
     t->tytul = GetTSCStringKey(file, g, "tytul", 0);
     t->tekst = GetTSCStringKey(file, g, "tekst", 0);
-    t->id = number(file, g, "id");
+    t->id = tutorialNumber(file, g, "id");
     t->fileName = GetTSCStringKey(file, g, "fileName", 0);
     t->potwierdzenie = GetTSCStringKey(file, g, "potwierdzenie", 0);
-    t->rozciagnij = number(file, g, "rozciagnij");
-    t->size = number(file, g, "size");
+    t->rozciagnij = tutorialNumber(file, g, "rozciagnij");
+    t->size = tutorialNumber(file, g, "size");
     t->loadgfx();
     listaPorad.push_back(t);
   }
-  const int m = clipToLimit(number(file, "tutorial::hinty", "ilosc"), kMaxListEntries, path,
+  const int m = clipToLimit(tutorialNumber(file, "tutorial::hinty", "ilosc"), kMaxListEntries, path,
                             "tutorial::hinty", "ilosc");
   for (int i = 1; i <= m; ++i)
     listaHintow.push_back(GetTSCStringKey(file, "tutorial::hinty", "h" + std::to_string(i), 0));
@@ -173,9 +174,9 @@ std::shared_ptr<TTutorialTip> TTutorial::start(int id, const std::string& place,
     draw();
     if (mouse) mouse->Draw();
     if (choice) modal::clickSound();
-    if (plat::keyHit(kKeyF1) > 0) makescreenshot();
+    if (plat::keyHit(kTutorialKeyF1) > 0) makescreenshot();
     plat::flip(-1);
-    if (plat::keyHit(kKeyEscape) > 0 || plat::keyHit(kKeyEnter) > 0 || choice == 1) dFade = 0;
+    if (plat::keyHit(kEscape) > 0 || plat::keyHit(kEnter) > 0 || choice == 1) dFade = 0;
   } while (dFade != 0 || fade != 0);
   if (mouse) {
     mouse->leftPressed = 0;

@@ -38,11 +38,11 @@ std::string settingsPath() { return myDocsFolder + "/data/opcje.tsc"; }
 
 namespace {
 
-constexpr const char* kGroup = "opcje";
+constexpr const char* kUstawieniaGroup = "opcje";
 
 // A number key cut toward zero; huge or broken values cannot overflow the int.
 int wholeKey(const TSCFilePtr& f, const char* key) {
-  const float v = GetTSCNumberKey(f, kGroup, key, 0);
+  const float v = GetTSCNumberKey(f, kUstawieniaGroup, key, 0);
   if (std::isnan(v)) return 0;
   return static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f));
 }
@@ -52,7 +52,7 @@ int volumeKey(const TSCFilePtr& f, const char* key) { return std::clamp(wholeKey
 // Whether the key stands in the file with a value: missing from a damaged file, or left
 // empty where the reader rejected its value, it cannot be read.
 bool hasValue(const TSCFilePtr& f, const char* key) {
-  const TSCKeyPtr k = f->ResolveKey(kGroup, key);
+  const TSCKeyPtr k = f->ResolveKey(kUstawieniaGroup, key);
   return k && !k->value(0).empty();
 }
 
@@ -68,11 +68,11 @@ std::string menuImage(const std::string& name) {
   return "gfx/gui/mainmenu/lang/" + lang + "/ustawienia/" + name;
 }
 
-std::shared_ptr<TDim> at(int x, int y) {
+std::shared_ptr<TDim> ustawieniaAt(int x, int y) {
   return CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0);
 }
 
-void show(TMenu& menu, int id, bool on, float alpha) {
+void ustawieniaShow(TMenu& menu, int id, bool on, float alpha) {
   if (auto b = menu.GetItem(id)) {
     b->SetState(on ? 1 : 0, on ? 1 : 0);
     b->alpha = alpha;
@@ -84,12 +84,12 @@ void setAlphaOf(TMenu& menu, int id, float alpha) {
 }
 
 // Moves `value` toward `target` by `step`, without passing it.
-void fadeToward(float& value, float target, float step) {
+void ustawieniaFadeToward(float& value, float target, float step) {
   if (value < target) value = std::min(value + step, target);
   if (value > target) value = std::max(value - step, target);
 }
 
-void drawCentred(const std::shared_ptr<plat::Image>& img, int y) {
+void ustawieniaDrawCentred(const std::shared_ptr<plat::Image>& img, int y) {
   if (img) plat::drawImage(img, static_cast<float>(400 - img->width() / 2), static_cast<float>(y));
 }
 
@@ -102,25 +102,26 @@ int TUstawienia::setup() {
   if (budowanie) listwa = budowanie->listwa;
   panelix = stworzPanel(0, 0, 370, 370, 1, 1, 1, 0);
   butt = std::make_shared<TMenu>();
-  butt->AddItem(CreateSimpleButton(1, menuImage("powrot.png"), at(440, 440), 1, 1, 0));
-  butt->AddItem(CreateSimpleButton(2, menuImage("autorzy.png"), at(240, 440), 1, 1, 0));
+  butt->AddItem(CreateSimpleButton(1, menuImage("powrot.png"), ustawieniaAt(440, 440), 1, 1, 0));
+  butt->AddItem(CreateSimpleButton(2, menuImage("autorzy.png"), ustawieniaAt(240, 440), 1, 1, 0));
   const char* minus = "gfx/gui/mainmenu/minus.png";
   const char* plus = "gfx/gui/mainmenu/plus.png";
-  butt->AddItem(CreateAnimButton(3, minus, {0, 1}, at(240, 160), 1));
-  butt->AddItem(CreateAnimButton(4, plus, {0, 1}, at(500, 160), 1));
-  butt->AddItem(CreateAnimButton(5, minus, {0, 1}, at(240, 240), 1));
-  butt->AddItem(CreateAnimButton(6, plus, {0, 1}, at(500, 240), 1));
+  butt->AddItem(CreateAnimButton(3, minus, {0, 1}, ustawieniaAt(240, 160), 1));
+  butt->AddItem(CreateAnimButton(4, plus, {0, 1}, ustawieniaAt(500, 160), 1));
+  butt->AddItem(CreateAnimButton(5, minus, {0, 1}, ustawieniaAt(240, 240), 1));
+  butt->AddItem(CreateAnimButton(6, plus, {0, 1}, ustawieniaAt(500, 240), 1));
   const char* on = "gfx/gui/mainmenu/on.png";
   const char* off = "gfx/gui/mainmenu/off.png";
   for (int i = 1; i <= 10; ++i) {
     const int x = 271 + 21 * i;
-    butt->AddItem(CreateSimpleButton(100 + i, on, at(x, 178), 1, 1, 0));
-    butt->AddItem(CreateSimpleButton(110 + i, off, at(x, 178), 1, 1, 0));
-    butt->AddItem(CreateSimpleButton(200 + i, on, at(x, 258), 1, 1, 0));
-    butt->AddItem(CreateSimpleButton(210 + i, off, at(x, 258), 1, 1, 0));
+    butt->AddItem(CreateSimpleButton(100 + i, on, ustawieniaAt(x, 178), 1, 1, 0));
+    butt->AddItem(CreateSimpleButton(110 + i, off, ustawieniaAt(x, 178), 1, 1, 0));
+    butt->AddItem(CreateSimpleButton(200 + i, on, ustawieniaAt(x, 258), 1, 1, 0));
+    butt->AddItem(CreateSimpleButton(210 + i, off, ustawieniaAt(x, 258), 1, 1, 0));
   }
-  butt->AddItem(CreateSimpleButton(10, "gfx/gui/mainmenu/yes.png", at(470, 325), 1, 1, 0));
-  butt->AddItem(CreateSimpleButton(11, "gfx/gui/mainmenu/no.png", at(470, 325), 1, 1, 0));
+  butt->AddItem(
+      CreateSimpleButton(10, "gfx/gui/mainmenu/yes.png", ustawieniaAt(470, 325), 1, 1, 0));
+  butt->AddItem(CreateSimpleButton(11, "gfx/gui/mainmenu/no.png", ustawieniaAt(470, 325), 1, 1, 0));
   return 0;
 }
 
@@ -184,12 +185,12 @@ int TUstawienia::zapiszNowy() {
 int TUstawienia::zapisz() {
   if (!haveUserFolder()) return 0;
   auto f = CreateTSCFile();
-  CreateTSCGroup(f, "", kGroup);
-  SetTSCNumberKey(f, kGroup, "hints", static_cast<float>(hints), 0, 0);
-  SetTSCNumberKey(f, kGroup, "dzwiek", static_cast<float>(glosnoscDzwieku), 0, 0);
-  SetTSCNumberKey(f, kGroup, "muzyka", static_cast<float>(glosnoscMuzyki), 0, 0);
-  SetTSCNumberKey(f, kGroup, "windowed", static_cast<float>(okno), 0, 0);
-  SetTSCStringKey(f, kGroup, "lang", lang, 0, 0);
+  CreateTSCGroup(f, "", kUstawieniaGroup);
+  SetTSCNumberKey(f, kUstawieniaGroup, "hints", static_cast<float>(hints), 0, 0);
+  SetTSCNumberKey(f, kUstawieniaGroup, "dzwiek", static_cast<float>(glosnoscDzwieku), 0, 0);
+  SetTSCNumberKey(f, kUstawieniaGroup, "muzyka", static_cast<float>(glosnoscMuzyki), 0, 0);
+  SetTSCNumberKey(f, kUstawieniaGroup, "windowed", static_cast<float>(okno), 0, 0);
+  SetTSCStringKey(f, kUstawieniaGroup, "lang", lang, 0, 0);
   // Written whole beside the old file and renamed over it; a failure prints one line.
   SaveTSCFile(f, settingsPath());
   return 0;
@@ -218,17 +219,17 @@ int TUstawienia::dzwiekCiszej() {
 }
 
 int TUstawienia::update() {
-  fadeToward(fade, dFade, 0.05f * delta);
+  ustawieniaFadeToward(fade, dFade, 0.05f * delta);
   if (butt) {
     for (int i = 1; i <= 10; ++i) {
-      show(*butt, 100 + i, i <= glosnoscMuzyki, fade);
-      show(*butt, 110 + i, i > glosnoscMuzyki, fade);
-      show(*butt, 200 + i, i <= glosnoscDzwieku, fade);
-      show(*butt, 210 + i, i > glosnoscDzwieku, fade);
+      ustawieniaShow(*butt, 100 + i, i <= glosnoscMuzyki, fade);
+      ustawieniaShow(*butt, 110 + i, i > glosnoscMuzyki, fade);
+      ustawieniaShow(*butt, 200 + i, i <= glosnoscDzwieku, fade);
+      ustawieniaShow(*butt, 210 + i, i > glosnoscDzwieku, fade);
     }
     for (int id : {1, 2, 3, 4, 5, 6, 10, 11}) setAlphaOf(*butt, id, fade);
-    show(*butt, 10, okno == 0, fade);
-    show(*butt, 11, okno != 0, fade);
+    ustawieniaShow(*butt, 10, okno == 0, fade);
+    ustawieniaShow(*butt, 11, okno != 0, fade);
   }
   if (options) {
     options->soundVol = static_cast<float>(glosnoscDzwieku) / 10.0f;
@@ -254,8 +255,8 @@ int TUstawienia::draw() {
   plat::setImageFont(fontTytulDuzy);
   const std::string title = Teksty ? GetTSCStringKey(Teksty, "teksty", "ustawienia", 0) : "";
   plat::drawText(title, static_cast<float>(400 - plat::textWidth(title) / 2), 81);
-  drawCentred(muzyka, 140);
-  drawCentred(efekty, 210);
+  ustawieniaDrawCentred(muzyka, 140);
+  ustawieniaDrawCentred(efekty, 210);
   if (tryb) plat::drawImage(tryb, static_cast<float>(460 - tryb->width()), 340);
   if (butt) butt->Draw(1);
   return 0;

@@ -34,7 +34,9 @@ namespace {
 
 using ImagePtr = TZachcianka::ImagePtr;
 
-ImagePtr load(const std::string& path) { return plat::loadImage(path, plat::kDefaultFlags); }
+ImagePtr zachciankaLoad(const std::string& path) {
+  return plat::loadImage(path, plat::kDefaultFlags);
+}
 
 // Handle at half the size, rounded down to whole pixels.
 void halfHandle(const ImagePtr& img, int dy = 0) {
@@ -43,7 +45,7 @@ void halfHandle(const ImagePtr& img, int dy = 0) {
                    static_cast<float>(img->height() / 2 + dy));
 }
 
-void centre(const ImagePtr& img) {
+void zachciankaCentre(const ImagePtr& img) {
   if (img) img->midHandle();
 }
 
@@ -100,29 +102,29 @@ const std::array<const char*, TZachcianka::kEmotes>& TZachcianka::emoteFiles() {
 int TZachcianka::loadGfx() {
   dodSkali = static_cast<float>(plat::randFloat(0.01, 0.05));
   for (int k = 0; k < kKinds; ++k) {
-    images[k] = load(iconFiles()[k]);
+    images[k] = zachciankaLoad(iconFiles()[k]);
     halfHandle(images[k]);
   }
   for (auto& icon : ikonki) {
-    icon = load("gfx/emotiony/jablko.png");
-    centre(icon);
+    icon = zachciankaLoad("gfx/emotiony/jablko.png");
+    zachciankaCentre(icon);
   }
   for (int k = 0; k < kEmotes; ++k) {
-    frames[k][0] = load(emoteFiles()[k]);
-    centre(frames[k][0]);
+    frames[k][0] = zachciankaLoad(emoteFiles()[k]);
+    zachciankaCentre(frames[k][0]);
   }
-  podkladKolo = load("gfx/maingui/epod.png");
+  podkladKolo = zachciankaLoad("gfx/maingui/epod.png");
   halfHandle(podkladKolo);
-  dymek = load("gfx/maingui/chmurka.png");
-  centre(dymek);
-  podkladChmurka = load("gfx/emotiony/duzo/dumek2.png");
+  dymek = zachciankaLoad("gfx/maingui/chmurka.png");
+  zachciankaCentre(dymek);
+  podkladChmurka = zachciankaLoad("gfx/emotiony/duzo/dumek2.png");
   halfHandle(podkladChmurka, -5);
   static const char* const talk[4] = {
       "gfx/emotiony/duzo/emot0024 kopia.png", "gfx/emotiony/duzo/emot0025 kopia.png",
       "gfx/emotiony/duzo/emot0026 kopia.png", "gfx/emotiony/duzo/emot0027 kopia.png"};
   for (int i = 0; i < 4; ++i) {
-    gadka[i] = load(talk[i]);
-    centre(gadka[i]);
+    gadka[i] = zachciankaLoad(talk[i]);
+    zachciankaCentre(gadka[i]);
   }
   for (int k = 0; k < kKinds; ++k)
     trescZachcianki[k] =

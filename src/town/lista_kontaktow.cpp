@@ -35,7 +35,7 @@ std::shared_ptr<TListaKontaktow> listaKontaktow;
 
 namespace {
 
-constexpr int kOk = 1;
+constexpr int kListaKontaktowOk = 1;
 constexpr int kFarm = 2;
 constexpr int kRows = 7;
 constexpr int kRowH = 51;
@@ -53,7 +53,7 @@ TListaKontaktow::~TListaKontaktow() = default;
 
 int TListaKontaktow::setup() {
   butt = std::make_shared<TMenu>();
-  butt->AddItem(modal::twoFrameButton(kOk, "gfx/budowanie/but-ok-s.png", 100, 500));
+  butt->AddItem(modal::twoFrameButton(kListaKontaktowOk, "gfx/budowanie/but-ok-s.png", 100, 500));
   static const char* files[5] = {"gfx/odwiedziny/farma1.png", "gfx/odwiedziny/farma3.png",
                                  "gfx/odwiedziny/farma2.png", "gfx/odwiedziny/farma4.png",
                                  "gfx/odwiedziny/farma5.png"};
@@ -156,7 +156,7 @@ int TListaKontaktow::start(const std::shared_ptr<TKucyk>& pony) {
     if (mouse) mouse->Draw();
     const int id = butt ? butt->State() : 0;
     if (id != 0) modal::clickSound();
-    if (id == kOk || plat::keyHit(27) || plat::keyHit(13)) db = b = 0;
+    if (id == kListaKontaktowOk || plat::keyHit(27) || plat::keyHit(13)) db = b = 0;
     if (id == kFarm) odwiedz();
     modal::endFrame();
     if (db == 0 && b == 0) koniec = 1;
@@ -193,7 +193,7 @@ int TListaKontaktow::draw(int interactive) {
   plat::setColor(255, 255, 255);
   town::centredText(town::tekst("Teksty", "listaKontaktow"), 400, 58);
   if (butt)
-    if (auto ok = butt->GetItem(kOk)) ok->alpha = b;
+    if (auto ok = butt->GetItem(kListaKontaktowOk)) ok->alpha = b;
   if (butt) butt->Draw(1);
   plat::setScale(1, 1);
   plat::setImageFont(font);

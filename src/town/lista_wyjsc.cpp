@@ -8,6 +8,7 @@
 #include "contests/rzucanie.h"
 #include "economy/list_length.h"
 #include "farm/farma.h"
+#include "farm/selected_pony.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -53,9 +54,7 @@ namespace {
 constexpr int kReturn = 500;
 constexpr int kWork = 514;
 
-std::shared_ptr<TKucyk> selected() { return farma ? farma->kucyk : nullptr; }
-
-std::string mapText(const char* key) { return town::tekst("teksty::mapaMiasta", key); }
+std::string listaWyjscMapText(const char* key) { return town::tekst("teksty::mapaMiasta", key); }
 
 // A message with OK over the town map.
 void message(const std::string& text) {
@@ -63,13 +62,13 @@ void message(const std::string& text) {
   window->start(text, 0, "");
 }
 
-std::shared_ptr<TDim> at(int x, int y) {
+std::shared_ptr<TDim> listaWyjscAt(int x, int y) {
   return CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0);
 }
 
 int stamp() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
 
-void clearMouse() {
+void listaWyjscClearMouse() {
   if (mouse) mouse->Clear();
 }
 
@@ -88,8 +87,8 @@ int TListaWyjsc::setup() {
   registerTownPlaces();
   but = std::make_shared<TMenu>();
   but2 = std::make_shared<TMenu>();
-  but->AddItem(CreateSimpleButton(kReturn, std::string("gfx/maingui/return.png"), at(726, 540), 1,
-                                  1, 0));
+  but->AddItem(CreateSimpleButton(kReturn, std::string("gfx/maingui/return.png"),
+                                  listaWyjscAt(726, 540), 1, 1, 0));
   nrr = 1;
   panelik = plat::loadImage("gfx/gui/panelix.png", plat::kDefaultFlags);
   wybr = -1;
@@ -98,7 +97,8 @@ int TListaWyjsc::setup() {
   for (const auto& place : listaOdwiedzin) {
     if (!plat::loadImage(place->przycisk, plat::kDefaultFlags))
       std::cout << "NIE MA PRZYCISKU : " << place->przycisk << '\n';
-    but->AddItem(CreateSimpleButton(place->id, place->przycisk, at(place->x, place->y), 1, 1, 0));
+    but->AddItem(
+        CreateSimpleButton(place->id, place->przycisk, listaWyjscAt(place->x, place->y), 1, 1, 0));
   }
   auto farms = CreateTSCFile();
   const std::string path = "dane/farmy.tsc";
@@ -110,20 +110,20 @@ int TListaWyjsc::setup() {
     const std::string g = "farmy::f" + std::to_string(i);
     const std::string gfx = GetTSCStringKey(farms, g, "gfx", 0);
     std::cout << "_na " << i << " : " << gfx << '\n';
-    auto button = CreateAnimButton(
-        plat::floatToInt(GetTSCNumberKey(farms, g, "id", 0)), gfx, {0, 1},
-        at(plat::floatToInt(GetTSCNumberKey(farms, g, "pos", 0)),
-           plat::floatToInt(GetTSCNumberKey(farms, g, "pos", 1))),
-        1);
+    auto button =
+        CreateAnimButton(plat::floatToInt(GetTSCNumberKey(farms, g, "id", 0)), gfx, {0, 1},
+                         listaWyjscAt(plat::floatToInt(GetTSCNumberKey(farms, g, "pos", 0)),
+                                      plat::floatToInt(GetTSCNumberKey(farms, g, "pos", 1))),
+                         1);
     but2->AddItem(button);
     listaFarm.push_back(button);
   }
   but->AddItem(CreateAnimButton(kWork, std::string("gfx/odwiedziny/ramki/praca.png"), {0, 1},
-                                at(692, 74), 1));
+                                listaWyjscAt(692, 74), 1));
   tlo = plat::loadImage("gfx/city.jpg", plat::kDefaultFlags);
   if (!tlo) std::cout << "JEST NULL NA CITY\n";
-  pracaTytul = mapText("pracaTytul");
-  pracaOpis = mapText("pracaOpis");
+  pracaTytul = listaWyjscMapText("pracaTytul");
+  pracaOpis = listaWyjscMapText("pracaOpis");
   pracaGfx = plat::loadImage("gfx/odwiedziny/work.png", plat::kDefaultFlags);
   return 0;
 }
@@ -146,14 +146,14 @@ int TListaWyjsc::updatePanelPracy() {
 }
 
 std::string TListaWyjsc::opisFarmy(int n) {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   const auto friends =
       pony ? przyjacieleZFarmy(*pony, n, false) : std::list<std::shared_ptr<TKucyk>>{};
-  if (friends.empty()) return mapText("farmaNieznana");
-  if (friends.size() == 1) return friends.front()->imie + mapText("t1") + ".";
+  if (friends.empty()) return listaWyjscMapText("farmaNieznana");
+  if (friends.size() == 1) return friends.front()->imie + listaWyjscMapText("t1") + ".";
   std::string text;
-  for (const auto& k : friends) text += (text.empty() ? "" : mapText("t2")) + k->imie;
-  return text + mapText("t5") + ".";
+  for (const auto& k : friends) text += (text.empty() ? "" : listaWyjscMapText("t2")) + k->imie;
+  return text + listaWyjscMapText("t5") + ".";
 }
 
 int TListaWyjsc::rysujPanelFarmy(int id, int x, int y) {
@@ -305,7 +305,7 @@ int TListaWyjsc::start() {
   }
   const bool tutorialGame = WorldTime && WorldTime->warunek == 4;
   // Every outing needs the farm's selected pony; once an outing took it the map closes.
-  while (wyjdz == 0 && selected()) {
+  while (wyjdz == 0 && selectedPony()) {
     modal::beginFrame();
     if (mouse) mouse->update();
     update();
@@ -329,7 +329,7 @@ int TListaWyjsc::start() {
       const auto place = TOdwiedziny::getObjectByID(wybor);
       if (place && place->NieMoznaPokazac() == 0) sprawdzWybor();
     }
-    if (!selected()) break;
+    if (!selectedPony()) break;
     if (wybr > 0 && wybr <= static_cast<int>(listaFarm.size())) sprawdzFarmy();
     if (fade == 1 && celPoFade == 1 && farma) {
       farma->fade = 1;
@@ -358,7 +358,7 @@ int TListaWyjsc::start() {
 
 int TListaWyjsc::sprawdzWybor() {
   plat::flushMouse();
-  const auto pony = selected();
+  const auto pony = selectedPony();
   if (!pony) return 0;
   switch (wybor) {
     case 1:
@@ -388,31 +388,31 @@ int TListaWyjsc::sprawdzWybor() {
       wyjdz = 1;
       wybor = 0;
       if (rzucanie) rzucanie->start(pony);
-      clearMouse();
+      listaWyjscClearMouse();
       break;
     case 3:
       garderobianka("FRYZJER");
       wybr = 0;
       wyjdz = 1;
-      clearMouse();
+      listaWyjscClearMouse();
       break;
     case 4:
     case 15:
       garderobianka(wybor == 4 ? "KOSMETYCZKA" : "SALON");
       oczyscWybor();
       wyjdz = 1;
-      clearMouse();
+      listaWyjscClearMouse();
       break;
     case 5:
       oczyscWybor();
       wyjdz = 1;
-      clearMouse();
+      listaWyjscClearMouse();
       if (kawiarnia) kawiarnia->start();
       break;
     case 9: {
       wyjdz = 1;
       wybor = 0;
-      clearMouse();
+      listaWyjscClearMouse();
       const auto partner = zaproszenie ? zaproszenie->start() : nullptr;
       if (teatr) teatr->start(partner);
       break;
@@ -425,7 +425,7 @@ int TListaWyjsc::sprawdzWybor() {
       const int id = wybor;
       wyjdz = 1;
       wybor = 0;
-      clearMouse();
+      listaWyjscClearMouse();
       if (id == 12 && skatepark) skatepark->start();
       if (id == 10 && apteka) apteka->start();
       if (id == 8 && biblioteka) biblioteka->start();
@@ -443,14 +443,14 @@ int TListaWyjsc::sprawdzWybor() {
 }
 
 int TListaWyjsc::doPracy() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   if (!pony) return 0;
   if (pony->pracuje == 0) {
-    message(pony->imie + mapText("niePracuje"));
+    message(pony->imie + listaWyjscMapText("niePracuje"));
     return 0;
   }
   if (pony->bylDzisiajWPracy != 0) {
-    message(mapText("juzByl"));
+    message(listaWyjscMapText("juzByl"));
     return 0;
   }
   pony->lokalizacja = "PRACA";
@@ -458,25 +458,25 @@ int TListaWyjsc::doPracy() {
   oczyscWybor();
   wyjdz = 1;
   if (farma) farma->kucyk = nullptr;
-  clearMouse();
+  listaWyjscClearMouse();
   return 0;
 }
 
 int TListaWyjsc::czyZnajomiMieszkaja(int n) {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   return pony && !przyjacieleZFarmy(*pony, n, false).empty() ? 1 : 0;
 }
 
 int TListaWyjsc::czySaObecni() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   return pony && !przyjacieleZFarmy(*pony, wybr, true).empty() ? 1 : 0;
 }
 
 int TListaWyjsc::sprawdzFarmy() {
   if (czyZnajomiMieszkaja(wybr)) {
     sprawdzZnajomych();
-  } else if (const auto pony = selected()) {
-    message(pony->imie + mapText("brakZnajomych"));
+  } else if (const auto pony = selectedPony()) {
+    message(pony->imie + listaWyjscMapText("brakZnajomych"));
   }
   return 0;
 }
@@ -485,20 +485,20 @@ int TListaWyjsc::sprawdzZnajomych() {
   if (czySaObecni())
     odwiedz();
   else
-    message(mapText("niemanikogo"));
+    message(listaWyjscMapText("niemanikogo"));
   return 0;
 }
 
 int TListaWyjsc::odwiedz() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   if (!pony) return 0;
   auto window = std::make_shared<TInfoWyjscia>();
   if (window->start("", wybr, "") == 0) return 0;
-  window->start(pony->imie + mapText("odwiedziny"), 0, "");
+  window->start(pony->imie + listaWyjscMapText("odwiedziny"), 0, "");
   pony->lokalizacja = "GOSCIE";
   pony->czasPowrotu = stamp() + 120;
   oczyscWybor();
   wyjdz = 1;
-  clearMouse();
+  listaWyjscClearMouse();
   return 0;
 }

@@ -2,15 +2,12 @@
 
 #include "economy/budowanie.h"
 #include "farm/farma.h"
+#include "farm/selected_pony.h"
 #include "foundation/gfx/deltatime.h"
 #include "ponies/kucyk.h"
 #include "world/world_time.h"
 
 std::shared_ptr<TPlacZabaw> placZabaw;
-
-namespace {
-std::shared_ptr<TKucyk> selected() { return farma ? farma->kucyk : nullptr; }
-}  // namespace
 
 TPlacZabaw::TPlacZabaw() {
   build("gfx/gui/wyjscia/plac.png");
@@ -18,7 +15,7 @@ TPlacZabaw::TPlacZabaw() {
 }
 
 int TPlacZabaw::start() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   if (!pony) return 0;
   // The strip exists only once the building window is set up, after this window was made.
   listwa = budowanie ? budowanie->listwa : nullptr;
@@ -34,12 +31,12 @@ int TPlacZabaw::update() {
 }
 
 void TPlacZabaw::visit() {
-  if (const auto pony = selected(); pony && pony->bardzoMlody())
+  if (const auto pony = selectedPony(); pony && pony->bardzoMlody())
     std::make_shared<TInfoPlacuZabaw>()->start();
 }
 
 int TInfoPlacuZabaw::sprawdz() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   tekst = venue::placeText("placZabaw", "powrot");
   if (!pony) return 0;
   pony->czasPowrotu = (WorldTime ? WorldTime->liczbaMinut() : 0) + 60;
@@ -67,5 +64,5 @@ void TInfoPlacuZabaw::drawBehind() {
 void TInfoPlacuZabaw::ok() {
   dAlpha = 0;
   if (placZabaw) placZabaw->dAlpha = 0;
-  if (const auto pony = selected()) pony->lokalizacja = "PLAC";
+  if (const auto pony = selectedPony()) pony->lokalizacja = "PLAC";
 }

@@ -25,7 +25,7 @@ std::shared_ptr<TOfiarowanie> ofiarowanie;
 namespace {
 
 constexpr int kColumns = 4;
-constexpr int kRows = 3;
+constexpr int kPrzedmiotyRows = 3;
 constexpr int kGridX = 260;
 constexpr int kGridY = 140;
 
@@ -80,7 +80,7 @@ std::shared_ptr<TPrzedmiotKuca> TOknoPrzedmiotow::znajdzPoNumerze() const {
 
 int TOknoPrzedmiotow::komorka(int x, int y) const {
   const int w = cellWidth(*this), h = cellHeight(*this);
-  for (int r = 0; r < kRows; ++r)
+  for (int r = 0; r < kPrzedmiotyRows; ++r)
     for (int c = 0; c < kColumns; ++c) {
       const int left = kGridX + c * w, top = kGridY + r * h;
       if (x > left && x < left + w && y > top && y < top + h) return kColumns * r + c;
@@ -109,7 +109,7 @@ int TOknoPrzedmiotow::drawGrid(int titleY) {
   const int w = cellWidth(*this), h = cellHeight(*this);
   int clicked = -1;
   auto item = listaPrzedmiotow.begin();
-  for (int n = 0; n < kRows * kColumns; ++n) {
+  for (int n = 0; n < kPrzedmiotyRows * kColumns; ++n) {
     const int left = kGridX + (n % kColumns) * w, top = kGridY + (n / kColumns) * h;
     if (pole) plat::drawImage(pole, static_cast<float>(left), static_cast<float>(top));
     if (item == listaPrzedmiotow.end()) continue;

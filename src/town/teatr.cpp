@@ -4,6 +4,7 @@
 
 #include "economy/budowanie.h"
 #include "farm/farma.h"
+#include "farm/selected_pony.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/panel/panel.h"
@@ -32,8 +33,8 @@ std::shared_ptr<TTeatr> teatr;
 
 namespace {
 
-constexpr int kCancel = 1;
-constexpr int kOk = 2;
+constexpr int kTeatrCancel = 1;
+constexpr int kTeatrOk = 2;
 constexpr int kTheatreWish = 24;
 constexpr std::size_t kSeenShows = 10;
 
@@ -52,8 +53,6 @@ int likedCategory(int aspiracje) {
   static const int kLiked[] = {0, 3, 1, 2, 4};
   return aspiracje >= 1 && aspiracje <= 4 ? kLiked[aspiracje] : 0;
 }
-
-std::shared_ptr<TKucyk> selected() { return farma ? farma->kucyk : nullptr; }
 
 }  // namespace
 
@@ -93,8 +92,8 @@ int TTeatr::setupObj() {
   Panelix = stworzPanel(0, 62, 350, 415, 1, 0, 1, 0);
   listwa = budowanie ? budowanie->listwa : nullptr;
   butt = std::make_shared<TMenu>();
-  butt->AddItem(modal::twoFrameButton(kCancel, "gfx/budowanie/cancel-s.png", 460, 430));
-  butt->AddItem(modal::twoFrameButton(kOk, "gfx/budowanie/but-ok-s.png", 530, 430));
+  butt->AddItem(modal::twoFrameButton(kTeatrCancel, "gfx/budowanie/cancel-s.png", 460, 430));
+  butt->AddItem(modal::twoFrameButton(kTeatrOk, "gfx/budowanie/but-ok-s.png", 530, 430));
   std::cout << "SETUP OBJ DONE\n";
   return 0;
 }
@@ -167,9 +166,9 @@ int TTeatr::start(const std::shared_ptr<TKucyk>& partner) {
     if (mouse) mouse->Draw();
     if (plat::keyHit(112)) makescreenshot();
     if (wybor != 0) modal::clickSound();
-    if (wybor == kCancel) dAlpha = 0;
+    if (wybor == kTeatrCancel) dAlpha = 0;
     const auto show = spektakl(wybrany);
-    if (wybor == kOk && show && selected()) {
+    if (wybor == kTeatrOk && show && selectedPony()) {
       sprawdzPartnera(partner);
       if (KasaGracza) KasaGracza->dodajKase(-(show->cena * mnoznik));
       std::make_shared<TInfoTeatru>()->start(*category(wybrany), dzisiejszeId(wybrany));
@@ -183,7 +182,7 @@ int TTeatr::start(const std::shared_ptr<TKucyk>& partner) {
 }
 
 int TTeatr::sprawdzPartnera(const std::shared_ptr<TKucyk>& partner) {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   const auto show = spektakl(wybrany);
   if (!pony || !show) return 0;
   const int r = show->radocha;
@@ -201,7 +200,7 @@ int TTeatr::sprawdzPartnera(const std::shared_ptr<TKucyk>& partner) {
 
 int TTeatr::update() {
   venue::fade(alpha, dAlpha, 0.04f * delta);
-  if (auto ok = butt ? butt->GetItem(kOk) : nullptr) ok->SetState(wybrany > 0, wybrany > 0);
+  if (auto ok = butt ? butt->GetItem(kTeatrOk) : nullptr) ok->SetState(wybrany > 0, wybrany > 0);
   return 0;
 }
 
@@ -263,7 +262,7 @@ int TTeatr::rysujSpektakle() {
 }
 
 int TInfoTeatru::sprawdzSpektakl() {
-  const auto k = selected();
+  const auto k = selectedPony();
   if (!k) return 0;
   const bool seen = sp && k->czyWidzialSpektakl(sp);
   tekst = k->imie + town::tekst("teksty", (seen ? "widzial" : "niewidzial") + k->plec);
@@ -302,5 +301,5 @@ void TInfoTeatru::ok() {
   dAlpha = 0;
   if (teatr) teatr->dAlpha = 0;
   if (Wyjscie) Wyjscie->dAlpha = Wyjscie->alpha = 0;
-  if (const auto k = selected()) k->lokalizacja = "TEATR";
+  if (const auto k = selectedPony()) k->lokalizacja = "TEATR";
 }

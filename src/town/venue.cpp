@@ -30,8 +30,8 @@
 namespace venue {
 
 namespace {
-constexpr int kCancel = 1;
-constexpr int kOk = 2;
+constexpr int kVenueCancel = 1;
+constexpr int kVenueOk = 2;
 }  // namespace
 
 void fade(float& alpha, float target, float step) {
@@ -158,8 +158,8 @@ void ListWindow::build(int cancelX, int steps) {
   Panelix = stworzPanel(0, 62, 480, 415, 1, 0, 1, 0);
   listwa = budowanie ? budowanie->listwa : nullptr;
   butt = std::make_shared<TMenu>();
-  butt->AddItem(modal::twoFrameButton(kCancel, "gfx/budowanie/cancel-s.png", cancelX, 430));
-  butt->AddItem(modal::twoFrameButton(kOk, "gfx/budowanie/but-ok-s.png", 580, 430));
+  butt->AddItem(modal::twoFrameButton(kVenueCancel, "gfx/budowanie/cancel-s.png", cancelX, 430));
+  butt->AddItem(modal::twoFrameButton(kVenueOk, "gfx/budowanie/but-ok-s.png", 580, 430));
   suwaczek = stworzSuwak(150, 100, 290, steps);
 }
 
@@ -171,7 +171,7 @@ int ListWindow::readHead(const venue::LanguageFile& file, const std::string& gro
 
 void ListWindow::step(float fadeStep, int& first) {
   fade(alpha, dAlpha, fadeStep);
-  if (auto ok = butt ? butt->GetItem(kOk) : nullptr)
+  if (auto ok = butt ? butt->GetItem(kVenueOk) : nullptr)
     ok->SetState(wybranaUsluga > 0, wybranaUsluga > 0);
   if (suwaczek) {
     suwaczek->update();
@@ -242,8 +242,8 @@ void PictureWindow::build(const char* picture, int cancelX) {
   listwa = budowanie ? budowanie->listwa : nullptr;
   butt = std::make_shared<TMenu>();
   if (cancelX != 0)
-    butt->AddItem(modal::twoFrameButton(kCancel, "gfx/budowanie/cancel-s.png", cancelX, 390));
-  butt->AddItem(modal::twoFrameButton(kOk, "gfx/budowanie/but-ok-s.png", 580, 390));
+    butt->AddItem(modal::twoFrameButton(kVenueCancel, "gfx/budowanie/cancel-s.png", cancelX, 390));
+  butt->AddItem(modal::twoFrameButton(kVenueOk, "gfx/budowanie/but-ok-s.png", 580, 390));
   obr = plat::loadImage(picture, plat::kDefaultFlags);
   if (obr) obr->midHandle();
 }
@@ -253,7 +253,7 @@ int PictureWindow::draw() {
   plat::setColor(255, 255, 255);
   plat::setAlpha(alpha);
   drawHead(Panelix.get(), listwa, 105, title, 90);
-  if (auto ok = butt ? butt->GetItem(kOk) : nullptr) ok->alpha = alpha;
+  if (auto ok = butt ? butt->GetItem(kVenueOk) : nullptr) ok->alpha = alpha;
   plat::setImageFont(font);
   plat::setColor(255, 255, 255);
   wyswietlTekst(tekst, 180, 150, tekstWidth, 0);
@@ -281,12 +281,12 @@ int PictureWindow::run(int placeId, const std::string& text, const Loop& loop) {
     if (mouse) mouse->Draw();
     if (id != 0 && loop.clickSound) modal::clickSound();
     if (loop.screenshot && plat::keyHit(112)) makescreenshot();
-    if (id == kCancel) {
-      closedBy = kCancel;
+    if (id == kVenueCancel) {
+      closedBy = kVenueCancel;
       dAlpha = 0;
     }
-    if (id == kOk) {
-      closedBy = kOk;
+    if (id == kVenueOk) {
+      closedBy = kVenueOk;
       visit();
       if (zBuffer) zBuffer->clearAllLayers();
       dAlpha = 0;

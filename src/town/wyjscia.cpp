@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "farm/farma.h"
+#include "farm/selected_pony.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/wallet/kasa.h"
@@ -25,9 +26,7 @@ constexpr int kLibraryWish = 25;
 constexpr int kDiscoWish = 26;
 constexpr int kDiscoFee = 100;
 
-std::shared_ptr<TKucyk> selected() { return farma ? farma->kucyk : nullptr; }
-
-int stamp() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
+int wyjsciaStamp() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
 
 // The text key of the pony's age: very young, young, adult.
 const char* byAge(const TKucyk& pony, const char* veryYoung, const char* young,
@@ -45,7 +44,7 @@ int TSkatePark::setup() {
 }
 
 int TSkatePark::start() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   if (!pony) return 0;
   run(12, venue::placeText("skatePark", "tekst2"), {});
   modal::releaseMouse();
@@ -60,11 +59,11 @@ int TSkatePark::update() {
 void TSkatePark::visit() { std::make_shared<TInfoSKateParku>()->start(); }
 
 int TInfoSKateParku::sprawdz() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   tekst = venue::placeText("skatePark", "powrot");
   std::cout << "TEKST : " << tekst << '\n';
   if (!pony) return 0;
-  pony->czasPowrotu = stamp() + 60;
+  pony->czasPowrotu = wyjsciaStamp() + 60;
   const int gain = pony->mlody() ? 25 : pony->bardzoMlody() ? 40 : 15;
   pony->UstawCechyKucyka(pony->Cechy[4] + static_cast<float>(gain), 4);
   pony->lokalizacja = "SKATEPARK";
@@ -101,7 +100,7 @@ int TBiblioteka::setup() {
 }
 
 int TBiblioteka::start() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   if (!pony) return 0;
   run(8, venue::placeText("biblioteka", byAge(*pony, "tekst1", "tekst2", "tekst3")), {});
   return 0;
@@ -114,15 +113,15 @@ int TBiblioteka::update() {
 
 void TBiblioteka::visit() {
   // Only an adult reads here; a younger pony's OK just closes the window.
-  if (const auto pony = selected(); pony && pony->dorosly())
+  if (const auto pony = selectedPony(); pony && pony->dorosly())
     std::make_shared<TInfoBiblioteki>()->start();
 }
 
 int TInfoBiblioteki::sprawdz() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   tekst = venue::placeText("biblioteka", "powrot");
   if (!pony) return 0;
-  pony->czasPowrotu = stamp() + 120;
+  pony->czasPowrotu = wyjsciaStamp() + 120;
   pony->UstawCechyKucyka(pony->Cechy[4] + 25, 4);
   if (pony->jest_zachcianka(kLibraryWish)) pony->usunZachcianke(kLibraryWish);
   return 0;
@@ -148,7 +147,7 @@ void TInfoBiblioteki::drawBehind() {
 void TInfoBiblioteki::ok() {
   dAlpha = 0;
   if (biblioteka) biblioteka->dAlpha = 0;
-  if (const auto pony = selected()) pony->lokalizacja = "BIBLIOTEKA";
+  if (const auto pony = selectedPony()) pony->lokalizacja = "BIBLIOTEKA";
 }
 
 // ---- disco ----
@@ -160,7 +159,7 @@ int TDyskoteka::setup() {
 }
 
 int TDyskoteka::start() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   if (!pony) return 0;
   // OK is offered only with the fee in cash as the window opens.
   if (auto ok = butt ? butt->GetItem(2) : nullptr) {
@@ -184,10 +183,10 @@ int TDyskoteka::update() {
 void TDyskoteka::visit() { std::make_shared<TInfoDyskoteki>()->start(); }
 
 int TInfoDyskoteki::sprawdz() {
-  const auto pony = selected();
+  const auto pony = selectedPony();
   tekst = venue::placeText("dyskoteka", "powrot1");
   if (!pony) return 0;
-  pony->czasPowrotu = stamp() + 180;
+  pony->czasPowrotu = wyjsciaStamp() + 180;
   pony->UstawCechyKucyka(pony->Cechy[4] + 25, 4);
   pony->UstawCechyKucyka(pony->Cechy[1] + 30, 1);
   if (KasaGracza) KasaGracza->dodajKase(-kDiscoFee);
@@ -215,5 +214,5 @@ void TInfoDyskoteki::drawBehind() {
 void TInfoDyskoteki::ok() {
   dAlpha = 0;
   if (dyskoteka) dyskoteka->dAlpha = 0;
-  if (const auto pony = selected()) pony->lokalizacja = "DYSKOTEKA";
+  if (const auto pony = selectedPony()) pony->lokalizacja = "DYSKOTEKA";
 }

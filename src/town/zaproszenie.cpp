@@ -25,9 +25,9 @@ std::shared_ptr<TZaproszenie> zaproszenie;
 
 namespace {
 
-constexpr int kCancel = 1;
-constexpr int kOk = 2;
-constexpr int kRows = 4;
+constexpr int kZaproszenieCancel = 1;
+constexpr int kZaproszenieOk = 2;
+constexpr int kZaproszenieRows = 4;
 
 bool eligible(const std::shared_ptr<TZnajomosc>& zn) { return zn && zn->stan >= 5; }
 
@@ -35,8 +35,8 @@ bool eligible(const std::shared_ptr<TZnajomosc>& zn) { return zn && zn->stan >= 
 
 int TZaproszenie::setupObj() {
   but = std::make_shared<TMenu>();
-  but->AddItem(modal::twoFrameButton(kCancel, "gfx/budowanie/cancel-s.png", 455, 445));
-  but->AddItem(modal::twoFrameButton(kOk, "gfx/budowanie/but-ok-s.png", 515, 445));
+  but->AddItem(modal::twoFrameButton(kZaproszenieCancel, "gfx/budowanie/cancel-s.png", 455, 445));
+  but->AddItem(modal::twoFrameButton(kZaproszenieOk, "gfx/budowanie/but-ok-s.png", 515, 445));
   panelix = stworzPanel(0, 90, 360, 400, 1, 0, 1, 1);
   return 0;
 }
@@ -45,14 +45,14 @@ int TZaproszenie::setup() {
   pole = budowanie ? budowanie->pole[0] : nullptr;
   listwa = budowanie ? budowanie->listwa : nullptr;
   if (but)
-    if (auto ok = but->GetItem(kOk)) ok->SetState(0, 0);
+    if (auto ok = but->GetItem(kZaproszenieOk)) ok->SetState(0, 0);
   return 0;
 }
 
 int TZaproszenie::update() {
   const int shown = wybrany ? 1 : 0;
   if (but)
-    if (auto ok = but->GetItem(kOk)) ok->SetState(shown, shown);
+    if (auto ok = but->GetItem(kZaproszenieOk)) ok->SetState(shown, shown);
   return 0;
 }
 
@@ -118,7 +118,7 @@ int TZaproszenie::wyswietlListeKucykow() {
   int i = 0;
   for (const auto& zn : kucyk->listaZnajomych) {
     if (!eligible(zn)) continue;
-    if (i >= nr && i < nr + kRows) PanelikKucyka(250, 115 + 81 * (i - nr), zn->kucyk);
+    if (i >= nr && i < nr + kZaproszenieRows) PanelikKucyka(250, 115 + 81 * (i - nr), zn->kucyk);
     ++i;
   }
   plat::setColor(255, 255, 255);
@@ -161,11 +161,11 @@ std::shared_ptr<TKucyk> TZaproszenie::start() {
     Use2D();
     draw();
     if (mouse) mouse->Draw();
-    if (id == kCancel) {
+    if (id == kZaproszenieCancel) {
       wybrany = nullptr;
       done = true;
     }
-    if (id == kOk) done = true;
+    if (id == kZaproszenieOk) done = true;
     if (plat::keyHit(40)) ++nr;
     if (plat::keyHit(38)) --nr;
     modal::endFrame();

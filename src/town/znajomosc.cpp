@@ -16,14 +16,13 @@
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "town/info_oswiadczyn.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 
 namespace {
 
-int now() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
-
 // A spaced act runs once at least `minutes` passed since its stamp, either way.
-bool spaced(int stamp, int minutes) { return std::abs(now() - stamp) >= minutes; }
+bool spaced(int stamp, int minutes) { return std::abs(worldMinutes() - stamp) >= minutes; }
 
 bool owns(const TKucyk& k, const std::string& typ) {
   for (const auto& item : k.listaRzeczy)
@@ -202,7 +201,7 @@ int TZnajomosc::updateEmotyRozmowy(TKucyk& owner, const std::string& topic) {
 
 int TZnajomosc::rozmowa(TKucyk& owner, const std::string& topic) {
   int e = 0;
-  const int t = now();
+  const int t = worldMinutes();
   auto gain = [&](int value) {
     e = value;
     wskaznikStanu += static_cast<float>(e);

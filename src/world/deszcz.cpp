@@ -21,7 +21,7 @@ constexpr int kDropsPerFrame = 7;
 constexpr float kDropLife = 600;
 constexpr float kSplashLife = 100;
 
-float sign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
+float deszczSign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
 
 float rnd(double a, double b) { return static_cast<float>(plat::randFloat(a, b)); }
 
@@ -48,8 +48,8 @@ int TKropla::Create(int x, int y, float vx, float vy, float duration, float alph
   auto k = std::make_shared<TKropla>();
   k->x = static_cast<float>(x);
   k->y = static_cast<float>(y);
-  k->vx = vx + sign(vx) * rnd(0.3, 0.7);
-  k->vy = vy + sign(vy) * rnd(0.3, 0.7);
+  k->vx = vx + deszczSign(vx) * rnd(0.3, 0.7);
+  k->vy = vy + deszczSign(vy) * rnd(0.3, 0.7);
   k->b = alpha;
   k->rozprysk = splash;
   k->db = dAlpha;

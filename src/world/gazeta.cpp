@@ -50,7 +50,7 @@ std::shared_ptr<T> pick(const std::list<std::shared_ptr<T>>& list) {
 }
 
 // The text cut at single spaces, empty pieces kept; an empty text has no pieces.
-std::vector<std::string> pieces(const std::string& text) {
+std::vector<std::string> gazetaPieces(const std::string& text) {
   std::vector<std::string> out;
   if (text.empty()) return out;
   std::size_t from = 0;
@@ -69,7 +69,7 @@ void button(TMenu& menu, int id, const std::string& image, int x, int y) {
                                   1, 1, 0));
 }
 
-std::shared_ptr<plat::Image> centred(const std::string& path) {
+std::shared_ptr<plat::Image> gazetaCentred(const std::string& path) {
   auto image = plat::loadImage(path);
   if (image) image->midHandle();
   return image;
@@ -92,11 +92,11 @@ int TGazeta::loadSfx() {
 }
 
 int TGazeta::setup() {
-  img[0] = centred("gfx/gui/gazeta/gazeta-str1-" + lang + ".png");
-  img[1] = centred("gfx/gui/gazeta/gazeta-str2-" + lang + ".png");
-  imgPogody[0] = centred("gfx/gui/gazeta/chmurka.png");
-  imgPogody[1] = centred("gfx/gui/gazeta/deszcz.png");
-  imgPogody[2] = centred("gfx/gui/gazeta/slonko.png");
+  img[0] = gazetaCentred("gfx/gui/gazeta/gazeta-str1-" + lang + ".png");
+  img[1] = gazetaCentred("gfx/gui/gazeta/gazeta-str2-" + lang + ".png");
+  imgPogody[0] = gazetaCentred("gfx/gui/gazeta/chmurka.png");
+  imgPogody[1] = gazetaCentred("gfx/gui/gazeta/deszcz.png");
+  imgPogody[2] = gazetaCentred("gfx/gui/gazeta/slonko.png");
   wczytajNewsy();
   butt = std::make_shared<TMenu>();
   button(*butt, 1, "gfx/gui/gazeta/gaz_g2a.png", 600, 545);
@@ -236,7 +236,7 @@ int TGazeta::dodajNewsWeselny() {
   const std::string name1 = kuc1 ? kuc1->imie : std::string();
   const std::string name2 = kuc2 ? kuc2->imie : std::string();
   std::string text;
-  for (const auto& piece : pieces(tpl->tresc))
+  for (const auto& piece : gazetaPieces(tpl->tresc))
     text += (piece == "#1" ? name1 : piece == "#2" ? name2 : piece) + " ";
   text += werdyktWesela(wesele ? wesele->FAJNOSC : 0);
   auto item = std::make_shared<TNews>();
@@ -288,7 +288,7 @@ std::string TGazeta::przetworzTekst(const std::string& text,
   std::string out = offer->zaklad;
   // An offer naming no job prints no titles, pay 0 and 0 hours.
   const auto job = TZawod::getByStopien(offer->galaz, offer->stopien);
-  for (const auto& word : pieces(text)) {
+  for (const auto& word : gazetaPieces(text)) {
     if (word == "#ST#") {
       const std::string titles = job ? job->tytulK + "/" + job->tytulM : "/";
       out += titles + " ";

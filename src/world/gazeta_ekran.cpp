@@ -19,6 +19,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "ponies/pony_places.h"
 #include "shell/main_gui.h"
@@ -31,14 +32,16 @@
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
+using plat::keys::kEscape;
+using plat::keys::kSpace;
 
 bool tutorial() { return WorldTime && WorldTime->warunek == 4; }
 
-int whole(float v) { return static_cast<int>(v); }
+int gazetaEkranWhole(float v) { return static_cast<int>(v); }
 
-std::string text(const std::string& key) { return GetTSCStringKey(Teksty, "teksty", key, 0); }
+std::string gazetaEkranText(const std::string& key) {
+  return GetTSCStringKey(Teksty, "teksty", key, 0);
+}
 
 // The pony whose career the place's offers are for: none at the wedding party.
 std::shared_ptr<TKucyk> ponyOf(const std::string& place) {
@@ -271,11 +274,12 @@ int TGazeta::rysujTresc1() {
     plat::setImageFont(fontTytulDuzy);
     plat::setColor(0, 0, 0);
     if (plat::textWidth(item->tytul) > 350) plat::setImageFont(fontTytulSredni);
-    const int x = whole(left + 60 * s);
-    const int top = whole(y - 310 * s + 190 * s + 190 * n * s);
+    const int x = gazetaEkranWhole(left + 60 * s);
+    const int top = gazetaEkranWhole(y - 310 * s + 190 * s + 190 * n * s);
     plat::drawText(item->tytul, static_cast<float>(x), static_cast<float>(top));
     plat::setImageFont(smallFont);
-    wyswietlSkalowanyTekst(item->tresc, static_cast<float>(x), top + 40 * s, whole(340 * s), s);
+    wyswietlSkalowanyTekst(item->tresc, static_cast<float>(x), top + 40 * s,
+                           gazetaEkranWhole(340 * s), s);
     plat::setImageFont(font);
     for (int i = 0; i < 4; ++i) {
       if (item->miejsce[i].empty()) continue;
@@ -287,7 +291,7 @@ int TGazeta::rysujTresc1() {
   }
   plat::setImageFont(fontTytul);
   plat::setColor(0, 0, 0);
-  plat::drawText(text("pogoda"), 400 + 130 * s, y - 100 * s);
+  plat::drawText(gazetaEkranText("pogoda"), 400 + 130 * s, y - 100 * s);
   plat::setColor(255, 255, 255);
   plat::drawImage(czyChmurka != 0 ? imgPogody[0] : imgPogody[2], 400 + 200 * s, y - 20 * s);
   if (czyDeszcz != 0) plat::drawImage(imgPogody[1], 400 + 200 * s, y + 80 * s);
@@ -307,12 +311,13 @@ int TGazeta::rysujTresc2() {
         plat::setColor(0, 0, 0);
       else
         plat::setColor(140, 140, 140);
-      const int x = whole(400 - 80 * s);
-      const int top = whole(y - 360 * s + 220 * s + 90 * n * s);
+      const int x = gazetaEkranWhole(400 - 80 * s);
+      const int top = gazetaEkranWhole(y - 360 * s + 220 * s + 90 * n * s);
       plat::setImageFont(fontTytul);
       plat::drawText(offer->tytul, static_cast<float>(x), static_cast<float>(top));
       plat::setImageFont(smallFont);
-      wyswietlSkalowanyTekst(offer->tekst, static_cast<float>(x), top + 20 * s, whole(300 * s), s);
+      wyswietlSkalowanyTekst(offer->tekst, static_cast<float>(x), top + 20 * s,
+                             gazetaEkranWhole(300 * s), s);
     }
     ++n;
   }
@@ -321,11 +326,11 @@ int TGazeta::rysujTresc2() {
 
 int TGazeta::rysujTresc3() {
   const float left = 400 - (img[0] ? img[0]->width() : 0) * s / 2;
-  const int x = whole(left + 30 * s);
+  const int x = gazetaEkranWhole(left + 30 * s);
   plat::setColor(0, 0, 0);
   plat::setImageFont(fontTytulSredni);
-  plat::drawText(text("repertuar"), static_cast<float>(x),
-                 static_cast<float>(whole(y - 360 * s + 190 * s)));
+  plat::drawText(gazetaEkranText("repertuar"), static_cast<float>(x),
+                 static_cast<float>(gazetaEkranWhole(y - 360 * s + 190 * s)));
   const std::list<std::shared_ptr<TSpektakl>>* lists[4] = {&spektakleRodzinne, &sztukiTeatralne,
                                                           &komedie, &dramaty};
   const std::string none;
@@ -339,7 +344,7 @@ int TGazeta::rysujTresc3() {
   const int day = WorldTime ? WorldTime->day : 0;
   const auto today = day >= 1 && day <= TWorldTime::kDays ? WorldTime->dzien[day - 1] : nullptr;
   for (int k = 0; k < 4; ++k) {
-    const int top = whole(y - 320 * s + 190 * s + 90 * k * s);
+    const int top = gazetaEkranWhole(y - 320 * s + 190 * s + 90 * k * s);
     plat::setColor(60, 60, 60);
     plat::setImageFont(font);
     plat::drawText(*titles[k], static_cast<float>(x), static_cast<float>(top));
@@ -348,9 +353,11 @@ int TGazeta::rysujTresc3() {
     if (!show) continue;
     plat::setImageFont(smallFont);
     plat::setColor(255, 0, 255);
-    wyswietlSkalowanyTekst(show->tytul, static_cast<float>(x), top + 25 * s, whole(180 * s), s);
+    wyswietlSkalowanyTekst(show->tytul, static_cast<float>(x), top + 25 * s,
+                           gazetaEkranWhole(180 * s), s);
     plat::setColor(60, 60, 60);
-    plat::drawText(text("cena") + std::to_string(show->cena), static_cast<float>(x), top + 40 * s);
+    plat::drawText(gazetaEkranText("cena") + std::to_string(show->cena), static_cast<float>(x),
+                   top + 40 * s);
   }
   return 0;
 }

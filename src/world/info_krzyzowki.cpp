@@ -15,15 +15,16 @@
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "world/gazeta.h"
 #include "world/krzyzowka.h"
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
-std::string text(const std::string& key) {
+std::string infoKrzyzowkiText(const std::string& key) {
   return gazeta && gazeta->file ? GetTSCStringKey(gazeta->file, "gazeta::krzyzowka", key, 0)
                                 : std::string();
 }
@@ -42,24 +43,24 @@ int TInfoKrzyzowki::przygotuj(int kind) {
   bool question = true;
   switch (kind) {
     case kWygrana:
-      tytul = text("wyniki");
-      tresc = text("wygrana");
+      tytul = infoKrzyzowkiText("wyniki");
+      tresc = infoKrzyzowkiText("wygrana");
       question = false;
       if (KasaGracza) KasaGracza->dodajKase(kNagroda);
       break;
     case kPrzegrana:
-      tytul = text("wyniki");
-      tresc = text("przegrana");
+      tytul = infoKrzyzowkiText("wyniki");
+      tresc = infoKrzyzowkiText("przegrana");
       question = false;
       break;
     case kPorada:
-      tytul = text("tutorialTytul");
-      tresc = text("tutorialTip");
+      tytul = infoKrzyzowkiText("tutorialTytul");
+      tresc = infoKrzyzowkiText("tutorialTip");
       question = false;
       break;
     default:
-      tytul = text("t" + std::to_string(kind));
-      tresc = text("tekst" + std::to_string(kind));
+      tytul = infoKrzyzowkiText("t" + std::to_string(kind));
+      tresc = infoKrzyzowkiText("tekst" + std::to_string(kind));
       break;
   }
   if (auto ok = butt->GetItem(1)) ok->SetState(1, 1);

@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int kOpenSound = 5;
+constexpr int kInfoPracyOpenSound = 5;
 constexpr int kJobLostSound = 27;
 
-std::string text(const std::string& group, const std::string& key) {
+std::string infoPracyText(const std::string& group, const std::string& key) {
   return GetTSCStringKey(Teksty, group, key, 0);
 }
 
@@ -45,30 +45,31 @@ int TInfoPracy::ustawTeksty(int kind, const std::shared_ptr<TZawod>& job) {
   const std::string name = kucyk ? kucyk->imie : std::string();
   switch (kind) {
     case kOstrzezenie:
-      tytul = text(group, "ostrzezenieTytul");
-      tekst = text(group, "ostrzezenie");
+      tytul = infoPracyText(group, "ostrzezenieTytul");
+      tekst = infoPracyText(group, "ostrzezenie");
       break;
     case kWylany:
-      tytul = text(group, "wylanyTytul");
-      tekst = name + text(group, "wylany");
+      tytul = infoPracyText(group, "wylanyTytul");
+      tekst = name + infoPracyText(group, "wylany");
       if (globalSnd) {
         globalSnd->play(kJobLostSound);
         globalSnd->playBad();
       }
       break;
     case kPowrot:
-      tytul = text(group, "powrotZPracyTytul");
-      tekst = name + text(group, "powrotZPracy");
+      tytul = infoPracyText(group, "powrotZPracyTytul");
+      tekst = name + infoPracyText(group, "powrotZPracy");
       break;
     case kAwans: {
-      tytul = text(group, "awansTytul");
-      tekst = name + text(group, "awans");
+      tytul = infoPracyText(group, "awansTytul");
+      tekst = name + infoPracyText(group, "awans");
       const std::string sex = kucyk ? kucyk->plec : std::string();
       std::string title;
       if (job) title = sex == "M" ? job->tytulM : sex == "K" ? job->tytulK : std::string();
-      tek1 = text("Teksty::oferty", "posada") + title;
-      tek2 += text("Teksty::oferty", "pensja") + std::to_string(job ? job->pensja : 0);
-      tek3 += text("Teksty::oferty", "czasPracy") + std::to_string(job ? job->czasPracy / 60 : 0);
+      tek1 = infoPracyText("Teksty::oferty", "posada") + title;
+      tek2 += infoPracyText("Teksty::oferty", "pensja") + std::to_string(job ? job->pensja : 0);
+      tek3 += infoPracyText("Teksty::oferty", "czasPracy") +
+              std::to_string(job ? job->czasPracy / 60 : 0);
       if (globalSnd) globalSnd->playGood();
       break;
     }
@@ -114,7 +115,7 @@ int TInfoPracy::draw() {
 int TInfoPracy::start(const std::shared_ptr<TKucyk>& pony, int kind,
                       const std::shared_ptr<TZawod>& job, const std::string& place) {
   miejsce = place;
-  if (globalSnd) globalSnd->play(kOpenSound);
+  if (globalSnd) globalSnd->play(kInfoPracyOpenSound);
   tek1.clear();
   tek2.clear();
   tek3.clear();

@@ -40,11 +40,11 @@ constexpr Rgb kPink{255, 200, 200};
 
 void colour(Rgb c) { plat::setColor(c.r, c.g, c.b); }
 
-std::string text(const std::string& group, const std::string& key) {
+std::string kalendarzText(const std::string& group, const std::string& key) {
   return GetTSCStringKey(Teksty, group, key, 0);
 }
 
-void centred(const std::string& s, int x, int y) {
+void kalendarzCentred(const std::string& s, int x, int y) {
   plat::drawText(s, static_cast<float>(x - plat::textWidth(s) / 2), static_cast<float>(y));
 }
 
@@ -148,41 +148,42 @@ int TKalendarz::draw() {
     const int kind = d.rodzajKonkursu;
     colour(kWhite);
     plat::setImageFont(fontTytulDuzy);
-    centred(text("Teksty", "m" + std::to_string(clock.month)), 680, 120);
+    kalendarzCentred(kalendarzText("Teksty", "m" + std::to_string(clock.month)), 680, 120);
     plat::setImageFont(fontTytul);
     colour(kPink);
     const int dayOfMonth = aktWybranyDzien + 1;
-    centred(text("Teksty", "d" + std::to_string(d.nrDnia + 1) + "p") + " (" +
-                (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth) + ")",
-            680, 170);
+    kalendarzCentred(kalendarzText("Teksty", "d" + std::to_string(d.nrDnia + 1) + "p") + " (" +
+                         (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth) + ")",
+                     680, 170);
     if (kind > 0) {
       colour(kWhite);
-      wyswietlTekst(text("Teksty::Konkursy", "wstep1"), 587, 196, 193, 1);
-      centred(text("Teksty::Konkursy", "godz"), 680, 330);
+      wyswietlTekst(kalendarzText("Teksty::Konkursy", "wstep1"), 587, 196, 193, 1);
+      kalendarzCentred(kalendarzText("Teksty::Konkursy", "godz"), 680, 330);
     }
     if (kind >= 1 && kind <= 4) {
       colour(kEvent);
-      centred(text(kTitleGroup[kind - 1], kind == 3 ? "slub" : "tytul"), 680, 260);
+      kalendarzCentred(kalendarzText(kTitleGroup[kind - 1], kind == 3 ? "slub" : "tytul"), 680,
+                       260);
       if (kind == 3) {
-        if (d.kuc1) centred(d.kuc1->imie, 680, 280);
-        if (d.kuc2) centred(d.kuc2->imie, 680, 300);
+        if (d.kuc1) kalendarzCentred(d.kuc1->imie, 680, 280);
+        if (d.kuc2) kalendarzCentred(d.kuc2->imie, 680, 300);
       }
     }
     if (kind > 0) {
       colour(kPink);
-      centred(std::to_string(d.godzinaK) + ":00", 680, 350);
+      kalendarzCentred(std::to_string(d.godzinaK) + ":00", 680, 350);
     }
     colour(kWhite);
   }
 
   colour(kWhite);
   plat::setImageFont(fontTytulDuzy);
-  centred(text("Teksty", "Kalendarz"), 400, 35);
+  kalendarzCentred(kalendarzText("Teksty", "Kalendarz"), 400, 35);
   const int w = fieldWidth();
   const int h = fieldHeight();
   plat::setImageFont(fontTytul);
   for (int k = 1; k <= 7; ++k) {
-    const std::string head = text("Teksty", "d" + std::to_string(k));
+    const std::string head = kalendarzText("Teksty", "d" + std::to_string(k));
     plat::drawText(head, static_cast<float>(k * w + 25 - plat::textWidth(head)), 100);
   }
 

@@ -14,7 +14,7 @@ std::shared_ptr<TTSCFile> TOferta::file;
 
 namespace {
 
-int number(const TSCFilePtr& f, const std::string& group, const std::string& key) {
+int karieraNumber(const TSCFilePtr& f, const std::string& group, const std::string& key) {
   return plat::floatToInt(GetTSCNumberKey(f, group, key, 0));
 }
 
@@ -39,17 +39,17 @@ int TZawod::load() {
     for (int s = 1; s <= 5; ++s) {
       auto z = std::make_shared<TZawod>();
       const std::string n = std::to_string(s);
-      z->id = number(f, g, "id" + n + "id");
+      z->id = karieraNumber(f, g, "id" + n + "id");
       z->tytulK = GetTSCStringKey(f, g, "stopien" + n + "K", 0);
       z->tytulM = GetTSCStringKey(f, g, "stopien" + n + "M", 0);
       z->stopien = s;
       z->nrDrzewa = t;
-      z->pensja = number(f, g, "pensja" + n);
+      z->pensja = karieraNumber(f, g, "pensja" + n);
       // Hours in the file, minutes in the game: 7.5 is 450.
       z->czasPracy =
           plat::floatToInt(static_cast<double>(GetTSCNumberKey(f, g, "czas" + n, 0)) * 60);
-      z->godzina = number(f, g, "godzina" + n);
-      if (s < 5) z->awans = number(f, g, "awans" + n);
+      z->godzina = karieraNumber(f, g, "godzina" + n);
+      if (s < 5) z->awans = karieraNumber(f, g, "awans" + n);
       listaZawodow.push_back(z);
     }
   }

@@ -11,6 +11,7 @@
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
 #include "shell/user_folders.h"
@@ -23,10 +24,10 @@ std::shared_ptr<TKrzyzowka> krzyzowka;
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 constexpr int kTrophy = 7;
 
-std::shared_ptr<TButton> button(TMenu& menu, int id, const char* image, int x, int y) {
+std::shared_ptr<TButton> krzyzowkaButton(TMenu& menu, int id, const char* image, int x, int y) {
   auto b = CreateSimpleButton(
       id, std::string(image),
       CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0), 1, 1, 0);
@@ -34,7 +35,7 @@ std::shared_ptr<TButton> button(TMenu& menu, int id, const char* image, int x, i
   return b;
 }
 
-void show(const std::shared_ptr<TButton>& b, float alpha, int on) {
+void krzyzowkaShow(const std::shared_ptr<TButton>& b, float alpha, int on) {
   if (!b) return;
   b->alpha = alpha;
   b->SetState(on, on);
@@ -68,13 +69,13 @@ int TKrzyzowka::setup() {
   TZestaw::tlo = plat::loadImage("gfx/gui/gazeta/gazeta-str1-" + lang + ".png");
   if (TZestaw::tlo) TZestaw::tlo->setHandle(static_cast<float>(TZestaw::tlo->width() / 2), 0);
   butt = std::make_shared<TMenu>();
-  button(*butt, 1, "gfx/gui/gazeta/x.png", 540, 540);
-  strona1R = button(*butt, 10, "gfx/gui/gazeta/g4r.png", 600, 540);
-  strona1L = button(*butt, 11, "gfx/gui/gazeta/g2l.png", 110, 540);
-  strona2R = button(*butt, 12, "gfx/gui/gazeta/g5r.png", 600, 540);
-  strona2L = button(*butt, 13, "gfx/gui/gazeta/g1.png", 110, 540);
-  strona3L = button(*butt, 15, "gfx/gui/gazeta/g4l.png", 110, 540);
-  button(*butt, 4, "gfx/gui/help.png", 385, 540);
+  krzyzowkaButton(*butt, 1, "gfx/gui/gazeta/x.png", 540, 540);
+  strona1R = krzyzowkaButton(*butt, 10, "gfx/gui/gazeta/g4r.png", 600, 540);
+  strona1L = krzyzowkaButton(*butt, 11, "gfx/gui/gazeta/g2l.png", 110, 540);
+  strona2R = krzyzowkaButton(*butt, 12, "gfx/gui/gazeta/g5r.png", 600, 540);
+  strona2L = krzyzowkaButton(*butt, 13, "gfx/gui/gazeta/g1.png", 110, 540);
+  strona3L = krzyzowkaButton(*butt, 15, "gfx/gui/gazeta/g4l.png", 110, 540);
+  krzyzowkaButton(*butt, 4, "gfx/gui/help.png", 385, 540);
   return 0;
 }
 
@@ -151,11 +152,11 @@ int TKrzyzowka::_porada() {
 
 int TKrzyzowka::update() {
   const float shown = zestawy[numer] ? zestawy[numer]->dFade : 0;
-  show(strona1R, numer == 0 ? shown : 0, numer == 0);
-  show(strona1L, numer == 0 ? shown : 0, numer == 0);
-  show(strona2R, numer == 1 ? shown : 0, numer == 1);
-  show(strona2L, numer == 1 ? shown : 0, numer == 1);
-  show(strona3L, numer == 2 ? shown : 0, numer == 2);
+  krzyzowkaShow(strona1R, numer == 0 ? shown : 0, numer == 0);
+  krzyzowkaShow(strona1L, numer == 0 ? shown : 0, numer == 0);
+  krzyzowkaShow(strona2R, numer == 1 ? shown : 0, numer == 1);
+  krzyzowkaShow(strona2L, numer == 1 ? shown : 0, numer == 1);
+  krzyzowkaShow(strona3L, numer == 2 ? shown : 0, numer == 2);
   if (butt)
     if (auto close = butt->GetItem(1)) close->alpha = 1;
   if (wychodzenie == 1) {

@@ -17,6 +17,7 @@
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/mathdeg.h"
 #include "platform/random.h"
 #include "ponies/garderoba.h"
@@ -30,13 +31,16 @@ std::shared_ptr<TNarodziny> narodzinyKucyka;
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+using plat::keys::kDown;
+using plat::keys::kEscape;
+using plat::keys::kLeft;
+using plat::keys::kRight;
+using plat::keys::kUp;
 
 // A number above 4 counts as 0, one below 0 as 4.
 int wrap(int n) { return n > 4 ? 0 : n < 0 ? 4 : n; }
 
-const std::string& tableEntry(const std::array<std::string, 10>& table, int index) {
+const std::string& narodzinyTableEntry(const std::array<std::string, 10>& table, int index) {
   static const std::string none;
   return index >= 0 && index < static_cast<int>(table.size())
              ? table[static_cast<std::size_t>(index)]
@@ -145,14 +149,14 @@ void TNarodziny::teksturaWlosow(Kuc k, int index) {
   k.texWlosow = index;
   if (!c3d) return;
   zmienTexture(k.wlosy[static_cast<std::size_t>(wrap(k.aktywneWlosy))],
-               tableEntry(c3d->wlosyTexFile, index), 0);
+               narodzinyTableEntry(c3d->wlosyTexFile, index), 0);
 }
 
 void TNarodziny::teksturaOgona(Kuc k, int index) {
   k.texOgona = index;
   if (!c3d) return;
   zmienTexture(k.ogony[static_cast<std::size_t>(wrap(k.aktywnyOgon))],
-               tableEntry(c3d->ogonTexFile, index), 0);
+               narodzinyTableEntry(c3d->ogonTexFile, index), 0);
 }
 
 void TNarodziny::wybierzWlosy(Kuc k, int number) {
@@ -175,7 +179,7 @@ void TNarodziny::wygladKuca(Kuc k, const TKucyk& pony) {
   k.texWlosow = pony.aktywnaTexturaWlosow;
   wybierzWlosy(k, pony.aktywneWlosy);
   wybierzOgon(k, pony.aktywnyOgon);
-  if (c3d) zmienTexture(k.body, tableEntry(c3d->bodyTexFile, k.texBody), 0);
+  if (c3d) zmienTexture(k.body, narodzinyTableEntry(c3d->bodyTexFile, k.texBody), 0);
 }
 
 int TNarodziny::przygotowanie(const std::shared_ptr<TKucyk>& parent1,

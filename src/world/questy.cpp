@@ -27,12 +27,14 @@
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "ponies/manager_3d.h"
 #include "ponies/pony_places.h"
 #include "shell/user_folders.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 #include "world/zmienne.h"
 
@@ -42,15 +44,13 @@ std::string TQuestDecyzyjny::tytul;
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 // Answer i (from 0) stands at y 360 + 30 i; its caption 3 pixels lower.
 constexpr int kAnswerY = 360;
 constexpr int kAnswerStep = 30;
 constexpr int kCaptionWidth = 350;
 
-int now() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
-
-int count(const TSCFilePtr& f, const std::string& group, const std::string& key) {
+int questyCount(const TSCFilePtr& f, const std::string& group, const std::string& key) {
   const int n = plat::floatToInt(GetTSCNumberKey(f, group, key, 0));
   return std::max(n, 0);
 }
@@ -70,7 +70,7 @@ int resultNumber(const std::string& s) {
   return r;
 }
 
-void centred(const std::shared_ptr<plat::ImageFont>& f, const std::string& s, int y) {
+void questyCentred(const std::shared_ptr<plat::ImageFont>& f, const std::string& s, int y) {
   plat::setImageFont(f);
   plat::drawText(s, static_cast<float>(400 - plat::textWidth(s) / 2), static_cast<float>(y));
 }
@@ -91,12 +91,12 @@ int TQuestDecyzyjny::loadAll() {
     auto q = std::make_shared<TQuestDecyzyjny>();
     q->name = GetTSCStringKey(f, g, "nazwa", 0);
     q->tekst = GetTSCStringKey(f, g, "tresc", 0);
-    const int answers = count(f, g, "odpowiedzi");
+    const int answers = questyCount(f, g, "odpowiedzi");
     for (int j = 1; j <= answers; ++j) {
       q->odpowiedzi.push_back(GetTSCStringKey(f, g, "o" + std::to_string(j), 0));
       q->opcje.push_back(GetTSCStringKey(f, g, "wyb" + std::to_string(j), 0));
     }
-    const int results = count(f, g, "rezultaty");
+    const int results = questyCount(f, g, "rezultaty");
     for (int j = 1; j <= results; ++j) {
       q->rezultaty.push_back(GetTSCStringKey(f, g, "r" + std::to_string(j), 0));
       q->polecenia.push_back(GetTSCStringKey(f, g, "p" + std::to_string(j), 0));
@@ -159,7 +159,7 @@ int TWyswietlaczQuestowD::setupEvents() {
   listaZdazen.assign(all.begin(), all.end());
   plat::print("SETUP EVENTS : " + std::to_string(listaZdazen.size()));
   const int r = plat::randInt(2500, 3000);
-  const int t = now();
+  const int t = worldMinutes();
   nastepny = t + r;
   plat::print("Wylosowano = " + std::to_string(r) + " liczbaMinut() : " + std::to_string(t) +
               " w sumie : " + std::to_string(nastepny));
@@ -197,7 +197,7 @@ int TWyswietlaczQuestowD::przygotuj(const std::string& place) {
   }
   if (!found) {
     quest = previous;
-    nastepny = std::max(due, now()) + plat::randInt(60, 120);
+    nastepny = std::max(due, worldMinutes()) + plat::randInt(60, 120);
     return 0;
   }
   tytul = quest->name;
@@ -205,7 +205,7 @@ int TWyswietlaczQuestowD::przygotuj(const std::string& place) {
   etap = 0;
   listaZdazen.pop_front();
   if (kucyk) przygotujAvatar();
-  nastepny = now() + plat::randInt(2500, 3000);
+  nastepny = worldMinutes() + plat::randInt(2500, 3000);
   if (listaZdazen.size() <= 1) setupEvents();
   return 1;
 }
@@ -289,8 +289,8 @@ int TWyswietlaczQuestowD::draw() {
   // The frame has its own alpha and leaves it at 1: the rest is drawn opaque.
   if (panelix) panelix->draw();
   if (listwa) plat::drawImage(listwa, 400, 134);
-  centred(fontTytul, TQuestDecyzyjny::tytul, 123);
-  centred(fontTytulSredni, tytul, 170);
+  questyCentred(fontTytul, TQuestDecyzyjny::tytul, 123);
+  questyCentred(fontTytulSredni, tytul, 170);
   plat::setImageFont(font);
   wyswietlTekst(tresc, 200, mesh ? 230 : 170, 410, 0);
   if (etap == 0 && quest) {

@@ -20,7 +20,7 @@ constexpr int kHunger = 0, kCompany = 1, kEnergy = 2, kBeauty = 3, kHappiness = 
 
 // A payment takes at most what the player has, so the cash never falls below 0; the
 // paying sound plays all the same.
-void pay(int amount) {
+void questyPoleceniaPay(int amount) {
   if (!KasaGracza) return;
   const int take = std::min(amount, std::max(KasaGracza->cash, 0));
   if (take > 0) {
@@ -65,9 +65,12 @@ struct Polecenie {
 
 // In the order the interpreter tests them.
 constexpr Polecenie kPolecenia[] = {
-    {"SZCZESCIE+ALL", [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kHappiness, plat::randInt(15, 30)); }},
-    {"ENERGIA-ALL", [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kEnergy, -plat::randInt(10, 15)); }},
-    {"ENERGIA+ALL", [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kEnergy, plat::randInt(15, 30)); }},
+    {"SZCZESCIE+ALL",
+     [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kHappiness, plat::randInt(15, 30)); }},
+    {"ENERGIA-ALL",
+     [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kEnergy, -plat::randInt(10, 15)); }},
+    {"ENERGIA+ALL",
+     [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kEnergy, plat::randInt(15, 30)); }},
     {"GRZYBY", [](TWyswietlaczQuestowD& q) { q.dajGraczowi(9, plat::randInt(3, 5)); }},
     {"OTRUJ",
      [](TWyswietlaczQuestowD& q) {
@@ -92,12 +95,12 @@ constexpr Polecenie kPolecenia[] = {
      [](TWyswietlaczQuestowD& q) {
        if (dajTrofeum) dajTrofeum->start(6, "FARMA", q.kucyk);
      }},
-    {"KASA-5", [](TWyswietlaczQuestowD&) { pay(5); }},
-    {"KASA-1", [](TWyswietlaczQuestowD&) { pay(1); }},
+    {"KASA-5", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(5); }},
+    {"KASA-1", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(1); }},
     {"KASA+250", [](TWyswietlaczQuestowD&) { earn(250); }},
-    {"KASA-25", [](TWyswietlaczQuestowD&) { pay(25); }},
-    {"KASA-50", [](TWyswietlaczQuestowD&) { pay(50); }},
-    {"KASA-100", [](TWyswietlaczQuestowD&) { pay(100); }},
+    {"KASA-25", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(25); }},
+    {"KASA-50", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(50); }},
+    {"KASA-100", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(100); }},
     {"OWOCE",
      [](TWyswietlaczQuestowD& q) {
        q.dajGraczowi(1, plat::randInt(1, 2));
@@ -106,7 +109,8 @@ constexpr Polecenie kPolecenia[] = {
      }},
     {"PLAGA", [](TWyswietlaczQuestowD&) { plague(); }},
     {"KASA+25", [](TWyswietlaczQuestowD&) { earn(25); }},
-    {"TOWAZYSTWO+", [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kCompany, plat::randInt(15, 30)); }},
+    {"TOWAZYSTWO+",
+     [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kCompany, plat::randInt(15, 30)); }},
     {"WYCIECZKA", [](TWyswietlaczQuestowD& q) { trip(q, 420); }},
     {"PRZERWA", [](TWyswietlaczQuestowD& q) { trip(q, 60); }},
 };

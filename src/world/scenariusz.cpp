@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr int kOpenSound = 5;
+constexpr int kScenariuszOpenSound = 5;
 
-std::string text(const std::string& group, const std::string& key) {
+std::string scenariuszText(const std::string& group, const std::string& key) {
   return GetTSCStringKey(Teksty, group, key, 0);
 }
 
@@ -46,11 +46,12 @@ TInfoScenariusza::TInfoScenariusza()
 
 int TInfoScenariusza::ustawTeksty(int kind) {
   if (kind == 1) {
-    tekst = text("teksty::scenariusz::s1", "koniec");
+    tekst = scenariuszText("teksty::scenariusz::s1", "koniec");
   } else if (kind == 2 || kind == 3) {
     const std::string group = "teksty::scenariusz::s" + std::to_string(kind);
     int value = WorldTime ? WorldTime->wartosc : 0;
-    tekst = text(group, "poczatek") + std::to_string(value) + text(group, "koniec");
+    tekst =
+        scenariuszText(group, "poczatek") + std::to_string(value) + scenariuszText(group, "koniec");
   }
   return 0;
 }
@@ -76,7 +77,7 @@ int TInfoScenariusza::draw() {
 }
 
 int TInfoScenariusza::start(int kind) {
-  if (globalSnd) globalSnd->play(kOpenSound);
+  if (globalSnd) globalSnd->play(kScenariuszOpenSound);
   dFade = 1;
   if (mouse) mouse->normalMouse();
   ustawTeksty(kind);

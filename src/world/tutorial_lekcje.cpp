@@ -194,7 +194,7 @@ void farmArrow(int fx, int fy, int angle) {
   TStrzalka::dodaj(fx - farmOriginX(), fy - farmOriginY(), angle)->doFarmy();
 }
 
-void select(const std::shared_ptr<TKucyk>& pony) {
+void tutorialLekcjeSelect(const std::shared_ptr<TKucyk>& pony) {
   if (!farma || !pony) return;
   farma->kucyk = pony;
   if (maingui) maingui->updateAvatar();
@@ -207,7 +207,7 @@ std::shared_ptr<TObiekt> equipment(int id) {
   return nullptr;
 }
 
-void hint(int n) {
+void tutorialLekcjeHint(int n) {
   if (gornegui) gornegui->ustawHint(n);
 }
 
@@ -268,13 +268,13 @@ void run(TWorldTime& w, const Act& act, const std::string& place) {
       }
       break;
     case A::Hint:
-      hint(act.a);
+      tutorialLekcjeHint(act.a);
       break;
     case A::Select:
-      select(pony);
+      tutorialLekcjeSelect(pony);
       break;
     case A::SelectIfNone:
-      if (farma && !farma->kucyk) select(pony);
+      if (farma && !farma->kucyk) tutorialLekcjeSelect(pony);
       break;
     case A::Gate:
       w.czasTutoriala = plat::millis() + act.a;

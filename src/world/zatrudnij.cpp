@@ -17,6 +17,7 @@
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "ponies/pony_places.h"
 #include "shell/strzalka.h"
@@ -28,7 +29,7 @@ std::shared_ptr<TZatrudnij> zatrudnijKucyka;
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
 std::string oferty(const std::string& key) {
   return GetTSCStringKey(Teksty, "teksty::oferty", key, 0);

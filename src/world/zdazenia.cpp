@@ -32,11 +32,13 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/pony_places.h"
 #include "shell/user_folders.h"
 #include "world/questy.h"
+#include "world/world_now.h"
 #include "world/world_time.h"
 #include "world/zmienne.h"
 
@@ -48,11 +50,9 @@ int TZdazenie::czas = 0;
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kHappiness = 4;
+using plat::keys::kEscape;
+constexpr int kZdazeniaHappiness = 4;
 constexpr int kPumpkin = 13;
-
-int now() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
 
 template <class F>
 void eachPlayerPony(F f) {
@@ -121,7 +121,8 @@ void breakShower() {
   auto it = std::find_if(farma->specjale.begin(), farma->specjale.end(), isShower);
   if (it == farma->specjale.end()) return;
   (*it)->sprawny = 0;
-  eachPlayerPony([](TKucyk& k) { k.UstawCechyKucyka(k.Cechy[kHappiness] - 10, kHappiness); });
+  eachPlayerPony(
+      [](TKucyk& k) { k.UstawCechyKucyka(k.Cechy[kZdazeniaHappiness] - 10, kZdazeniaHappiness); });
 }
 
 void gale() {
@@ -182,7 +183,7 @@ const Skrypt* findSkrypt(const std::string& word) {
   return nullptr;
 }
 
-void centred(const std::string& s, int y) {
+void zdazeniaCentred(const std::string& s, int y) {
   plat::drawText(s, static_cast<float>(400 - plat::textWidth(s) / 2), static_cast<float>(y));
 }
 
@@ -264,7 +265,7 @@ int TZdazeniaLosowe::setup() {
 }
 
 int TZdazeniaLosowe::wylosuj() {
-  TZdazenie::czas = now() + plat::randInt(2800, 5760);
+  TZdazenie::czas = worldMinutes() + plat::randInt(2800, 5760);
   nastepny = plat::randInt(1, static_cast<int>(listaZdazen.size()));
   return 0;
 }
@@ -311,8 +312,8 @@ int TZdazeniaLosowe::draw() {
   plat::setColor(255, 255, 255);
   if (listwa) plat::drawImage(listwa, 400, 153);
   plat::setImageFont(fontTytul);
-  centred(TZdazenie::tytul, 140);
-  centred(_name, 180);
+  zdazeniaCentred(TZdazenie::tytul, 140);
+  zdazeniaCentred(_name, 180);
   plat::setImageFont(font);
   wyswietlTekst(_tekst, 230, 210, 320, 0);
   return 0;

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kWinSound = 17;
 // A grid cell no word has taken yet, during a deal.
-const std::string kFree = "=";
+const std::string kZestawFree = "=";
 
 // The board whose selection is tested and whose strokes are drawn; -1 (turning back to
 // the paper from board 0) reads as board 0.
@@ -46,7 +46,7 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-int sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+int zestawSign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 // Steps of the three directions: down, right, down-right.
 constexpr int kStepX[3] = {0, 1, 1};
@@ -181,7 +181,7 @@ int TZestaw::init(int words, int columns, int rows, int level) {
   listaWyrazow.clear();
   _lista.assign(listaSlow.begin(), listaSlow.end());
   for (int r = 0; r <= rY; ++r)
-    for (int c = 0; c <= rX; ++c) plansza[r][c] = kFree;
+    for (int c = 0; c <= rX; ++c) plansza[r][c] = kZestawFree;
 
   const int directions = level == 1 ? 2 : 3;
   int placed = 0;
@@ -213,7 +213,7 @@ int TZestaw::init(int words, int columns, int rows, int level) {
 
   for (int r = 0; r <= rY; ++r)
     for (int c = 0; c <= rX; ++c)
-      if (plansza[r][c] == kFree) plansza[r][c] = wylosujLiterke();
+      if (plansza[r][c] == kZestawFree) plansza[r][c] = wylosujLiterke();
   listaLiter.clear();
   for (int r = 0; r <= rY; ++r)
     for (int c = 0; c <= rX; ++c)
@@ -263,7 +263,7 @@ int TZestaw::umiescSlowo(const std::string& word) {
     int here = 0;
     for (int i = 0; i < length; ++i) {
       const std::string& cell = plansza[row + dy * i][column + dx * i];
-      if (cell != kFree && cell != letters[i]) ++here;
+      if (cell != kZestawFree && cell != letters[i]) ++here;
     }
     if (here == 0) {
       for (int i = 0; i < length; ++i) plansza[row + dy * i][column + dx * i] = letters[i];
@@ -364,7 +364,7 @@ int TZestaw::sprawdz() {
   const int dx = litera2->xSiatka - litera1->xSiatka;
   const int dy = litera2->ySiatka - litera1->ySiatka;
   const int steps = dx != 0 ? std::abs(dx) : std::abs(dy);
-  zaznaczNaTrasie(litera1->xSiatka, litera1->ySiatka, sign(dx), sign(dy), steps);
+  zaznaczNaTrasie(litera1->xSiatka, litera1->ySiatka, zestawSign(dx), zestawSign(dy), steps);
   return 0;
 }
 

@@ -2,11 +2,12 @@
 // 999-unit limits, the delivery kinds and delays, paying the whole cash, what a new
 // opening keeps, the ways out, and one storage message at a time.
 #include "economy/shop_fixture.h"
+#include "platform/keys.h"
 
 namespace farmdraw {
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
 // Counts the storage messages; the real window runs unless told otherwise.
 class CountingShop : public TSklep {

@@ -1,11 +1,12 @@
 // The tutorial's shop visits: the apple step and its arrows, bananas and pumpkin with the
 // short pause before OK's arrow, the room made for them, and what OK does at each step.
 #include "economy/shop_fixture.h"
+#include "platform/keys.h"
 
 namespace farmdraw {
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
 class ShopLessonTest : public ShopTest {
  protected:

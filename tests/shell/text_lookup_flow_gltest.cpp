@@ -13,6 +13,7 @@
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
 #include "platform/fs.h"
+#include "platform/keys.h"
 #include "ponies/tworzenie_kuca.h"
 #include "shell/start.h"
 #include "shell/tutorial.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kFrames = 300;
-constexpr int kEnter = 13;
+using plat::keys::kEnter;
 
 std::string phase;
 int frames = 0;

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "shell/main_menu.h"
@@ -34,7 +35,8 @@ using gameprocess::press;
 using gameprocess::release;
 using gameprocess::tap;
 
-constexpr int kBackspace = 8, kEnter = 13;
+using plat::keys::kBackspace;
+using plat::keys::kEnter;
 
 std::string stdoutFile;
 std::string result;

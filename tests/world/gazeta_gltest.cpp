@@ -8,6 +8,7 @@
 #include "foundation/widgets/menu.h"
 #include "park/park.h"
 #include "park/wesele.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "shell/strzalka.h"
 #include "town/teatr.h"
@@ -18,7 +19,8 @@ namespace {
 
 using papertest::Drawn;
 
-constexpr int kEscape = 27, kSpace = 32;
+using plat::keys::kEscape;
+using plat::keys::kSpace;
 
 class ReadingTest : public papertest::PaperTest {
  protected:

@@ -9,6 +9,7 @@
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "platform/image.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "world/info_krzyzowki.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
 class RecordingTrophy : public TDajTrofeum {
  public:

@@ -2,8 +2,6 @@
 // by a sixtieth of a second a frame (delta 1): when the foal shows, the sparks stop and
 // the naming opens, who heads the naming, the looks of each pony, and what the scene
 // leaves behind.
-#include "world/narodziny.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,14 +25,16 @@
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
 #include "ponies/manager_3d.h"
+#include "world/narodziny.h"
 #include "world/world_time.h"
 
 namespace {
 
-constexpr int kEnter = 13;
+using plat::keys::kEnter;
 
 // Records when the naming opens and what its window says.
 class WatchedBirth : public TNarodziny {

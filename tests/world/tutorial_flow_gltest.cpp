@@ -22,6 +22,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
@@ -41,7 +42,9 @@ using gameprocess::press;
 using gameprocess::release;
 using gameprocess::tap;
 
-constexpr int kEnter = 13, kEscape = 27, kRight = 39;
+using plat::keys::kEnter;
+using plat::keys::kEscape;
+using plat::keys::kRight;
 constexpr int kFrameMs = 32;
 
 std::string phase;

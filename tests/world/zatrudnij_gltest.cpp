@@ -7,6 +7,7 @@
 #include "foundation/panel/panel.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "shell/strzalka.h"
 #include "world/paper_fixture.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kEscape = 27;
+using plat::keys::kEscape;
 
 class HiringTest : public papertest::PaperTest {
  protected:

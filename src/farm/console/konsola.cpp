@@ -5,13 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "contests/wyscigi.h"
 #include "farm/farma.h"
 #include "foundation/gfx/utils.h"
 #include "foundation/wallet/kasa.h"
+#include "park/park.h"
 #include "platform/app.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "profiles/profile_manager.h"
 #include "shell/start.h"
@@ -19,15 +22,16 @@
 #include "world/deszcz.h"
 #include "world/gazeta.h"
 #include "world/world_time.h"
-#include "contests/wyscigi.h"
-#include "park/park.h"
 
 std::list<std::string> listaLog;
 std::shared_ptr<TKonsola> konsola;
 
 namespace {
 
-constexpr int kToggleKey = 192, kBackspace = 8, kEnter = 13, kSpace = 32, kComma = 188;
+using plat::keys::kBackspace;
+using plat::keys::kEnter;
+using plat::keys::kSpace;
+constexpr int kToggleKey = 192, kComma = 188;
 
 // A number word's value; `fallback` for a word that is not one.
 int number(const std::vector<std::string>& words, std::size_t at, int fallback) {

@@ -11,7 +11,7 @@ std::list<std::shared_ptr<TFireWork>> listaFirekow;
 
 namespace {
 
-efekty::Pula<TFireWork>& pula() {
+efekty::Pula<TFireWork>& fajerwerkiPula() {
   static efekty::Pula<TFireWork> p(listaFirekow);
   return p;
 }
@@ -22,7 +22,7 @@ int TFireWork::wygeneruj(int x, int y, int glebokosc, const std::string& gdzie) 
   const int n = plat::randInt(8, 12);
   const int step = 360 / n;
   for (int i = 1; i <= n; ++i) {
-    TFireWork& f = pula().dodaj();
+    TFireWork& f = fajerwerkiPula().dodaj();
     f.kolor = plat::randInt(1, 6);
     f.x = static_cast<float>(x);
     f.y = static_cast<float>(y);
@@ -51,7 +51,7 @@ int TFireWork::update() {
 int TFireWork::destroy() {
   glebokosc -= 1;
   if (glebokosc > 0) wygeneruj(static_cast<int>(x), static_cast<int>(y), glebokosc, gdzie);
-  pula().usun(this);
+  fajerwerkiPula().usun(this);
   return 0;
 }
 
@@ -59,19 +59,19 @@ int TFireWork::destroy() {
 int TFireWork::draw() { return 0; }
 
 int TFireWork::destroyAll() {
-  pula().usunWszystkie();
+  fajerwerkiPula().usunWszystkie();
   return 0;
 }
 
 int TFireWork::updateAll() {
   TSwiatelko::updateAll();
-  pula().walk([](TFireWork& f) { f.update(); });
+  fajerwerkiPula().walk([](TFireWork& f) { f.update(); });
   return 0;
 }
 
 int TFireWork::drawAll() {
   TSwiatelko::drawAll();
-  pula().walk([](TFireWork& f) { f.draw(); });
+  fajerwerkiPula().walk([](TFireWork& f) { f.draw(); });
   plat::setColor(255, 255, 255);
   plat::setAlpha(1);
   return 0;

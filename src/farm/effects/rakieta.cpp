@@ -27,12 +27,12 @@ namespace {
 
 constexpr int kLaunchSound = 24, kBurstSound = 23;
 
-efekty::Pula<TRakieta>& pula() {
+efekty::Pula<TRakieta>& rakietaPula() {
   static efekty::Pula<TRakieta> p(listaRakiet);
   return p;
 }
 
-bool waiting(float opoznienie) { return static_cast<float>(plat::millis()) <= opoznienie; }
+bool rakietaWaiting(float opoznienie) { return static_cast<float>(plat::millis()) <= opoznienie; }
 
 void whiteUnscaled() {
   plat::setScale(1, 1);
@@ -65,7 +65,7 @@ int TRakieta::setup() {
 }
 
 int TRakieta::dodaj(int x, int y, float delay, const std::string& place) {
-  TRakieta& r = pula().dodaj();
+  TRakieta& r = rakietaPula().dodaj();
   r.x = static_cast<float>(x);
   r.y = static_cast<float>(y);
   r.gdzie = place;
@@ -77,7 +77,7 @@ int TRakieta::dodaj(int x, int y, float delay, const std::string& place) {
 }
 
 int TRakieta::update() {
-  if (waiting(opoznienie)) return 0;
+  if (rakietaWaiting(opoznienie)) return 0;
   x += static_cast<float>(plat::cosDeg(kierunek)) * ac * delta;
   y += static_cast<float>(plat::sinDeg(kierunek)) * ac * delta;
   ac += 0.05f * delta;
@@ -91,12 +91,12 @@ int TRakieta::update() {
 int TRakieta::destroy() {
   if (globalSnd) globalSnd->play(kBurstSound);
   TFireWork::wygeneruj(static_cast<int>(x), static_cast<int>(y), 1, gdzie);
-  pula().usun(this);
+  rakietaPula().usun(this);
   return 0;
 }
 
 int TRakieta::draw() {
-  if (waiting(opoznienie)) return 0;
+  if (rakietaWaiting(opoznienie)) return 0;
   plat::setScale(1, 1);
   plat::setAlpha(1);
   plat::setRotation(kierunek + 90);
@@ -121,14 +121,14 @@ int TRakieta::drawAllWyrzutnie2(const std::string& place) {
 int TRakieta::drawAll(const std::string& place) {
   drawAllWyrzutnie1(place);
   TDym::drawAll();
-  pula().walk([](TRakieta& r) { r.draw(); });
+  rakietaPula().walk([](TRakieta& r) { r.draw(); });
   drawAllWyrzutnie2(place);
   whiteUnscaled();
   return 0;
 }
 
 int TRakieta::destroyAll() {
-  pula().usunWszystkie();
+  rakietaPula().usunWszystkie();
   return 0;
 }
 
@@ -146,6 +146,6 @@ int TRakieta::updateAll(const std::string& place) {
     osy = farma->osy;
   }
   TDym::updateAll();
-  pula().walk([](TRakieta& r) { r.update(); });
+  rakietaPula().walk([](TRakieta& r) { r.update(); });
   return 0;
 }

@@ -26,7 +26,7 @@ efekty::Pula<TZebrany>& flights() {
   return p;
 }
 
-bool waiting(float until) { return static_cast<float>(plat::millis()) <= until; }
+bool serduszkoWaiting(float until) { return static_cast<float>(plat::millis()) <= until; }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ int TSerduszko::wyemituj2(const std::shared_ptr<TKucyk>& pony) {
 }
 
 int TSerduszko::update() {
-  if (waiting(opoznienie)) return 0;
+  if (serduszkoWaiting(opoznienie)) return 0;
   x += static_cast<float>(plat::cosDeg(kierunek)) * speed * delta;
   y += static_cast<float>(plat::sinDeg(kierunek)) * speed * delta;
   a -= 0.01f * delta;
@@ -70,7 +70,7 @@ int TSerduszko::destroy() {
 }
 
 int TSerduszko::draw() {
-  if (waiting(opoznienie) || !kuc) return 0;
+  if (serduszkoWaiting(opoznienie) || !kuc) return 0;
   plat::setAlpha(a);
   plat::setScale(s, s);
   const auto& img = typ >= 0 && typ < static_cast<int>(TZachcianka::images.size())

@@ -55,9 +55,9 @@ void drawWith(const TWoda& p, const int (&colours)[9][3]) {
   if (TWoda::img) plat::drawImage(TWoda::img.get(), p.x, p.y);
 }
 
-constexpr int kWater[9][3] = {{130, 130, 255}, {0, 255, 255},   {255, 255, 255},
-                              {180, 180, 255}, {255, 255, 255}, {255, 255, 255},
-                              {235, 255, 255}, {235, 235, 235}, {235, 235, 235}};
+constexpr int kWodaWater[9][3] = {{130, 130, 255}, {0, 255, 255},   {255, 255, 255},
+                                  {180, 180, 255}, {255, 255, 255}, {255, 255, 255},
+                                  {235, 255, 255}, {235, 235, 235}, {235, 235, 235}};
 constexpr int kGrain[9][3] = {{130, 130, 0}, {100, 100, 0}, {70, 70, 0}, {0, 0, 0},  {30, 55, 0},
                               {60, 30, 0},   {85, 30, 0},   {60, 60, 0}, {11, 11, 0}};
 
@@ -94,7 +94,7 @@ int TWoda::destroy() {
 }
 
 int TWoda::draw() {
-  drawWith(*this, kWater);
+  drawWith(*this, kWodaWater);
   return 0;
 }
 

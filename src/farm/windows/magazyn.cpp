@@ -33,23 +33,23 @@ std::shared_ptr<TMagazyn> magazyn;
 
 namespace {
 
-std::string tekst(const std::string& key) {
+std::string magazynTekst(const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, "teksty::magazyn", key, 0) : std::string();
 }
 
-bool tutorialScenario() { return WorldTime && WorldTime->warunek == 4; }
+bool magazynTutorialScenario() { return WorldTime && WorldTime->warunek == 4; }
 
 bool tutorialStorageStep() {
-  return tutorialScenario() && WorldTime->lekcja == 1 && WorldTime->krokTutoriala == 27;
+  return magazynTutorialScenario() && WorldTime->lekcja == 1 && WorldTime->krokTutoriala == 27;
 }
 
 // A missing article sells for nothing.
-int priceOf(int id) {
+int magazynPriceOf(int id) {
   auto a = TObjectSprzedazy::getById(listaZywnosci, id);
   return a ? a->Cena : 0;
 }
 
-void centred(const std::string& text, int x, int y) {
+void magazynCentred(const std::string& text, int x, int y) {
   plat::drawText(text, static_cast<float>(x - plat::textWidth(text) / 2), static_cast<float>(y));
 }
 
@@ -73,18 +73,18 @@ int TMagazyn::setup() {
     ramka = budowanie->pole[0];
     opis = budowanie->ramka;
   }
-  tytul = tekst("tytul");
-  stan = tekst("stan");
-  t[0] = tekst("na");
-  t[2] = tekst("cena");
-  t[1] = tekst("posiadasz");
+  tytul = magazynTekst("tytul");
+  stan = magazynTekst("stan");
+  t[0] = magazynTekst("na");
+  t[2] = magazynTekst("cena");
+  t[1] = magazynTekst("posiadasz");
   return 0;
 }
 
 int TMagazyn::przygotujListe() { return 0; }
 
 int TMagazyn::start() {
-  if (tutorialScenario() && !tutorialStorageStep()) return 0;
+  if (magazynTutorialScenario() && !tutorialStorageStep()) return 0;
   if (!butt) setup();
   if (mouse) mouse->normalMouse();
   lista = std::make_shared<std::list<std::shared_ptr<TArt>>>();
@@ -104,7 +104,7 @@ int TMagazyn::start() {
     if (id == kCancel) dFade = 0;
     if (id == kSell) {
       sprzedaj();
-      if (tutorialScenario()) closed = true;
+      if (magazynTutorialScenario()) closed = true;
     }
     if (plat::keyHit(27) > 0) closed = true;
     if (dFade == 0 && fade == 0) closed = true;
@@ -184,7 +184,7 @@ int TMagazyn::sumaZarobku() {
   int sum = 0;
   if (lista)
     for (const auto& a : *lista)
-      if (a) sum += priceOf(a->id) * a->liczba;
+      if (a) sum += magazynPriceOf(a->id) * a->liczba;
   return sum;
 }
 
@@ -194,7 +194,7 @@ int TMagazyn::sprzedaj() {
     auto& store = farma->listaKupionejZywnosci;
     for (const auto& a : *lista) {
       if (!a) continue;
-      total += priceOf(a->id) * a->liczba;
+      total += magazynPriceOf(a->id) * a->liczba;
       for (auto it = store.begin(); it != store.end(); ++it) {
         if (!*it || (*it)->id != a->id) continue;
         (*it)->liczba -= a->liczba;
@@ -222,7 +222,7 @@ int TMagazyn::updateTutorial() {
 }
 
 int TMagazyn::update() {
-  if (tutorialScenario()) updateTutorial();
+  if (magazynTutorialScenario()) updateTutorial();
   const int shown = lista && !lista->empty() ? 1 : 0;
   if (butt)
     if (auto b = butt->GetItem(kSell)) b->SetState(shown, shown);
@@ -259,7 +259,7 @@ int TMagazyn::draw() {
     if (art->img) plat::drawImage(art->img.get(), static_cast<float>(x + 37), static_cast<float>(y + 37));
     if (art->liczba > 1) {
       plat::setImageFont(fontTytul);
-      centred(std::to_string(art->liczba), x + 37, y + 45);
+      magazynCentred(std::to_string(art->liczba), x + 37, y + 45);
     }
     if (over) {
       if (mouse->leftPressed) {
@@ -277,7 +277,7 @@ int TMagazyn::draw() {
     if (n > 0) {
       plat::setColor(255, 0, 255);
       plat::setImageFont(fontTytul);
-      centred(std::to_string(n), x + 37, y + 5);
+      magazynCentred(std::to_string(n), x + 37, y + 5);
       plat::setColor(255, 255, 255);
     }
   }
@@ -287,13 +287,13 @@ int TMagazyn::draw() {
   plat::setScale(1, 1);
   if (listwa) plat::drawImage(listwa.get(), 400, 85);
   plat::setImageFont(fontTytul);
-  centred(tytul, 400, 80);
-  centred(stan, 300, 110);
+  magazynCentred(tytul, 400, 80);
+  magazynCentred(stan, 300, 110);
   plat::setImageFont(smallFont);
-  wyswietlTekst("(" + tekst("porada") + ")", 160, 132, 350, 1);
+  wyswietlTekst("(" + magazynTekst("porada") + ")", 160, 132, 350, 1);
   const int stored = farma ? farma->iloscZywnosci() : 0, room = farma ? farma->pojemnosc : 0;
-  plat::drawText(tekst("zawartosc") + std::to_string(stored) + " / " + std::to_string(room), 160,
-                 465);
+  plat::drawText(magazynTekst("zawartosc") + std::to_string(stored) + " / " + std::to_string(room),
+                 160, 465);
   if (wybrany) wyswietlArt();
   return 0;
 }
@@ -303,7 +303,7 @@ int TMagazyn::wyswietlArt() {
   auto art = TObjectSprzedazy::getById(listaZywnosci, wybrany->id);
   plat::setColor(255, 255, 255);
   plat::setImageFont(font);
-  if (art) centred(art->tytul, 565, 175);
+  if (art) magazynCentred(art->tytul, 565, 175);
   const struct {
     int y;
     const std::string& label;

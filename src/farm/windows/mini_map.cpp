@@ -27,6 +27,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "world/ciaza.h"
 
@@ -34,7 +35,8 @@ std::shared_ptr<TMiniMap> miniMap;
 
 namespace {
 
-constexpr int kEscape = 27, kL = 76;
+using plat::keys::kEscape;
+using plat::keys::kL;
 
 std::string text(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();

@@ -25,7 +25,7 @@ void drawIf(const std::shared_ptr<plat::Image>& img, float x, float y) {
 
 std::shared_ptr<plat::Image> load(const std::string& path) { return plat::loadImage(path); }
 
-void centre(const std::shared_ptr<plat::Image>& img) {
+void kucykiMouseCentre(const std::shared_ptr<plat::Image>& img) {
   if (img) img->midHandle();
 }
 
@@ -68,15 +68,15 @@ int TKucykiMouse::loadCursor(const std::string&, int, int) {
     anim[0][i] = load("gfx/gui/animKursor/kurplay" + fourDigits(i) + ".png");
   for (int i = 0; i < 6; ++i) {
     anim[1][i] = load("gfx/gui/animKursor/2/kursor" + fourDigits(i + 1) + ".png");
-    centre(anim[1][i]);
+    kucykiMouseCentre(anim[1][i]);
   }
   handle(normalCursor, 0, 0);
   handle(buldozer, 1, 15);
   handle(sluchawka, 11, 50);
-  for (auto& img : jedzenie) centre(img);
-  centre(zbieranie);
-  for (auto& img : szczotka) centre(img);
-  centre(spanie);
+  for (auto& img : jedzenie) kucykiMouseCentre(img);
+  kucykiMouseCentre(zbieranie);
+  for (auto& img : szczotka) kucykiMouseCentre(img);
+  kucykiMouseCentre(spanie);
   handle(chwytak, 5, 5);
   normalMouse();
   adSkok = 2;

@@ -5,12 +5,15 @@
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/text.h"
 
 namespace {
 
-constexpr int kKeyLeft = 37, kKeyRight = 39, kKeyDelete = 46;
-constexpr int kBackspace = 8;
+using plat::keys::kBackspace;
+using plat::keys::kDelete;
+using plat::keys::kLeft;
+using plat::keys::kRight;
 
 bool allowedChar(int ch, bool textEmpty) {
   if (ch >= 'A' && ch <= 'Z') return true;
@@ -65,7 +68,7 @@ int TEditBase::EraseChar(int pos) {
 
 int TEditBase::UpdateText() {
   const int code = plat::getChar();
-  if (plat::keyHit(kKeyDelete) && !text.empty()) {
+  if (plat::keyHit(kDelete) && !text.empty()) {
     ++position;
     EraseChar(position);
   }
@@ -84,8 +87,8 @@ bool TEditBase::pollText(bool focused) {
     text2 = text;
   }
   if (focused) {
-    if (plat::keyHit(kKeyLeft) && position > 0) --position;
-    if (plat::keyHit(kKeyRight) && position < Chars() - 1) ++position;
+    if (plat::keyHit(kLeft) && position > 0) --position;
+    if (plat::keyHit(kRight) && position < Chars() - 1) ++position;
     UpdateText();
   }
   return changed;

@@ -26,7 +26,7 @@ constexpr const char* kCancelImage = "gfx/budowanie/cancel-s.png";
 using modal::beginFrame;
 using modal::twoFrameButton;
 
-void showButton(TMenu& menu, int id, int shown) {
+void infoShowButton(TMenu& menu, int id, int shown) {
   if (auto b = menu.GetItem(id)) b->SetState(shown, shown);
 }
 
@@ -51,7 +51,7 @@ int TInfo::setup() {
   panelix = stworzPanel(0, 0, 400, 200, 1, 1, 1, 0);
   but = std::make_shared<TMenu>();
   but->AddItem(twoFrameButton(1, kOkImage, 190, 355));
-  showButton(*but, 1, 1);
+  infoShowButton(*but, 1, 1);
   return 0;
 }
 
@@ -97,7 +97,7 @@ int TInfoYesOrNo::setup() {
   but = std::make_shared<TMenu>();
   but->AddItem(twoFrameButton(1, kOkImage, 555, 355));
   but->AddItem(twoFrameButton(2, kCancelImage, 495, 355));
-  showButton(*but, 1, 1);
+  infoShowButton(*but, 1, 1);
   return 0;
 }
 
@@ -108,8 +108,8 @@ int TInfoYesOrNo::start(const std::string& text, const std::string& place, int s
   if (miejsce.empty()) miejsce = "FARMA";
   tresc = text;
   setup();
-  showButton(*but, 1, showOk);
-  showButton(*but, 2, showCancel);
+  infoShowButton(*but, 1, showOk);
+  infoShowButton(*but, 2, showCancel);
   if (globalSnd) globalSnd->stopShower();
   int result = 0;
   for (;;) {

@@ -27,7 +27,7 @@ std::shared_ptr<plat::Image> titleStrip;
 
 namespace {
 
-std::string text(const std::string& group, const std::string& key) {
+std::string textEntryText(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
@@ -142,17 +142,17 @@ int TWprowadzanieTekstu::draw() {
   if (listwa) plat::drawImage(listwa, 400, 183, 0);
   plat::setColor(255, 255, 255);
   plat::setImageFont(font);
-  const std::string prompt = kucyk
-                                 ? imie + text("teksty::Pomocnicze", "narodziny" + ponySex(*kucyk))
-                                 : text("teksty::tworzenieKuca", "imie");
+  const std::string prompt =
+      kucyk ? imie + textEntryText("teksty::Pomocnicze", "narodziny" + ponySex(*kucyk))
+            : textEntryText("teksty::tworzenieKuca", "imie");
   wyswietlTekst(prompt, 230, 240, 360, 0);
   plat::setImageFont(fontTytul);
   plat::drawText(wpis, 260, 290);
   if (kursorTak == 1)
     plat::drawRect(static_cast<float>(265 + plat::textWidth(wpis)), 290, 10,
                    static_cast<float>(plat::textHeight()));
-  const std::string title =
-      kucyk ? text("Teksty::pomocnicze", "tytul") : text("Teksty::tworzenieKuca", "zmiana");
+  const std::string title = kucyk ? textEntryText("Teksty::pomocnicze", "tytul")
+                                  : textEntryText("Teksty::tworzenieKuca", "zmiana");
   plat::drawText(title, static_cast<float>(400 - plat::textWidth(title) / 2), 174);
   if (auto ok = butt->GetItem(1)) ok->alpha = alpha;
   butt->Draw(1);

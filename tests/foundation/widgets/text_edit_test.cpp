@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/widgets/frames.h"
+#include "platform/keys.h"
 #include "widget_fixture.h"
 
 namespace {
 
-constexpr int kLeft = 37, kRight = 39, kDelete = 46;
+using plat::keys::kDelete;
+using plat::keys::kLeft;
+using plat::keys::kRight;
 
 void hit(int key) {
   plat::test::keyEvent(key, true);
