@@ -13,6 +13,8 @@
 
 #include "support/temp_dir.h"
 
+namespace floors_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,3 +115,5 @@ TEST(Floors, CheckCatchesAnIncludeFromAbove) {
 }
 
 }  // namespace
+
+}  // namespace floors_test

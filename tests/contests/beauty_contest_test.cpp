@@ -7,6 +7,7 @@
 #include "contest_fixture.h"
 
 namespace contests {
+namespace beauty_contest_test {
 namespace {
 
 // The podium's loop is not run here; its callers' arguments are kept.
@@ -304,4 +305,5 @@ TEST_F(BeautyContestTest, TheRulesShowAtTheFirstContestOfARunOnly) {
 }
 
 }  // namespace
+}  // namespace beauty_contest_test
 }  // namespace contests

@@ -36,6 +36,8 @@
 #include "world/gazeta.h"
 #include "world/world_time.h"
 
+namespace beauty_flow_gltest {
+
 namespace {
 
 using namespace contestflow;
@@ -277,3 +279,5 @@ TEST(BeautyFlow, MapleWinsTheContestAndHerTrophyRoomShowsTheCrown) {
 }
 
 }  // namespace
+
+}  // namespace beauty_flow_gltest

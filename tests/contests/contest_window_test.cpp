@@ -14,6 +14,7 @@
 #include "contests/wyscigi.h"
 
 namespace contests {
+namespace contest_window_test {
 namespace {
 
 class FakeAward : public TDajTrofeum {
@@ -255,4 +256,5 @@ TEST_F(ContestWindowTest, TheRacePanelKeepsTheRunnersMovingAndDropsTheClosingCli
 }
 
 }  // namespace
+}  // namespace contest_window_test
 }  // namespace contests

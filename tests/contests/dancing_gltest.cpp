@@ -26,6 +26,8 @@
 #include "ponies/manager_3d.h"
 #include "shell/user_folders.h"
 
+namespace dancing_gltest {
+
 namespace {
 
 class DancingStageTest : public Scene3DTest {
@@ -126,3 +128,5 @@ TEST_F(DancingStageTest, StartThreePressesAndEscapeLeaveTheSceneAsFound) {
 }
 
 }  // namespace
+
+}  // namespace dancing_gltest

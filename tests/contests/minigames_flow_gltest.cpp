@@ -21,6 +21,8 @@
 #include "town/lista_wyjsc.h"
 #include "world/world_time.h"
 
+namespace minigames_flow_gltest {
+
 namespace {
 
 using namespace contestflow;
@@ -288,3 +290,5 @@ TEST(MinigamesFlow, CloverThrowsSevenBallsInTownAndWinsTheEveningsMemoryContest)
 }
 
 }  // namespace
+
+}  // namespace minigames_flow_gltest

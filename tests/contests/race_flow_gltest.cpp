@@ -35,6 +35,8 @@
 #include "world/gazeta.h"
 #include "world/world_time.h"
 
+namespace race_flow_gltest {
+
 namespace {
 
 using namespace contestflow;
@@ -261,3 +263,5 @@ TEST(RaceFlow, CloverRunsALapClearingEveryHurdleOfHerLane) {
 }
 
 }  // namespace
+
+}  // namespace race_flow_gltest

@@ -16,6 +16,7 @@
 #include "race_fixture.h"
 
 namespace contests {
+namespace wyscigi_test {
 namespace {
 
 // The result and the illness notice are recorded, not shown.
@@ -657,4 +658,5 @@ TEST_F(RaceRunTest, EachRaceFreesTheRivalsAndTheAvatarOfTheRaceBefore) {
 }
 
 }  // namespace
+}  // namespace wyscigi_test
 }  // namespace contests

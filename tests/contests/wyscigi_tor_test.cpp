@@ -12,6 +12,7 @@
 #include "support/temp_dir.h"
 
 namespace contests {
+namespace wyscigi_tor_test {
 namespace {
 
 class RaceTrackTest : public RaceTest {
@@ -507,4 +508,5 @@ TEST_F(RaceTest, StopwatchPulsesWhileItDoesNotCount) {
 }
 
 }  // namespace
+}  // namespace wyscigi_tor_test
 }  // namespace contests

@@ -15,6 +15,8 @@
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
 
+namespace building_data_test {
+
 namespace {
 
 using shipped::kDane;
@@ -84,3 +86,5 @@ TEST(BuildingData, BedFloorRefundsWhatTheBedCosts) {
 }
 
 }  // namespace
+
+}  // namespace building_data_test

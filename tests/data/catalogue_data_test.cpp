@@ -19,6 +19,8 @@
 #include "platform/image.h"
 #include "shell/user_folders.h"
 
+namespace catalogue_data_test {
+
 namespace {
 
 const std::string kRoot = std::string(TEST_SOURCE_DIR) + "/..";
@@ -297,3 +299,5 @@ TEST_F(ShippedCatalogues, ShopArticlesLoadWithTheKindsTheGameAsksFor) {
 }
 
 }  // namespace
+
+}  // namespace catalogue_data_test

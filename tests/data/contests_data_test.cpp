@@ -13,6 +13,8 @@
 #include "platform/fs.h"
 #include "platform/pixmap.h"
 
+namespace contests_data_test {
+
 namespace {
 
 const std::string kGame = std::string(GAME_BUILD_DIR) + "/";
@@ -176,3 +178,5 @@ TEST_F(ContestData, TheTrophyCatalogueHoldsEachKindOnceOnTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace contests_data_test

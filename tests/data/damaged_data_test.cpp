@@ -39,6 +39,8 @@
 #include "world/kariera.h"
 #include "world/world_time.h"
 
+namespace damaged_data_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -275,3 +277,5 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
 }
 
 }  // namespace
+
+}  // namespace damaged_data_test

@@ -9,6 +9,8 @@
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
 
+namespace newspaper_data_test {
+
 namespace {
 
 const std::string kDane = std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/";
@@ -114,3 +116,5 @@ TEST_F(NewspaperData, TwentyNamesForTheResultTables) {
 }
 
 }  // namespace
+
+}  // namespace newspaper_data_test

@@ -12,6 +12,8 @@
 #include "engine3d/b3d_fixtures.h"
 #include "engine3d/scene_fixture.h"
 
+namespace pony_meshes_test {
+
 using namespace b3dtest;
 
 namespace {
@@ -317,3 +319,5 @@ TEST_F(PonyPoses, PartsFollowTheHeadAndTheTail) {
 }
 
 }  // namespace
+
+}  // namespace pony_meshes_test

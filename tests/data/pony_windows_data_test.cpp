@@ -14,6 +14,8 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 
+namespace pony_windows_data_test {
+
 namespace {
 
 const std::string kDane = std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/";
@@ -193,3 +195,5 @@ TEST_F(PonyWindowData, ListFieldHoldsItsStockCount) {
 }
 
 }  // namespace
+
+}  // namespace pony_windows_data_test

@@ -15,6 +15,8 @@
 #include "platform/image.h"
 #include "shell/user_folders.h"
 
+namespace shop_data_test {
+
 namespace {
 
 const std::string kGame = std::string(GAME_BUILD_DIR) + "/";
@@ -160,3 +162,5 @@ TEST_F(ShopData, TreatsFitTheKioskWindowAboveItsCancelButton) {
 }
 
 }  // namespace
+
+}  // namespace shop_data_test

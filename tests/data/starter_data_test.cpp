@@ -18,6 +18,8 @@
 #include "platform/pixmap.h"
 #include "support/temp_dir.h"
 
+namespace starter_data_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -444,3 +446,5 @@ TEST(StarterData, VolumeCaptionsShareOneLetteringSize) {
   ASSERT_GE(sound.first, 0);
   EXPECT_NEAR(music.second - music.first, sound.second - sound.first, 1);
 }
+
+}  // namespace starter_data_test

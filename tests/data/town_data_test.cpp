@@ -8,6 +8,8 @@
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
 
+namespace town_data_test {
+
 namespace {
 
 const std::string kDane = std::string(TEST_SOURCE_DIR) + "/../data/dane/";
@@ -121,3 +123,5 @@ TEST(TownData, TownTextsExistAndFitTheirWindows) {
 }
 
 }  // namespace
+
+}  // namespace town_data_test

@@ -15,6 +15,8 @@
 #include "world/questy.h"
 #include "world/zdazenia.h"
 
+namespace world_data_test {
+
 namespace {
 
 using shipped::kDane;
@@ -250,3 +252,5 @@ TEST(WorldData, TheCataloguesHoldWhatEventsAndQuestsName) {
 }
 
 }  // namespace
+
+}  // namespace world_data_test

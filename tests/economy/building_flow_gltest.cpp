@@ -29,6 +29,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace building_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -322,3 +324,5 @@ TEST(BuildingFlow, APlayerLaysAFenceAndBulldozesAPieceForItsPrice) {
 }
 
 }  // namespace
+
+}  // namespace building_flow_gltest

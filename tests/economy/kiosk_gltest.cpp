@@ -34,6 +34,8 @@
 #include "support/gl_fixture.h"
 #include "town/przedmioty.h"
 
+namespace kiosk_gltest {
+
 namespace {
 
 class KioskWindowTest : public GLTest {
@@ -160,3 +162,5 @@ TEST_F(KioskWindowTest, FirstTreatIsPaidFedAndFliesFromTheTopMiddle) {
 }
 
 }  // namespace
+
+}  // namespace kiosk_gltest

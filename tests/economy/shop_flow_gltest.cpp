@@ -23,6 +23,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace shop_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -194,3 +196,5 @@ TEST(ShopFlow, TwoApplesAndABallReachTheStorageAndTheFarm) {
 }
 
 }  // namespace
+
+}  // namespace shop_flow_gltest

@@ -6,6 +6,7 @@
 #include "platform/font.h"
 
 namespace farmdraw {
+namespace sklep_ekran_test {
 namespace {
 
 using ScreenTest = ShopTest;
@@ -189,4 +190,5 @@ TEST_F(ScreenTest, MessageWindowDrawsTheFarmOnceAFrameWithItsPonies) {
 }
 
 }  // namespace
+}  // namespace sklep_ekran_test
 }  // namespace farmdraw

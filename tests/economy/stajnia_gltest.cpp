@@ -6,6 +6,8 @@
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"
 
+namespace stajnia_gltest {
+
 namespace {
 
 std::shared_ptr<plat::Image> square(std::uint32_t argb, int size) {
@@ -87,3 +89,5 @@ TEST_F(CompositeDrawTest, EquipmentAtScaleOneDrawsWhereTheFarmPlacesIt) {
 }
 
 }  // namespace
+
+}  // namespace stajnia_gltest

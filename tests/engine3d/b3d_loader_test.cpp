@@ -14,6 +14,8 @@
 #include "platform/fs.h"
 #include "support/temp_dir.h"
 
+namespace b3d_loader_test {
+
 using namespace b3dtest;
 
 namespace {
@@ -763,3 +765,5 @@ TEST_F(B3DLoad, ShippedMeshesLoadFromTheGameFolder) {
 }
 
 }  // namespace
+
+}  // namespace b3d_loader_test

@@ -6,6 +6,8 @@
 #include "engine3d/scene_fixture.h"
 #include "platform/errors.h"
 
+namespace b3d_records_test {
+
 using namespace b3dtest;
 
 namespace {
@@ -87,3 +89,5 @@ TEST_F(B3DRecords, CutInsideTheLastRecordIsAReadError) {
 }
 
 }  // namespace
+
+}  // namespace b3d_records_test

@@ -7,6 +7,8 @@
 #include "engine3d/global.h"
 #include "support/temp_dir.h"
 
+namespace error_log_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,3 +40,5 @@ TEST(ErrorLog, ALinkInItsPlaceIsReplacedNotFollowed) {
 }
 
 }  // namespace
+
+}  // namespace error_log_test

@@ -13,6 +13,8 @@
 #include "engine3d/surface.h"
 #include "scene_fixture.h"
 
+namespace pick_test {
+
 namespace {
 
 TVector V(float x, float y, float z) { return TVector::Create(x, y, z); }
@@ -343,3 +345,5 @@ TEST_F(Picking, CameraPickRunsFromNearToFarThroughThePixel) {
 }
 
 }  // namespace
+
+}  // namespace pick_test

@@ -14,6 +14,8 @@
 #include "engine3d/texture.h"
 #include "scene_fixture.h"
 
+namespace render_list_test {
+
 namespace {
 
 using RenderList = SceneTest;
@@ -223,3 +225,5 @@ TEST_F(RenderList, WorldUpdateStepsEveryAnimatedEntityByItsMode) {
 }
 
 }  // namespace
+
+}  // namespace render_list_test

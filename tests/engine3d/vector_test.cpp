@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace vector_test {
+
 namespace {
 
 TVector V(float x, float y, float z) { return TVector::Create(x, y, z); }
@@ -68,3 +70,5 @@ TEST(Vector, CompareOrdersByValue) {
 }
 
 }  // namespace
+
+}  // namespace vector_test

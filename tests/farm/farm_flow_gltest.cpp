@@ -26,6 +26,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace farm_flow_gltest {
+
 namespace {
 
 // The real park, left by the player at its first frame.
@@ -164,3 +166,5 @@ TEST(FarmFlow, TheFarmShowsPoniesOverShadowsNightWithLampsAndFadesToThePark) {
 }
 
 }  // namespace
+
+}  // namespace farm_flow_gltest

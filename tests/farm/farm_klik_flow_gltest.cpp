@@ -20,6 +20,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace farm_klik_flow_gltest {
+
 namespace {
 
 // The game's clock steps 16 ms a frame: a slow machine (or the sanitizers) must not run
@@ -142,3 +144,5 @@ TEST(FarmClickFlow, ThePlayerSelectsWalksFeedsAndCarriesABallWithTheMouse) {
 }
 
 }  // namespace
+
+}  // namespace farm_klik_flow_gltest

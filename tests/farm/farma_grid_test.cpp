@@ -9,6 +9,8 @@
 #include "ponies/pilka.h"
 #include "world/world_time.h"
 
+namespace farma_grid_test {
+
 namespace {
 
 using farmtest::Cell;
@@ -393,3 +395,5 @@ TEST_F(PlacingTest, FlowersAndMasklessStainsAreListedWithoutAMark) {
 }
 
 }  // namespace
+
+}  // namespace farma_grid_test

@@ -25,6 +25,8 @@
 #include "shell/tutorial.h"
 #include "world/gazeta.h"
 
+namespace farma_klik_test {
+
 namespace {
 
 using farmdraw::FarmTest;
@@ -780,3 +782,5 @@ TEST_F(ClickTest, RocketsCheerThePoniesAndTheLastOneFreesTheLauncherCells) {
 }
 
 }  // namespace
+
+}  // namespace farma_klik_test

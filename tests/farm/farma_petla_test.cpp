@@ -17,6 +17,7 @@
 #include "shell/tutorial.h"
 
 namespace farmdraw {
+namespace farma_petla_test {
 namespace {
 
 class CountingClock : public TWorldTime {
@@ -349,4 +350,5 @@ TEST_F(LoopTest, CentringOnATroughPrefersOneOnTheScreen) {
 }
 
 }  // namespace
+}  // namespace farma_petla_test
 }  // namespace farmdraw

@@ -14,6 +14,8 @@
 #include "shell/ekran_snu.h"
 #include "world/slub.h"
 
+namespace farma_update_test {
+
 namespace {
 
 using farmdraw::FarmTest;
@@ -573,3 +575,5 @@ TEST_F(FarmTest, TimeSkipRunsTheSleepScreenOverAnEmptyQueue) {
 }
 
 }  // namespace
+
+}  // namespace farma_update_test

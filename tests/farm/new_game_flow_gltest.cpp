@@ -36,6 +36,8 @@
 #include "support/storage_sale.h"
 #include "world/world_time.h"
 
+namespace new_game_flow_gltest {
+
 namespace {
 
 constexpr int kFrameMs = 16;
@@ -295,3 +297,5 @@ TEST(NewGameFlow, FirstGameIsTheTutorial) {
 }
 
 }  // namespace
+
+}  // namespace new_game_flow_gltest

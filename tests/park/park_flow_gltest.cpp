@@ -34,6 +34,8 @@
 #include "town/lista_wyjsc.h"
 #include "world/world_time.h"
 
+namespace park_flow_gltest {
+
 namespace {
 
 int fakeNow = 0;
@@ -331,3 +333,5 @@ TEST(ParkFlow, APonyGoesToTheParkWalksThereAndComesHome) {
 }
 
 }  // namespace
+
+}  // namespace park_flow_gltest

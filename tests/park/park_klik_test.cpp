@@ -5,6 +5,7 @@
 #include "ponies/podreczne_menu.h"
 
 namespace parktest {
+namespace park_klik_test {
 namespace {
 
 // Answers with a chosen entry and notes whom it was opened for.
@@ -223,4 +224,5 @@ TEST_F(ParkClickTest, PrimaryClickActsByToolAndNotWhileTheParkFades) {
 }
 
 }  // namespace
+}  // namespace park_klik_test
 }  // namespace parktest

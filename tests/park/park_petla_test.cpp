@@ -12,6 +12,7 @@
 #include "shell/main_gui.h"
 
 namespace parktest {
+namespace park_petla_test {
 namespace {
 
 class CountingClock : public TWorldTime {
@@ -385,4 +386,5 @@ TEST_F(ParkArrivalTest, TheFarmsScrollMovesTheSpotsParkPoniesGoBackTo) {
 }
 
 }  // namespace
+}  // namespace park_petla_test
 }  // namespace parktest

@@ -36,6 +36,8 @@
 #include "world/slub.h"
 #include "world/world_time.h"
 
+namespace slub_flow_gltest {
+
 namespace {
 
 // The party only records what the ceremony hands it.
@@ -315,3 +317,5 @@ TEST(SlubFlow, AnEngagedMareBooksHerWeddingAndOnSaturdayTheCeremonyHandsOverToTh
 }
 
 }  // namespace
+
+}  // namespace slub_flow_gltest

@@ -10,6 +10,8 @@
 #include "world/slub.h"
 #include "world/world_time.h"
 
+namespace slub_okna_gltest {
+
 namespace {
 
 class RecordingNotice : public TInfoSlubu {
@@ -133,3 +135,5 @@ TEST_F(WeddingWindowsTest, OkBooksOnceThoughClickedAgainWhileTheWindowFades) {
 }
 
 }  // namespace
+
+}  // namespace slub_okna_gltest

@@ -30,6 +30,8 @@
 #include "world/slub.h"
 #include "world/world_time.h"
 
+namespace wesele_flow_gltest {
+
 namespace {
 
 std::shared_ptr<TKucyk> A, B, still;
@@ -256,3 +258,5 @@ TEST(WeseleFlow, TheCoupleCelebratesIsGivenGiftsPlaysAndEveryoneGoesHome) {
 }
 
 }  // namespace
+
+}  // namespace wesele_flow_gltest

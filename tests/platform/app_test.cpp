@@ -13,6 +13,8 @@
 #include "platform/graphics.h"
 #include "support/child_process.h"
 
+namespace app_test {
+
 namespace {
 
 std::string drain(int fd) {
@@ -243,3 +245,5 @@ TEST(AppTest, DebugLogGoesToTheSinkOnly) {
 }
 
 }  // namespace
+
+}  // namespace app_test

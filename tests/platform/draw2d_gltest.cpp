@@ -11,6 +11,8 @@
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"
 
+namespace draw2d_gltest {
+
 using plat::PixFormat;
 using plat::Pixmap;
 
@@ -54,8 +56,6 @@ class Draw2DTest : public GLTest {
 };
 
 constexpr std::uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
-
-}  // namespace
 
 TEST_F(Draw2DTest, BlendModesCombineWithThePicture) {
   struct Case {
@@ -575,3 +575,6 @@ TEST_F(Draw2DTest, PictureFreedAfterItsDrawStillShows) {
   EXPECT_EQ(pixel(1, 0), kRed);
   EXPECT_EQ(pixel(11, 0), kBlue);
 }
+
+}  // namespace
+}  // namespace draw2d_gltest

@@ -8,6 +8,8 @@
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"
 
+namespace font_gltest {
+
 using plat::ImageFont;
 
 namespace {
@@ -174,3 +176,5 @@ TEST_F(FontGLTest, RotatedTextTurnsAsOnePiece) {
 }
 
 }  // namespace
+
+}  // namespace font_gltest

@@ -10,6 +10,8 @@
 #include "platform/pixmap.h"
 #include "support/temp_dir.h"
 
+namespace font_test {
+
 using plat::ImageFont;
 using plat::PixFormat;
 using plat::Pixmap;
@@ -243,3 +245,5 @@ TEST(BuiltinFont, EveryPrintableCharacterHasInkExceptSpace) {
 }
 
 }  // namespace
+
+}  // namespace font_test

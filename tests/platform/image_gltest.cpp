@@ -13,6 +13,8 @@
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"
 
+namespace image_gltest {
+
 using plat::PixFormat;
 using plat::Pixmap;
 
@@ -50,8 +52,6 @@ void pinLoadedLibraries() {
 }
 
 constexpr std::uint32_t kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
-
-}  // namespace
 
 TEST_F(ImageGLTest, NearestOrFilteredWhenScaled) {
   const Pixmap pm = pixmapOf({{0xFF000000, 0xFFFFFFFF}}, PixFormat::RGB888);
@@ -216,3 +216,6 @@ TEST_F(ImageGLTest, ImagesOutliveTheContextAndLoadWithoutAWindow) {
   EXPECT_EQ(pixel(12, 10), kBlue);
   EXPECT_EQ(pixel(13, 10), 0xFF0000u);
 }
+
+}  // namespace
+}  // namespace image_gltest

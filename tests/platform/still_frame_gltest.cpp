@@ -12,6 +12,8 @@
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"
 
+namespace still_frame_gltest {
+
 namespace {
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlack = 0;
@@ -186,3 +188,5 @@ TEST_F(StillFrameTest, APictureTouchedSinceTheFrameIsDrawnAgain) {
 }
 
 }  // namespace
+
+}  // namespace still_frame_gltest

@@ -22,6 +22,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace creator_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -286,3 +288,5 @@ TEST(CreatorFlow, LooksAndNameChosenInTheCreatorReachTheFarm) {
 }
 
 }  // namespace
+
+}  // namespace creator_flow_gltest

@@ -4,6 +4,8 @@
 #include "foundation/windows/window_fixture.h"
 #include "world/world_time.h"
 
+namespace kucyk_akcje_gltest {
+
 namespace {
 
 using windowtest::WindowTest;
@@ -60,3 +62,5 @@ TEST_F(PonyWindowTest, NoBrushTellsThePlayerAndTheStationStaysTaken) {
 }
 
 }  // namespace
+
+}  // namespace kucyk_akcje_gltest

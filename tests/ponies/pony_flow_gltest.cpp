@@ -29,6 +29,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace pony_flow_gltest {
+
 namespace {
 
 std::string phase;
@@ -197,3 +199,5 @@ TEST(PonyFlow, StartedGameShowsPoniesInColourSizedByAgeAndWalking) {
 }
 
 }  // namespace
+
+}  // namespace pony_flow_gltest

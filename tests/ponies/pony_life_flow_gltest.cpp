@@ -29,6 +29,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace pony_life_flow_gltest {
+
 namespace {
 
 int fakeNow = 0;
@@ -179,3 +181,5 @@ TEST(PonyLifeFlow, APonyWalksAroundCollectsAndPlaysAndAHungryOneWishes) {
 }
 
 }  // namespace
+
+}  // namespace pony_life_flow_gltest

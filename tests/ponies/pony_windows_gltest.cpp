@@ -30,6 +30,8 @@
 #include "shell/user_folders.h"
 #include "world/world_time.h"
 
+namespace pony_windows_gltest {
+
 namespace {
 
 using windowtest::LoopBound;
@@ -682,3 +684,5 @@ TEST_F(CreatorFlowTest, ElevenPoniesHaveElevenNameFades) {
 }
 
 }  // namespace
+
+}  // namespace pony_windows_gltest

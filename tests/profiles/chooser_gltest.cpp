@@ -10,6 +10,8 @@
 #include "shell/user_folders.h"
 #include "world/world_time.h"
 
+namespace chooser_gltest {
+
 namespace {
 
 using windowtest::WindowTest;
@@ -248,3 +250,5 @@ TEST_F(NameWindowTest, ReturnAndEscapeInOneFrameCancel) {
 }
 
 }  // namespace
+
+}  // namespace chooser_gltest

@@ -22,6 +22,8 @@
 #include "support/temp_dir.h"
 #include "support/two_starts.h"
 
+namespace profile_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -205,3 +207,5 @@ TEST(ProfileFlow, APlayerNamesAProfileSavesAndIsResumed) {
 }
 
 }  // namespace
+
+}  // namespace profile_flow_gltest

@@ -27,6 +27,8 @@
 #include "support/two_starts.h"
 #include "world/world_time.h"
 
+namespace save_farm_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -214,3 +216,5 @@ TEST(SaveFarmFlow, AResumedFarmIsTheSavedOne) {
 }
 
 }  // namespace
+
+}  // namespace save_farm_flow_gltest

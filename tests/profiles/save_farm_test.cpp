@@ -8,6 +8,8 @@
 #include "ponies/pilka.h"
 #include "save_farm_fixture.h"
 
+namespace save_farm_test {
+
 namespace {
 
 using profiletest::SaveFarmTest;
@@ -681,3 +683,5 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
 }
 
 }  // namespace
+
+}  // namespace save_farm_test

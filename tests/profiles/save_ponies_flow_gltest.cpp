@@ -39,6 +39,8 @@
 #include "town/panel_rozmowy.h"
 #include "world/world_time.h"
 
+namespace save_ponies_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -432,3 +434,5 @@ TEST(SavePoniesFlow, ResumedPoniesGoOnTalkingAndEating) {
 }
 
 }  // namespace
+
+}  // namespace save_ponies_flow_gltest

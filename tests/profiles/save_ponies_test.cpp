@@ -16,6 +16,8 @@
 #include "shell/zachcianka.h"
 #include "support/temp_dir.h"
 
+namespace save_ponies_test {
+
 namespace {
 
 using profiletest::ProfileTest;
@@ -1261,3 +1263,5 @@ TEST_F(PonyBlockTest, NamesOutsideLatin1SurviveTheFileOnDisk) {
 }
 
 }  // namespace
+
+}  // namespace save_ponies_test

@@ -27,6 +27,8 @@
 #include "world/kariera.h"
 #include "world/world_time.h"
 
+namespace save_pony_records_test {
+
 namespace {
 
 using V = std::vector<std::string>;
@@ -931,3 +933,5 @@ TEST(PonyRecordsData, NoJobAndNoFoodOfTheStarterDataHasTheIdZero) {
 }
 
 }  // namespace
+
+}  // namespace save_pony_records_test

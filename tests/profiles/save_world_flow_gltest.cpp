@@ -28,6 +28,8 @@
 #include "world/slub.h"
 #include "world/world_time.h"
 
+namespace save_world_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -206,3 +208,5 @@ TEST(SaveWorldFlow, AResumedGameHasItsCalendarPaperSkyAndWeddings) {
 }
 
 }  // namespace
+
+}  // namespace save_world_flow_gltest

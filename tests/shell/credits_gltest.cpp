@@ -21,6 +21,8 @@
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"
 
+namespace credits_gltest {
+
 namespace {
 
 struct LoopBound : std::runtime_error {
@@ -171,3 +173,5 @@ TEST_F(CreditsGLTest, TheOpenScreenShowsItsBackgroundTitleAndShadowedLines) {
 }
 
 }  // namespace
+
+}  // namespace credits_gltest

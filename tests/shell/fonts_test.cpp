@@ -8,6 +8,8 @@
 #include "platform/font.h"
 #include "support/temp_dir.h"
 
+namespace fonts_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,3 +101,5 @@ TEST_F(FontsTest, ReloadReplacesAndReleasesTheOldFonts) {
 }
 
 }  // namespace
+
+}  // namespace fonts_test

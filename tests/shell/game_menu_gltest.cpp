@@ -15,6 +15,8 @@
 #include "shell_fixture.h"
 #include "world/world_time.h"
 
+namespace game_menu_gltest {
+
 namespace {
 
 class CountingProfile : public TProfile {
@@ -180,3 +182,5 @@ TEST_F(GameMenuTest, ASuccessfulSaveReturnsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace game_menu_gltest

@@ -16,6 +16,8 @@
 #include "shell/tutorial.h"
 #include "world/kalendarz.h"
 
+namespace gorne_gui_test {
+
 namespace {
 
 using G = TGorneGui;
@@ -277,3 +279,5 @@ TEST_F(TopBarTest, HintSetsItsBoxAndKeepsTextForAnUnknownNumber) {
 }
 
 }  // namespace
+
+}  // namespace gorne_gui_test

@@ -49,6 +49,8 @@
 #include "world/kalendarz.h"
 #include "world/world_time.h"
 
+namespace hud_flow_gltest {
+
 namespace {
 
 struct LoopBound : std::runtime_error {
@@ -326,3 +328,5 @@ TEST_F(HudFlowTest, EscapeThenMainMenuEndsTheFarm) {
 }
 
 }  // namespace
+
+}  // namespace hud_flow_gltest

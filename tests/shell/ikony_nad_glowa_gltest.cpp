@@ -7,6 +7,8 @@
 #include "park/organizuj_slub.h"
 #include "shell/ikony_nad_glowa.h"
 
+namespace ikony_nad_glowa_gltest {
+
 namespace {
 
 class CountingOrganiser : public TOrganizujSlub {
@@ -39,3 +41,5 @@ TEST_F(RingNoticeTest, OneBandShowsTheNoticeInsteadOfTheOrganiser) {
 }
 
 }  // namespace
+
+}  // namespace ikony_nad_glowa_gltest

@@ -12,6 +12,8 @@
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"
 
+namespace load_screen_gltest {
+
 namespace {
 
 std::shared_ptr<plat::Pixmap> solid(int w, int h, std::uint32_t rgb) {
@@ -118,3 +120,5 @@ TEST_F(LoadScreenTest, EachStepTicksTheFrameTimer) {
 }
 
 }  // namespace
+
+}  // namespace load_screen_gltest

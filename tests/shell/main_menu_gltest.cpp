@@ -11,6 +11,8 @@
 #include "shell_fixture.h"
 #include "world/world_time.h"
 
+namespace main_menu_gltest {
+
 namespace {
 
 // Records the veil of every frame and every way into a game.
@@ -440,3 +442,5 @@ TEST_F(MainMenuTest, CompletedTutorialWritesTheMarkerAndStartsTheFollowUpOnce) {
 }
 
 }  // namespace
+
+}  // namespace main_menu_gltest

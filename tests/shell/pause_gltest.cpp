@@ -27,6 +27,8 @@
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"
 
+namespace pause_gltest {
+
 namespace {
 
 struct LoopBound : std::runtime_error {
@@ -260,3 +262,5 @@ TEST_F(PauseGLTest, EmptyTextsStillVeilAndWait) {
 }
 
 }  // namespace
+
+}  // namespace pause_gltest

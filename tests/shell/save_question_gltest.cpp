@@ -2,6 +2,8 @@
 #include "shell/save_question.h"
 #include "shell_fixture.h"
 
+namespace save_question_gltest {
+
 namespace {
 
 using SaveQuestionTest = shelltest::ShellTest;
@@ -72,3 +74,5 @@ TEST_F(SaveQuestionTest, ClosesTwentyFramesAfterTheAnswer) {
 }
 
 }  // namespace
+
+}  // namespace save_question_gltest

@@ -6,6 +6,8 @@
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
 
+namespace scenariusze_gltest {
+
 namespace {
 
 class ScenarioChooserTest : public shelltest::ShellTest {
@@ -75,3 +77,5 @@ TEST_F(ScenarioChooserTest, OkWithAnEmptyListDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace scenariusze_gltest

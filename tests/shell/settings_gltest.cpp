@@ -6,6 +6,8 @@
 #include "shell/credits.h"
 #include "shell_fixture.h"
 
+namespace settings_gltest {
+
 namespace {
 
 using SettingsTest = shelltest::ShellTest;
@@ -150,3 +152,5 @@ TEST_F(SettingsTest, PictureShowsTheLitSquaresOverTheSceneOfItsPlace) {
 }
 
 }  // namespace
+
+}  // namespace settings_gltest

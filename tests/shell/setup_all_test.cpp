@@ -32,6 +32,8 @@
 #include "support/temp_dir.h"
 #include "town/lista_kontaktow.h"
 
+namespace setup_all_test {
+
 namespace {
 
 // The rows in their fixed order; "step" is one advance of the load screen.
@@ -194,3 +196,5 @@ TEST(SetupAllTest, PauseTextsComeFromTheLanguageFile) {
 }
 
 }  // namespace
+
+}  // namespace setup_all_test

@@ -16,6 +16,8 @@
 #include "support/gl_fixture.h"
 #include "support/temp_dir.h"
 
+namespace splash_gltest {
+
 namespace {
 
 struct LoopBound : std::runtime_error {
@@ -107,3 +109,5 @@ TEST_F(SplashGLTest, SpaceSkipsTheSplashAndStopsTheMusic) {
 }
 
 }  // namespace
+
+}  // namespace splash_gltest

@@ -15,6 +15,8 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
+namespace start_test {
+
 namespace {
 
 // Exit status of `body` run in a forked child (the routine runs once per process).
@@ -81,3 +83,5 @@ TEST(StartTest, DeveloperMarkerIsAFileOrAFolder) {
 }
 
 }  // namespace
+
+}  // namespace start_test

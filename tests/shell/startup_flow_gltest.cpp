@@ -23,6 +23,8 @@
 #include "shell/start.h"
 #include "support/game_process.h"
 
+namespace startup_flow_gltest {
+
 namespace {
 
 const std::vector<std::string> kStartOrder = {
@@ -249,3 +251,5 @@ TEST(StartupFlow, MissingTextsEndTheProgramWithTheirMessage) {
 }
 
 }  // namespace
+
+}  // namespace startup_flow_gltest

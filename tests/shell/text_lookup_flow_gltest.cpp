@@ -19,6 +19,8 @@
 #include "shell/tutorial.h"
 #include "support/game_process.h"
 
+namespace text_lookup_flow_gltest {
+
 namespace {
 
 constexpr int kFrames = 300;
@@ -131,3 +133,5 @@ TEST(TextLookupFlow, NoScreenLooksUpAMissingTextEveryFrame) {
 }
 
 }  // namespace
+
+}  // namespace text_lookup_flow_gltest

@@ -17,6 +17,8 @@
 #include "shell/tutorial.h"
 #include "shell/user_folders.h"
 
+namespace tip_text_gltest {
+
 namespace {
 
 struct Box {
@@ -121,3 +123,5 @@ TEST_F(TextBoxTest, StorageAndHarvestMessagesStandInsideThePopUpAboveOk) {
 }
 
 }  // namespace
+
+}  // namespace tip_text_gltest

@@ -9,6 +9,8 @@
 #include "platform/random.h"
 #include "town/venue_fixture.h"
 
+namespace kawiarnia_test {
+
 namespace {
 
 using towntest::VenueTest;
@@ -110,3 +112,5 @@ TEST_F(Cafe, KnownStrangerIsNeverMetAndAMeetingIntroducesBothWays) {
 }
 
 }  // namespace
+
+}  // namespace kawiarnia_test

@@ -10,6 +10,8 @@
 #include "platform/input.h"
 #include "town/venue_fixture.h"
 
+namespace teatr_test {
+
 namespace {
 
 using towntest::VenueTest;
@@ -195,3 +197,5 @@ TEST_F(Theatre, ShowMissingFromItsListCannotBeChosen) {
 }
 
 }  // namespace
+
+}  // namespace teatr_test

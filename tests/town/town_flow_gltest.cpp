@@ -32,6 +32,8 @@
 #include "town/znajomosc.h"
 #include "world/world_time.h"
 
+namespace town_flow_gltest {
+
 namespace {
 
 int fakeNow = 0;
@@ -319,3 +321,5 @@ TEST(TownFlow, ThePonyDinesComesHomeAndIsCuredAtThePharmacy) {
 }
 
 }  // namespace
+
+}  // namespace town_flow_gltest

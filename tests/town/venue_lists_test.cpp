@@ -11,6 +11,8 @@
 #include "town/teatr.h"
 #include "town/venue_fixture.h"
 
+namespace venue_lists_test {
+
 namespace {
 
 using towntest::VenueTest;
@@ -86,3 +88,5 @@ TEST_F(VenueLists, AHugeCountIsCutAndTheListEndsAtTheFirstMissingEntry) {
 }
 
 }  // namespace
+
+}  // namespace venue_lists_test

@@ -11,6 +11,8 @@
 #include "town/plac_zabaw.h"
 #include "town/venue_fixture.h"
 
+namespace wyjscia_test {
+
 namespace {
 
 using towntest::VenueTest;
@@ -217,3 +219,5 @@ TEST_F(PictureVenues, MissingPlaceGivesAnEmptyTitle) {
 }
 
 }  // namespace
+
+}  // namespace wyjscia_test

@@ -7,6 +7,8 @@
 #include "platform/graphics.h"
 #include "world/ciaza.h"
 
+namespace ciaza_gltest {
+
 namespace {
 
 using windowtest::WindowTest;
@@ -96,3 +98,5 @@ TEST_F(IndicatorTest, StageZeroDrawsNothingButTheHoverStillFades) {
 }
 
 }  // namespace
+
+}  // namespace ciaza_gltest

@@ -4,6 +4,8 @@
 #include "world/doroslosc.h"
 #include "world/kariera.h"
 
+namespace doroslosc_gltest {
+
 namespace {
 
 class GrownUpNoticeTest : public noticetest::NoticeTest {
@@ -81,3 +83,5 @@ TEST_F(GrownUpNoticeTest, ThePonysOwnPlaceStandsBehindWithItsPonies) {
 }
 
 }  // namespace
+
+}  // namespace doroslosc_gltest

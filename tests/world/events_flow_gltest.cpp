@@ -29,6 +29,8 @@
 #include "world/world_time.h"
 #include "world/zdazenia.h"
 
+namespace events_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -277,3 +279,5 @@ TEST(EventsFlow, AnEventAQuestAndABirthChangeTheFarm) {
 }
 
 }  // namespace
+
+}  // namespace events_flow_gltest

@@ -5,6 +5,8 @@
 #include "shell/gorne_gui.h"
 #include "world_fixture.h"
 
+namespace hinty_test {
+
 namespace {
 
 using worldtest::WorldTest;
@@ -242,3 +244,5 @@ TEST_F(TutorialHookTest, APaperWithoutTwoOffersOnlyGetsItsTreeAndLevel) {
 }
 
 }  // namespace
+
+}  // namespace hinty_test

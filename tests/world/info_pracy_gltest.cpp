@@ -5,6 +5,8 @@
 #include "world/info_pracy.h"
 #include "world/kariera.h"
 
+namespace info_pracy_gltest {
+
 namespace {
 
 class WorkNoticeTest : public noticetest::NoticeTest {
@@ -148,3 +150,5 @@ TEST_F(WorkNoticeTest, TheSceneBehindFollowsThePlaceAndThePony) {
 }
 
 }  // namespace
+
+}  // namespace info_pracy_gltest

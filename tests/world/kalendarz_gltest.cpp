@@ -12,6 +12,8 @@
 #include "world/slub.h"
 #include "world/world_time.h"
 
+namespace kalendarz_gltest {
+
 namespace {
 
 using windowtest::WindowTest;
@@ -191,3 +193,5 @@ TEST_F(CalendarWindowTest, OtherPlacesDrawNoSceneAndQueueNoPonies) {
 }
 
 }  // namespace
+
+}  // namespace kalendarz_gltest

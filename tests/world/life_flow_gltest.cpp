@@ -30,6 +30,8 @@
 #include "world/narodziny.h"
 #include "world/world_time.h"
 
+namespace life_flow_gltest {
+
 namespace {
 
 // Frames of the notice open now; the farm frame between two notices resets it.
@@ -195,3 +197,5 @@ TEST(LifeFlow, APonyGrowsUpAnotherComesBackPaidAFoalIsBornAndRainFalls) {
 }
 
 }  // namespace
+
+}  // namespace life_flow_gltest

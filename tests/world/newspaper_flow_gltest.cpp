@@ -26,6 +26,8 @@
 #include "world/zatrudnij.h"
 #include "world/zestaw.h"
 
+namespace newspaper_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -251,3 +253,5 @@ TEST(NewspaperFlow, TheMareIsHiredFromThePaperAndFindsAPuzzleWord) {
 }
 
 }  // namespace
+
+}  // namespace newspaper_flow_gltest

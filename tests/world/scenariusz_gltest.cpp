@@ -6,6 +6,8 @@
 #include "world/scenariusz.h"
 #include "world/world_time.h"
 
+namespace scenariusz_gltest {
+
 namespace {
 
 using windowtest::WindowTest;
@@ -62,3 +64,5 @@ TEST_F(ScenarioNoticeTest, TheLastButtonBeforeTheFadeEndsDecides) {
 }
 
 }  // namespace
+
+}  // namespace scenariusz_gltest

@@ -36,6 +36,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace tutorial_flow_gltest {
+
 namespace {
 
 using gameprocess::press;
@@ -492,3 +494,5 @@ TEST(TutorialFlow, AFirstGamePlaysLessonZeroThroughToItsFireworks) {
 }
 
 }  // namespace
+
+}  // namespace tutorial_flow_gltest

@@ -16,6 +16,8 @@
 #include "shell/tutorial.h"
 #include "world/tutorial_kroki.h"
 
+namespace tutorial_lekcje_test {
+
 namespace {
 
 std::string log;
@@ -459,3 +461,5 @@ TEST_F(LessonTest, PickingUpTheCollectibleBringsTheClosingTipForward) {
 }
 
 }  // namespace
+
+}  // namespace tutorial_lekcje_test

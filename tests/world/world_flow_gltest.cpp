@@ -28,6 +28,8 @@
 #include "world/questy.h"
 #include "world/world_time.h"
 
+namespace world_flow_gltest {
+
 namespace {
 
 std::string phase;
@@ -157,3 +159,5 @@ TEST(WorldFlow, ANewGamesClockRunsThroughTheYearAndTheCalendarShowsItsContests) 
 }
 
 }  // namespace
+
+}  // namespace world_flow_gltest

@@ -6,6 +6,8 @@
 
 #include "foundation/gfx/deltatime.h"
 
+namespace cel_trasy_test {
+
 namespace {
 
 // Picture numbers seen by successive draws (the marker has no pictures here).
@@ -63,3 +65,5 @@ TEST_F(CelTrasyTest, WithoutTimeItHoldsOnlyWhenStartedFromHidden) {
 }
 
 }  // namespace
+
+}  // namespace cel_trasy_test

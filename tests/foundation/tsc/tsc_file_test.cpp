@@ -13,6 +13,8 @@
 #include "platform/textfile.h"
 #include "support/temp_dir.h"
 
+namespace tsc_file_test {
+
 namespace {
 
 using tsctest::printedBy;
@@ -349,3 +351,5 @@ TEST(TscFile, ErrorLinesAreEscapedShownOnceAndCapped) {
 }
 
 }  // namespace
+
+}  // namespace tsc_file_test

@@ -7,6 +7,8 @@
 
 #include "foundation/tsc/tsc_test_util.h"
 
+namespace tsc_lexer_test {
+
 namespace {
 
 struct Tok {
@@ -248,3 +250,5 @@ TEST(Lexer, Mnemonics) {
 }
 
 }  // namespace
+
+}  // namespace tsc_lexer_test

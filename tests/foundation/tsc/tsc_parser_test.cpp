@@ -7,6 +7,8 @@
 
 #include "foundation/tsc/tsc_test_util.h"
 
+namespace tsc_parser_test {
+
 namespace {
 
 // One lexer and parser pair, fed texts one after the other like a file object does.
@@ -229,3 +231,5 @@ TEST(Parser, SecondTextReadsOnlyItsOwnTokensWithEarlierDefinitions) {
 }
 
 }  // namespace
+
+}  // namespace tsc_parser_test

@@ -11,6 +11,8 @@
 #include "foundation/tsc/tsc_file.h"
 #include "foundation/tsc/tsc_test_util.h"
 
+namespace tsc_store_test {
+
 namespace {
 
 std::string describe(const TTSCKey& k) {
@@ -138,3 +140,5 @@ TEST(TscStore, ValuesReadAlikeBeforeAndAfterTheKeyObjectIsMade) {
 }
 
 }  // namespace
+
+}  // namespace tsc_store_test

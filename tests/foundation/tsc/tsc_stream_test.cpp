@@ -9,6 +9,8 @@
 #include "foundation/tsc/tsc_file.h"
 #include "foundation/tsc/tsc_test_util.h"
 
+namespace tsc_stream_test {
+
 namespace {
 
 struct Outcome {
@@ -150,3 +152,5 @@ TEST(TscLookUp, AgreesWithAWalkOfTheList) {
 }
 
 }  // namespace
+
+}  // namespace tsc_stream_test

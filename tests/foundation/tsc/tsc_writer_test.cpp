@@ -13,6 +13,8 @@
 #include "platform/textfile.h"
 #include "support/temp_dir.h"
 
+namespace tsc_writer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -322,3 +324,5 @@ TEST(TscWriter, FailedSaveKeepsTheOldAndReportsThePath) {
 }
 
 }  // namespace
+
+}  // namespace tsc_writer_test

@@ -7,6 +7,8 @@
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"
 
+namespace zbuffer_gltest {
+
 namespace {
 
 // A solid image of `frames` frames of w x h, frame i in colours[i].
@@ -108,3 +110,5 @@ TEST_F(ZBufferDrawTest, PonyItemsAreSkipped) {
 }
 
 }  // namespace
+
+}  // namespace zbuffer_gltest
