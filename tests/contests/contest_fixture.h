@@ -66,6 +66,7 @@ class ContestTest : public farmdraw::FarmTest {
     lang = "eng";
     Teksty = CreateTSCFile();
     Teksty->Load(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc");
+    oldPanel = TPanel::pGFX;
     TPanel::setup();
     globalSnd = std::make_shared<TGlobalSnd>();
     TGlobalSnd::playWatcher = [this](int slot) { effects.push_back(slot); };
@@ -111,6 +112,7 @@ class ContestTest : public farmdraw::FarmTest {
     plat::setPrintSink(nullptr);
     plat::setClockSource(nullptr);
     plat::setMessageBoxHandler(nullptr);
+    TPanel::pGFX = oldPanel;
     plat::changeDir(oldDir);
     freeNewEntities();
     FarmTest::TearDown();
@@ -212,6 +214,7 @@ class ContestTest : public farmdraw::FarmTest {
   }
 
   std::string oldDir;
+  std::array<std::shared_ptr<plat::Image>, 9> oldPanel;
   std::set<const TEntity*> entitiesBefore;
   std::function<void()> oldOpen;
   int now = 100000;

@@ -59,6 +59,7 @@ class KioskWindowTest : public GLTest {
     globalSnd = std::make_shared<TGlobalSnd>();
     KasaGracza = std::make_shared<TKasa>();
     KasaGracza->cash = 100;
+    oldPanel = TPanel::pGFX;
     TPanel::setup();
     budowanie = std::make_shared<TBudowanie>();
     budowanie->setup();
@@ -99,6 +100,7 @@ class KioskWindowTest : public GLTest {
     resetSavedMatrices();
     plat::setMessageBoxHandler(nullptr);
     plat::setClockSource({});
+    TPanel::pGFX = oldPanel;
     plat::changeDir(oldDir);
     GLTest::TearDown();
   }
@@ -111,6 +113,7 @@ class KioskWindowTest : public GLTest {
   }
 
   std::string oldDir;
+  std::array<std::shared_ptr<plat::Image>, 9> oldPanel;
   int now = 20000;
   int frames = 0;
   std::map<int, std::function<void()>> script;

@@ -54,6 +54,7 @@ class TextBoxTest : public windowtest::WindowTest {
     savedLang = lang;
     lang = "eng";
     loadFonts();
+    oldPanel = TPanel::pGFX;
     TPanel::setup();
     budowanie = std::make_shared<TBudowanie>();
     budowanie->setup();
@@ -64,6 +65,7 @@ class TextBoxTest : public windowtest::WindowTest {
     Teksty.reset();
     budowanie.reset();
     lang = savedLang;
+    TPanel::pGFX = oldPanel;
     plat::changeDir(before);
     WindowTest::TearDown();
   }
@@ -90,6 +92,7 @@ class TextBoxTest : public windowtest::WindowTest {
     EXPECT_LT(text.y1, okTop) << what;
   }
   std::string before, savedLang;
+  std::array<std::shared_ptr<plat::Image>, 9> oldPanel;
 };
 
 TEST_F(TextBoxTest, EveryTipStandsInsideItsFrameAboveOk) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
+#include "farm/farm_places.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/places/places.h"
+#include "foundation/windows/modal_loop.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
@@ -346,6 +350,11 @@ TEST_F(KucykiMouseTest, PrimaryClickClearsTheHint) {
 }
 
 TEST_F(KucykiMouseTest, BrushReachEndsAtHundredPixels) {
+  // The brush asks the farm's scene where the selected pony stands.
+  const places::Scene* had = places::find("FARMA");
+  const std::optional<places::Scene> old = had ? std::optional(*had) : std::nullopt;
+  const auto oldHook = modal::openHook;
+  registerFarmPlaces();
   farma = std::make_shared<TFarma>();
   farma->kucyk = std::make_shared<TKucyk>();
   farma->kucyk->screenx = 400;
@@ -363,6 +372,12 @@ TEST_F(KucykiMouseTest, BrushReachEndsAtHundredPixels) {
   farma->kucyk.reset();
   m.Draw();
   EXPECT_EQ(m.pozaZasiegiem, 1);
+
+  modal::openHook = oldHook;
+  if (old)
+    places::add("FARMA", *old);
+  else
+    places::remove("FARMA");
 }
 
 }  // namespace

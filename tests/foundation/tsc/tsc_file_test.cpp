@@ -25,7 +25,19 @@ std::vector<std::string> names(const TTSCFile& f) {
   return out;
 }
 
-TEST(TscFile, LookUpFoldsOnlyAtoZ) {
+// Saving the game switches every later set to look its key up first; these tests start
+// from the switch's state at start-up.
+class TscFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = TTSCFile::_Testing;
+    TTSCFile::_Testing = 0;
+  }
+  void TearDown() override { TTSCFile::_Testing = saved; }
+  int saved = 0;
+};
+
+TEST_F(TscFile, LookUpFoldsOnlyAtoZ) {
   TTSCFile f;
   f.loadFromText("Farma { Trawa { ilosc = 3 } }");
   struct Case {
@@ -51,7 +63,7 @@ TEST(TscFile, LookUpFoldsOnlyAtoZ) {
   EXPECT_EQ(printed.size(), 1u);
 }
 
-TEST(TscFile, SortIsStableByteOrderAndIndexFindsEveryCase) {
+TEST_F(TscFile, SortIsStableByteOrderAndIndexFindsEveryCase) {
   TTSCFile f;
   f.loadFromText("g { b = 1 a = 2 _x = 3 B = 4 b = 6 }");
   f.SetStringKey("g", "1", "5", 0, 0);
@@ -71,7 +83,7 @@ TEST(TscFile, SortIsStableByteOrderAndIndexFindsEveryCase) {
     EXPECT_EQ(f.ResolveKey("G", n), f._ResolveKey("G", n)) << n;
 }
 
-TEST(TscFile, LongNamesSortByEveryByteAndStayStable) {
+TEST_F(TscFile, LongNamesSortByEveryByteAndStayStable) {
   TTSCFile f;
   const char* set[] = {"abcdefghZ", "abcdefgh",         "abcdefghA", "abcdefg",
                        "abcdefgh",  "abcdefgh\xc5\x82", "abcdefghZ"};
@@ -85,13 +97,13 @@ TEST(TscFile, LongNamesSortByEveryByteAndStayStable) {
                                            "abcdefghZ/0", "abcdefghZ/6", "abcdefgh\xc5\x82/5"}));
 }
 
-TEST(TscFile, DuplicateKeysInTextFirstWins) {
+TEST_F(TscFile, DuplicateKeysInTextFirstWins) {
   TTSCFile f;
   f.loadFromText("g { k = 1 k = 2 }");
   EXPECT_EQ(f.GetStringKey("g", "k", 0), "1");
 }
 
-TEST(TscFile, SetIntoLoadedObject) {
+TEST_F(TscFile, SetIntoLoadedObject) {
   TTSCFile f;
   f.loadFromText("g { apple = 1 zebra = 2 }");
   f.SetStringKey("g", "Avocado", "x", 0, 0);
@@ -103,7 +115,7 @@ TEST(TscFile, SetIntoLoadedObject) {
   EXPECT_EQ(names(f), (std::vector<std::string>{"apple", "Avocado", "zebra", "moose"}));
 }
 
-TEST(TscFile, SettingTwiceWithoutLookUpMakesTwoKeys) {
+TEST_F(TscFile, SettingTwiceWithoutLookUpMakesTwoKeys) {
   TTSCFile f;
   f.SetNumberKey("g", "k", 1, 0, 0);
   f.SetNumberKey("g", "k", 2, 0, 0);
@@ -126,7 +138,7 @@ TEST(TscFile, SettingTwiceWithoutLookUpMakesTwoKeys) {
   EXPECT_EQ(h.GetNumberKey("g", "k", 1), 4.0f);
 }
 
-TEST(TscFile, TestingFlagForcesLookUp) {
+TEST_F(TscFile, TestingFlagForcesLookUp) {
   TTSCFile f;
   TTSCFile::_Testing = 1;
   f.SetStringKey("g", "k", "a", 0, 0);
@@ -136,7 +148,7 @@ TEST(TscFile, TestingFlagForcesLookUp) {
   EXPECT_EQ(f.GetStringKey("g", "k", 0), "b");
 }
 
-TEST(TscFile, SparseIndicesAndValuesPastTheCount) {
+TEST_F(TscFile, SparseIndicesAndValuesPastTheCount) {
   TTSCFile f;
   f.SetNumberKey("g", "k", 7, 3, 0);
   auto k = f.ResolveKey("g", "k");
@@ -152,7 +164,7 @@ TEST(TscFile, SparseIndicesAndValuesPastTheCount) {
   EXPECT_EQ(f.GetNumberKey("g", "k", 500), 0.0f);
 }
 
-TEST(TscFile, IndicesOutsideTheArraysAreRefused) {
+TEST_F(TscFile, IndicesOutsideTheArraysAreRefused) {
   TTSCFile f;
   f.SetStringKey("g", "k", "a", 0, 0);
   auto printed = printedBy([&] {
@@ -167,7 +179,7 @@ TEST(TscFile, IndicesOutsideTheArraysAreRefused) {
   EXPECT_EQ(f.KeyList.size(), 1u);
 }
 
-TEST(TscFile, NumberFormatsAndConversion) {
+TEST_F(TscFile, NumberFormatsAndConversion) {
   struct Case {
     float value;
     const char* text;
@@ -189,7 +201,7 @@ TEST(TscFile, NumberFormatsAndConversion) {
   EXPECT_EQ(f.GetNumberKey("g", "t", 0), 0.0f);
 }
 
-TEST(TscFile, EmptyAndWideInitialsGetSlots) {
+TEST_F(TscFile, EmptyAndWideInitialsGetSlots) {
   TTSCFile f;
   f.SetStringKey("g", "", "empty", 0, 0);
   f.SetStringKey("g",
@@ -223,7 +235,7 @@ TEST(TscFile, EmptyAndWideInitialsGetSlots) {
   EXPECT_EQ(f.GetStringKey("g", "", 0), "empty");
 }
 
-TEST(TscFile, LoadReplacesContentAndKeepsDefinitions) {
+TEST_F(TscFile, LoadReplacesContentAndKeepsDefinitions) {
   TTSCFile f;
   f.loadFromText("#define big 99\na { x = 1 }");
   f.SetStringKey("a", "y", "set", 0, 0);
@@ -239,7 +251,7 @@ TEST(TscFile, LoadReplacesContentAndKeepsDefinitions) {
   EXPECT_EQ(f.GroupList[0]->Name, "b");
 }
 
-TEST(TscFile, LinesCountOnAcrossLoads) {
+TEST_F(TscFile, LinesCountOnAcrossLoads) {
   TTSCFile f;
   f.loadFromText("a { }\n\n");
   auto printed = printedBy([&] { f.loadFromText("$"); });
@@ -247,7 +259,7 @@ TEST(TscFile, LinesCountOnAcrossLoads) {
             (std::vector<std::string>{"ERROR: Unknown character ('$') at line 3, character 2"}));
 }
 
-TEST(TscFile, ListsByFoldedPath) {
+TEST_F(TscFile, ListsByFoldedPath) {
   TTSCFile f;
   f.loadFromText("Profile { chmury { a = 1 } b = 2 } other { c = 3 }");
   f.CreateGroup("profile::CHMURY", "deep");
@@ -266,7 +278,7 @@ TEST(TscFile, ListsByFoldedPath) {
   EXPECT_EQ(f.GetStringKey("profile::chmury", "a", 0), "changed");
 }
 
-TEST(TscFile, LoadDecodesEveryEncodingAndPrintsThePath) {
+TEST_F(TscFile, LoadDecodesEveryEncodingAndPrintsThePath) {
   testutil::TempDir dir;
   struct Case {
     const char* name;
@@ -308,7 +320,7 @@ TEST(TscFileDeathTest, MissingFileEndsTheProgramNamingIt) {
 
 // Error lines of a text: a character outside printable ASCII is escaped, each error is
 // printed once, and a text full of errors shows 20 of them and counts the rest.
-TEST(TscFile, ErrorLinesAreEscapedShownOnceAndCapped) {
+TEST_F(TscFile, ErrorLinesAreEscapedShownOnceAndCapped) {
   std::string noise(512, '\0');
   std::mt19937 rng(30);
   for (char& c : noise) c = static_cast<char>(rng());
