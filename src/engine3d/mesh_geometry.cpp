@@ -11,9 +11,11 @@
 
 void TMesh::FlipMesh() {
   for (int i = 1; i <= no_surfs; ++i)
-    if (auto s = GetSurface(i))
+    if (auto s = GetSurface(i)) {
+      ++s->changes;
       for (int t = 0; t < s->no_tris; ++t)
         std::swap(s->tris[size_t(t) * 3], s->tris[size_t(t) * 3 + 2]);
+    }
 }
 
 void TMesh::PaintMesh(const TBrush& b) {
@@ -78,6 +80,7 @@ void TMesh::PositionMesh(float x, float y, float z) {
 void TMesh::TransformMesh(const TMatrix& m) {
   for (int i = 1; i <= no_surfs; ++i)
     if (auto s = GetSurface(i)) {
+      ++s->changes;
       const int n = std::min(s->no_verts, int(s->vert_coords.size() / 3));
       for (int v = 0; v < n; ++v) {
         float* p = &s->vert_coords[size_t(v) * 3];

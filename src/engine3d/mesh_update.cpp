@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine3d/brush.h"
 #include "engine3d/global.h"
@@ -143,6 +144,56 @@ const float* positions(const TMesh& mesh, const TSurface& surf, const TSurface* 
   return surf.vert_coords.data();
 }
 
+// Screen pixels per unit of the mesh's own space at its origin, by its longest axis;
+// 0 where that cannot be told.
+float pixelsPerUnit(const TMatrix& world) {
+  GLfloat proj[16], view[16];
+  GLint vp[4];
+  glGetFloatv(GL_PROJECTION_MATRIX, proj);
+  glGetFloatv(GL_MODELVIEW_MATRIX, view);
+  glGetIntegerv(GL_VIEWPORT, vp);
+  const float* m = world.data();
+  float pv[16], c[16];
+  auto mul = [](const float* a, const float* b, float* out) {
+    for (int col = 0; col < 4; ++col)
+      for (int row = 0; row < 4; ++row) {
+        float sum = 0;
+        for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[col * 4 + k];
+        out[col * 4 + row] = sum;
+      }
+  };
+  mul(proj, view, pv);
+  mul(pv, m, c);
+  const float w = c[15];
+  if (!(w > 0)) return 0;
+  float best = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float x = c[axis * 4] * float(vp[2]) * 0.5f, y = c[axis * 4 + 1] * float(vp[3]) * 0.5f;
+    best = std::max(best, std::sqrt(x * x + y * y) / w);
+  }
+  return std::isfinite(best) ? best : 0;
+}
+
+// Meshes drawn this small (radius in pixels) with this many triangles get a lighter
+// triangle list whose surface stays within half a pixel of the full one.
+constexpr float kSmallRadius = 100;
+constexpr int kManyTriangles = 512;
+constexpr float kTolerancePixels = 0.5f;
+
+// The triangles to draw for a surface: the full list, or a lighter one where the mesh is
+// small on screen. The tolerance is a power of two in the mesh's units, so ponies of a few
+// sizes share a handful of lists.
+const std::uint16_t* trianglesToDraw(TSurface& surf, float pixels_per_unit, int& count) {
+  count = surf.no_tris * 3;
+  if (surf.no_tris < kManyTriangles || !(pixels_per_unit > 0)) return surf.tris.data();
+  if (surf.Radius() * pixels_per_unit > kSmallRadius) return surf.tris.data();
+  const float tolerance = std::exp2(std::floor(std::log2(kTolerancePixels / pixels_per_unit)));
+  const std::vector<std::uint16_t>& lighter = surf.LighterTriangles(tolerance);
+  if (lighter.empty()) return surf.tris.data();
+  count = int(lighter.size());
+  return lighter.data();
+}
+
 }  // namespace
 
 int TMesh::Update() {
@@ -158,10 +209,11 @@ int TMesh::Update() {
 
   const int units = unitCount();
   const TMatrix& draw_mat = dynamic_cast<const TSprite*>(this) ? mat_sp : mat;
+  const float pixels_per_unit = pixelsPerUnit(draw_mat);
   std::size_t anim_index = 0;
 
   for (const auto& surf_ptr : *surf_list) {
-    const TSurface& surf = *surf_ptr;
+    TSurface& surf = *surf_ptr;
     // Posed positions come from the copy in step with this surface; a mesh with fewer
     // copies than surfaces draws the rest from the shared vertices.
     const TSurface* anim_copy = nullptr;
@@ -227,7 +279,9 @@ int TMesh::Update() {
     glMultMatrixf(draw_mat.data());
     if (surf.no_tris > 0 && surf.tris.size() >= std::size_t(surf.no_tris) * 3) {
       plat::pictureTouched();
-      glDrawElements(GL_TRIANGLES, surf.no_tris * 3, GL_UNSIGNED_SHORT, surf.tris.data());
+      int count = 0;
+      const std::uint16_t* indices = trianglesToDraw(surf, pixels_per_unit, count);
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices);
     }
     glPopMatrix();
 

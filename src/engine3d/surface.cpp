@@ -1,5 +1,10 @@
 #include "engine3d/surface.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine3d/simplify.h"
+
 std::shared_ptr<TSurface> TSurface::Copy() const {
   auto s = std::make_shared<TSurface>(*this);
   if (brush) s->brush = brush->Copy();
@@ -7,6 +12,7 @@ std::shared_ptr<TSurface> TSurface::Copy() const {
 }
 
 void TSurface::ClearSurface(int clear_verts, int clear_tris) {
+  ++changes;
   if (clear_verts) {
     no_verts = 0;
     vert_coords.clear();
@@ -37,6 +43,7 @@ void TSurface::ReserveVertices(int n) {
 int TSurface::AddVertex(float x, float y, float z, float u, float v, float /*w*/) {
   if (no_verts >= kMaxVertices) return -1;
   ++no_verts;
+  ++changes;
   ReserveVertices(no_verts);
   const size_t i = size_t(no_verts) - 1;
   vert_coords[i * 3] = x;
@@ -61,6 +68,7 @@ float TSurface::Stored(const std::vector<float>& a, int vid, int stride, int k) 
 }
 
 void TSurface::VertexCoords(int vid, float x, float y, float z) {
+  ++changes;
   if (!inside(vert_coords, vid, 3)) return;
   float* p = &vert_coords[size_t(vid) * 3];
   p[0] = x;
@@ -149,4 +157,30 @@ float TSurface::TriangleNY(int tri) const {
 float TSurface::TriangleNZ(int tri) const {
   const Edges e = edges(*this, tri);
   return float(e.ax * e.by - e.ay * e.bx);
+}
+
+const std::vector<std::uint16_t>& TSurface::LighterTriangles(float tolerance) {
+  for (const Lighter& l : lighter_)
+    if (l.tolerance == tolerance && l.changes == changes) return l.tris;
+  std::erase_if(lighter_, [&](const Lighter& l) { return l.changes != changes; });
+  // A few sizes at most live at once (ponies of a few ages); the oldest goes first.
+  if (lighter_.size() >= 8) lighter_.erase(lighter_.begin());
+  const int verts = std::min(no_verts, int(vert_coords.size() / 3));
+  const int count = std::min(no_tris, int(tris.size() / 3));
+  lighter_.push_back(
+      {tolerance, changes, SimplifyTriangles(vert_coords.data(), verts, tris.data(), count, tolerance)});
+  return lighter_.back().tris;
+}
+
+float TSurface::Radius() {
+  if (radius_changes_ != changes) {
+    float r2 = 0;
+    const std::size_t n = std::min(std::size_t(std::max(no_verts, 0)) * 3, vert_coords.size());
+    for (std::size_t i = 0; i + 2 < n; i += 3)
+      r2 = std::max(r2, vert_coords[i] * vert_coords[i] + vert_coords[i + 1] * vert_coords[i + 1] +
+                            vert_coords[i + 2] * vert_coords[i + 2]);
+    radius_ = std::sqrt(r2);
+    radius_changes_ = changes;
+  }
+  return radius_;
 }

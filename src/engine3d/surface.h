@@ -29,6 +29,9 @@ class TSurface {
   int tri_array_size = 1;
   int vmin = 1000000;
   int vmax = 0;
+  // Bumped by every change of positions or triangles, so lighter lists of older geometry
+  // are built again.
+  unsigned changes = 0;
 
   // Independent copy; the brush is copied too (textures stay shared).
   std::shared_ptr<TSurface> Copy() const;
@@ -39,6 +42,7 @@ class TSurface {
   // New triangle count. Indices are stored in 16 bits. Inline: models add thousands.
   int AddTriangle(int v0, int v1, int v2) {
     ++no_tris;
+    ++changes;
     ReserveTriangles(no_tris);
     const size_t t = size_t(no_tris) - 1;
     tris[t * 3] = std::uint16_t(v2);
@@ -75,6 +79,12 @@ class TSurface {
   float TriangleNY(int tri) const;
   float TriangleNZ(int tri) const;
 
+  // A lighter triangle list of the rest positions, within `tolerance` of the surface
+  // (simplify.h); built on first use for each tolerance and kept.
+  const std::vector<std::uint16_t>& LighterTriangles(float tolerance);
+  // Distance of the farthest vertex from the origin.
+  float Radius();
+
   // Grows every vertex array to hold at least n vertices (doubling).
   void ReserveVertices(int n);
   // Grows the triangle list to hold at least n triangles (doubling).
@@ -85,5 +95,14 @@ class TSurface {
   }
 
  private:
+  struct Lighter {
+    float tolerance;
+    unsigned changes;
+    std::vector<std::uint16_t> tris;
+  };
+  std::vector<Lighter> lighter_;
+  unsigned radius_changes_ = ~0u;
+  float radius_ = 0;
+
   float Stored(const std::vector<float>& a, int vid, int stride, int k) const;
 };

@@ -1,6 +1,7 @@
 // Pictures of meshes rendered through a camera, alone and between 2D drawing.
 #include <GL/glew.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine3d/sprite.h"
 #include "engine3d/surface.h"
 #include "foundation/gfx/switch2d.h"
+#include "dense_sphere.h"
 #include "gl_scene_fixture.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
@@ -471,6 +473,56 @@ TEST_F(MeshRender, MeshAndTwoDimensionalImagesShareOneFrame) {
   EXPECT_EQ(pixel(385, 210), 0xFFFF00u);  // 2D over the mesh
   EXPECT_EQ(pixel(385, 250), 0xFFFFFFu);  // mesh below the bar
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A dense mesh drawn small takes a lighter triangle list that still covers the same disc:
+// no holes, no bites out of the outline. Drawn large it keeps every triangle.
+TEST_F(MeshRender, DenseMeshDrawnSmallSendsFewerTrianglesForTheSamePicture) {
+  if (!GLEW_VERSION_3_0) GTEST_SKIP() << "no primitive count query";
+  struct Case {
+    const char* what;
+    float z;
+    bool lighter;
+  };
+  const Case cases[] = {{"small", 6, true}, {"large", 3, false}};
+  for (const Case& c : cases) {
+    auto ball = TMesh::CreateMesh();
+    TSurface& s = *ball->CreateSurface();
+    denseSphere(s, 1, 40, 80);
+    ball->PositionEntity(0, 0, c.z);
+    ball->EntityColor(255, 0, 0);
+    ball->EntityFX(1);
+    frame();
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+    ball->Update();
+    glEndQuery(GL_PRIMITIVES_GENERATED);
+    GLuint sent = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &sent);
+    glDeleteQueries(1, &query);
+    if (c.lighter)
+      EXPECT_LT(int(sent), s.no_tris / 2) << c.what;
+    else
+      EXPECT_EQ(int(sent), s.no_tris) << c.what;
+
+    // The disc's radius along the middle row, then every pixel well inside it is the
+    // ball's and every pixel well outside is the clear colour.
+    int right = 400;
+    while (right < kWidth - 1 && pixel(right + 1, 300) == 0xFF0000u) ++right;
+    const double r = right - 400 + 0.5;
+    ASSERT_GT(r, 20) << c.what;
+    int holes = 0, bites = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const double d = std::hypot(x + 0.5 - 400, y + 0.5 - 300);
+        if (d < r - 1.5 && pixel(x, y) != 0xFF0000u) ++holes;
+        if (d > r + 1.5 && pixel(x, y) != 0x000040u) ++bites;
+      }
+    EXPECT_EQ(holes, 0) << c.what;
+    EXPECT_EQ(bites, 0) << c.what;
+    ball->FreeEntity();
+  }
 }
 
 }  // namespace
