@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -48,6 +49,13 @@ struct State {
   bool offscreenShown = false;
   // The picture serial right after the last flip.
   unsigned long long flippedAt = 0;
+  // Presenting an unchanged picture again is skipped while the window keeps what it was
+  // last given: until an event says its content may be gone, its drawable changes size,
+  // or a second's frames went by.
+  std::atomic<bool> contentMayBeLost{true};
+  int presentedW = 0, presentedH = 0;
+  int framesKept = 0;
+  unsigned long long presents = 0;
 
   int clsR = 0, clsG = 0, clsB = 0;
   unsigned long long serial = 1;
@@ -194,6 +202,28 @@ void bindTarget() {
   }
 }
 
+// Window events after which the window may no longer show the last presented frame.
+int watchWindowContent(void*, SDL_Event* e) {
+  if (e->type == SDL_DISPLAYEVENT) {
+    g.contentMayBeLost = true;
+  } else if (e->type == SDL_WINDOWEVENT) {
+    switch (e->window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        g.contentMayBeLost = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return 0;
+}
+
 bool createWindow(int width, int height, bool full) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "1");
@@ -249,6 +279,7 @@ bool createWindow(int width, int height, bool full) {
     return false;
   }
   SDL_GL_MakeCurrent(g.window, g.context);
+  SDL_AddEventWatch(watchWindowContent, nullptr);
   ++g.generation;
   g.swapInterval = -2;
   int depthBits = 0;
@@ -384,6 +415,11 @@ void present() {
     if (scissor) glEnable(GL_SCISSOR_TEST);
   }
   SDL_GL_SwapWindow(g.window);
+  g.contentMayBeLost = false;
+  g.presentedW = dw;
+  g.presentedH = dh;
+  g.framesKept = 0;
+  ++g.presents;
   g.offscreenFrame = false;
   chooseTarget(dw, dh);
   bindTarget();
@@ -418,6 +454,7 @@ bool openGraphics(int width, int height, int depth, int rate, int flags) {
   }
   g.offscreenFrame = false;
   g.offscreenShown = false;
+  g.contentMayBeLost = true;
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(g.window, &dw, &dh);
   chooseTarget(dw, dh);
@@ -432,6 +469,7 @@ void closeGraphics() {
   if (!g.window) return;
   SDL_GL_MakeCurrent(g.window, g.context);
   destroyTarget();
+  SDL_DelEventWatch(watchWindowContent, nullptr);
   SDL_GL_MakeCurrent(g.window, nullptr);
   SDL_GL_DeleteContext(g.context);
   SDL_DestroyWindow(g.window);
@@ -481,10 +519,25 @@ bool reopenLastFrame() {
   return kept;
 }
 
+// True when the window still shows the offscreen picture it was last given, so presenting
+// it again would change nothing. A swap that waits for the retrace is what paces an
+// unpaced loop, so that one is never skipped.
+static bool windowKeepsPicture(int sync) {
+  if (g.contentMayBeLost || g.framesKept >= g.rate || (sync == 1 && !g.pacing)) return false;
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(g.window, &dw, &dh);
+  return dw == g.presentedW && dh == g.presentedH;
+}
+
 bool flipAgain(int sync) {
   if (!g.window || !g.fbo || !g.offscreenShown) return false;
-  g.offscreenFrame = true;
-  pacedPresent(sync);
+  if (windowKeepsPicture(sync)) {
+    if (sync != 0 && g.pacing) g.pacer.wait();
+    ++g.framesKept;
+  } else {
+    g.offscreenFrame = true;
+    pacedPresent(sync);
+  }
   pumpEvents();
   return true;
 }
@@ -570,6 +623,8 @@ void pictureToWindow(int& x, int& y) {
 unsigned windowId() { return g.window ? SDL_GetWindowID(g.window) : 0; }
 
 void setPresentByBlit(bool on) { g.presentByBlit = on; }
+
+unsigned long long presentCount() { return g.presents; }
 
 void setDirectDrawing(bool allowed) {
   g.directAllowed = allowed;

@@ -33,7 +33,8 @@ unsigned long long pictureSerial();
 // Anything that draws past the 2D layer (the 3D engine) says so here.
 void pictureTouched();
 // Presents the last flipped picture again without drawing, paced and pumping events as
-// flip does. False, with nothing done, where the picture does not outlive a flip (no
+// flip does; while the window still shows it (no expose, resize or the like since, and
+// less than a second's frames) the window is left as it is. False, with nothing done, where the picture does not outlive a flip (no
 // offscreen picture, or the last frame was drawn straight into the window): the caller
 // draws the frame then. A StillFrame's frames are drawn so that they outlive it.
 bool flipAgain(int sync = -1);

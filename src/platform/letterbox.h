@@ -45,6 +45,9 @@ void pictureToWindow(int& x, int& y);
 // graphics.cpp: false presents through a textured quad instead of a framebuffer blit
 // (the path taken where the blit extension is missing); tests flip it.
 void setPresentByBlit(bool on);
+// graphics.cpp: frames actually handed to the window so far (a flipAgain whose picture
+// the window still shows hands none).
+unsigned long long presentCount();
 // graphics.cpp: false keeps every frame offscreen even where the window is the picture's
 // size; tests flip it.
 void setDirectDrawing(bool allowed);

@@ -82,8 +82,9 @@ TEST(SimplifyTriangles, SmoothShapesLoseTrianglesButStayClosedRoundAndFacingOut)
       const P m{(a.x + b.x + cc.x) / 3, (a.y + b.y + cc.y) / 3, (a.z + b.z + cc.z) / 3};
       if (outward * (n.x * m.x + n.y * m.y / c.squash + n.z * m.z) <= 0) ++turned;
       // A flat triangle sinks below the sphere by little more than the tolerance.
-      if (c.squash == 1)
+      if (c.squash == 1) {
         EXPECT_GT(std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z), radius - 3 * c.tolerance);
+      }
     }
     EXPECT_EQ(turned, 0) << c.what;
   }

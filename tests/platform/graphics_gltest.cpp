@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/clock.h"
@@ -130,6 +131,53 @@ TEST_F(GraphicsTest, DirectAndOffscreenFramesShowTheSamePixels) {
   EXPECT_NE(shownPixel(310, 450), shownPixel(690, 450));  // each plane in front at one end
 }
 
+// Every pixel the window got at the last present (see shownPixel), rows bottom-up.
+std::vector<GLubyte> shownPixels() {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  glReadBuffer(GL_BACK);
+  std::vector<GLubyte> rgb(800 * 600 * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, target);
+  return rgb;
+}
+
+// Overwrites what the window was given, so a later present shows.
+void spoilShownPixels() {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  glDrawBuffer(GL_BACK);
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, target);
+}
+
+void sendWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = plat::internal::windowId();
+  e.window.event = event;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+// Flips a patterned frame drawn offscreen and presents it again until a call leaves the
+// window alone.
+void flipStillFrame() {
+  plat::internal::drawFrameOffscreen();
+  fill(0, 0, 800, 600, 0x00FF00);
+  fill(100, 100, 300, 250, 0xFF0000);
+  plat::flip(0);
+  for (int i = 0; i < 10; ++i) {
+    const auto before = plat::internal::presentCount();
+    ASSERT_TRUE(plat::flipAgain(0));
+    if (plat::internal::presentCount() == before) return;
+  }
+  FAIL() << "every flipAgain presented";
+}
+
 // Where frames go straight into the window, a frame can be presented again only when it
 // was drawn offscreen for that purpose.
 TEST_F(GraphicsTest, OnlyAFrameDrawnOffscreenIsPresentedAgain) {
@@ -144,6 +192,8 @@ TEST_F(GraphicsTest, OnlyAFrameDrawnOffscreenIsPresentedAgain) {
   plat::flip(0);
   EXPECT_TRUE(plat::internal::drawingDirect()) << "the next frame goes to the window again";
   fill(0, 0, 800, 600, 0x0000FF);  // drawn, never flipped
+  sendWindowEvent(SDL_WINDOWEVENT_EXPOSED);  // so the window is given the frame again
+  plat::pumpEvents();
   EXPECT_TRUE(plat::flipAgain(0));
   EXPECT_TRUE(near(shownPixel(400, 300), 0x00FF00)) << std::hex << shownPixel(400, 300);
   EXPECT_TRUE(plat::flipAgain(0));
@@ -152,6 +202,74 @@ TEST_F(GraphicsTest, OnlyAFrameDrawnOffscreenIsPresentedAgain) {
   plat::cls();
   plat::flip(0);
   EXPECT_FALSE(plat::flipAgain(0));
+}
+
+TEST_F(GraphicsTest, AnUnchangedFrameIsPresentedAgainOnlyWhenTheWindowMayHaveLostIt) {
+  flipStillFrame();
+  const std::vector<GLubyte> shown = shownPixels();
+  const auto presents = plat::internal::presentCount();
+  spoilShownPixels();
+  EXPECT_TRUE(plat::flipAgain(0));
+  EXPECT_EQ(plat::internal::presentCount(), presents);
+  EXPECT_TRUE(near(shownPixel(400, 300), 0x0000FF)) << "the window was given nothing";
+
+  sendWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_TRUE(plat::flipAgain(0));
+  EXPECT_EQ(plat::internal::presentCount(), presents + 1);
+  EXPECT_TRUE(shownPixels() == shown) << "the same picture again";
+}
+
+TEST_F(GraphicsTest, WindowEventsThatMayLoseItsContentPresentTheFrameAgain) {
+  struct Case {
+    Uint8 event;
+    bool presents;
+  };
+  const Case cases[] = {
+      {SDL_WINDOWEVENT_EXPOSED, true},      {SDL_WINDOWEVENT_SHOWN, true},
+      {SDL_WINDOWEVENT_RESIZED, true},      {SDL_WINDOWEVENT_SIZE_CHANGED, true},
+      {SDL_WINDOWEVENT_MAXIMIZED, true},    {SDL_WINDOWEVENT_RESTORED, true},
+      {SDL_WINDOWEVENT_DISPLAY_CHANGED, true}, {SDL_WINDOWEVENT_MOVED, false},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_ENTER, false},
+  };
+  flipStillFrame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.event));
+    sendWindowEvent(c.event);
+    plat::pumpEvents();
+    const auto before = plat::internal::presentCount();
+    EXPECT_TRUE(plat::flipAgain(0));
+    EXPECT_EQ(plat::internal::presentCount(), before + (c.presents ? 1 : 0));
+    EXPECT_TRUE(plat::flipAgain(0));
+    EXPECT_EQ(plat::internal::presentCount(), before + (c.presents ? 1 : 0)) << "once only";
+  }
+  // A display change (mode, orientation) counts too.
+  SDL_Event e{};
+  e.type = SDL_DISPLAYEVENT;
+  e.display.event = SDL_DISPLAYEVENT_ORIENTATION;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  const auto before = plat::internal::presentCount();
+  EXPECT_TRUE(plat::flipAgain(0));
+  EXPECT_EQ(plat::internal::presentCount(), before + 1);
+}
+
+// Without any event the kept picture still reaches the window once a second's frames, and
+// a swap that waits for the retrace (what paces an unpaced loop) always happens.
+TEST_F(GraphicsTest, AKeptFrameIsPresentedOnceASecondAndWhereTheSwapPaces) {
+  flipStillFrame();
+  sendWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  plat::pumpEvents();
+  auto before = plat::internal::presentCount();
+  ASSERT_TRUE(plat::flipAgain(0));
+  ASSERT_EQ(plat::internal::presentCount(), before + 1);
+  before = plat::internal::presentCount();
+  for (int i = 0; i < 60; ++i) ASSERT_TRUE(plat::flipAgain(0));
+  EXPECT_EQ(plat::internal::presentCount(), before);
+  ASSERT_TRUE(plat::flipAgain(0));
+  EXPECT_EQ(plat::internal::presentCount(), before + 1);
+
+  before = plat::internal::presentCount();
+  ASSERT_TRUE(plat::flipAgain(1));
+  EXPECT_EQ(plat::internal::presentCount(), before + 1);
 }
 
 TEST_F(GraphicsTest, ClsUsesItsOwnColourWhateverGlClearColorSays) {
