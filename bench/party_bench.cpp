@@ -24,6 +24,8 @@
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/memory.h"
+#include "platform/pending_draws.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
 #include "pony_meshes.h"
@@ -33,6 +35,9 @@
 namespace {
 
 constexpr int kTiles = 35;
+
+// The game keeps freed memory for reuse from its start; so does this program.
+const bool kGameMemory = (plat::keepFreedMemory(), true);
 
 struct Party {
   std::shared_ptr<TWesele> w = std::make_shared<TWesele>();
@@ -55,6 +60,8 @@ struct Party {
     zBuffer = std::make_shared<TZBuffer>();
     zBuffer->setup(7);
     wesele = w;
+    // Launchers belong to the map: a party before this one leaves its own behind.
+    TRakieta::listaWyrzutni.clear();
     listaKucykow.clear();
     plat::seedRandom(49);
     auto grass = std::make_shared<TObrazek>();
@@ -110,6 +117,7 @@ struct Party {
     w->mlodyKucyk1.reset();
     w->mlodyKucyk2.reset();
     wesele.reset();
+    TRakieta::listaWyrzutni.clear();
     listaKucykow.clear();
     listaTraw.clear();
     listaRoslin.clear();
@@ -178,6 +186,7 @@ void BM_PartyWholeFrame(benchmark::State& state) {
     farma->setup3d();
     p.w->setup3d();
     std::vector<double> ms;
+    const auto batches = plat::batchesDrawn();
     for (auto _ : state) {
       const auto t0 = std::chrono::steady_clock::now();
       p.step();
@@ -189,7 +198,12 @@ void BM_PartyWholeFrame(benchmark::State& state) {
               .count());
     }
     std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+    if (!ms.empty()) {
+      state.counters["median_ms"] = ms[ms.size() / 2];
+      state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+      // Runs of pictures handed to OpenGL a frame.
+      state.counters["batches"] = double(plat::batchesDrawn() - batches) / double(ms.size());
+    }
   }
   c3d.reset();
   plat::changeDir(before);

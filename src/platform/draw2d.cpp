@@ -263,8 +263,7 @@ struct View {
 // Pictures waiting to be drawn as one: same texture, blending, filtering, scissor box and
 // matrices; each corner carries its own colour and alpha.
 struct BatchKey {
-  Image* img = nullptr;  // a freed image draws what waits first
-  int frame = 0;
+  const void* texture = nullptr;
   int blend = 0;
   GLint mag = 0, min = 0;  // 0: the texture's own filtering
   Scissor scissor;
@@ -277,11 +276,15 @@ struct Corner {
 
 struct Batch {
   BatchKey key;
+  // Binds the texture: a freed image draws what waits first.
+  Image* img = nullptr;
+  int frame = 0;
   View view;
   std::vector<Corner> corners;
 };
 
 Batch g_batch;
+std::uint64_t g_batchesDrawn = 0;
 constexpr std::size_t kFewCorners = 4 * 8;
 
 // Every client array but the batch's own is off while it draws (the 3D engine leaves its
@@ -346,7 +349,8 @@ void flushBatch() {
   }
   const BatchKey& k = g_batch.key;
   prepare(true, k.blend, 1, 1, 1, 1, k.scissor);
-  if (!k.img->bind(k.frame)) {
+  ++g_batchesDrawn;
+  if (!g_batch.img->bind(g_batch.frame)) {
     g_batch.corners.clear();
     return;
   }
@@ -417,6 +421,8 @@ void flushDraws() {
   flushBatch();
   if (keep) glPopAttrib();
 }
+
+std::uint64_t batchesDrawn() { return g_batchesDrawn; }
 
 void setDrawRecorder(std::function<void(const DrawRecord&)> recorder) {
   g_recorder = std::move(recorder);
@@ -512,16 +518,15 @@ void imageNow(Image* img, float x, float y, int frame) {
   const View view = View::current();
   if (view.outside(xs, ys)) return;
   pictureTouched();
-  const bool joins =
-      !g_batch.corners.empty() && g_batch.key.img == img && g_batch.key.frame == frame;
+  const void* texture = img->textureOf(frame);
+  const bool joins = !g_batch.corners.empty() && g_batch.key.texture == texture;
   // Uploads the frame at its first draw; then whether it is opaque is known.
   if (!joins) {
     if (glActiveTextureARB) glActiveTextureARB(GL_TEXTURE0_ARB);
     if (!img->bind(frame)) return;
   }
   BatchKey key;
-  key.img = img;
-  key.frame = frame;
+  key.texture = texture;
   key.blend = g_state.blend;
   // Cheaper ways to the same pixels (a software renderer spends most of a frame here): an
   // opaque picture at full alpha covers whatever is behind it, so it needs no blending;
@@ -541,12 +546,16 @@ void imageNow(Image* img, float x, float y, int frame) {
   if (!g_batch.corners.empty() && !(g_batch.key == key && g_batch.view.sameAs(view))) flushBatch();
   if (g_batch.corners.empty()) {
     g_batch.key = key;
+    g_batch.img = img;
+    g_batch.frame = frame;
     g_batch.view = view;
   }
   const GLfloat r = g_state.r / 255.0f, g = g_state.g / 255.0f, b = g_state.b / 255.0f;
-  static constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
+  float tu0, tv0, tu1, tv1;
+  img->texRect(frame, tu0, tv0, tu1, tv1);
+  const float us[4] = {tu0, tu1, tu1, tu0}, vs[4] = {tv0, tv0, tv1, tv1};
   for (int i = 0; i < 4; ++i)
-    g_batch.corners.push_back({xs[i], ys[i], kU[i], kV[i], r, g, b, g_state.alpha});
+    g_batch.corners.push_back({xs[i], ys[i], us[i], vs[i], r, g, b, g_state.alpha});
 }
 
 // Rectangles, lines and ovals take the scale and rotation about their first point.

@@ -78,6 +78,91 @@ GLuint makeTexture(const Pixmap& pm, int flags) {
 
 }  // namespace
 
+// One texture holding the frames of packed images side by side, each in a one-pixel frame
+// of its own edge pixels, so filtering at its edges sees what clamping to them would.
+struct Image::Sheet {
+  std::shared_ptr<Pixmap> pixels;
+  int flags = 0;
+  unsigned texture = 0;
+  int generation = -1;
+
+  ~Sheet() {
+    if (!texture || !graphicsOpen() || contextGeneration() != generation) return;
+    flushDraws();
+    GLuint name = texture;
+    glDeleteTextures(1, &name);
+  }
+
+  bool bind() {
+    const int gen = contextGeneration();
+    if (gen != generation) {
+      texture = 0;
+      generation = gen;
+    }
+    if (!texture) {
+      texture = makeTexture(*pixels, flags);
+      return texture != 0;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    return true;
+  }
+};
+
+bool packImages(const std::vector<std::shared_ptr<Image>>& images) {
+  int width = 0, height = 0, flags = -1;
+  bool alpha = false;
+  for (const auto& img : images) {
+    if (!img || img->sheet_ || (img->flags_ & kMipmapped) || (flags >= 0 && img->flags_ != flags))
+      return false;
+    flags = img->flags_;
+    for (const auto& f : img->frames_) {
+      width += f->width() + 2;
+      height = std::max(height, f->height() + 2);
+      alpha = alpha || f->format() == PixFormat::RGBA8888;
+    }
+  }
+  if (width == 0) return false;
+  auto sheet = std::make_shared<Image::Sheet>();
+  sheet->flags = flags;
+  sheet->pixels =
+      std::make_shared<Pixmap>(width, height, alpha ? PixFormat::RGBA8888 : PixFormat::RGB888);
+  int left = 0;
+  for (const auto& img : images) {
+    img->rects_.clear();
+    for (const auto& f : img->frames_) {
+      const int w = f->width(), h = f->height();
+      for (int y = -1; y <= h; ++y)
+        for (int x = -1; x <= w; ++x)
+          sheet->pixels->writePixel(left + 1 + x, 1 + y,
+                                    f->readPixel(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1)));
+      const float W = float(width), H = float(height);
+      img->rects_.insert(img->rects_.end(),
+                         {(left + 1) / W, 1 / H, (left + 1 + w) / W, (1 + h) / H});
+      left += w + 2;
+    }
+    img->sheet_ = sheet;
+  }
+  return true;
+}
+
+const void* Image::textureOf(int i) const {
+  if (sheet_) return sheet_.get();
+  return i >= 0 && i < frameCount() ? static_cast<const void*>(&frames_[std::size_t(i)]) : nullptr;
+}
+
+void Image::texRect(int i, float& u0, float& v0, float& u1, float& v1) const {
+  if (sheet_ && i >= 0 && std::size_t(i) * 4 + 3 < rects_.size()) {
+    const float* r = &rects_[std::size_t(i) * 4];
+    u0 = r[0];
+    v0 = r[1];
+    u1 = r[2];
+    v1 = r[3];
+    return;
+  }
+  u0 = v0 = 0;
+  u1 = v1 = 1;
+}
+
 // A picture with alpha keeps it; one without gets the mask on load.
 Image::Image(std::vector<std::shared_ptr<Pixmap>> frames, int flags)
     : frames_(std::move(frames)), flags_(normaliseFlags(flags)) {
@@ -121,6 +206,10 @@ bool Image::bind(int i) {
   if (gen != generation_) {
     std::fill(textures_.begin(), textures_.end(), 0u);
     generation_ = gen;
+  }
+  if (sheet_) {
+    if (opaque_[i] < 0) opaque_[i] = allOpaque(pm) ? 1 : 0;
+    return sheet_->bind();
   }
   if (!textures_[i]) {
     textures_[i] = makeTexture(pm, flags_);

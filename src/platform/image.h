@@ -37,8 +37,16 @@ class Image {
   bool bind(int i);
   // Whether every pixel of frame `i` is fully opaque (known once it was bound).
   bool opaque(int i) const { return i >= 0 && i < int(opaque_.size()) && opaque_[i] == 1; }
+  // What frame `i` is drawn from: frames of packed images share one texture, and so this.
+  const void* textureOf(int i) const;
+  // Frame `i`'s part of its texture in texture coordinates: the whole of it unless packed.
+  void texRect(int i, float& u0, float& v0, float& u1, float& v1) const;
 
  private:
+  friend bool packImages(const std::vector<std::shared_ptr<Image>>& images);
+  struct Sheet;
+  std::shared_ptr<Sheet> sheet_;        // set when packed
+  std::vector<float> rects_;            // packed: u0, v0, u1, v1 of each frame
   std::vector<std::shared_ptr<Pixmap>> frames_;
   int flags_;
   int w_ = 0, h_ = 0;
@@ -48,6 +56,11 @@ class Image {
   int generation_ = -1;
   std::uint64_t serial_ = 0;
 };
+
+// Puts every frame of the images into one texture, so that draws of any of them in a row go
+// to OpenGL together; each draws the same pixels as before. They must share their flags and
+// not be mipmapped, else nothing changes and the answer is false.
+bool packImages(const std::vector<std::shared_ptr<Image>>& images);
 
 // flags -1 means masked + filtered. Null when the file is missing or undecodable.
 std::shared_ptr<Image> loadImage(const std::string& path, int flags = kDefaultFlags);

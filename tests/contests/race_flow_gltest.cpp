@@ -49,6 +49,7 @@ std::shared_ptr<TKucyk> clover;
 int cashBefore = 0, racesBefore = 0, winsBefore = 0, earnedBefore = 0, place = 0;
 float energyBefore = 0, happyBefore = 0, xBefore = 0, zBefore = 0;
 bool pictured = false;
+bool strainAnswered = false;
 
 // Clover is on the ground and a standing hurdle of her lane is nine of her last frame's
 // steps away: her jump, 15 frames at 50 ms a frame, is at its highest over the beam. (At
@@ -159,6 +160,8 @@ void onFrame() {
         happyBefore = clover->Cechy[4];
         xBefore = clover->x;
         zBefore = clover->z;
+        // The race draws from a known state, whatever the frames before it drew.
+        plat::seedRandom(5151);
         clickAndGo(590, 426, kRules);
       } else if (waited > 400) {
         fact("clock", std::to_string(WorldTime->day) + " " + std::to_string(WorldTime->g) + ":" +
@@ -238,10 +241,14 @@ void onFrame() {
                          clover->czasPowrotu == WorldTime->liczbaMinut() + 180);
         fact("paper", gazeta->wyniki && gazeta->wyniki->rodzaj == 1);
         clickAndGo(222, 371, kQuit);
-      } else if (waited > 2 && shownStart("Clover" + tekst("teksty::chorowanie", "ch2" + clover->plec))) {
-        press(270, 345);  // the strain after the race
+      } else if (!strainAnswered && waited > 2 &&
+                 shownStart("Clover" + tekst("teksty::chorowanie", "ch2" + clover->plec))) {
+        // The strain after the race: one click, as the notice still shows while it fades.
+        // Another press there would make a click that shuts the mouse's latch for the frame
+        // in which the return message's OK is pressed, and that click would be lost.
+        strainAnswered = true;
+        press(270, 345);
         pressed = true;
-        seen.clear();
       } else if (waited > 300) {
         stuck("the way home");
       }

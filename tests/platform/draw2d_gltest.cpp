@@ -1,5 +1,7 @@
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -8,6 +10,7 @@
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/pending_draws.h"
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"
 
@@ -574,6 +577,62 @@ TEST_F(Draw2DTest, PictureFreedAfterItsDrawStillShows) {
   plat::drawImage(next, 10, 0);
   EXPECT_EQ(pixel(1, 0), kRed);
   EXPECT_EQ(pixel(11, 0), kBlue);
+}
+
+// Pictures packed into one texture draw the pixels they drew apart, filtered, turned,
+// scaled and tinted, edges and all; a run of draws alternating between them goes to OpenGL
+// as one batch.
+TEST_F(Draw2DTest, PackedPicturesDrawAsApartInOneBatch) {
+  // Two 8 x 8 pictures with a clear border and different insides, as the confetti's are.
+  auto piece = [](std::uint32_t seed) {
+    Pixmap pm(8, 8, PixFormat::RGBA8888);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        const bool inside = x > 0 && y > 0 && x < 7 && y < 7;
+        pm.writePixel(x, y, inside ? 0xFF000000u | ((seed >> 8) & 0xFFFFFF) : 0x00FFFFFFu);
+      }
+    auto img = plat::loadImage(pm, plat::kFiltered | plat::kMasked);
+    img->midHandle();
+    return img;
+  };
+  auto drawAll = [](const std::shared_ptr<plat::Image>& a, const std::shared_ptr<plat::Image>& b) {
+    plat::cls();
+    fillRect(0, 0, 400, 100, 0x305070);
+    plat::setBlend(plat::kBlendAlpha);
+    for (int i = 0; i < 40; ++i) {
+      plat::setRotation(float(i * 37 % 360));
+      plat::setScale(1 + float(i % 3), 1 + float(i % 3));
+      plat::setAlpha(0.5f + float(i % 5) / 10);
+      plat::setColor(255 - i * 3, 100 + i * 2, 200);
+      plat::drawImage(i % 2 ? b : a, 10.3f + float(i) * 9.5f, 30.7f + float(i % 4) * 11);
+    }
+    reset2D();
+    return plat::grabPixmap(0, 0, 400, 100);
+  };
+  auto batchesOfARun = [](const std::shared_ptr<plat::Image>& a,
+                           const std::shared_ptr<plat::Image>& b) {
+    const auto before = plat::batchesDrawn();
+    plat::setBlend(plat::kBlendAlpha);
+    for (int i = 0; i < 3; ++i) plat::drawImage(i % 2 ? b : a, 100.0f + float(i) * 20, 200);
+    plat::flushDraws();
+    reset2D();
+    return plat::batchesDrawn() - before;
+  };
+  auto a = piece(1), b = piece(2);
+  const auto apart = drawAll(a, b);
+  EXPECT_EQ(batchesOfARun(a, b), 3u);
+  ASSERT_TRUE(plat::packImages({a, b}));
+  EXPECT_EQ(batchesOfARun(a, b), 1u);
+  const auto packed = drawAll(a, b);
+  int worst = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const std::uint32_t p = apart->readPixel(x, y), q = packed->readPixel(x, y);
+      for (int shift : {0, 8, 16})
+        worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+    }
+  EXPECT_LE(worst, 1);
 }
 
 }  // namespace

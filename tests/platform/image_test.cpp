@@ -180,3 +180,76 @@ TEST(ImageGl, BindWithoutAWindowDoesNothing) {
   EXPECT_FALSE(img->bind(0));
   EXPECT_FALSE(img->bind(5));
 }
+
+TEST(ImagePack, OnlyPicturesAlikeAndUnmipmappedShareATexture) {
+  auto make = [](int w, int h, int flags) {
+    return plat::loadImage(Pixmap(w, h, PixFormat::RGBA8888), flags);
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<plat::Image>> images;
+    bool packed;
+  };
+  const int kF = plat::kFiltered;
+  const std::vector<Case> cases = {
+      {"two of a kind", {make(8, 8, kF), make(6, 10, kF)}, true},
+      {"flags differ", {make(8, 8, kF), make(8, 8, 0)}, false},
+      {"mipmapped", {make(8, 8, kF | plat::kMipmapped), make(8, 8, kF | plat::kMipmapped)}, false},
+      {"a missing picture", {make(8, 8, kF), nullptr}, false},
+      {"none", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<const void*> before;
+    for (const auto& img : c.images)
+      if (img) before.push_back(img->textureOf(0));
+    EXPECT_EQ(plat::packImages(c.images), c.packed);
+    if (c.packed) {
+      EXPECT_EQ(c.images[0]->textureOf(0), c.images[1]->textureOf(0));
+    } else {
+      // Left as they were: each its own texture, drawn whole.
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(c.images[i]->textureOf(0), before[i]);
+        float u0, v0, u1, v1;
+        c.images[i]->texRect(0, u0, v0, u1, v1);
+        EXPECT_EQ(std::vector<float>({u0, v0, u1, v1}), std::vector<float>({0, 0, 1, 1}));
+      }
+    }
+  }
+  // Packed once, a picture is not packed again.
+  auto a = make(4, 4, kF), b = make(4, 4, kF);
+  ASSERT_TRUE(plat::packImages({a}));
+  EXPECT_FALSE(plat::packImages({a, b}));
+}
+
+// Each frame keeps its size and handle and its own part of the shared texture, a pixel
+// clear of the sheet's edge and of its neighbour.
+TEST(ImagePack, FramesKeepTheirOwnPartOfTheTexture) {
+  Pixmap red(3, 2, PixFormat::RGBA8888), blue(2, 4, PixFormat::RGBA8888);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) red.writePixel(x, y, 0xFFFF0000u + std::uint32_t(x + 3 * y));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 2; ++x) blue.writePixel(x, y, 0x800000FFu);
+  auto a = plat::loadImage(red, plat::kFiltered);
+  auto b = plat::loadImage(blue, plat::kFiltered);
+  a->midHandle();
+  ASSERT_TRUE(plat::packImages({a, b}));
+  // Sizes and handles as loaded.
+  EXPECT_EQ(a->width(), 3);
+  EXPECT_EQ(b->height(), 4);
+  EXPECT_EQ(a->handleX(), 1.5f);
+  // The sheet: (3 + 2) + (2 + 2) wide, 4 + 2 high.
+  const float W = 9, H = 6;
+  struct Case {
+    std::shared_ptr<plat::Image> img;
+    float u0, v0, u1, v1;
+  };
+  for (const auto& c : {Case{a, 1 / W, 1 / H, 4 / W, 3 / H}, Case{b, 6 / W, 1 / H, 8 / W, 5 / H}}) {
+    float u0, v0, u1, v1;
+    c.img->texRect(0, u0, v0, u1, v1);
+    EXPECT_FLOAT_EQ(u0, c.u0);
+    EXPECT_FLOAT_EQ(v0, c.v0);
+    EXPECT_FLOAT_EQ(u1, c.u1);
+    EXPECT_FLOAT_EQ(v1, c.v1);
+  }
+}

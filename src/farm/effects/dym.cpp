@@ -65,7 +65,9 @@ bool originOf(const std::string& place, int& x, int& y) {
 }  // namespace efekty
 
 int TDym::setup() {
-  img = plat::loadImage("gfx/particle/4.png", plat::kFiltered | plat::kMipmapped);
+  // Puffs, sparks, drops and grains draw it from a third of its size up: on so soft a
+  // picture plain linear filtering shows what mipmaps would, for much less work.
+  img = plat::loadImage("gfx/particle/4.png", plat::kFiltered);
   if (img) img->midHandle();
   return 0;
 }

@@ -33,6 +33,8 @@ int TKonfetti::setup() {
   img[1] = plat::loadImage("gfx/particle/konf2.png", plat::kDefaultFlags);
   for (auto& i : img)
     if (i) i->midHandle();
+  // Pieces of both kinds follow one another: from one texture they draw together.
+  plat::packImages({img[0], img[1]});
   return 0;
 }
 
