@@ -76,6 +76,9 @@ class WindowTest : public GLTest {
     wyczyscKucyki();
     plat::flushMouse();
     plat::flushKeys();
+    // The X server's own pointer (moved by a flow run in a child process) must not move
+    // the pointer a test injects.
+    plat::test::onlyInjectedInput(true);
     plat::setMessageBoxHandler(
         [](const std::string& text, bool) { ADD_FAILURE() << "message box: " << text; });
     modal::clickWatcher = [this] { ++clicks; };
@@ -95,6 +98,7 @@ class WindowTest : public GLTest {
     plat::test::mouseButton(2, false);
     plat::flushMouse();
     plat::flushKeys();
+    plat::test::onlyInjectedInput(false);
     plat::setClockSource({});
     plat::setMessageBoxHandler(nullptr);
     wyczyscKucyki();
