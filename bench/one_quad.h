@@ -23,8 +23,13 @@ inline double cpuSeconds() {
 inline double oneQuadCores(int ms, double& fps) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // Made at the desktop's size: without a window manager (Xvfb) a full-screen request
+  // leaves an 800 x 600 window while SDL reports the desktop's size, and the quad would
+  // fill only that window.
+  SDL_Rect desktop{0, 0, 800, 600};
+  SDL_GetDisplayBounds(0, &desktop);
   SDL_Window* window =
-      SDL_CreateWindow("quad", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
+      SDL_CreateWindow("quad", desktop.x, desktop.y, desktop.w, desktop.h,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!window) return -1;
   SDL_GLContext context = SDL_GL_CreateContext(window);

@@ -520,10 +520,11 @@ bool reopenLastFrame() {
 }
 
 // True when the window still shows the offscreen picture it was last given, so presenting
-// it again would change nothing. A swap that waits for the retrace is what paces an
-// unpaced loop, so that one is never skipped.
+// it again would change nothing. Without pacing the swap is all that gives a loop's frames
+// their length (and a fade its time to move), so a frame that asked to be paced is never
+// skipped then.
 static bool windowKeepsPicture(int sync) {
-  if (g.contentMayBeLost || g.framesKept >= g.rate || (sync == 1 && !g.pacing)) return false;
+  if (g.contentMayBeLost || g.framesKept >= g.rate || (sync != 0 && !g.pacing)) return false;
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(g.window, &dw, &dh);
   return dw == g.presentedW && dh == g.presentedH;

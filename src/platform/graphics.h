@@ -34,9 +34,10 @@ unsigned long long pictureSerial();
 void pictureTouched();
 // Presents the last flipped picture again without drawing, paced and pumping events as
 // flip does; while the window still shows it (no expose, resize or the like since, and
-// less than a second's frames) the window is left as it is. False, with nothing done, where the picture does not outlive a flip (no
-// offscreen picture, or the last frame was drawn straight into the window): the caller
-// draws the frame then. A StillFrame's frames are drawn so that they outlive it.
+// less than a second's frames; unpaced, only for sync 0) the window is left as it is.
+// False, with nothing done, where the picture does not outlive a flip (no offscreen
+// picture, or the last frame was drawn straight into the window): the caller draws the
+// frame then. A StillFrame's frames are drawn so that they outlive it.
 bool flipAgain(int sync = -1);
 
 // Makes the picture a caller sees after its flip readable and drawable: the frame being

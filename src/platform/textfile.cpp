@@ -161,11 +161,16 @@ std::pair<std::size_t, std::size_t> narrowInPlace(char* p, std::size_t n) {
   const std::string_view utf8(p, n);
   std::size_t i = 0, o = 0;
   while (i < n) {
-    for (std::uint64_t w; i + 8 <= n; i += 8, o += 8) {
-      std::memcpy(&w, p + i, 8);
+    // A run of plain ASCII, found eight bytes at a time and moved up as one.
+    std::size_t end = i;
+    for (std::uint64_t w; end + 8 <= n; end += 8) {
+      std::memcpy(&w, p + end, 8);
       if (w & kHighBits) break;
-      if (o != i) std::memmove(p + o, p + i, 8);
     }
+    while (end < n && static_cast<unsigned char>(p[end]) < 0x80) ++end;
+    if (o != i) std::memmove(p + o, p + i, end - i);
+    o += end - i;
+    i = end;
     if (i == n) break;
     char32_t c;
     const int len = utf8At(utf8, i, c);

@@ -374,6 +374,8 @@ Step advance(Wave& w, long long& cells) {
     const bool lastOfWalk = w.next + 1 == queue.size();
     const int at = queue[w.next];
     const int v = wave[at];
+    // Unrolled, each neighbour's offset is a constant.
+#pragma GCC unroll 8
     for (const int d : kStep) {
       const int n = at + d;
       const std::uint8_t f = c[n];

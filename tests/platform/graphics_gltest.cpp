@@ -253,7 +253,7 @@ TEST_F(GraphicsTest, WindowEventsThatMayLoseItsContentPresentTheFrameAgain) {
 }
 
 // Without any event the kept picture still reaches the window once a second's frames, and
-// a swap that waits for the retrace (what paces an unpaced loop) always happens.
+// in an unpaced loop every frame that asks to be paced is presented.
 TEST_F(GraphicsTest, AKeptFrameIsPresentedOnceASecondAndWhereTheSwapPaces) {
   flipStillFrame();
   sendWindowEvent(SDL_WINDOWEVENT_EXPOSED);
@@ -267,9 +267,15 @@ TEST_F(GraphicsTest, AKeptFrameIsPresentedOnceASecondAndWhereTheSwapPaces) {
   ASSERT_TRUE(plat::flipAgain(0));
   EXPECT_EQ(plat::internal::presentCount(), before + 1);
 
-  before = plat::internal::presentCount();
-  ASSERT_TRUE(plat::flipAgain(1));
-  EXPECT_EQ(plat::internal::presentCount(), before + 1);
+  // Unpaced (as here), a frame that asks for the retrace or for the paced default is
+  // presented every time.
+  for (int sync : {1, -1}) {
+    SCOPED_TRACE(sync);
+    before = plat::internal::presentCount();
+    ASSERT_TRUE(plat::flipAgain(sync));
+    ASSERT_TRUE(plat::flipAgain(sync));
+    EXPECT_EQ(plat::internal::presentCount(), before + 2);
+  }
 }
 
 TEST_F(GraphicsTest, ClsUsesItsOwnColourWhateverGlClearColorSays) {

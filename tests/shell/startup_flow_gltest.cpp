@@ -136,6 +136,9 @@ void onStep(const std::string& name) {
     seen.loadImages = loadScreen && loadScreen->img && loadScreen->on && loadScreen->off;
     seen.hiddenAfterSetup = plat::pointerVisible() ? 0 : 1;
   }
+  // An unchanged menu frame is not presented again and, unpaced, costs next to nothing:
+  // the menu's fade would then wait on the real clock for thousands of frames.
+  if (name == "mainMenu.start") gameprocess::useSteppedClock();
 }
 
 // Space skips the splash on its third frame; Escape leaves the menu on its fifth.
@@ -148,6 +151,7 @@ void onFrame() {
     if (++seen.splashFrames == 3) tap(32);
   } else if (seen.phase == "mainMenu.start") {
     ++seen.menuFrames;
+    gameprocess::stepClock(16);
     if (seen.menuFrames == 1) {
       seen.menuFirstFade = mainMenu->fade;
       seen.hiddenInMenu = plat::pointerVisible() ? 0 : 1;

@@ -49,34 +49,115 @@ bool readsBackAsNumber(std::string_view text) {
   return true;
 }
 
+inline std::uint64_t load64(const char* t) {
+  std::uint64_t w;
+  std::memcpy(&w, t, 8);
+  return w;
+}
+
+inline std::uint64_t load32(const char* t) {
+  std::uint32_t w;
+  std::memcpy(&w, t, 4);
+  return w;
+}
+
+// The text's bytes as words: whole words, then a last one that may overlap the one before
+// (eight bytes or more); the first and last four bytes side by side (four to seven).
+// Returns false as soon as `word` does; shorter texts are left to the caller.
+template <typename Word>
+[[gnu::always_inline]] inline bool everyWord(const char* t, std::size_t n, Word word) {
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (!word(load64(t + i))) return false;
+    return word(load64(t + n - 8));
+  }
+  return word(load32(t) | (load32(t + n - 4) << 32));
+}
+
+// Copies a text without a call where it is short, as names and values mostly are.
+[[gnu::always_inline]] inline char* putBytes(char* p, const char* t, std::size_t n) {
+  if (n >= 8) {
+    if (n > 64) {
+      std::memcpy(p, t, n);
+    } else {
+      for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(p + i, t + i, 8);
+      std::memcpy(p + n - 8, t + n - 8, 8);
+    }
+  } else if (n >= 4) {
+    std::memcpy(p, t, 4);
+    std::memcpy(p + n - 4, t + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) p[i] = t[i];
+  }
+  return p + n;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+
+// The top bit of every byte of the word that equals c.
+inline std::uint64_t bytesEqual(std::uint64_t w, char c) {
+  const std::uint64_t x = w ^ (kOnes * static_cast<unsigned char>(c));
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// The top bit of every byte of the word that is a digit 0 to 9.
+inline std::uint64_t digitBytes(std::uint64_t w) {
+  const std::uint64_t low = w & kLow7;
+  const std::uint64_t atLeast0 = low + kOnes * (0x80 - '0');
+  const std::uint64_t past9 = low + kOnes * (0x80 - '9' - 1);
+  return atLeast0 & ~past9 & ~w & kHigh;
+}
+
+// True for digits with at most one point, the common number; false may still be a number
+// (a sign, an exponent, or a point counted twice where words overlap).
+inline bool plainNumber(const char* t, std::size_t n) {
+  if (n == 0) return false;
+  if (n < 4) {
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (t[i] == '.')
+        ++points;
+      else if (t[i] < '0' || t[i] > '9')
+        return false;
+    }
+    return points <= 1;
+  }
+  bool point = false;
+  return everyWord(t, n, [&point](std::uint64_t w) {
+    const std::uint64_t dots = bytesEqual(w, '.');
+    if ((digitBytes(w) | dots) != kHigh) return false;
+    if (dots == 0) return true;
+    if (point || (dots & (dots - 1))) return false;
+    point = true;
+    return true;
+  });
+}
+
+// Whether the text holds a double quote or a backslash.
+inline bool needsEscape(const char* t, std::size_t n) {
+  if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (t[i] == '"' || t[i] == '\\') return true;
+    return false;
+  }
+  return !everyWord(t, n, [](std::uint64_t w) {
+    return (bytesEqual(w, '"') | bytesEqual(w, '\\')) == 0;
+  });
+}
+
 // Strings are quoted with their quotes and backslashes escaped; numbers stand bare.
 // Anything that would not read back bare (an empty value, "inf", a defined word)
 // is quoted too, so that its text survives. Writes into room already made, at most
 // 2 * size + 2 bytes, and gives the end.
-char* putValue(char* p, std::string_view text, int type) {
+[[gnu::always_inline]] inline char* putValue(char* p, std::string_view text, int type) {
   const char* t = text.data();
   const std::size_t n = text.size();
-  if (type != tsc::kTypeString) {
-    // Digits with at most one point, the common number, are copied as they are checked.
-    std::size_t i = 0, points = 0;
-    for (; i < n; ++i) {
-      const char c = t[i];
-      if (c == '.')
-        ++points;
-      else if (c < '0' || c > '9')
-        break;
-      p[i] = c;
-    }
-    if (i == n ? n > 0 && points <= 1 : readsBackAsNumber(text)) {
-      if (i < n) std::memcpy(p + i, t + i, n - i);
-      return p + n;
-    }
-  }
+  if (type != tsc::kTypeString && (plainNumber(t, n) || readsBackAsNumber(text)))
+    return putBytes(p, t, n);
   *p++ = '"';
-  if (!std::memchr(t, '"', n) && !std::memchr(t, '\\', n)) {
-    // Most texts have nothing to escape.
-    if (n) std::memcpy(p, t, n);
-    p += n;
+  if (!needsEscape(t, n)) {
+    p = putBytes(p, t, n);
   } else {
     for (std::size_t i = 0; i < n; ++i) {
       const char c = t[i];
@@ -180,8 +261,42 @@ class FoldedPaths {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     for (std::uint32_t id; (id = slots_[i]) != kNone; i = (i + 1) & mask)
-      if (hashes_[id] == hash && tsc::equalsFolded(texts_[id], text)) break;
+      if (hashes_[id] == hash && (texts_[id] == text || tsc::equalsFolded(texts_[id], text)))
+        break;
     return i;
+  }
+};
+
+// Writes at the end of a string through a pointer. The string grows in steps, each step's
+// bytes set once, not line by line; close() cuts it to what was written.
+class Cursor {
+ public:
+  explicit Cursor(std::string& text) : text_(text) { reopen(); }
+  // At least n bytes of room from the end of what was written.
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - p_) < n) grow(n);
+    return p_;
+  }
+  void advance(char* to) { p_ = to; }
+  std::size_t size() const { return static_cast<std::size_t>(p_ - text_.data()); }
+  std::string& close() {
+    text_.resize(size());
+    return text_;
+  }
+  // After the string was changed elsewhere: writing goes on at its end.
+  void reopen() { p_ = end_ = text_.data() + text_.size(); }
+
+ private:
+  static constexpr std::size_t kStep = 64 * 1024;
+  std::string& text_;
+  char* p_ = nullptr;
+  char* end_ = nullptr;
+
+  void grow(std::size_t n) {
+    const std::size_t used = size();
+    text_.resize(used + std::max(n, kStep));
+    p_ = text_.data() + used;
+    end_ = text_.data() + text_.size();
   }
 };
 
@@ -216,11 +331,11 @@ class SaveIndex {
       if (!lastPath || *lastPath != g->Path)
         parent = paths_.add(g->Path, tsc::KeyStore::foldHash(g->Path), asIs);
       lastPath = &g->Path;
-      const std::string_view path = fullPath(*g);
       std::uint32_t full;
-      if (guess < s.paths.size() && s.paths.text(guess) == path) {
+      if (guess < s.paths.size() && isFullPath(s.paths.text(guess), *g)) {
         full = pathOf[guess++];
       } else {
+        const std::string_view path = fullPath(*g);
         full = paths_.add(path, tsc::KeyStore::foldHash(path), keep);
         const std::uint32_t exact = s.paths.find(path, tsc::TextTable::hashOf(path));
         if (exact != kNone) guess = exact + 1;
@@ -255,15 +370,19 @@ class SaveIndex {
 
   // The top-level groups.
   void appendAll(std::string& out, const Spill& spill = {}) const {
+    Cursor to(out);
     spilledAt_ = out.size();
     std::string indent;
     if (empty_ != kNone)
-      for (const Child& c : groups_.of(empty_)) append(out, *c.group, c.full, indent, spill);
+      for (const Child& c : groups_.of(empty_)) append(to, *c.group, c.full, indent, spill);
+    to.close();
   }
 
   void append(std::string& out, const TTSCGroup& group, std::string& indent) const {
     const std::string_view path = fullPath(group);
-    append(out, group, paths_.find(path, tsc::KeyStore::foldHash(path)), indent, {});
+    Cursor to(out);
+    append(to, group, paths_.find(path, tsc::KeyStore::foldHash(path)), indent, {});
+    to.close();
   }
 
  private:
@@ -318,6 +437,14 @@ class SaveIndex {
     return kept;
   }
 
+  // Whether t is the group's full path, without making it.
+  static bool isFullPath(std::string_view t, const TTSCGroup& g) {
+    const std::string_view path = g.Path, name = g.Name;
+    if (path.empty()) return t == name;
+    return t.size() == path.size() + 2 + name.size() && t.starts_with(path) &&
+           t.substr(path.size(), 2) == "::" && t.ends_with(name);
+  }
+
   // The group's full path (as TTSCGroup::fullPath), in a buffer reused from call to call.
   std::string_view fullPath(const TTSCGroup& g) const {
     scratch_ = g.Path;
@@ -326,30 +453,29 @@ class SaveIndex {
     return scratch_;
   }
 
-  void append(std::string& out, const TTSCGroup& group, std::uint32_t full, std::string& indent,
+  void append(Cursor& to, const TTSCGroup& group, std::uint32_t full, std::string& indent,
               const Spill& spill) const {
-    out += indent;
-    out += group.Name;
-    out += "{\n";
+    char* p = to.room(indent.size() + group.Name.size() + 2);
+    p = putBytes(p, indent.data(), indent.size());
+    p = putBytes(p, group.Name.data(), group.Name.size());
+    *p++ = '{';
+    *p++ = '\n';
+    to.advance(p);
     for (std::uint32_t r : keys_.of(full)) {
       const tsc::KeyRecord& k = store_.keys[r];
       const std::string_view name = store_.names.text(k.name);
       const int count = store_.valueCount(k);
-      // The line is written into room made for its longest form, then cut to size.
+      // Room for the line's longest form.
       std::size_t room = indent.size() + name.size() + 6;
       if (k.object == kNone) {
         for (std::size_t i = 0; i < k.count; ++i) room += 2 * store_.values[k.first + i].size + 3;
       } else {
         for (int i = 0; i < count; ++i) room += 2 * store_.value(k, i).size() + 3;
       }
-      const std::size_t at = out.size();
-      out.resize(at + room);
-      char* p = out.data() + at;
-      std::memcpy(p, indent.data(), indent.size());
-      p += indent.size();
+      p = to.room(room);
+      p = putBytes(p, indent.data(), indent.size());
       *p++ = '\t';
-      std::memcpy(p, name.data(), name.size());
-      p += name.size();
+      p = putBytes(p, name.data(), name.size());
       *p++ = '=';
       if (count == 0) {
         *p++ = '"';
@@ -369,20 +495,24 @@ class SaveIndex {
         }
       }
       *p++ = '\n';
-      out.resize(std::size_t(p - out.data()));
-      if (spill && out.size() >= spilledAt_ + kPiece) {
-        spill(out);
-        spilledAt_ = out.size();
+      to.advance(p);
+      if (spill && to.size() >= spilledAt_ + kPiece) {
+        spill(to.close());
+        to.reopen();
+        spilledAt_ = to.size();
       }
     }
     // A group with an empty full path would hold the top-level groups, itself among them.
     if (full != kNone && !paths_.text(full).empty()) {
       indent += '\t';
-      for (const Child& c : groups_.of(full)) append(out, *c.group, c.full, indent, spill);
+      for (const Child& c : groups_.of(full)) append(to, *c.group, c.full, indent, spill);
       indent.pop_back();
     }
-    out += indent;
-    out += "}\n";
+    p = to.room(indent.size() + 2);
+    p = putBytes(p, indent.data(), indent.size());
+    *p++ = '}';
+    *p++ = '\n';
+    to.advance(p);
   }
 };
 

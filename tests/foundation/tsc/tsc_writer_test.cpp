@@ -143,6 +143,60 @@ INSTANTIATE_TEST_SUITE_P(
                               "g{\n\tk=\"inf\"\n}\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
+// Values are checked and copied eight bytes at a time: quotes, points and other bytes on
+// either side of those words' edges, short and long.
+TEST(TscWriter, ValueFormsAroundWordEdges) {
+  struct Case {
+    std::string text;
+    int type;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"7", tsc::kTypeNumber, "7"},
+      {"1.5", tsc::kTypeNumber, "1.5"},
+      {"12345678", tsc::kTypeNumber, "12345678"},
+      {"1234.678", tsc::kTypeNumber, "1234.678"},
+      {"1234567.9", tsc::kTypeNumber, "1234567.9"},  // the point in both words
+      {"123456789.5", tsc::kTypeNumber, "123456789.5"},
+      {"-2", tsc::kTypeNumber, "-2"},
+      {"12345e+7", tsc::kTypeNumber, "12345e+7"},
+      {"", tsc::kTypeNumber, "\"\""},
+      {"1.2.3", tsc::kTypeNumber, "\"1.2.3\""},
+      {"1234.56.8", tsc::kTypeNumber, "\"1234.56.8\""},
+      {"1.345678.", tsc::kTypeNumber, "\"1.345678.\""},
+      {"1234567a", tsc::kTypeNumber, "\"1234567a\""},
+      {"12345/78", tsc::kTypeNumber, "\"12345/78\""},  // the bytes either side of the digits
+      {"1234567:", tsc::kTypeNumber, "\"1234567:\""},
+      {"123456789:", tsc::kTypeNumber, "\"123456789:\""},
+      {"12\xc2\xb3", tsc::kTypeNumber, "\"12\xc2\xb3\""},
+      {"abcdefgh", tsc::kTypeString, "\"abcdefgh\""},
+      {"a\\", tsc::kTypeString, "\"a\\\\\""},
+      {"abc\"", tsc::kTypeString, "\"abc\\\"\""},
+      {"abcdefg\"", tsc::kTypeString, "\"abcdefg\\\"\""},
+      {"abcdefgh\\", tsc::kTypeString, "\"abcdefgh\\\\\""},
+      {"abcdefghijklmnop\"q", tsc::kTypeString, "\"abcdefghijklmnop\\\"q\""},
+      {std::string(70, 'x'), tsc::kTypeString, "\"" + std::string(70, 'x') + "\""},
+      {std::string(65, 'x') + "\\" + std::string(4, 'y'), tsc::kTypeString,
+       "\"" + std::string(65, 'x') + "\\\\" + std::string(4, 'y') + "\""},
+  };
+  auto f = CreateTSCFile();
+  CreateTSCGroup(f, "", "g");
+  std::string expected = "g{\n";
+  // Each key its own initial: keys that share one are not listed in the order made.
+  const auto name = [](std::size_t i) { return std::string(1, char('a' + i)) + "k"; };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    CreateTSCKey(f, "g", name(i))->setValue(0, cases[i].text, cases[i].type);
+    expected += "\t" + name(i) + "=" + cases[i].written + "\n";
+  }
+  expected += "}\n";
+  EXPECT_EQ(f->saveToText(), expected);
+  // Read back, every value is what was written.
+  auto g = CreateTSCFile();
+  g->loadFromText(f->saveToText());
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(GetTSCStringKey(g, "g", name(i), 0), cases[i].text) << cases[i].text;
+}
+
 // Every key's values as (text, type), in file order of a fresh read.
 std::vector<std::string> dump(const TSCFilePtr& f) {
   std::vector<std::string> out;
