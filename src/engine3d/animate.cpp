@@ -1,6 +1,8 @@
 #include "engine3d/animate.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "engine3d/bone.h"
@@ -94,7 +96,7 @@ void buildBoneMatrix(TBone& bone, const TEntity& mesh, float x, float y, float z
   bone.mat.grid[3][1] = y;
   bone.mat.grid[3][2] = z;
   auto parent = bone.GetParent();
-  if (parent && parent.get() != &mesh && dynamic_cast<TBone*>(parent.get())) {
+  if (parent && parent.get() != &mesh && parent->IsBone()) {
     TMatrix m = parent->mat;
     m.Multiply(bone.mat);
     bone.mat = m;
@@ -124,16 +126,11 @@ inline void skinVertex(const TMatrix& S, const float* rest, float* anim, float w
   }
 }
 
-}  // namespace
-
-void VertexDeform(TMesh& mesh, TBone& bone, std::vector<int>& vert_done) {
-  if (!bone.inv_mat) return;
+void deform(TMesh& mesh, const TBone& bone, const TMatrix& S, std::vector<int>& vert_done) {
   const auto& rest = *mesh.surf_list;
   auto& anim = mesh.anim_surf_list;
   const std::size_t surfaces = std::min(rest.size(), anim.size());
   if (surfaces == 0) return;
-  TMatrix S = bone.mat;
-  S.Multiply(*bone.inv_mat);
   const int entries =
       std::min({bone.no_verts, int(bone.verts_id.size()), int(bone.verts_w.size())});
   for (int i = 0; i < entries; ++i) {
@@ -165,8 +162,70 @@ void VertexDeform(TMesh& mesh, TBone& bone, std::vector<int>& vert_done) {
   }
 }
 
+TMatrix skinTransform(const TBone& bone) {
+  TMatrix S = bone.mat;
+  S.Multiply(*bone.inv_mat);
+  return S;
+}
+
+bool sameMatrix(const TMatrix& a, const TMatrix& b) {
+  return std::equal(a.data(), a.data() + 16, b.data(),
+                    [](float x, float y) { return std::bit_cast<std::uint32_t>(x) ==
+                                                  std::bit_cast<std::uint32_t>(y); });
+}
+
+// Skins the pose the bones now hold into the animated copies, unless they already hold
+// it: same bones with the same transforms, same surfaces unchanged since, same copies.
+void skinPose(TMesh& mesh) {
+  static thread_local TMesh::SkinnedFrom now;
+  now.valid = true;
+  now.influences = mesh.influence_changes;
+  now.parts.clear();
+  now.transforms.clear();
+  now.sizes.clear();
+  for (const auto& bp : mesh.bone_list) {
+    if (!bp) continue;
+    now.parts.push_back(bp.get());
+    now.transforms.push_back(bp->inv_mat ? skinTransform(*bp) : TMatrix{});
+    now.sizes.push_back(bp->inv_mat ? 1 : 0);
+  }
+  for (const auto& s : *mesh.surf_list) {
+    now.parts.push_back(s.get());
+    now.sizes.push_back(s ? s->changes : 0);
+  }
+  for (const auto& a : mesh.anim_surf_list) {
+    now.parts.push_back(a.get());
+    now.sizes.push_back(a ? a->vert_coords.size() : 0);
+    now.sizes.push_back(a ? a->changes : 0);
+  }
+  TMesh::SkinnedFrom& last = mesh.skinned_from;
+  if (last.valid && last.influences == now.influences && last.parts == now.parts &&
+      last.sizes == now.sizes &&
+      std::equal(last.transforms.begin(), last.transforms.end(), now.transforms.begin(),
+                 now.transforms.end(), sameMatrix))
+    return;
+  std::vector<int>& done = vertDone(mesh);
+  std::size_t b = 0;
+  for (const auto& bp : mesh.bone_list) {
+    if (!bp) continue;
+    if (bp->inv_mat) deform(mesh, *bp, now.transforms[b], done);
+    ++b;
+  }
+  ++mesh.skinnings;
+  std::swap(last, now);
+}
+
+}  // namespace
+
+void VertexDeform(TMesh& mesh, TBone& bone, std::vector<int>& vert_done) {
+  if (!bone.inv_mat) return;
+  mesh.skinned_from.valid = false;
+  deform(mesh, bone, skinTransform(bone), vert_done);
+}
+
 void VertexDeform1(TMesh& mesh, TBone& bone) {
   if (!bone.inv_mat || mesh.surf_list->size() != 1 || mesh.anim_surf_list.empty()) return;
+  mesh.skinned_from.valid = false;
   TSurface& r = *(*mesh.surf_list)[0];
   TSurface& a = *mesh.anim_surf_list[0];
   TMatrix S = bone.mat;
@@ -184,7 +243,6 @@ void AnimateMesh(TEntity& entity, float time, int first, int last) {
   auto* mesh = dynamic_cast<TMesh*>(&entity);
   if (!mesh || mesh->anim == 0) return;
   mesh->anim_render = 1;
-  std::vector<int>& done = vertDone(*mesh);
   if (!std::isfinite(time)) time = float(first);
   if (time > float(last)) time = float(last);
   if (time < float(first)) time = float(first);
@@ -230,15 +288,14 @@ void AnimateMesh(TEntity& entity, float time, int first, int last) {
     bone->kqy = qy;
     bone->kqz = qz;
     buildBoneMatrix(*bone, *mesh, x, y, z, qw, qx, qy, qz);
-    VertexDeform(*mesh, *bone, done);
   }
+  skinPose(*mesh);
 }
 
 void AnimateMesh2(TEntity& entity, float t, int first, int last) {
   auto* mesh = dynamic_cast<TMesh*>(&entity);
   if (!mesh || mesh->anim == 0) return;
   mesh->anim_render = 1;
-  std::vector<int>& done = vertDone(*mesh);
   for (const auto& bp : mesh->bone_list) {
     TBone* bone = bp.get();
     if (!bone) continue;
@@ -259,13 +316,14 @@ void AnimateMesh2(TEntity& entity, float t, int first, int last) {
       }
     }
     buildBoneMatrix(*bone, *mesh, x, y, z, qw, qx, qy, qz);
-    VertexDeform(*mesh, *bone, done);
   }
+  skinPose(*mesh);
 }
 
 void UpdateWeights(TMesh& mesh) {
   auto surf = mesh.GetSurface(1);
   if (!surf) return;
+  ++mesh.influence_changes;
   const int n = std::max(surf->no_verts, 0);
   constexpr int kSlots = 4;
   struct Slot {

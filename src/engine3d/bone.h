@@ -27,5 +27,6 @@ class TBone : public TEntity {
   // The copy gets its own arrays, keys and inverse matrix.
   TEntityPtr CopyEntity(const TEntityPtr& parent) override;
   int Update() override { return 0; }
+  bool IsBone() const override { return true; }
   // Freeing is the entity's own: a bone leaves the entity list with its mesh.
 };

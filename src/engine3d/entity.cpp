@@ -154,7 +154,7 @@ void TEntity::UpdateMat(int load_identity) {
 
 void TEntity::UpdateChildren(TEntity& entity) {
   for (const auto& c : entity.child_list) {
-    if (dynamic_cast<TBone*>(c.get())) continue;  // bones are posed by the animation
+    if (c->IsBone()) continue;  // bones are posed by the animation
     c->mat.Overwrite(entity.mat);
     c->UpdateMat(0);
     UpdateChildren(*c);

@@ -21,6 +21,8 @@
 #include "engine3d/matrix.h"
 
 class TEntity;
+class TMesh;
+class TSprite;
 class TTexture;
 using TEntityPtr = std::shared_ptr<TEntity>;
 
@@ -77,6 +79,11 @@ class TEntity : public std::enable_shared_from_this<TEntity> {
   virtual TEntityPtr CopyEntity(const TEntityPtr& parent) = 0;
   // Per-frame work of the entity kind (a mesh draws itself).
   virtual int Update() = 0;
+  // The entity as a mesh or sprite, null when it is not one; cheaper than a cast in
+  // passes over every entity.
+  virtual TMesh* AsMesh() { return nullptr; }
+  virtual TSprite* AsSprite() { return nullptr; }
+  virtual bool IsBone() const { return false; }
   // Takes the entity and its subtree out of the scene, then runs OnFreed. The
   // entity stays alive until the call returns, even when the list held the last
   // reference.

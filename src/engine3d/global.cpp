@@ -174,13 +174,15 @@ int TGlobal::RenderPass(TCamera& camera, bool perspective, bool draw) {
   const TLight::LightList lights = TLight::light_list;
   for (const auto& light : lights) light->Update();
 
+  // A pass that draws nothing only places the sprites: with none, no list is needed.
+  const bool listed = draw || TSprite::Alive() > 0;
   RenderList list;
   for (const auto& e : TEntity::entity_list) {
-    auto mesh = std::dynamic_pointer_cast<TMesh>(e);
+    TMesh* mesh = e->AsMesh();
     if (!mesh || mesh->EntityHidden() == 1) continue;
     if (mesh->cull_radius != 0 && int(camera.EntityInFrustum(*mesh)) == 0) continue;
     mesh->alpha_order = mesh->Alpha(nullptr) == 1 ? camera.EntityDistanceSquared(*mesh) : 0.0f;
-    RenderListAdd(mesh, list);
+    if (listed) RenderListAdd(std::shared_ptr<TMesh>(e, mesh), list);
   }
   UpdateSprites(camera, list);
   if (draw)
@@ -218,7 +220,7 @@ int TGlobal::RenderListAdd(const std::shared_ptr<TMesh>& mesh, RenderList& list)
 int TGlobal::UpdateSprites(TCamera& camera, RenderList& list) {
   float pitch = 0, yaw = 0, roll = 0;
   for (const auto& mesh : list) {
-    auto* sprite = dynamic_cast<TSprite*>(mesh.get());
+    TSprite* sprite = mesh->AsSprite();
     if (!sprite) continue;
     if (sprite->view_mode == 2) {
       sprite->mat_sp.Overwrite(sprite->mat);

@@ -46,6 +46,7 @@ TEntityPtr TMesh::CopyEntity(const TEntityPtr& parent) {
 void TMesh::OnFreed() {
   anim_surf_list.clear();
   bone_list.clear();
+  skinned_from = {};
 }
 
 void TMesh::CopyBonesList(const TEntity& entity, std::vector<std::shared_ptr<TBone>>& list) {

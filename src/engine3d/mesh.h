@@ -5,6 +5,7 @@
 // bones and its entity brush.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -25,11 +26,25 @@ class TMesh : public TEntity {
   // Bones among the descendants, depth first, each before its own descendants.
   std::vector<std::shared_ptr<TBone>> bone_list;
   TMatrix mat_sp;  // drawing matrix of a sprite
+  // What the animated copies were last skinned from; a pose that matches it in every
+  // bone transform and piece of geometry is not skinned again.
+  struct SkinnedFrom {
+    bool valid = false;
+    unsigned influences = 0;
+    std::vector<const void*> parts;  // bones, then rest surfaces, then animated copies
+    std::vector<TMatrix> transforms;  // each bone's pose times its inverse rest matrix
+    std::vector<std::size_t> sizes;   // change counts of the surfaces, sizes of the copies
+  } skinned_from;
+  // Bumped wherever bone influences (ids, weights) change after loading.
+  unsigned influence_changes = 0;
+  // Poses whose vertices were actually skinned.
+  unsigned long skinnings = 0;
 
   static std::shared_ptr<TMesh> CreateMesh(const TEntityPtr& parent = nullptr);
   TEntityPtr CopyEntity(const TEntityPtr& parent) override;
   // Draws the mesh; the renderer lives in mesh_update.cpp.
   int Update() override;
+  TMesh* AsMesh() override { return this; }
 
   // Primitives centred on the origin; sphere, cylinder and cone return null for a
   // segment count out of range.

@@ -16,6 +16,17 @@ class TSprite : public TMesh {
   int view_mode = 1;                 // 1 face the camera, 2 own matrix, 3 with roll, 4 upright
   TVector vPoint0, vPoint1, vPoint2, vPoint3;
 
+ private:
+  struct Counted {
+    static inline int count = 0;
+    Counted() { ++count; }
+    Counted(const Counted&) { ++count; }
+    Counted& operator=(const Counted&) = default;
+    ~Counted() { --count; }
+  } counted_;
+
+ public:
+
   // Full-bright square from -1 to 1 with one surface.
   static std::shared_ptr<TSprite> CreateSprite(const TEntityPtr& parent = nullptr);
   // Textured with the file (slot 0; empty when missing) and additive blending.
@@ -23,6 +34,10 @@ class TSprite : public TMesh {
                                              const TEntityPtr& parent = nullptr);
   // The copy shares the source's surfaces.
   TEntityPtr CopyEntity(const TEntityPtr& parent) override;
+  TSprite* AsSprite() override { return this; }
+  // Sprites alive, listed or not: a render pass that draws nothing skips its list when
+  // there are none.
+  static int Alive() { return Counted::count; }
 
   int RotateSprite(float a);
   int ScaleSprite(float x, float y);

@@ -238,6 +238,12 @@ bool createWindow(int width, int height, bool full) {
   const char* driver = SDL_GetCurrentVideoDriver();
   debugLog(std::string("Video driver: ") + (driver ? driver : "?"));
 
+  // Full screen is made at the desktop's size: without a window manager the request alone
+  // leaves the window at the size asked for while SDL reports the desktop's.
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+  if (full && SDL_GetDisplayBounds(0, &place) != 0)
+    place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+
   struct Attempt {
     int alpha, depth, stencil;
   };
@@ -255,8 +261,7 @@ bool createWindow(int width, int height, bool full) {
     Uint32 flags = SDL_WINDOW_OPENGL | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     std::string attrs = "alpha " + std::to_string(a.alpha) + " depth " + std::to_string(a.depth) +
                         " stencil " + std::to_string(a.stencil);
-    g.window = SDL_CreateWindow(appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, flags);
+    g.window = SDL_CreateWindow(appTitle().c_str(), place.x, place.y, place.w, place.h, flags);
     if (!g.window) {
       debugLog("Window (" + attrs + ") failed: " + SDL_GetError());
       continue;

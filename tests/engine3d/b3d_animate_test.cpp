@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "b3d/pony_model.h"
@@ -193,6 +194,73 @@ TEST_F(B3DPose, CopiesPoseOnTheirOwn) {
   EXPECT_POINT(posed(*copy, 0), 6, 0, 0);
   EXPECT_POINT(posed(*tmpl, 0), 11, 0, 0);
   EXPECT_EQ(copy->surf_list, tmpl->surf_list);
+}
+
+// A pose is skinned only when something it is made from changed; whatever changed,
+// the animated copy then holds the new pose.
+TEST_F(B3DPose, OnlyAChangedPoseIsSkinnedAgain) {
+  auto mesh =
+      load(rig({boneNode("b", {{0, 1}}, {{1, {posKey(0, 0, 0, 0), posKey(10, 10, 0, 0)}}})}));
+  ASSERT_TRUE(mesh);
+  TSurface& rest = *mesh->GetSurface(1);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    float x;  // vertex 0 afterwards
+    bool skinned;
+  } steps[] = {
+      {"first pose", [&] { AnimateMesh(*mesh, 5, 0, 20); }, 6, true},
+      {"same time", [&] { AnimateMesh(*mesh, 5, 0, 20); }, 6, false},
+      {"same time again by SetAnimTime", [&] { mesh->SetAnimTime(5); }, 6, false},
+      {"new time", [&] { AnimateMesh(*mesh, 7, 0, 20); }, 8, true},
+      {"clamped to the end", [&] { AnimateMesh(*mesh, 12, 0, 10); }, 11, true},
+      {"another time clamped to the same pose", [&] { AnimateMesh(*mesh, 15, 0, 10); }, 11, false},
+      {"rest vertex moved",
+       [&] {
+         rest.VertexCoords(0, 2, 0, 0);
+         AnimateMesh(*mesh, 15, 0, 10);
+       },
+       12, true},
+      {"weights normalised",
+       [&] {
+         UpdateWeights(*mesh);
+         AnimateMesh(*mesh, 15, 0, 10);
+       },
+       12, true},
+      {"animated copy written",
+       [&] {
+         mesh->anim_surf_list[0]->VertexCoords(0, 99, 0, 0);
+         AnimateMesh(*mesh, 15, 0, 10);
+       },
+       12, true},
+      {"rigid deform between",
+       [&] {
+         VertexDeform1(*mesh, *mesh->bone_list[0]);
+         AnimateMesh(*mesh, 15, 0, 10);
+       },
+       12, true},
+      {"blend toward the first keys", [&] { AnimateMesh2(*mesh, 1, 0, 10); }, 2, true},
+      {"blend to the same place", [&] { AnimateMesh2(*mesh, 1, 0, 10); }, 2, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const unsigned long before = mesh->skinnings;
+    s.act();
+    EXPECT_EQ(mesh->skinnings - before, s.skinned ? 1u : 0u);
+    EXPECT_POINT(posed(*mesh, 0), s.x, 0, 0);
+  }
+
+  // A copy has its own animated positions: it is skinned at its first pose even when
+  // the source already holds that pose.
+  auto copy = std::dynamic_pointer_cast<TMesh>(mesh->CopyEntity(nullptr));
+  ASSERT_TRUE(copy);
+  AnimateMesh(*copy, 3, 0, 10);
+  EXPECT_EQ(copy->skinnings, 1u);
+  EXPECT_POINT(posed(*copy, 0), 5, 0, 0);
+  AnimateMesh(*mesh, 3, 0, 10);
+  EXPECT_POINT(posed(*mesh, 0), 5, 0, 0);
+  copy->FreeEntity();
+  mesh->FreeEntity();
 }
 
 TEST_F(B3DPose, ExtremeFrameRangesStayInsideTheTracks) {

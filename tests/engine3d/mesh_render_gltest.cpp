@@ -4,7 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "b3d/pony_model.h"
+#include "engine3d/animate.h"
+#include "engine3d/b3d_fixtures.h"
 #include "engine3d/brush.h"
 #include "engine3d/mesh.h"
 #include "engine3d/pivot.h"
@@ -76,6 +80,13 @@ class MeshRender : public Scene3DTest {
     plat::drawRect(0, 0, kWidth, kHeight);
     plat::setColor(255, 255, 255);
     EnableStates();
+  }
+
+  // The whole window's pixels.
+  static std::vector<std::uint8_t> picture() {
+    auto pm = plat::grabPixmap(0, 0, kWidth, kHeight);
+    if (!pm) return {};
+    return {pm->pixels(), pm->pixels() + std::size_t(pm->pitch()) * std::size_t(pm->height())};
   }
 
   testutil::TempDir dir_;
@@ -364,6 +375,53 @@ TEST_F(MeshRender, PosedPositionsComeFromTheAnimatedCopiesInStep) {
   frame();
   mesh->Update();
   EXPECT_EQ(pixel(400 - 120, 300), 0xFF0000u);
+}
+
+// An animated pony shows the pose set last in every frame; a frame whose pose did not
+// change is drawn from the positions skinned before, with nothing skinned again.
+TEST_F(MeshRender, PonyShowsTheLastPoseAndSkinsOnlyAChangedOne) {
+  // Four units tall, side on, six units ahead.
+  auto place = [](TMesh& m) {
+    const float s = 4 / (b3d::kPonyTop - b3d::kPonyGround);
+    m.ScaleEntity(s, s, s);
+    m.RotateEntity(0, 90, 0);
+    m.PositionEntity(0, -s * (b3d::kPonyTop + b3d::kPonyGround) / 2, 6);
+    m.EntityColor(255, 0, 0);
+    m.EntityFX(1);
+  };
+  auto pony = b3dtest::load(b3d::ponyModel(b3d::PonyPart::Body));
+  ASSERT_TRUE(pony);
+  place(*pony);
+  auto draw = [&] {
+    frame();
+    pony->Update();
+    return picture();
+  };
+
+  pony->SetAnimTime(10);
+  const auto first = draw();
+  int shown = 0;
+  for (std::size_t i = 0; i + 2 < first.size(); i += 3) shown += first[i] == 255;
+  ASSERT_GT(shown, 2000);  // the pony fills a good part of the window
+  pony->SetAnimTime(10);
+  const unsigned long skinned = pony->skinnings;
+  EXPECT_TRUE(draw() == first);
+  pony->SetAnimTime(10);
+  EXPECT_EQ(pony->skinnings, skinned);
+
+  pony->SetAnimTime(300);
+  const auto moved = draw();
+  ASSERT_FALSE(moved == first);  // the two poses look different
+  EXPECT_EQ(pony->skinnings, skinned + 1);
+
+  // A pony posed only at the later time gives the very same picture.
+  auto fresh = b3dtest::load(b3d::ponyModel(b3d::PonyPart::Body));
+  ASSERT_TRUE(fresh);
+  place(*fresh);
+  fresh->SetAnimTime(300);
+  frame();
+  fresh->Update();
+  EXPECT_TRUE(picture() == moved);
 }
 
 TEST_F(MeshRender, RenderPassDrawsTheListOnlyWhenAsked) {

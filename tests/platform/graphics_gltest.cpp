@@ -406,35 +406,51 @@ TEST_F(GraphicsTest, FullScreenAndBackKeepsContextAndTextures) {
 }
 
 // Full screen covers the whole desktop even with no window manager to honour the request
-// (the test servers run none): the picture reaches the screen's far corner.
+// (the test servers run none): the picture reaches the screen's far corner, whether the
+// window switched to full screen or the game opened full screen straight away.
 TEST_F(GraphicsTest, FullScreenFillsTheDesktop) {
-  SDL_Window* window = SDL_GetWindowFromID(plat::internal::windowId());
-  ASSERT_TRUE(window);
   SDL_Rect desktop;
   ASSERT_EQ(SDL_GetDisplayBounds(0, &desktop), 0);
-  ASSERT_TRUE(plat::openGraphics(800, 600, 32, 60));
-  int w = 0, h = 0;
-  for (int i = 0; i < 200 && w != desktop.w; ++i) {
-    plat::sleepMs(2);
-    plat::pumpEvents();
-    SDL_GL_GetDrawableSize(window, &w, &h);
+  for (bool fromWindow : {true, false}) {
+    SCOPED_TRACE(fromWindow ? "from a window" : "opened full screen");
+    if (fromWindow) {
+      ASSERT_TRUE(plat::openGraphics(800, 600, 32, 60));
+    } else {
+      pinLoadedLibraries();
+      plat::closeGraphics();
+      // An X server with no client left resets itself and refuses connections for a moment.
+      bool opened = false;
+      for (int attempt = 0; attempt < 40 && !opened; ++attempt) {
+        if (attempt) plat::sleepMs(50);
+        opened = plat::openGraphics(800, 600, 32, 60);
+      }
+      ASSERT_TRUE(opened);
+    }
+    SDL_Window* window = SDL_GetWindowFromID(plat::internal::windowId());
+    ASSERT_TRUE(window);
+    int w = 0, h = 0;
+    for (int i = 0; i < 200 && w != desktop.w; ++i) {
+      plat::sleepMs(2);
+      plat::pumpEvents();
+      SDL_GL_GetDrawableSize(window, &w, &h);
+    }
+    ASSERT_EQ(w, desktop.w);
+    plat::setClsColor(0, 255, 0);
+    plat::cls();
+    plat::flip(0);  // Mesa resizes the window's buffers at a swap
+    plat::cls();
+    plat::flip(0);
+    plat::Letterbox lb = plat::fitPicture(w, h, 800, 600);
+    const int corner_x = lb.x + lb.w - 2, corner_y = lb.y + lb.h - 2;
+    EXPECT_TRUE(near(shownPixel(corner_x, corner_y, h), 0x00FF00))
+        << std::hex << shownPixel(corner_x, corner_y, h);
+    EXPECT_TRUE(near(shownPixel(lb.x + 1, lb.y + 1, h), 0x00FF00))
+        << std::hex << shownPixel(lb.x + 1, lb.y + 1, h);
+    ASSERT_TRUE(plat::openGraphics(800, 600, 0, 60));
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
   }
-  ASSERT_EQ(w, desktop.w);
-  plat::setClsColor(0, 255, 0);
-  plat::cls();
-  plat::flip(0);  // Mesa resizes the window's buffers at a swap
-  plat::cls();
-  plat::flip(0);
-  plat::Letterbox lb = plat::fitPicture(w, h, 800, 600);
-  const int corner_x = lb.x + lb.w - 2, corner_y = lb.y + lb.h - 2;
-  EXPECT_TRUE(near(shownPixel(corner_x, corner_y, h), 0x00FF00))
-      << std::hex << shownPixel(corner_x, corner_y, h);
-  EXPECT_TRUE(near(shownPixel(lb.x + 1, lb.y + 1, h), 0x00FF00))
-      << std::hex << shownPixel(lb.x + 1, lb.y + 1, h);
-  ASSERT_TRUE(plat::openGraphics(800, 600, 0, 60));
-  SDL_GetWindowSize(window, &w, &h);
-  EXPECT_EQ(w, 800);
-  EXPECT_EQ(h, 600);
 }
 
 TEST_F(GraphicsTest, WindowPointsMapOneToOneInAWindow) {

@@ -1,6 +1,4 @@
 #include <GL/glew.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <vector>
 
@@ -36,18 +34,6 @@ class ImageGLTest : public GLTest {
 
   static int red(std::uint32_t rgb) { return int(rgb >> 16); }
 };
-
-// Closing the last window unloads the GL driver, and the leak checker can then no longer
-// name (or suppress) the driver's own leaks: keep every loaded library loaded.
-void pinLoadedLibraries() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        if (info->dlpi_name && info->dlpi_name[0])
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
 
 constexpr std::uint32_t kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
 

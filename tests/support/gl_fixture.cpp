@@ -1,6 +1,8 @@
 #include "support/gl_fixture.h"
 
 #include <GL/glew.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 
@@ -70,4 +72,14 @@ bool GLTest::near(std::uint32_t a, std::uint32_t b, int tol) {
     if (std::abs(ca - cb) > tol) return false;
   }
   return true;
+}
+
+void pinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0])
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }

@@ -24,3 +24,8 @@ class GLTest : public ::testing::Test {
   // Each channel of a and b (0xRRGGBB) within tol.
   static bool near(std::uint32_t a, std::uint32_t b, int tol = 2);
 };
+
+// Closing the last window unloads the GL driver, and the leak checker can then no longer
+// name (or suppress) the driver's own leaks: a test that closes the window first keeps
+// every loaded library loaded.
+void pinLoadedLibraries();

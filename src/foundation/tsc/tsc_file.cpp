@@ -229,10 +229,13 @@ struct StoreSink {
 // not copied and must outlive the table.
 class FoldedPaths {
  public:
-  explicit FoldedPaths(std::size_t most) {
+  // Room for `expected` texts before the table first grows.
+  explicit FoldedPaths(std::size_t expected) {
     std::size_t size = 64;
-    while (size < 2 * most) size *= 2;
+    while (size < 2 * expected) size *= 2;
     slots_.assign(size, kNone);
+    texts_.reserve(expected);
+    hashes_.reserve(expected);
   }
   // The number of `text` (whose fold hash is `hash`), or kNone.
   std::uint32_t find(std::string_view text, std::uint64_t hash) const {
@@ -241,6 +244,7 @@ class FoldedPaths {
   // As find, numbering `text` when it is new; `keep` gives a lasting copy of it then.
   template <typename Keep>
   std::uint32_t add(std::string_view text, std::uint64_t hash, Keep keep) {
+    if ((texts_.size() + 1) * 2 > slots_.size()) grow();
     std::uint32_t& slot = slots_[at(text, hash)];
     if (slot == kNone) {
       slot = static_cast<std::uint32_t>(texts_.size());
@@ -256,6 +260,16 @@ class FoldedPaths {
   std::vector<std::string_view> texts_;
   std::vector<std::uint64_t> hashes_;
   std::vector<std::uint32_t> slots_;
+
+  void grow() {
+    slots_.assign(slots_.size() * 2, kNone);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::uint32_t id = 0; id < hashes_.size(); ++id) {
+      std::size_t i = hashes_[id] & mask;
+      while (slots_[i] != kNone) i = (i + 1) & mask;
+      slots_[i] = id;
+    }
+  }
 
   std::size_t at(std::string_view text, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
@@ -304,7 +318,7 @@ class Cursor {
 class SaveIndex {
  public:
   SaveIndex(const tsc::KeyStore& s, const std::vector<TSCGroupPtr>& groupList)
-      : store_(s), paths_(s.paths.size() + 2 * groupList.size() + 1) {
+      : store_(s), paths_(s.paths.size() + 1) {
     auto asIs = [](std::string_view t) { return t; };
     // Keys by the folded path they are filed under, in list order.
     std::vector<std::uint32_t> pathOf(s.paths.size());
@@ -348,18 +362,23 @@ class SaveIndex {
       if (first) children.push_back({parent, Child{full, g.get()}});
     }
     groups_.fill(paths_.size(), children);
-    // The list is sorted by name, so its records lie all over memory: its links and the
-    // keys' folded paths are first copied out in one sweep, and the list is followed
-    // through those small arrays.
-    std::vector<std::uint32_t> next(s.keys.size()), folded(s.keys.size());
+    // The list is sorted by name, so its records lie all over memory: each key's link and
+    // folded path are first copied out in one sweep that also counts the keys of every
+    // path, and the list is followed through that small array, each key dealt straight to
+    // its path's run.
+    struct Link {
+      std::uint32_t next, folded;
+    };
+    std::vector<Link> links(s.keys.size());
+    std::vector<std::size_t> counts(paths_.size(), 0);
     for (std::size_t r = 0; r < s.keys.size(); ++r) {
-      next[r] = s.keys[r].next;
-      folded[r] = s.keys[r].path < pathOf.size() ? pathOf[s.keys[r].path] : kNone;
+      const std::uint32_t folded = pathOf[s.keys[r].path];
+      links[r] = {s.keys[r].next, folded};
+      ++counts[folded];
     }
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> filed;
-    filed.reserve(s.keys.size());
-    for (std::uint32_t r = s.head; r != kNone; r = next[r]) filed.push_back({folded[r], r});
-    keys_.fill(paths_.size(), filed);
+    keys_.deal(counts, [&links, &s](auto put) {
+      for (std::uint32_t r = s.head; r != kNone; r = links[r].next) put(links[r].folded, r);
+    });
     empty_ = paths_.find("", tsc::KeyStore::foldHash(""));
   }
 
@@ -401,6 +420,15 @@ class SaveIndex {
       items_.resize(filed.size());
       std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
       for (const auto& [id, item] : filed) items_[next[id]++] = item;
+    }
+    // As fill, for items that `walk` hands to put(id, item), counts[id] of each id.
+    template <typename Walk>
+    void deal(const std::vector<std::size_t>& counts, Walk walk) {
+      start_.assign(counts.size() + 1, 0);
+      std::partial_sum(counts.begin(), counts.end(), start_.begin() + 1);
+      items_.resize(start_.back());
+      std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+      walk([this, &next](std::uint32_t id, const T& item) { items_[next[id]++] = item; });
     }
     std::span<const T> of(std::uint32_t id) const {
       if (id == kNone) return {};

@@ -143,6 +143,21 @@ INSTANTIATE_TEST_SUITE_P(
                               "g{\n\tk=\"inf\"\n}\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
+// Groups made without keys have paths the file never numbered: far more of them than of
+// its keys' paths.
+TEST(TscWriter, ManyGroupsWithoutKeysAreAllWritten) {
+  auto f = CreateTSCFile();
+  std::string expected;
+  for (int i = 0; i < 100; ++i) {
+    const std::string name = "g" + std::to_string(i);
+    CreateTSCGroup(f, "", name);
+    CreateTSCGroup(f, name, "s");
+    expected += name + "{\n\ts{\n" + (i == 7 ? "\t\tk=1.00000000\n" : "") + "\t}\n}\n";
+  }
+  SetTSCNumberKey(f, "g7::s", "k", 1, 0, 0);
+  EXPECT_EQ(f->saveToText(), expected);
+}
+
 // Values are checked and copied eight bytes at a time: quotes, points and other bytes on
 // either side of those words' edges, short and long.
 TEST(TscWriter, ValueFormsAroundWordEdges) {
