@@ -66,7 +66,11 @@ struct Party {
     plat::seedRandom(49);
     auto grass = std::make_shared<TObrazek>();
     grass->id = 1;
-    grass->img = plat::loadImage(plat::Pixmap(128, 128, plat::PixFormat::RGBA8888), 0);
+    // Opaque, as the game's grass is.
+    plat::Pixmap turf(128, 128, plat::PixFormat::RGBA8888);
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) turf.writePixel(x, y, 0xFF3C8C28u);
+    grass->img = plat::loadImage(turf, 0);
     listaTraw = {grass};
     auto tree = std::make_shared<TRoslina>();
     tree->id = 1;

@@ -498,13 +498,53 @@ void getViewport(int& x, int& y, int& w, int& h) {
 
 namespace {
 
+// The part of a frame that can change a pixel at the current blending and alpha, as
+// fractions of the frame (left, top, right, bottom); false when no part can. A texel whose
+// alpha after the draw's own comes to less than half a step of 255 leaves the pixel under it
+// as it was (masked: fails the test), and filtering reaches one texel further: faint puffs
+// of smoke cover a fraction of their square.
+bool visiblePart(const Image* img, int frame, bool exact, float (&part)[4]) {
+  part[0] = part[1] = 0;
+  part[2] = part[3] = 1;
+  float minAlpha = 0;  // in texel alpha, 0-255
+  switch (g_state.blend) {
+    case kBlendAlpha:
+    case kBlendLight:
+      minAlpha = 0.49f / g_state.alpha;
+      break;
+    case kBlendMask:
+      minAlpha = 127.0f / g_state.alpha;
+      break;
+    default:
+      return true;
+  }
+  // Smaller mipmap levels spread a texel's alpha wider.
+  if ((img->flags() & kMipmapped) && !exact) return true;
+  const Image::Box box = img->alphaBox(frame, minAlpha);
+  if (box.empty()) return false;
+  const Pixmap& pm = img->frame(frame);
+  const int w = pm.width(), h = pm.height();
+  part[0] = float(std::max(box.x0 - 1, 0)) / float(w);
+  part[1] = float(std::max(box.y0 - 1, 0)) / float(h);
+  part[2] = float(std::min(box.x1 + 1, w)) / float(w);
+  part[3] = float(std::min(box.y1 + 1, h)) / float(h);
+  return true;
+}
+
 void imageNow(Image* img, float x, float y, int frame) {
   if (!img || !graphicsOpen() || frame < 0 || frame >= img->frameCount()) return;
   // Blended or masked at no alpha it leaves every pixel as it was (fading smoke).
   if (g_state.alpha <= 0.0f && g_state.blend != kBlendSolid && g_state.blend != kBlendShade) return;
+  const View view = View::current();
+  // Drawn unturned and unscaled onto whole pixels it samples its texels' centres.
+  const bool exact = g_state.sx == 1.0f && g_state.sy == 1.0f && g_state.rotation == 0.0f &&
+                     view.pixelAligned(x - img->handleX(), y - img->handleY());
+  float part[4];
+  if (!visiblePart(img, frame, exact, part)) return;
   const Transform t = currentTransform();
-  const float u0 = -img->handleX(), v0 = -img->handleY();
-  const float u1 = u0 + img->width(), v1 = v0 + img->height();
+  const float left = -img->handleX(), top = -img->handleY();
+  const float u0 = left + part[0] * img->width(), v0 = top + part[1] * img->height();
+  const float u1 = left + part[2] * img->width(), v1 = top + part[3] * img->height();
   float xs[4], ys[4];
   t.apply(u0, v0, xs[0], ys[0]);
   t.apply(u1, v0, xs[1], ys[1]);
@@ -515,7 +555,6 @@ void imageNow(Image* img, float x, float y, int frame) {
     ys[i] += y;
   }
   // A picture off the screen (much of a scrolled farm) costs nothing.
-  const View view = View::current();
   if (view.outside(xs, ys)) return;
   pictureTouched();
   const void* texture = img->textureOf(frame);
@@ -536,8 +575,6 @@ void imageNow(Image* img, float x, float y, int frame) {
       img->opaque(frame))
     key.blend = kBlendSolid;
   if (img->flags() & kFiltered) {
-    const bool exact = g_state.sx == 1.0f && g_state.sy == 1.0f && g_state.rotation == 0.0f &&
-                       view.pixelAligned(x - img->handleX(), y - img->handleY());
     const bool mip = img->flags() & kMipmapped;
     key.mag = exact ? GL_NEAREST : GL_LINEAR;
     key.min = exact ? GL_NEAREST : mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
@@ -553,7 +590,9 @@ void imageNow(Image* img, float x, float y, int frame) {
   const GLfloat r = g_state.r / 255.0f, g = g_state.g / 255.0f, b = g_state.b / 255.0f;
   float tu0, tv0, tu1, tv1;
   img->texRect(frame, tu0, tv0, tu1, tv1);
-  const float us[4] = {tu0, tu1, tu1, tu0}, vs[4] = {tv0, tv0, tv1, tv1};
+  const float su0 = tu0 + part[0] * (tu1 - tu0), sv0 = tv0 + part[1] * (tv1 - tv0);
+  const float su1 = tu0 + part[2] * (tu1 - tu0), sv1 = tv0 + part[3] * (tv1 - tv0);
+  const float us[4] = {su0, su1, su1, su0}, vs[4] = {sv0, sv0, sv1, sv1};
   for (int i = 0; i < 4; ++i)
     g_batch.corners.push_back({xs[i], ys[i], us[i], vs[i], r, g, b, g_state.alpha});
 }

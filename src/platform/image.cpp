@@ -4,6 +4,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/graphics.h"
 #include "platform/pending_draws.h"
@@ -161,6 +162,77 @@ void Image::texRect(int i, float& u0, float& v0, float& u1, float& v1) const {
   }
   u0 = v0 = 0;
   u1 = v1 = 1;
+}
+
+namespace {
+
+// Alpha steps whose boxes a frame keeps: a box answers for any alpha from its step up to the
+// next.
+constexpr int kAlphaSteps[] = {1,  2,  3,  4,  5,  6,  8,   10,  13,  16,  20, 25,
+                               32, 40, 50, 64, 80, 101, 128, 161, 203, 255};
+constexpr std::size_t kStepCount = std::size(kAlphaSteps);
+
+}  // namespace
+
+void Image::findAlphaBoxes(int i) const {
+  const Pixmap& pm = *frames_[std::size_t(i)];
+  AlphaBoxes& out = alphaBoxes_[std::size_t(i)];
+  const int w = pm.width(), h = pm.height();
+  out.steps.assign(kStepCount, Box{});
+  if (pm.format() != PixFormat::RGBA8888) {
+    out.strongest = 255;
+    out.steps.assign(kStepCount, Box{0, 0, w, h});
+    return;
+  }
+  // The box of the texels of each alpha value, then of each value and all stronger ones.
+  Box byValue[256];
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = pm.pixels() + std::size_t(y) * pm.pitch();
+    for (int x = 0; x < w; ++x) {
+      Box& b = byValue[row[x * 4 + 3]];
+      if (b.empty()) {
+        b = {x, y, x + 1, y + 1};
+      } else {
+        b.x0 = std::min(b.x0, x);
+        b.y0 = std::min(b.y0, y);
+        b.x1 = std::max(b.x1, x + 1);
+        b.y1 = std::max(b.y1, y + 1);
+      }
+    }
+  }
+  out.strongest = 0;
+  Box atLeast;
+  std::size_t step = kStepCount;
+  for (int v = 255; v >= 1; --v) {
+    const Box& b = byValue[v];
+    if (!b.empty()) {
+      if (atLeast.empty()) {
+        out.strongest = v;
+        atLeast = b;
+      } else {
+        atLeast.x0 = std::min(atLeast.x0, b.x0);
+        atLeast.y0 = std::min(atLeast.y0, b.y0);
+        atLeast.x1 = std::max(atLeast.x1, b.x1);
+        atLeast.y1 = std::max(atLeast.y1, b.y1);
+      }
+    }
+    while (step > 0 && kAlphaSteps[step - 1] == v) out.steps[--step] = atLeast;
+  }
+}
+
+Image::Box Image::alphaBox(int i, float minAlpha) const {
+  if (i < 0 || i >= frameCount()) return {};
+  const Pixmap& pm = *frames_[std::size_t(i)];
+  if (minAlpha <= 0) return {0, 0, pm.width(), pm.height()};
+  if (minAlpha > 255) return {};
+  if (alphaBoxes_.size() != frames_.size()) alphaBoxes_.resize(frames_.size());
+  const AlphaBoxes& boxes = alphaBoxes_[std::size_t(i)];
+  if (boxes.strongest < 0) findAlphaBoxes(i);
+  if (minAlpha > float(boxes.strongest)) return {};
+  // The strongest step at or below the asked alpha.
+  std::size_t k = 0;
+  while (k + 1 < kStepCount && float(kAlphaSteps[k + 1]) <= minAlpha) ++k;
+  return boxes.steps[k];
 }
 
 // A picture with alpha keeps it; one without gets the mask on load.

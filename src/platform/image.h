@@ -42,6 +42,15 @@ class Image {
   // Frame `i`'s part of its texture in texture coordinates: the whole of it unless packed.
   void texRect(int i, float& u0, float& v0, float& u1, float& v1) const;
 
+  // A box of texels, right and bottom edges excluded.
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+  };
+  // A box of frame `i` holding every texel whose alpha (0-255) is `minAlpha` or more; it may
+  // hold fainter ones too. Empty when no texel is that strong.
+  Box alphaBox(int i, float minAlpha) const;
+
  private:
   friend bool packImages(const std::vector<std::shared_ptr<Image>>& images);
   struct Sheet;
@@ -53,6 +62,13 @@ class Image {
   float hx_ = 0, hy_ = 0;
   std::vector<unsigned> textures_;
   std::vector<signed char> opaque_;  // per frame: 1 opaque, 0 not, -1 not looked at yet
+  // Per frame, once asked: its strongest alpha and the box of each alpha step's texels.
+  struct AlphaBoxes {
+    int strongest = -1;
+    std::vector<Box> steps;
+  };
+  mutable std::vector<AlphaBoxes> alphaBoxes_;
+  void findAlphaBoxes(int i) const;
   int generation_ = -1;
   std::uint64_t serial_ = 0;
 };

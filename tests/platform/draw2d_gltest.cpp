@@ -635,5 +635,95 @@ TEST_F(Draw2DTest, PackedPicturesDrawAsApartInOneBatch) {
   EXPECT_LE(worst, 1);
 }
 
+namespace {
+
+// A white puff, 12 x 12: alpha 255 x (1 - d)^2, d the distance from the centre over 6.
+std::vector<std::vector<std::uint32_t>> softPuff() {
+  std::vector<std::vector<std::uint32_t>> rows(12, std::vector<std::uint32_t>(12));
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const double d = std::min(1.0, std::hypot(x + 0.5 - 6, y + 0.5 - 6) / 6);
+      rows[y][x] = (std::uint32_t(std::lround(255 * (1 - d) * (1 - d))) << 24) | kWhite;
+    }
+  return rows;
+}
+
+}  // namespace
+
+// Texels too faint to change a pixel are left out of a blended picture's quad; every pixel
+// the whole quad would change is still changed. Drawn half a pixel off, each pixel shows the
+// mean of four texels, so what it must show is known.
+TEST_F(Draw2DTest, FaintEdgesLeftOutKeepEveryPixelThePictureChanges) {
+  const auto rows = softPuff();
+  auto img = imageOf(rows, plat::kFiltered);
+  auto texel = [&](int x, int y) {
+    return double(rows[std::clamp(y, 0, 11)][std::clamp(x, 0, 11)] >> 24);
+  };
+  struct Case {
+    int blend;
+    float alpha;
+  };
+  for (const Case c : {Case{plat::kBlendAlpha, 0.25f}, Case{plat::kBlendAlpha, 0.02f}, Case{plat::kBlendLight, 0.05f},
+                       Case{plat::kBlendMask, 1}, Case{plat::kBlendMask, 0.75f}}) {
+    SCOPED_TRACE(testing::Message() << "blend " << c.blend << " alpha " << c.alpha);
+    plat::cls();
+    plat::setBlend(c.blend);
+    plat::setAlpha(c.alpha);
+    plat::drawImage(img, 100.5f, 100.5f);
+    reset2D();
+    auto out = plat::grabPixmap(95, 95, 25, 25);
+    int wrong = 0, shown = 0;
+    for (int py = 95; py < 120; ++py)
+      for (int px = 95; px < 120; ++px) {
+        const int u = px - 100, v = py - 100;
+        // Centres on the quad's own edge go by the rasteriser's rule.
+        if (u == 0 || u == 12 || v == 0 || v == 12) continue;
+        const bool inside = u > 0 && u < 12 && v > 0 && v < 12;
+        const double mean =
+            inside ? (texel(u - 1, v - 1) + texel(u, v - 1) + texel(u - 1, v) + texel(u, v)) / 4
+                   : 0;
+        const double strength = mean * c.alpha;
+        const int got = int(out->readPixel(px - 95, py - 95) & 0xFF);
+        if (c.blend == plat::kBlendMask) {
+          if (std::fabs(strength - 127.5) < 2) continue;  // on the test's edge
+          wrong += got != (strength >= 127.5 ? 255 : 0);
+        } else {
+          // Filtering weights are rounded: near the first step either answer is fine.
+          if (strength > 0.3 && strength < 2) continue;
+          wrong += std::fabs(got - strength) > 3 || (got == 0) != (strength < 0.3);
+        }
+        shown += got != 0;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(shown, 0);
+  }
+}
+
+// A picture whose strongest texel cannot change a pixel at the draw's alpha is not handed to
+// OpenGL at all.
+TEST_F(Draw2DTest, PictureTooFaintToShowIsSkipped) {
+  std::vector<std::vector<std::uint32_t>> rows(4, std::vector<std::uint32_t>(4, 0));
+  rows[1][2] = 0xC8FFFFFFu;  // alpha 200
+  auto img = imageOf(rows, plat::kFiltered);
+  struct Case {
+    int blend;
+    float alpha;
+    bool drawn;
+  };
+  for (const Case c : {Case{plat::kBlendAlpha, 0.002f, false}, Case{plat::kBlendAlpha, 0.004f, true},
+                       Case{plat::kBlendLight, 0.002f, false}, Case{plat::kBlendLight, 0.004f, true},
+                       Case{plat::kBlendMask, 0.6f, false}, Case{plat::kBlendMask, 0.7f, true},
+                       Case{plat::kBlendShade, 0.002f, true}}) {
+    SCOPED_TRACE(testing::Message() << "blend " << c.blend << " alpha " << c.alpha);
+    plat::cls();
+    plat::setBlend(c.blend);
+    plat::setAlpha(c.alpha);
+    const auto before = plat::pictureSerial();
+    plat::drawImage(img, 50.5f, 50.5f);
+    EXPECT_EQ(plat::pictureSerial() != before, c.drawn);
+    reset2D();
+  }
+}
+
 }  // namespace
 }  // namespace draw2d_gltest
