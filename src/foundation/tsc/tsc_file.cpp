@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "foundation/tsc/tsc_reader.h"
+#include "foundation/tsc/word_load.h"
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
@@ -49,17 +50,8 @@ bool readsBackAsNumber(std::string_view text) {
   return true;
 }
 
-inline std::uint64_t load64(const char* t) {
-  std::uint64_t w;
-  std::memcpy(&w, t, 8);
-  return w;
-}
-
-inline std::uint64_t load32(const char* t) {
-  std::uint32_t w;
-  std::memcpy(&w, t, 4);
-  return w;
-}
+using tsc::load32;
+using tsc::load64;
 
 // The text's bytes as words: whole words, then a last one that may overlap the one before
 // (eight bytes or more); the first and last four bytes side by side (four to seven).

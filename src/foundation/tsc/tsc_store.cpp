@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 
+#include "foundation/tsc/word_load.h"
+
 namespace tsc {
 
 namespace {
@@ -57,18 +59,6 @@ std::string_view CharArena::keep(std::string_view s) {
 // --- TextTable ---
 
 namespace {
-
-inline std::uint64_t load64(const char* p) {
-  std::uint64_t w;
-  std::memcpy(&w, p, 8);
-  return w;
-}
-
-inline std::uint64_t load32(const char* p) {
-  std::uint32_t w;
-  std::memcpy(&w, p, 4);
-  return w;
-}
 
 inline std::uint64_t step(std::uint64_t h, std::uint64_t w) {
   h = (h ^ w) * 0x9E3779B97F4A7C15ull;
