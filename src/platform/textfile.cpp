@@ -8,9 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/errors.h"
@@ -195,9 +199,78 @@ std::size_t wholeCharacters(std::string_view s) {
 
 }  // namespace
 
+// Writes the pieces of a long text on its own thread, one at a time, so that making the
+// next piece and putting the last one in the file overlap.
+class TextWriter::Sender {
+ public:
+  explicit Sender(int fd) : fd_(fd), thread_([this] { run(); }) {}
+  ~Sender() {
+    {
+      std::lock_guard lock(m_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+
+  // Hands `piece` over once the last one is written, and gives that one's buffer back in
+  // its place, empty. False once a write failed.
+  bool send(std::string& piece) {
+    std::unique_lock lock(m_);
+    cv_.wait(lock, [this] { return !busy_; });
+    job_.swap(piece);
+    piece.clear();
+    busy_ = true;
+    cv_.notify_all();
+    return !failed_;
+  }
+
+  // Waits until every piece is written; false when a write failed.
+  bool wait() {
+    std::unique_lock lock(m_);
+    cv_.wait(lock, [this] { return !busy_; });
+    return !failed_;
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(m_);
+    for (;;) {
+      cv_.wait(lock, [this] { return busy_ || stop_; });
+      if (!busy_) return;
+      lock.unlock();
+      const bool ok = !failed_ && writeAll(fd_, job_);
+      written_ += job_.size();
+#ifdef __linux__
+      // Start putting what is written on the disk now, so that the sync at the end has
+      // little left to wait for.
+      if (ok && written_ - synced_ >= kSyncStep) {
+        ::sync_file_range(fd_, static_cast<off_t>(synced_),
+                          static_cast<off_t>(written_ - synced_), SYNC_FILE_RANGE_WRITE);
+        synced_ = written_;
+      }
+#endif
+      lock.lock();
+      if (!ok) failed_ = true;
+      busy_ = false;
+      cv_.notify_all();
+    }
+  }
+
+  const int fd_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::string job_;  // the piece being written; only the thread touches it while busy_
+  bool busy_ = false, stop_ = false, failed_ = false;
+  std::uint64_t written_ = 0, synced_ = 0;
+  std::thread thread_;  // last: started once everything it uses is made
+};
+
 TextWriter::TextWriter(int fd, bool wide) : fd_(fd), wide_(wide) {
   if (wide_) buf_ = "\xFF\xFE";
 }
+
+TextWriter::~TextWriter() = default;
 
 void TextWriter::write(std::string_view utf8) {
   if (restart_ || failed_) return;
@@ -224,7 +297,7 @@ void TextWriter::encode(std::string_view utf8, bool last) {
     return;
   }
   pending_.assign(utf8.substr(whole));
-  if (buf_.size() >= kWriteSize) flush();
+  if (buf_.size() >= kWriteSize) flush(false);
 }
 
 void TextWriter::commit() {
@@ -255,24 +328,30 @@ void TextWriter::narrow(bool last) {
   // The start of a character cut off at the end moves up behind what was encoded.
   if (wrote < read) buf_.erase(done_ + wrote, read - wrote);
   done_ += wrote;
-  if (done_ >= kWriteSize) flush();
+  if (done_ >= kWriteSize) flush(false);
 }
 
-void TextWriter::flush() {
+void TextWriter::flush(bool last) {
   const std::size_t ready = wide_ ? buf_.size() : done_;
-  if (!writeAll(fd_, std::string_view(buf_).substr(0, ready))) failed_ = true;
-  written_ += ready;
-  buf_.erase(0, ready);
-  done_ = 0;
-#ifdef __linux__
-  // Start putting what is written on the disk now, so that the sync at the end has
-  // little left to wait for.
-  if (written_ - synced_ >= kSyncStep) {
-    ::sync_file_range(fd_, static_cast<off_t>(synced_), static_cast<off_t>(written_ - synced_),
-                      SYNC_FILE_RANGE_WRITE);
-    synced_ = written_;
+  if (!sender_ && !last && !noThread_) {
+    try {
+      sender_ = std::make_unique<Sender>(fd_);
+    } catch (const std::system_error&) {
+      noThread_ = true;
+    }
   }
-#endif
+  if (!sender_) {
+    if (!writeAll(fd_, std::string_view(buf_).substr(0, ready))) failed_ = true;
+    buf_.erase(0, ready);
+    done_ = 0;
+    return;
+  }
+  // One-byte files: the start of a character cut off at the end stays for the next piece.
+  const std::string rest = buf_.substr(ready);
+  buf_.resize(ready);
+  if (!sender_->send(buf_)) failed_ = true;
+  buf_ += rest;
+  done_ = 0;
 }
 
 bool TextWriter::finish() {
@@ -285,7 +364,11 @@ bool TextWriter::finish() {
     } else {
       narrow(true);
     }
-    if (!restart_) flush();
+    if (!restart_) flush(true);
+  }
+  if (sender_) {
+    if (!sender_->wait()) failed_ = true;
+    sender_.reset();
   }
   return !failed_;
 }

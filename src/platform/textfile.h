@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -41,12 +42,16 @@ class TextWriter {
   static bool writeText(int fd, const std::function<void(TextWriter&)>& produce);
   static constexpr std::size_t kWriteSize = 256 * 1024;
   static constexpr std::uint64_t kSyncStep = 1024 * 1024;
+  class Sender;
 
   TextWriter(int fd, bool wide);
+  ~TextWriter();
   void encode(std::string_view utf8, bool last);
   // One-byte files: encodes what was appended to buf_ since the last call, in place.
   void narrow(bool last);
-  void flush();
+  // Hands what is encoded to the file: the last piece of a text written in one go is
+  // written here, the pieces of a longer one on a second thread while the next is made.
+  void flush(bool last);
   bool finish();
 
   int fd_;
@@ -58,7 +63,8 @@ class TextWriter {
   std::string buf_;      // encoded, not written yet (one-byte files: up to done_, then UTF-8)
   std::size_t done_ = 0;
   std::string wideText_;  // UTF-16 files: what the producer appended
-  std::uint64_t written_ = 0, synced_ = 0;
+  std::unique_ptr<Sender> sender_;
+  bool noThread_ = false;  // no thread could be started: everything is written here
 };
 
 // As saveTextAtomic, for a text that `produce` hands to the writer in pieces. It may be

@@ -197,23 +197,36 @@ TEST(TextFileTest, AtomicSaveFailsWhereNoFileCanBe) {
   EXPECT_EQ(folderEntries(dir.path()), (std::vector<std::string>{"folder", "plain"}));
 }
 
-// A write that fails halfway (here: the file size limit) keeps the old file whole.
+// A write that fails halfway (here: the file size limit) keeps the old file whole, in a
+// text written in one go and in one long enough to be written piece by piece beside its
+// making (the failing piece is not the first).
 TEST(TextFileTest, AtomicSaveKeepsOldFileWhenWriteFails) {
-  TempDir dir;
-  std::string path = dir.file("profile.prof");
-  writeFile(path, "old");
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 8;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool ok = plat::saveTextAtomic(path, std::string(4096, 'x'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(readFile(path), "old");
-  EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"profile.prof"});
+  struct Case {
+    rlim_t limit;
+    std::size_t size;
+  } cases[] = {{8, 4096}, {300 * 1024, 3 * 1024 * 1024}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    TempDir dir;
+    std::string path = dir.file("profile.prof");
+    writeFile(path, "old");
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = c.limit;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string text(c.size, 'x');
+    bool ok = plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
+      for (std::size_t at = 0; at < text.size(); at += 50000)
+        out.write(std::string_view(text).substr(at, 50000));
+    });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"profile.prof"});
+  }
 }
 
 TEST(TextFileTest, AtomicSaveKeepsFileMode) {
