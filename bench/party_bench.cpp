@@ -171,7 +171,8 @@ BENCHMARK(BM_PartyFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(300)->R
 // The whole party frame as its loop runs it: the step above, then the picture with the
 // ponies' meshes, the ground and every effect drawn, waited for until it is done. Needs a
 // display (run under Xvfb, LP_NUM_THREADS=8 for llvmpipe) and the game folder's particle
-// pictures. Goal: within 33 ms.
+// pictures. Goal: within 33 ms. The 90th percentile and the frames over 33 ms show the
+// two seconds in which the rockets' smoke peaks.
 void BM_PartyWholeFrame(benchmark::State& state) {
   if (!openPonyWindow()) {
     state.SkipWithError("no display");
@@ -204,7 +205,9 @@ void BM_PartyWholeFrame(benchmark::State& state) {
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
       state.counters["median_ms"] = ms[ms.size() / 2];
+      state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
       state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+      state.counters["over_33ms"] = double(ms.end() - std::upper_bound(ms.begin(), ms.end(), 33.0));
       // Runs of pictures handed to OpenGL a frame.
       state.counters["batches"] = double(plat::batchesDrawn() - batches) / double(ms.size());
     }
