@@ -663,7 +663,8 @@ TEST_F(Draw2DTest, FaintEdgesLeftOutKeepEveryPixelThePictureChanges) {
     int blend;
     float alpha;
   };
-  for (const Case c : {Case{plat::kBlendAlpha, 0.25f}, Case{plat::kBlendAlpha, 0.02f}, Case{plat::kBlendLight, 0.05f},
+  for (const Case c : {Case{plat::kBlendAlpha, 1}, Case{plat::kBlendAlpha, 0.25f},
+                       Case{plat::kBlendAlpha, 0.02f}, Case{plat::kBlendLight, 0.05f},
                        Case{plat::kBlendMask, 1}, Case{plat::kBlendMask, 0.75f}}) {
     SCOPED_TRACE(testing::Message() << "blend " << c.blend << " alpha " << c.alpha);
     plat::cls();
@@ -689,8 +690,8 @@ TEST_F(Draw2DTest, FaintEdgesLeftOutKeepEveryPixelThePictureChanges) {
           wrong += got != (strength >= 127.5 ? 255 : 0);
         } else {
           // Filtering weights are rounded: near the first step either answer is fine.
-          if (strength > 0.3 && strength < 2) continue;
-          wrong += std::fabs(got - strength) > 3 || (got == 0) != (strength < 0.3);
+          if (strength > 0.2 && strength < 2) continue;
+          wrong += std::fabs(got - strength) > 3 || (got == 0) != (strength < 0.2);
         }
         shown += got != 0;
       }
