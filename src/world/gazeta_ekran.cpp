@@ -35,7 +35,7 @@ namespace {
 using plat::keys::kEscape;
 using plat::keys::kSpace;
 
-bool tutorial() { return WorldTime && WorldTime->warunek == 4; }
+bool gazetaWSamouczku() { return WorldTime && WorldTime->warunek == 4; }
 
 int gazetaEkranWhole(float v) { return static_cast<int>(v); }
 
@@ -59,7 +59,7 @@ int TGazeta::dzwiekStrony() {
 
 int TGazeta::start(const std::string& place) {
   miejsce = place;
-  if (tutorial()) {
+  if (gazetaWSamouczku()) {
     // Only the hiring lesson opens the paper.
     if (WorldTime->lekcja != 2 || WorldTime->krokTutoriala != 9) return 0;
     startTutorial();
@@ -97,7 +97,7 @@ int TGazeta::start(const std::string& place) {
         break;
       case 3:
       case 4:
-        if (!tutorial()) koniec();
+        if (!gazetaWSamouczku()) koniec();
         break;
       case 11:
       case 12:
@@ -107,7 +107,7 @@ int TGazeta::start(const std::string& place) {
         modal::clickSound();
         break;
       case 16:
-        if (!tutorial()) obslugaKrzyzowek();
+        if (!gazetaWSamouczku()) obslugaKrzyzowek();
         break;
       default:
         break;
@@ -168,7 +168,7 @@ int TGazeta::update() {
     if (p.id >= 11 && p.id <= 14 && !phones) on = 0;
     b->SetState(on, on);
   }
-  if (tutorial()) updateTutorial();
+  if (gazetaWSamouczku()) updateTutorial();
   return 0;
 }
 
@@ -262,7 +262,7 @@ int TGazeta::draw(int flag) {
   plat::setScale(1, 1);
   plat::setColor(255, 255, 255);
   if (butt) butt->Draw(1);
-  if (tutorial()) TStrzalka::drawAll();
+  if (gazetaWSamouczku()) TStrzalka::drawAll();
   return 0;
 }
 

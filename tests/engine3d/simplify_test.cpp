@@ -10,6 +10,7 @@
 #include "dense_sphere.h"
 #include "engine3d/surface.h"
 
+namespace simplify_test {
 namespace {
 
 using Indices = std::vector<std::uint16_t>;
@@ -181,3 +182,4 @@ TEST(SimplifyTriangles, SurfaceBuildsItsLighterListAgainAfterAChange) {
 }
 
 }  // namespace
+}  // namespace simplify_test
