@@ -662,8 +662,11 @@ TEST_F(Draw2DTest, FaintEdgesLeftOutKeepEveryPixelThePictureChanges) {
   struct Case {
     int blend;
     float alpha;
+    // Filtering weights are rounded: from this strength up to 2 either answer is fine (at
+    // full alpha a quarter-step texel mean may show as 1).
+    double firstStep = 0.3;
   };
-  for (const Case c : {Case{plat::kBlendAlpha, 1}, Case{plat::kBlendAlpha, 0.25f},
+  for (const Case c : {Case{plat::kBlendAlpha, 1, 0.2}, Case{plat::kBlendAlpha, 0.25f},
                        Case{plat::kBlendAlpha, 0.02f}, Case{plat::kBlendLight, 0.05f},
                        Case{plat::kBlendMask, 1}, Case{plat::kBlendMask, 0.75f}}) {
     SCOPED_TRACE(testing::Message() << "blend " << c.blend << " alpha " << c.alpha);
@@ -689,9 +692,8 @@ TEST_F(Draw2DTest, FaintEdgesLeftOutKeepEveryPixelThePictureChanges) {
           if (std::fabs(strength - 127.5) < 2) continue;  // on the test's edge
           wrong += got != (strength >= 127.5 ? 255 : 0);
         } else {
-          // Filtering weights are rounded: near the first step either answer is fine.
-          if (strength > 0.2 && strength < 2) continue;
-          wrong += std::fabs(got - strength) > 3 || (got == 0) != (strength < 0.2);
+          if (strength > c.firstStep && strength < 2) continue;
+          wrong += std::fabs(got - strength) > 3 || (got == 0) != (strength < c.firstStep);
         }
         shown += got != 0;
       }
