@@ -319,6 +319,21 @@ int TBeautyContest::modKuca(const TKucyk& pony) {
   return 0;
 }
 
+int TBeautyContest::playerScore(int n, int bad, const TKucyk& pony) {
+  const float beauty = pony.Cechy[3];
+  return static_cast<int>(static_cast<float>(n - (bad + modKuca(pony))) + pony.atrakcyjnosc / 5 +
+                          beauty / 10);
+}
+
+int TBeautyContest::rivalScore(const TKucyk& pony) {
+  const int A = static_cast<int>(pony.atrakcyjnosc / 5);
+  const int a = plat::randInt(1, A);
+  const int b = plat::randInt(15, 20);
+  const int c = plat::randInt(0, 10);
+  const int d = plat::randInt(0, 10);
+  return a + b + c - d;
+}
+
 int TBeautyContest::placeOf(const std::array<int, kRivals + 1>& scores) {
   std::array<int, kRivals + 1> left = scores;
   std::array<int, kRivals + 1> ranking{};
@@ -411,19 +426,10 @@ int TBeautyContest::execute(const std::shared_ptr<TKucyk>& pony) {
   Podium podium;
   if (!left) {
     const int mod = modKuca(*pony);
-    badClicks += mod;
-    const float beauty = pony->Cechy[3];
     std::array<int, kRivals + 1> scores{};
-    scores[0] =
-        static_cast<int>(static_cast<float>(n - badClicks) + pony->atrakcyjnosc / 5 + beauty / 10);
-    const int A = static_cast<int>(pony->atrakcyjnosc / 5);
-    for (int i = 1; i <= kRivals; ++i) {
-      const int a = plat::randInt(1, A);
-      const int b = plat::randInt(15, 20);
-      const int c = plat::randInt(0, 10);
-      const int d = plat::randInt(0, 10);
-      scores[i] = a + b + c - d;
-    }
+    scores[0] = playerScore(n, badClicks, *pony);
+    badClicks += mod;
+    for (int i = 1; i <= kRivals; ++i) scores[i] = rivalScore(*pony);
     place = placeOf(scores);
     if (place >= 1 && place <= 3) podium[place - 1] = pony;
     if (place >= 1 && place <= 3 && WorldTime) prize = WorldTime->dzisiaj().nagroda[place - 1];

@@ -81,6 +81,12 @@ class TBeautyContest {
   // Score penalty for the pony's beauty: 4 up to 10, 3 up to 25, 2 up to 50, 1 up to 80,
   // 0 above or outside 0..100.
   static int modKuca(const TKucyk& pony);
+  // The player's score: the requested items less the bad clicks and the looks penalty, plus
+  // a fifth of the attractiveness and a tenth of the beauty, cut toward zero.
+  static int playerScore(int n, int badClicks, const TKucyk& pony);
+  // One rival's score, drawn against the player's pony: Rand(1, A) + Rand(15, 20) +
+  // Rand(0, 10) - Rand(0, 10), A being a fifth of the pony's attractiveness cut toward zero.
+  static int rivalScore(const TKucyk& pony);
   // Place 1 to 6 of the player's score (record 0) among the rivals' (records 1 to 5): the
   // records are ranked pass by pass, ties going to the lower record; a player's score of 0
   // or less is never ranked and gives place 5.

@@ -2,6 +2,8 @@
 // strangers, and whole contests played, left and ended by Escape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "contest_fixture.h"
@@ -115,6 +117,62 @@ TEST_F(BeautyContestTest, LooksPenaltyByBeauty) {
     TKucyk k;
     k.Cechy[3] = c.beauty;
     EXPECT_EQ(TBeautyContest::modKuca(k), c.penalty) << c.beauty;
+  }
+}
+
+TEST_F(BeautyContestTest, PlayerScoreTakesItemsClicksLooksAttractivenessAndBeauty) {
+  // (items - bad clicks - looks penalty) + attractiveness / 5 + beauty / 10, cut toward zero.
+  struct Case {
+    int items, bad;
+    float attractiveness, beauty;
+    int score;
+  };
+  const Case cases[] = {
+      {15, 0, 0, 100, 25},     // 15 + 0 + 10, no penalty
+      {20, 3, 47, 55, 30},     // (20 - 3 - 1) + 9.4 + 5.5 = 30.9
+      {15, 0, 0, 10, 12},      // penalty 4: 11 + 1
+      {16, 2, 12, 25, 15},     // penalty 3: 11 + 2.4 + 2.5 = 15.9
+      {18, 0, 100, 80, 45},    // penalty 1: 17 + 20 + 8
+      {18, 0, 100, 80.5f, 46}, // penalty 0: 18 + 20 + 8.05
+      {15, 0, 0, 120, 27},     // beauty above 100: no penalty, its tenth still counts
+      {15, 0, 0, -10, 14},     // below 0: no penalty, a tenth taken off
+      {15, 20, 3, 5, -7},      // (15 - 24) + 0.6 + 0.5 = -7.9, cut toward zero
+      {15, 25, 0, 0, -14},
+  };
+  for (const Case& c : cases) {
+    TKucyk k;
+    k.atrakcyjnosc = c.attractiveness;
+    k.Cechy[3] = c.beauty;
+    EXPECT_EQ(TBeautyContest::playerScore(c.items, c.bad, k), c.score)
+        << c.items << " items, " << c.bad << " bad, " << c.attractiveness << ", " << c.beauty;
+  }
+}
+
+TEST_F(BeautyContestTest, ARivalScoresFourDrawsAgainstAFifthOfTheAttractiveness) {
+  for (const float attractiveness : {0.0f, 4.9f, 5.0f, 24.0f, 100.0f}) {
+    SCOPED_TRACE(attractiveness);
+    TKucyk k;
+    k.atrakcyjnosc = attractiveness;
+    const int A = static_cast<int>(attractiveness / 5);
+    int low = 1000, high = -1000;
+    std::set<int> firstTerms;
+    for (int seed = 1; seed <= 3000; ++seed) {
+      plat::seedRandom(seed);
+      const int a = plat::randInt(1, A);
+      const int expected = a + plat::randInt(15, 20) + plat::randInt(0, 10) - plat::randInt(0, 10);
+      plat::seedRandom(seed);
+      const int score = TBeautyContest::rivalScore(k);
+      ASSERT_EQ(score, expected) << seed;
+      firstTerms.insert(a);
+      low = std::min(low, score);
+      high = std::max(high, score);
+    }
+    EXPECT_GE(low, 5);
+    EXPECT_LE(high, 30 + std::max(A, 1));
+    // Below 5 the first draw is Rand(1, 0): 0 or 1.
+    if (A == 0) {
+      EXPECT_EQ(firstTerms, (std::set<int>{0, 1}));
+    }
   }
 }
 
@@ -282,6 +340,51 @@ TEST_F(BeautyContestTest, AWonContestPaysRecordsReportsAndShowsThePodium) {
   EXPECT_EQ(podium->names, (std::array<std::string, 3>{"Ann", "Name2", "Name3"}));
   EXPECT_TRUE(printed("ILOSC:" + std::to_string(contest->queue.size()) + " badClicks:0 modKuca:0"));
   EXPECT_EQ(muzykaLokalizacja, "FARMA");
+}
+
+TEST_F(BeautyContestTest, APlayedContestScoresTheClicksAndTheLooksAgainstFiveRivals) {
+  auto ann = own("Ann");
+  ann->Cechy[3] = 55;  // looks penalty 1
+  ann->atrakcyjnosc = 47;
+  contest->byltutorial = 1;
+  // The first two items are clicked wrongly once before their right cell.
+  int wrong = 0, wrongAt = -1;
+  everyFrame = [&] {
+    if (releaseNext || restFrame || frames < 45 || contest->queue.empty()) return;
+    if (contest->clearItem || contest->itemY > 250 || contest->finished) return;
+    int cell = cellOf(contest->itemInMirror());
+    if (wrong < 2 && wrongAt != contest->currentItem) {
+      cell = (cell + 1) % 15;
+      wrongAt = contest->currentItem;
+      ++wrong;
+    }
+    plat::test::mouseMove(189 + 94 * (cell % 3), 84 + 75 * (cell / 3));
+    plat::test::mouseButton(1, true);
+    releaseNext = true;
+  };
+  clickWhen([this] { return contest->finished == 1; }, 210, 390);  // the result window's OK
+  contest->execute(ann);
+  ASSERT_TRUE(scriptDone());
+  const int n = static_cast<int>(contest->queue.size());
+  // (n - 2 - 1) + 47 / 5 + 55 / 10 = n + 11.9
+  const int score = n + 11;
+  EXPECT_TRUE(printed("ILOSC:" + std::to_string(n) + " badClicks:3 modKuca:1"));
+  // The ranking's first pass reads the six records in order: the player's, then the rivals',
+  // each 5 to 30 + 47 / 5.
+  std::vector<std::string> firstPass;
+  for (const auto& l : lines)
+    if (l.rfind("badany ", 0) == 0 && firstPass.size() < 6) firstPass.push_back(l);
+  ASSERT_EQ(firstPass.size(), 6u);
+  EXPECT_EQ(firstPass[0], "badany 0 :" + std::to_string(score) + " - 0");
+  for (int j = 1; j <= 5; ++j) {
+    int record = 0, rival = 0;
+    ASSERT_EQ(std::sscanf(firstPass[j].c_str(), "badany %d :%d", &record, &rival), 2);
+    EXPECT_EQ(record, j);
+    EXPECT_GE(rival, 5) << firstPass[j];
+    EXPECT_LE(rival, 39) << firstPass[j];
+  }
+  // The result window shows the items less the game's own bad clicks, not the penalty.
+  EXPECT_FALSE(texts(tekst("Teksty::Konkursy::Pieknosci", "punkty2") + std::to_string(n - 2)).empty());
 }
 
 TEST_F(BeautyContestTest, TheRulesShowAtTheFirstContestOfARunOnly) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "contests/rezultat_wyscigu.h"
 #include "economy/katalog.h"
@@ -30,8 +32,15 @@ class QuietRace : public TWyscigi {
     ++notices;
     return 0;
   }
+  // With `unhurt` an injury is only counted: the race runs on.
+  int zlamanie() override {
+    ++injuries;
+    return unhurt ? 0 : TWyscigi::zlamanie();
+  }
   std::vector<std::pair<int, int>> results;
   int notices = 0;
+  int injuries = 0;
+  bool unhurt = false;
 };
 
 class NamedPaper : public TGazeta {
@@ -243,6 +252,143 @@ TEST_F(RaceRunTest, InjuryEndsTheRaceWithoutAResult) {
   race->pierwszeMiejsce = clover;
   race->update();
   EXPECT_TRUE(quiet->results.empty());
+}
+
+// A whole race on the shipped track, frame by frame at 60 frames a second. The player's
+// pony jumps each standing hurdle of its lane when `jumps` (once on the ground and near
+// enough that the top of its jump is over the beam) and never otherwise. With `steady` every
+// runner's speed bonus is held at 0.2, the middle of its range, so that only the lap and
+// the runner's own speed decide. Returns the frame, counted from the start signal, at which
+// each runner (player's pony, rivals 0 to 2) took its place.
+class WholeRaceTest : public RaceRunTest {
+ protected:
+  std::array<int, 4> run(bool jumps, bool steady) {
+    quiet->unhurt = true;
+    race->pierwszeMiejsce = race->drugieMiejsce = race->trzecieMiejsce = race->czwarteMiejsce = nullptr;
+    race->koniecWyscigu = 0;
+    clover->akcja = clover->akcja2 = "noaction";
+    clover->h = clover->adh = 0;
+    clover->turbo = clover->doceloweTurbo = 0;
+    lineUp();
+    std::array<int, 4> finished{-1, -1, -1, -1};
+    const std::vector<std::shared_ptr<TKucyk>> runners(race->listaUczestnikow.begin(),
+                                                       race->listaUczestnikow.end());
+    int started = -1, lastX = 0, lastY = 0;
+    for (int frame = 0; frame < 8000; ++frame) {
+      now += 17;
+      const int x = clover->screenx + race->widokX(), y = clover->screeny + race->widokY();
+      const double step = std::hypot(x - lastX, y - lastY);
+      lastX = x;
+      lastY = y;
+      mouse->leftPressed = 0;
+      if (jumps && race->wystartowali && clover->akcja2 != "skok" && clover->h <= 0) {
+        for (const auto& p : race->belki) {
+          if (p->nrKuca != 1 || p->udezony) continue;
+          if (std::hypot(clover->screenx - p->srx, clover->screeny - p->sry) < 22 * step)
+            mouse->leftPressed = 1;
+        }
+      }
+      if (steady)
+        for (const auto& k : runners) k->turbo = k->doceloweTurbo = 0.2f;
+      race->update();
+      if (started < 0 && race->wystartowali) started = frame;
+      const std::shared_ptr<TKucyk> places[4] = {race->pierwszeMiejsce, race->drugieMiejsce,
+                                                 race->trzecieMiejsce, race->czwarteMiejsce};
+      for (int i = 0; i < 4; ++i)
+        if (finished[i] < 0 && std::find(places, places + 4, runners[i]) != places + 4)
+          finished[i] = frame - started;
+      if (race->czwarteMiejsce) break;
+    }
+    mouse->leftPressed = 0;
+    return finished;
+  }
+  int knockedInLane(int lane) const {
+    int n = 0;
+    for (const auto& p : race->belki) n += p->nrKuca == lane && p->udezony;
+    return n;
+  }
+  static int placeOf(const std::array<int, 4>& finished, int runner) {
+    int place = 1;
+    for (int i = 0; i < 4; ++i)
+      if (i != runner && finished[i] < finished[runner]) ++place;
+    return place;
+  }
+  // Frames a runner of this lane takes from the start signal to the finish at a steady
+  // bonus: its lap (from the start through eight route nodes and along the last leg to the
+  // finish line at track x 2036) in world units (2.5 across and 29/6 down a track pixel),
+  // at 5 x (speed + bonus) a frame, plus the 49.5 frames lost while it speeds up from
+  // standing by 0.01 a frame.
+  static double modelFrames(int lane, double bonus) {
+    const int B[4] = {427, 375, 323, 272};
+    const double speed = lane == 0 ? 1.7 : 1.8 + 0.08 * (lane - 1);
+    const int i = lane;
+    const double b = B[lane];
+    const double nodes[11][2] = {{2000, b},
+                                 {2700.0 + 30 * i, b},
+                                 {3400.0 + 60 * i, b + 420.0 + 15 * i},
+                                 {3365.0 + 60 * i, b + 1280.0 + 90 * i},
+                                 {2670.0 + 50 * i, b + 1650.0 + 110 * i},
+                                 {1120.0 - 30 * i, b + 1640.0 + 110 * i},
+                                 {580.0 - 60 * i, b + 1280.0 + 90 * i},
+                                 {600.0 - 60 * i, b + 420.0 + 20 * i},
+                                 {1330.0 - 30 * i, b - 10.0},
+                                 {2036, 0},
+                                 {2600, b}};
+    double length = 0;
+    for (int n = 0; n < 9; ++n) {
+      const double* from = nodes[n];
+      double to[2] = {nodes[n + 1][0], nodes[n + 1][1]};
+      if (n == 8) to[1] = from[1] + (nodes[10][1] - from[1]) * (2036 - from[0]) / (2600 - from[0]);
+      length += std::hypot(2.5 * (to[0] - from[0]), 29.0 / 6 * (to[1] - from[1]));
+    }
+    return length / (5 * (speed + bonus)) + 49.5;
+  }
+};
+
+TEST_F(WholeRaceTest, AtASteadyBonusTheLapsAndSpeedsSetTheOrderAndEachKnockCostsPlaces) {
+  // Model, in frames: the player's pony 2770, rivals 2783, 2821 and 2856. The view follows
+  // the player's pony and keeps each destination in whole world units, which gains every
+  // runner a little on each leg; lane against lane the model holds within a few frames.
+  const auto clean = run(true, true);
+  for (int lane = 1; lane <= 4; ++lane) EXPECT_EQ(knockedInLane(lane), 0) << lane;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(clean[i], modelFrames(i, 0.2), 0.015 * modelFrames(i, 0.2));
+    if (i > 0) {
+      EXPECT_NEAR(clean[i] - clean[0], modelFrames(i, 0.2) - modelFrames(0, 0.2), 8);
+    }
+    EXPECT_EQ(placeOf(clean, i), i + 1);
+  }
+  EXPECT_EQ(quiet->results, (std::vector<std::pair<int, int>>{{1, 600}}));
+
+  // Each knock drops the runner to 0.2 of its speed, which comes back by 0.01 a frame:
+  // 0.8 x 80 / 2 - 0.4 = 31.6 frames lost.
+  quiet->results.clear();
+  const auto knocked = run(false, true);
+  EXPECT_EQ(knockedInLane(1), 5);
+  EXPECT_NEAR(knocked[0] - clean[0], 5 * 31.6, 8);
+  for (int i = 1; i < 4; ++i) EXPECT_NEAR(knocked[i], clean[i], 8) << i;
+  EXPECT_EQ(placeOf(knocked, 0), 4);
+  EXPECT_EQ(quiet->results, (std::vector<std::pair<int, int>>{{4, 0}}));
+}
+
+TEST_F(WholeRaceTest, SeededRacesClearingEveryHurdleEndAheadOfTheOuterLanesAndKnockingEndLast) {
+  for (const int seed : {3, 17, 2024}) {
+    SCOPED_TRACE(seed);
+    plat::seedRandom(seed);
+    const auto clean = run(true, false);
+    EXPECT_EQ(knockedInLane(1), 0);
+    // The bonus drawn between 0 and 0.4 averages 0.2 over a lap.
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(clean[i], modelFrames(i, 0.2), 0.02 * modelFrames(i, 0.2)) << i;
+    // Rivals 1 and 2 are a lap 2 and 3 % longer in time: the player's pony is first or second.
+    EXPECT_LE(placeOf(clean, 0), 2);
+
+    plat::seedRandom(seed);
+    const auto knocked = run(false, false);
+    EXPECT_EQ(knockedInLane(1), 5);
+    EXPECT_EQ(placeOf(knocked, 0), 4);
+  }
 }
 
 TEST_F(RaceRunTest, JumpLastsFortySixFramesAndClearsFromTheFifthToTheFortyFirst) {

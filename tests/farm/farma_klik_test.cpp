@@ -218,6 +218,173 @@ TEST_F(ClickTest, PointerChoiceByWhatLiesUnderIt) {
   EXPECT_NE(mouse->nrWskaznika, 4);
 }
 
+// Everything that can lie under one pointer point, (300, 300): each case puts some of it
+// there and names what the choice must leave. Things after a branch that stops (a bed, a
+// stranger) show whether it stopped; the trough or bed left in the mouse shows which
+// branches ran.
+TEST_F(ClickTest, PointerChoiceTakesWhatLiesUnderItInItsOrder) {
+  enum Thing { kBall = 1, kLauncher = 2, kHop = 4, kTrough = 8, kFind = 16, kBed = 32 };
+  enum Other { kNone, kOwn, kStranger, kEating, kSelf };
+  enum Held { kNothing, kTheTrough, kTheBed };
+  struct Case {
+    int things;
+    std::string equipment;  // the type of a piece of equipment under the pointer, or none
+    Other other;
+    std::string action;  // the selected pony's sub-action; "" for no selected pony
+    int pointer;
+    Held held;
+    int badgeSteps;
+  };
+  const std::string idle = "noaction";
+  const Case cases[] = {
+      {kBall, "", kNone, idle, 2, kNothing, 1},
+      {kLauncher, "", kNone, idle, 2, kNothing, 1},
+      {kHop, "", kNone, idle, 2, kNothing, 1},
+      {kBall | kLauncher | kHop, "", kNone, idle, 2, kNothing, 3},
+      {kBall | kHop | kTrough, "", kNone, idle, 3, kTheTrough, 2},
+      {kTrough | kFind, "", kNone, idle, 5, kTheTrough, 0},
+      {kFind | kBed, "SZCZOTKOWNIA", kStranger, idle, 11, kNothing, 0},
+      {kBed, "PRYSZNIC", kStranger, idle, 6, kNothing, 0},
+      {kBed, "POLETKO-M", kStranger, idle, 13, kNothing, 0},
+      {kBed, "POLETKO-K", kStranger, idle, 13, kNothing, 0},
+      {kBed, "POLETKO-D", kStranger, idle, 13, kNothing, 0},
+      // A crop plot while watering or fertilising: on to the bed, the pony and the tool.
+      {kBed, "POLETKO-M", kStranger, "hydrant", 15, kTheBed, 0},
+      {kBed, "POLETKO-D", kStranger, "nawoz", 17, kTheBed, 0},
+      {kBed, "HYDRANT", kStranger, idle, 14, kNothing, 0},
+      {kBed, "HYDRANT", kStranger, "hydrant", 14, kNothing, 0},
+      {kBed, "NAWOZ", kStranger, idle, 16, kNothing, 0},
+      {kBed, "NAWOZ", kStranger, "nawoz", 16, kNothing, 0},
+      {kBed, "MAGAZYN", kStranger, idle, 12, kNothing, 0},
+      {kBed, "MAGAZYN", kStranger, "nawoz", 12, kNothing, 0},
+      // The storage while showering or brushing: on to the bed; the tool's pointer stays.
+      {kBed, "MAGAZYN", kStranger, "prysznic", 7, kTheBed, 0},
+      {kBed, "MAGAZYN", kStranger, "szczotka", 8, kTheBed, 0},
+      {kBed, "KORYTO", kStranger, idle, 4, kTheBed, 0},
+      {kTrough | kBed, "", kNone, idle, 9, kTheBed, 0},
+      {kFind | kBed, "", kNone, idle, 9, kTheBed, 0},
+      {kBed, "", kStranger, idle, 4, kTheBed, 0},
+      {kBed, "", kOwn, idle, 0, kTheBed, 0},
+      {kBed, "", kEating, idle, 9, kTheBed, 0},
+      {kBall, "", kStranger, idle, 4, kNothing, 1},
+      {0, "", kStranger, idle, 4, kNothing, 0},
+      {0, "", kOwn, idle, 0, kNothing, 0},
+      {0, "", kEating, idle, 0, kNothing, 0},
+      {0, "", kSelf, idle, 0, kNothing, 0},
+      // No selected pony: only the storage has a pointer of its own.
+      {kTrough | kFind | kBed | kLauncher, "", kStranger, "", 0, kNothing, 0},
+      {0, "PRYSZNIC", kNone, "", 0, kNothing, 0},
+      {kBed, "MAGAZYN", kNone, "", 12, kNothing, 0},
+  };
+  troughRecord(1);
+  bedRecord(2);
+  auto find = std::make_shared<TPrzedmiotZbierania>();
+  find->id = 3;
+  find->hx = find->hy = 20;
+  listaZbieractwa.push_back(find);
+  const char* kinds[] = {"SZCZOTKOWNIA", "PRYSZNIC", "POLETKO-M", "POLETKO-K", "POLETKO-D",
+                         "HYDRANT",      "NAWOZ",    "MAGAZYN",   "KORYTO"};
+  int id = 10;
+  for (const char* k : kinds) {
+    auto e = equipment(id++, k);
+    e->szerokosc = e->wysokosc = 60;
+  }
+  const auto equipmentId = [&](const std::string& typ) {
+    for (const auto& e : listaSpecjalnych)
+      if (e->typ == typ) return e->id;
+    return 0;
+  };
+  auto selected = at(600, 100);
+  auto other = at(300, 300);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "things " << c.things << " " << c.equipment << " other "
+                                    << c.other << " " << c.action);
+    farm->pilki.clear();
+    farm->wyrzutnie.clear();
+    farm->polaKlasy.clear();
+    farm->konstrukcje.clear();
+    farm->listaKolektorow.clear();
+    farm->podlogi.clear();
+    farm->specjale.clear();
+    if (c.things & kBall) ballAt(300, 300);
+    if (c.things & kLauncher) {
+      auto w = std::make_shared<TWyrzutnia>();
+      w->x = 300;
+      w->y = 290;
+      farm->wyrzutnie.push_back(w);
+    }
+    if (c.things & kHop) {
+      auto h = std::make_shared<TKlasy>();
+      h->x = h->y = 300;
+      farm->polaKlasy.push_back(h);
+    }
+    std::shared_ptr<TObiekt> trough, bed;
+    if (c.things & kTrough) trough = place(farm->konstrukcje, 1, 280, 295);  // centre (300, 300)
+    if (c.things & kFind) place(farm->listaKolektorow, 3, 300, 300);
+    if (c.things & kBed) bed = place(farm->podlogi, 2, 250, 250);
+    if (!c.equipment.empty()) place(farm->specjale, equipmentId(c.equipment), 270, 270);
+    listaKucykow.remove(other);
+    if (c.other != kNone && c.other != kSelf) {
+      listaKucykow.push_back(other);
+      other->obcy = c.other == kOwn ? 0 : 1;
+      other->akcja2 = c.other == kEating ? "wpieprza" : "noaction";
+    }
+    if (c.action.empty()) {
+      farm->kucyk = nullptr;
+    } else {
+      farm->kucyk = c.other == kSelf ? other : selected;
+      if (c.other == kSelf) listaKucykow.push_back(other);
+      farm->kucyk->akcja2 = c.action;
+    }
+    mouse->obj = nullptr;
+    const int badge = mouse->klatka;
+    pointer(300, 300);
+    farm->updateWskaznikMyszy();
+    EXPECT_EQ(mouse->nrWskaznika, c.pointer);
+    EXPECT_EQ(mouse->obj, c.held == kTheTrough ? trough : c.held == kTheBed ? bed : nullptr);
+    EXPECT_EQ(mouse->klatka - badge, c.badgeSteps);
+    farm->kucyk = selected;
+    selected->akcja2 = idle;
+    other->akcja2 = idle;
+  }
+
+  // In the tutorial a bed ends the choice unless the lesson is at its bed: what was set
+  // before it stays, and the steps after it (the tool's pointer among them) are skipped.
+  struct Lesson {
+    int lekcja, krok;
+    std::string action;
+    int pointer;
+    bool bedHeld;
+  };
+  const Lesson lessons[] = {{2, 7, idle, 3, false},
+                            {3, 6, "hydrant", 3, false},
+                            {3, 7, idle, 4, true},
+                            {3, 7, "hydrant", 15, true}};
+  farm->pilki.clear();
+  farm->specjale.clear();
+  farm->listaKolektorow.clear();
+  farm->konstrukcje.clear();
+  farm->podlogi.clear();
+  const auto trough = place(farm->konstrukcje, 1, 280, 295);
+  const auto bed = place(farm->podlogi, 2, 250, 250);
+  listaKucykow.remove(other);
+  listaKucykow.push_back(other);
+  other->obcy = 1;
+  WorldTime->warunek = 4;
+  for (const Lesson& l : lessons) {
+    SCOPED_TRACE(testing::Message() << "lesson " << l.lekcja << " step " << l.krok << " " << l.action);
+    WorldTime->lekcja = l.lekcja;
+    WorldTime->krokTutoriala = l.krok;
+    selected->akcja2 = l.action;
+    mouse->obj = nullptr;
+    farm->updateWskaznikMyszy();
+    EXPECT_EQ(mouse->nrWskaznika, l.pointer);
+    EXPECT_EQ(mouse->obj, l.bedHeld ? bed : trough);
+  }
+  WorldTime->warunek = 0;
+}
+
 TEST_F(ClickTest, WateringOverTheStorageShowsItOnlyWithTheButtonUp) {
   farm->kucyk = at(600, 100);
   farm->kucyk->akcja2 = "hydrant";
