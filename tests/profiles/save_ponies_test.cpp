@@ -343,6 +343,117 @@ TEST_F(PonyBlockTest, TheFixturePoniesWriteItsPonyBlockByteForByte) {
             std::find(akc1.begin(), akc1.end(), "akcja"));
 }
 
+// Four ponies in the middle of things, with a value of its own in each key of the first half
+// of their groups: fractions, cut rotations and poses, a stranger's farm, a talk bubble
+// fading in and one faded out, and a target of each kind of place. The file's text was
+// written out by hand from the save's keys, their number forms and the store's key order.
+TEST_F(PonyBlockTest, BusyPoniesWriteEveryKeyOfTheirGroupsAsTheFileHoldsIt) {
+  const auto bubble = [](float b, float db, float scale, float dscale, float y, int zanika,
+                         int typ) {
+    auto e = std::make_shared<TZachcianka>();
+    e->b = b;
+    e->db = db;
+    e->scale = scale;
+    e->dscale = dscale;
+    e->y = y;
+    e->zanika = zanika;
+    e->typ = typ;
+    e->nad_glowa = e->emot = 1;
+    return e;
+  };
+  auto food = std::make_shared<TZywnosc>();
+  food->id = 7;
+
+  auto mira = pony("Mira", 0);
+  mira->lokalizacja = "FARMA";
+  mira->numerMiejsca = 2;
+  mira->x = 412.75f;
+  mira->y = 0.25f;
+  mira->z = 230.5f;
+  mira->xr = 1.9f;
+  mira->yr = 135.6f;
+  mira->zr = -2.7f;
+  mira->screenx = 565;
+  mira->screeny = 253;
+  mira->czasPowrotu = 1234;
+  mira->pozycjaNaOkregu = 7;
+  mira->xPom = -42.9f;
+  mira->yPom = 3.7f;
+  mira->zPom = 151.7f;
+  mira->xrPom = 0.5f;
+  mira->yrPom = 270.9f;
+  mira->zrPom = -0.5f;
+  mira->numerFarmy = -1;
+  mira->akcja = "goto";
+  mira->akcja2 = "prysznic";
+  mira->nrAkcji = 4;
+  mira->krokow = 9;
+  mira->rodzajRozmowy = "komplement";
+  mira->emotRozmowy = bubble(0.75f, 1, 0.5f, 2, 12.5f, 1, 6);
+  mira->dPrzedmiot = std::make_shared<TObiekt>(7, 480, 300);
+  mira->aktywnaTexturaWlosow = 1;
+  mira->aktywnaTexturaOgona = 2;
+  mira->aktywnaTexturaBody = 8;
+  mira->aktywneOkulary = 3;
+  mira->aktywnyOgon = 0;
+  mira->aktywneWlosy = 4;
+  mira->aktywneSkarpety = 5;
+  mira->aktywnaChusta = 6;
+  mira->aktywnyTatuaz = 7;
+  mira->Cechy = {37.25f, 101.5f, -3.25f, 99.94f, 0.06f, 50};
+  for (int kind : {29, 0, 15}) mira->dodajGotowa(kind);
+
+  auto tosia = pony("Tosia", 1);
+  tosia->lokalizacja = "NIGDZIE";
+  tosia->x = -300.5f;
+  tosia->z = 120.25f;
+  tosia->yr = 270.2f;
+  tosia->screenx = 280;
+  tosia->screeny = 276;
+  tosia->pozycjaNaOkregu = -1;
+  tosia->numerFarmy = 3;
+  tosia->akcja = "noaction";
+  tosia->akcja2 = "wpieprza";
+  tosia->dPrzedmiot = std::make_shared<TObiekt>(12, 300, 450);
+  tosia->dJedzenie = food;
+  tosia->Cechy = {0, 100, 50, 25, 75, 12.5f};
+  tosia->dodajGotowa(21);
+
+  auto iskra = pony("Iskra", 0);
+  iskra->lokalizacja = "PARK";
+  iskra->numerMiejsca = 1;
+  iskra->x = 150;
+  iskra->y = 0.5f;
+  iskra->z = -600;
+  iskra->yr = 45;
+  iskra->screenx = 460;
+  iskra->screeny = 425;
+  iskra->numerFarmy = -1;
+  iskra->akcja = "noaction";
+  iskra->akcja2 = "spi";
+  iskra->emotRozmowy = bubble(0, 0, 1.99f, 2, 30, 1, 10);
+  // A bed held while a food is still set: the bed names the target.
+  iskra->dPrzedmiot = std::make_shared<TObiekt>(3, 100, 200);
+  iskra->dJedzenie = food;
+  tosia->oswiadczyny = iskra;
+
+  auto bo = pony("Bo", 0);
+  bo->lokalizacja = "FARMA";
+  bo->x = -0.5f;
+  bo->z = -42.9f;
+  bo->yr = -90;
+  bo->numerFarmy = -1;
+  bo->akcja = "noaction";
+  bo->akcja2 = "idzieZbierac";
+  bo->dPrzedmiot = std::make_shared<TObiekt>(5, 640, 480);
+
+  const std::string text = save();
+  const std::string expected =
+      block(testutil::readFile(std::string(TEST_SOURCE_DIR) + "/data/saves/pony-busy.prof"), "Kucyki");
+  ASSERT_NE(expected, "");
+  EXPECT_EQ(block(text, "Kucyki"), expected);
+}
+
 TEST_F(PonyBlockTest, PlaceAndTurnAreStoredAsTheyStand) {
   auto k = pony("Ola", 0);
   k->x = -250.75f;
