@@ -187,7 +187,9 @@ void onFrame() {
       if (shown(tekst("Teksty::Konkursy::wyscigi", "wyniki")) && waited > 3) {
         place = placeOf();
         const int prize = place >= 1 && place <= 3 ? WorldTime->dzisiaj().nagroda[place - 1] : 0;
-        fact("placed", place >= 1 && place <= 4);
+        // Clearing every hurdle, the inner lane at 1.7 is within a few frames of rival 0 at
+        // 1.8 on its longer lap, and well ahead of rivals 1 and 2 on theirs.
+        fact("placed", place >= 1 && place <= 2);
         fact("paid", KasaGracza->cash - cashBefore == prize);
         bool knocked = false;
         for (const auto& p : wyscigi->belki) knocked = knocked || (p->nrKuca == 1 && p->udezony);
