@@ -69,7 +69,8 @@ void TSmakolyk::loadFrom(const std::string& path) {
   LoadTSCFile(f, path);
   const MissingKeyLines capped(f, path);
   listaSmakolykow = {};
-  const int n = listLength(f, path, "candys", "ilosc", "candys::c");
+  const int n = listCount(f, path, "candys", "ilosc");
+  EntryLines lines(path);
   for (int i = 1; i <= n; ++i) {
     auto t = std::make_shared<TSmakolyk>();
     const std::string g = "candys::c" + std::to_string(i);
@@ -84,7 +85,7 @@ void TSmakolyk::loadFrom(const std::string& path) {
     const std::string file = GetTSCStringKey(f, g, "gfx", 0);
     t->img = file.empty() ? nullptr : plat::loadImage(file);
     if (!t->img)
-      plat::print("Null na smakolyku : " + std::to_string(t->id));
+      lines.print("Null na smakolyku : " + std::to_string(t->id));
     else
       t->img->setHandle(static_cast<float>(t->img->width()) / 2,
                         static_cast<float>(t->img->height()) / 2);

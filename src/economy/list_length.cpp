@@ -20,6 +20,11 @@ int counted(const TSCFilePtr& file, const std::string& path, const std::string& 
 
 }  // namespace
 
+int listCount(const TSCFilePtr& file, const std::string& path, const std::string& group,
+              const std::string& key, int limit) {
+  return clipToLimit(catalogueNumber(file, group, key), limit, path, group, key);
+}
+
 int listLength(const TSCFilePtr& file, const std::string& path, const std::string& group,
                const std::string& key, const std::string& entry, int limit) {
   return counted(file, path, group, key, entry, limit, [&](int i) {
@@ -32,4 +37,19 @@ int keyListLength(const TSCFilePtr& file, const std::string& path, const std::st
   return counted(file, path, group, key, group + "::" + letter, limit, [&](int i) {
     return file->ResolveKey(group, letter + std::to_string(i)) != nullptr;
   });
+}
+
+EntryLines::~EntryLines() {
+  if (hidden_ > 0)
+    plat::print(path_ + ": " + std::to_string(hidden_) + " more line" + (hidden_ == 1 ? "" : "s") +
+                " like these not shown");
+}
+
+void EntryLines::print(const std::string& line) {
+  if (shown_ >= kShown) {
+    ++hidden_;
+    return;
+  }
+  ++shown_;
+  plat::print(line);
 }

@@ -1,14 +1,24 @@
-// How many entries of a counted list a loader reads from a data or saved file.
+// How many entries of a counted list a loader reads from a data or saved file, and the
+// lines it prints about them.
 #pragma once
 #include <string>
+#include <utility>
 
 #include "foundation/tsc/tsc_api.h"
 
 // Most entries a list may hold.
 constexpr int kMaxListEntries = 10000;
 
-// The count key `key` of `group`, cut to `limit` when above it, and ending before the
-// first entry group (`entry` followed by its number, from 1) that is not there; each cut
+// The count key `key` of `group`, cut to `limit` when above it with one line naming the
+// file `path`, the group and the key. Every entry from 1 to it is read: one missing from
+// the file reads as its missing keys do (0 and empty texts), and the entries after it are
+// kept.
+int listCount(const TSCFilePtr& file, const std::string& path, const std::string& group,
+              const std::string& key, int limit = kMaxListEntries);
+
+// For lists whose reader cannot take a missing entry (a map line that must hold its
+// numbers): the count key `key` of `group`, cut to `limit` when above it, and ending
+// before the first entry group (`entry` followed by its number, from 1) that is not there; each cut
 // prints one line naming the file `path`, the group and the key.
 int listLength(const TSCFilePtr& file, const std::string& path, const std::string& group,
                const std::string& key, const std::string& entry, int limit = kMaxListEntries);
@@ -18,3 +28,22 @@ int listLength(const TSCFilePtr& file, const std::string& path, const std::strin
 int keyListLength(const TSCFilePtr& file, const std::string& path, const std::string& group,
                   const std::string& key, const std::string& letter,
                   int limit = kMaxListEntries);
+
+// Lines a loader prints about the entries of one list (a picture that does not load, ...):
+// the first kShown are printed, and when the list is done one line naming the file `path`
+// counts the rest, so a list of thousands of empty entries prints a few lines.
+class EntryLines {
+ public:
+  static constexpr int kShown = 20;
+  explicit EntryLines(std::string path) : path_(std::move(path)) {}
+  ~EntryLines();
+  EntryLines(const EntryLines&) = delete;
+  EntryLines& operator=(const EntryLines&) = delete;
+
+  void print(const std::string& line);
+
+ private:
+  std::string path_;
+  int shown_ = 0;
+  int hidden_ = 0;
+};

@@ -55,9 +55,10 @@ namespace {
 
 const char* const kTraits[6] = {"glod", "towazystwo", "energia", "uroda", "szczescie", "komfort"};
 
-std::shared_ptr<plat::Image> articlePicture(const std::string& path, const std::string& group) {
+std::shared_ptr<plat::Image> articlePicture(const std::string& path, const std::string& group,
+                                            EntryLines& lines) {
   if (auto img = plat::loadImage(path)) return img;
-  plat::print("No picture for " + group + ": \"" + path + "\"");
+  lines.print("No picture for " + group + ": \"" + path + "\"");
   return brakObrazka();
 }
 
@@ -79,12 +80,14 @@ void readTexts(const TSCFilePtr& f, const std::string& g, TObjectSprzedazy& a) {
   a.typP = GetTSCStringKey(f, g, "typP", 0);
 }
 
-void readPicture(const TSCFilePtr& f, const std::string& g, TObjectSprzedazy& a) {
-  a.img = articlePicture(GetTSCStringKey(f, g, "plik", 0), g);
+void readPicture(const TSCFilePtr& f, const std::string& g, TObjectSprzedazy& a,
+                 EntryLines& lines) {
+  a.img = articlePicture(GetTSCStringKey(f, g, "plik", 0), g, lines);
   a.img->midHandle();
 }
 
-std::shared_ptr<TZabawka> readToy(const TSCFilePtr& f, int i, const std::string& path) {
+std::shared_ptr<TZabawka> readToy(const TSCFilePtr& f, int i, const std::string& path,
+                                  EntryLines& lines) {
   const std::string g = "artykuly::Zabawki::Z" + std::to_string(i);
   auto t = std::make_shared<TZabawka>();
   t->id = catalogueNumber(f, g, "id");
@@ -98,19 +101,19 @@ std::shared_ptr<TZabawka> readToy(const TSCFilePtr& f, int i, const std::string&
   t->Cena = catalogueNumber(f, g, "cena");
   readTraits(f, g, *t);
   if (t->typ == "rakieta" || t->typ == "klasy") {
-    readPicture(f, "artykuly::Zabawki::z" + std::to_string(i), *t);
+    readPicture(f, "artykuly::Zabawki::z" + std::to_string(i), *t, lines);
     return t;
   }
   // A ball: its frames, each with the toy's own handle.
   t->frames = clipToLimit(t->frames, TZabawka::kFrames, path, g, "frames");
   for (int k = 1; k <= t->frames; ++k) {
     auto& slot = t->frame[static_cast<std::size_t>(k - 1)];
-    slot = articlePicture(GetTSCStringKey(f, g, "frame" + std::to_string(k), 0), g);
+    slot = articlePicture(GetTSCStringKey(f, g, "frame" + std::to_string(k), 0), g, lines);
     slot->setHandle(static_cast<float>(t->hx), static_cast<float>(t->hy));
   }
   t->img = t->frame[0];
   if (!t->img) {
-    plat::print("No picture for " + g + ": no frames");
+    lines.print("No picture for " + g + ": no frames");
     t->img = brakObrazka();
     t->img->setHandle(static_cast<float>(t->hx), static_cast<float>(t->hy));
   }
@@ -124,39 +127,40 @@ int readArticles(const std::string& path, std::string& jedn) {
   LoadTSCFile(f, path);
   const MissingKeyLines capped(f, path);
   jedn = GetTSCStringKey(f, "artykuly", "jednostka", 0);
+  EntryLines lines(path);
 
-  const int food = listLength(f, path, "artykuly::zywnosc", "ilosc", "artykuly::Zywnosc::Z");
+  const int food = listCount(f, path, "artykuly::zywnosc", "ilosc");
   for (int i = 1; i <= food; ++i) {
     const std::string g = "artykuly::Zywnosc::Z" + std::to_string(i);
     auto a = std::make_shared<TZywnosc>();
     readCommon(f, g, *a);
     readTraits(f, g, *a);
     readTexts(f, g, *a);
-    readPicture(f, g, *a);
+    readPicture(f, g, *a, lines);
     listaZywnosci.push_back(a);
   }
 
-  const int toys = listLength(f, path, "artykuly::Zabawki", "ilosc", "artykuly::Zabawki::Z");
-  for (int i = 1; i <= toys; ++i) listaZabawek.push_back(readToy(f, i, path));
+  const int toys = listCount(f, path, "artykuly::Zabawki", "ilosc");
+  for (int i = 1; i <= toys; ++i) listaZabawek.push_back(readToy(f, i, path, lines));
 
-  const int gifts = listLength(f, path, "artykuly::upominki", "ilosc", "artykuly::upominki::U");
+  const int gifts = listCount(f, path, "artykuly::upominki", "ilosc");
   for (int i = 1; i <= gifts; ++i) {
     const std::string g = "artykuly::upominki::U" + std::to_string(i);
     auto a = std::make_shared<TUpominek>();
     readCommon(f, g, *a);
     readTexts(f, g, *a);
-    readPicture(f, g, *a);
+    readPicture(f, g, *a, lines);
     listaUpominkow.push_back(a);
   }
 
-  const int items = listLength(f, path, "artykuly::rzeczyOsobiste", "ilosc", "artykuly::rzeczyOsobiste::U");
+  const int items = listCount(f, path, "artykuly::rzeczyOsobiste", "ilosc");
   for (int i = 1; i <= items; ++i) {
     const std::string g = "artykuly::rzeczyOsobiste::U" + std::to_string(i);
     auto a = std::make_shared<TOsobisty>();
     readCommon(f, g, *a);
     readTexts(f, g, *a);
     readTraits(f, g, *a);
-    readPicture(f, g, *a);
+    readPicture(f, g, *a, lines);
     listaRzeczyOsobistych.push_back(a);
   }
   return 0;

@@ -34,10 +34,10 @@ namespace {
 
 std::string langDir() { return "dane/lang/" + lang + "/"; }
 
-// Entries `letter` 1 to the group's count, ending before the first one missing.
-int count(const std::shared_ptr<TTSCFile>& file, const std::string& path, const std::string& group,
-          const std::string& letter) {
-  return keyListLength(file, path, group, "ilosc", letter);
+// Entries 1 to the group's count; a missing one reads as an empty text.
+int count(const std::shared_ptr<TTSCFile>& file, const std::string& path,
+          const std::string& group) {
+  return listCount(file, path, group, "ilosc");
 }
 
 // The r-th element, r drawn from 1 to the list's size; null for an empty list.
@@ -111,7 +111,7 @@ int TGazeta::setup() {
   const std::string path = langDir() + "imiona.tsc";
   LoadTSCFile(names, path);
   const MissingKeyLines capped(names, path);
-  const int n = count(names, path, "imiona", "i");
+  const int n = count(names, path, "imiona");
   for (int i = 1; i <= n; ++i)
     listaImion.push_back(GetTSCStringKey(names, "imiona", "i" + std::to_string(i), 0));
   return 0;
@@ -133,7 +133,7 @@ int TGazeta::wczytajNewsy() {
       {"gazeta::wesele", &listaTekstowWeselnych},
   };
   for (const auto& [group, list] : groups) {
-    const int n = count(file, path, group, "t");
+    const int n = count(file, path, group);
     for (int i = 1; i <= n; ++i) {
       auto item = std::make_shared<TNews>();
       item->tytul = GetTSCStringKey(file, group, "t" + std::to_string(i), 0);
@@ -274,7 +274,7 @@ std::shared_ptr<TOferta> TGazeta::ofertaDlaSlotu(int slot, const std::shared_ptr
     drzewo[slot - 1] = offer->galaz;
   }
   const std::string group = "Kariera::zawod" + std::to_string(offer->galaz) + "::teksty";
-  const int n = count(TOferta::file, sciezkaKariery(), group, "t");
+  const int n = count(TOferta::file, sciezkaKariery(), group);
   const std::string raw =
       n >= 1 ? GetTSCStringKey(TOferta::file, group, "t" + std::to_string(plat::randInt(1, n)), 0)
              : std::string();

@@ -20,9 +20,13 @@ int karieraNumber(const TSCFilePtr& f, const std::string& group, const std::stri
 
 std::string tree(int t) { return "kariera::zawod" + std::to_string(t); }
 
-// Trees 1 to the count, ending before the first one missing.
+// Levels of a tree: each tree gives this many jobs, each workplace this many offers.
+constexpr int kKarieraLevels = 5;
+
+// Trees 1 to the count; a missing tree reads as empty. The count is cut where the job
+// list would pass the most entries a list holds.
 int trees(const TSCFilePtr& f) {
-  return listLength(f, sciezkaKariery(), "kariera", "ilosc", "kariera::zawod");
+  return listCount(f, sciezkaKariery(), "kariera", "ilosc", kMaxListEntries / kKarieraLevels);
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ int TZawod::load() {
   maxDrzew = trees(f);
   for (int t = 1; t <= maxDrzew; ++t) {
     const std::string g = tree(t);
-    for (int s = 1; s <= 5; ++s) {
+    for (int s = 1; s <= kKarieraLevels; ++s) {
       auto z = std::make_shared<TZawod>();
       const std::string n = std::to_string(s);
       z->id = karieraNumber(f, g, "id" + n + "id");
@@ -49,7 +53,7 @@ int TZawod::load() {
       z->czasPracy =
           plat::floatToInt(static_cast<double>(GetTSCNumberKey(f, g, "czas" + n, 0)) * 60);
       z->godzina = karieraNumber(f, g, "godzina" + n);
-      if (s < 5) z->awans = karieraNumber(f, g, "awans" + n);
+      if (s < kKarieraLevels) z->awans = karieraNumber(f, g, "awans" + n);
       listaZawodow.push_back(z);
     }
   }
@@ -75,10 +79,12 @@ int TOferta::loadAll() {
   const int n = trees(file);
   int id = 1;
   for (int g = 1; g <= n; ++g) {
-    const int places = keyListLength(file, sciezkaKariery(), tree(g), "iloscZakladow", "zaklad");
+    // The offers of all trees together stay within the most entries a list holds.
+    const int room = (kMaxListEntries - (id - 1)) / kKarieraLevels;
+    const int places = listCount(file, sciezkaKariery(), tree(g), "iloscZakladow", room);
     for (int k = 1; k <= places; ++k) {
       const std::string name = GetTSCStringKey(file, tree(g), "zaklad" + std::to_string(k), 0);
-      for (int s = 1; s <= 5; ++s) {
+      for (int s = 1; s <= kKarieraLevels; ++s) {
         auto o = std::make_shared<TOferta>();
         o->id = id++;
         o->galaz = g;

@@ -50,9 +50,10 @@ constexpr int kAnswerY = 360;
 constexpr int kAnswerStep = 30;
 constexpr int kCaptionWidth = 350;
 
-int questyCount(const TSCFilePtr& f, const std::string& group, const std::string& key) {
-  const int n = plat::floatToInt(GetTSCNumberKey(f, group, key, 0));
-  return std::max(n, 0);
+// A quest's own count of answers or results: 0 below 1, cut to the most a list holds.
+int questyCount(const TSCFilePtr& f, const std::string& path, const std::string& group,
+                const std::string& key) {
+  return std::max(listCount(f, path, group, key), 0);
 }
 
 // A selector's result number: "RAND12", "RAND34", "RAND56" draw one of two; anything else
@@ -85,18 +86,18 @@ int TQuestDecyzyjny::loadAll() {
   LoadTSCFile(f, path);
   const MissingKeyLines capped(f, path);
   tytul = GetTSCStringKey(f, "questy", "tytul", 0);
-  const int n = listLength(f, path, "questy", "ilosc", "questy::q");
+  const int n = listCount(f, path, "questy", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "questy::q" + std::to_string(i);
     auto q = std::make_shared<TQuestDecyzyjny>();
     q->name = GetTSCStringKey(f, g, "nazwa", 0);
     q->tekst = GetTSCStringKey(f, g, "tresc", 0);
-    const int answers = questyCount(f, g, "odpowiedzi");
+    const int answers = questyCount(f, path, g, "odpowiedzi");
     for (int j = 1; j <= answers; ++j) {
       q->odpowiedzi.push_back(GetTSCStringKey(f, g, "o" + std::to_string(j), 0));
       q->opcje.push_back(GetTSCStringKey(f, g, "wyb" + std::to_string(j), 0));
     }
-    const int results = questyCount(f, g, "rezultaty");
+    const int results = questyCount(f, path, g, "rezultaty");
     for (int j = 1; j <= results; ++j) {
       q->rezultaty.push_back(GetTSCStringKey(f, g, "r" + std::to_string(j), 0));
       q->polecenia.push_back(GetTSCStringKey(f, g, "p" + std::to_string(j), 0));

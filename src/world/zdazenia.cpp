@@ -200,7 +200,7 @@ int TZdazenie::loadAll() {
   LoadTSCFile(f, path);
   const MissingKeyLines capped(f, path);
   tytul = GetTSCStringKey(f, "zadania", "tytul", 0);
-  const int n = listLength(f, path, "zadania", "ilosc", "zadania::z");
+  const int n = listCount(f, path, "zadania", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "zadania::z" + std::to_string(i);
     auto z = std::make_shared<TZdazenie>();

@@ -154,22 +154,47 @@ TEST_F(KioskTest, CountIsCutDownAndGroupsOutsideItAreNotRead) {
   }
 }
 
-TEST_F(KioskTest, AHugeCountIsCutAndTheTreatsEndAtTheFirstMissingGroup) {
-  const auto lines =
-      load(std::string("candys{ ilosc=") + testutil::kHugeCount + "\n" +
-           treat(1, 1, 5, 0, 0, "gfx/t.png") + treat(2, 1, 7, 0, 0, "gfx/odd.png") +
-           treat(4, 4, 4, 0, 0, "") + "}\n");
-  testutil::expectCutAndEnded(lines, "dane/lang/eng/smakolyki.tsc", "candys", "ilosc",
-                              "candys::c", 2);
-  ASSERT_EQ(listaSmakolykow.size(), 2u);
-  // Odd sizes keep the half pixel.
+TEST_F(KioskTest, AMissingGroupIsAnEmptyTreatAndTheTreatsAfterItAreRead) {
+  const std::string first = treat(1, 1, 5, 0, 0, "gfx/t.png");
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<int> ids;  // 0: the empty treat of a missing group
+    std::size_t treats;
+  } cases[] = {
+      {"gap in the middle",
+       "ilosc=3\n" + first + treat(3, 3, 9, 0, 0, "gfx/odd.png"),
+       {1, 0, 3},
+       3},
+      {"gap at the end", "ilosc=3\n" + first + treat(2, 1, 7, 0, 0, "gfx/odd.png"), {1, 1, 0}, 3},
+      {"count above the cap",
+       std::string("ilosc=") + testutil::kHugeCount + "\n" + first +
+           treat(3, 3, 9, 0, 0, "gfx/odd.png"),
+       {1, 0, 3, 0},
+       10000},
+  };
+  for (const Case& c : cases) {
+    const auto lines = load("candys{ " + c.text + "}\n");
+    ASSERT_EQ(listaSmakolykow.size(), c.treats) << c.name;
+    auto it = listaSmakolykow.begin();
+    for (int id : c.ids) {
+      const TSmakolyk& t = **it++;
+      EXPECT_EQ(t.id, id) << c.name;
+      EXPECT_EQ(t.img == nullptr, id == 0) << c.name;
+    }
+    // The empty treat is told as any treat without a picture.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Null na smakolyku : 0"), lines.end())
+        << c.name;
+    if (c.treats == 10000)
+      testutil::expectCutAndReadOn(lines, "dane/lang/eng/smakolyki.tsc", "candys", "ilosc");
+  }
+  // Odd sizes keep the half pixel; of two treats with id 1 the lower group is found.
+  load("candys{ ilosc=2\n" + first + treat(2, 1, 7, 0, 0, "gfx/odd.png") + "}\n");
   const auto odd = listaSmakolykow.back()->img;
   ASSERT_TRUE(odd);
   EXPECT_FLOAT_EQ(odd->handleX(), 22.5f);
   EXPECT_FLOAT_EQ(odd->handleY(), 15);
-  // Two treats with id 1: the lower group is found.
   EXPECT_EQ(TSmakolyk::getByID(1)->cena, 5);
-  EXPECT_EQ(TSmakolyk::getByID(4), nullptr);
 }
 
 TEST_F(KioskTest, AGroupWithoutItsKeysGivesAnEmptyTreatAndNineMessages) {

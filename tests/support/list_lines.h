@@ -1,6 +1,7 @@
 // What a counted list of a data file prints when its count is far too large and its
-// entries run out early: one line cutting the count, one line ending the list, and no
-// line about any entry past the end.
+// entries run out early: one line cutting the count, then either one line ending the list
+// and no line about any entry past the end, or (a list that reads on past a missing
+// entry) no line ending it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -41,6 +42,22 @@ inline void expectCutAndEnded(const std::vector<std::string>& lines, const std::
   EXPECT_EQ(ends, 1) << ended;
   EXPECT_EQ(beyond, 0) << "a line about " << missing;
   EXPECT_LT(lines.size(), 60u) << "the output stays short";
+}
+
+// `lines` hold the cut of `group`::`key` of `path` to 10000 once, end no list, and stay
+// short however many of the 10000 entries are missing.
+inline void expectCutAndReadOn(const std::vector<std::string>& lines, const std::string& path,
+                               const std::string& group, const std::string& key) {
+  const std::string head = path + ": " + group + "::" + key + " = ";
+  const std::string cut = head + kHugeCount + " is more than 10000; cut to 10000";
+  int cuts = 0, ends = 0;
+  for (const auto& l : lines) {
+    cuts += l == cut;
+    ends += l.rfind(head + "10000 but ", 0) == 0;
+  }
+  EXPECT_EQ(cuts, 1) << cut;
+  EXPECT_EQ(ends, 0) << "a line ending the list";
+  EXPECT_LT(lines.size(), 80u) << "the output stays short";
 }
 
 }  // namespace testutil

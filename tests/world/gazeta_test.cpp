@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "park/wesele.h"
@@ -203,16 +204,44 @@ TEST_F(PaperTest, TemplatesLoadByCountIntoTheirListsInFileOrder) {
   EXPECT_EQ(GetTSCStringKey(paper->file, "gazeta::krzyzowka", "rozwiazane", 0), "Solved");
 }
 
-TEST_F(PaperTest, AHugeCountIsCutAndTheListEndsAtItsFirstMissingItem) {
-  testutil::writeFile(dir.file("dane/lang/eng/gazeta.tsc"),
-                      std::string("gazeta{ newsy{ ilosc=") + testutil::kHugeCount +
-                          " t1=\"A\" n1=\"a\" t2=\"B\" n2=\"b\" n3=\"c\" t4=\"D\" }\n"
-                          " wesele{ ilosc=1 t1=\"Wed\" n1=\"w\" } }\n");
-  const auto printed = quiet([&] { paper->wczytajNewsy(); });
-  EXPECT_EQ(listaNewsow.size(), 2u);
-  EXPECT_EQ(listaTekstowWeselnych.size(), 1u);
-  testutil::expectCutAndEnded(printed, "dane/lang/eng/gazeta.tsc", "gazeta::newsy", "ilosc",
-                              "gazeta::newsy::t", 2);
+TEST_F(PaperTest, AMissingTemplateIsEmptyAndTheTemplatesAfterItAreRead) {
+  struct Case {
+    const char* name;
+    std::string newsy;
+    std::vector<std::string> items;  // headline:body, ":" for a missing pair
+    std::size_t count;
+  } cases[] = {
+      {"gap in the middle", "ilosc=3 t1=\"A\" n1=\"a\" t3=\"C\" n3=\"c\"", {"A:a", ":", "C:c"}, 3},
+      {"gap at the end", "ilosc=3 t1=\"A\" n1=\"a\" t2=\"B\" n2=\"b\"", {"A:a", "B:b", ":"}, 3},
+      {"count above the cap",
+       std::string("ilosc=") + testutil::kHugeCount + " t1=\"A\" n1=\"a\" n2=\"b\" t3=\"C\"",
+       {"A:a", ":b", "C:", ":"},
+       10000},
+  };
+  for (const Case& c : cases) {
+    listaNewsow.clear();
+    listaTekstowWeselnych.clear();
+    testutil::writeFile(
+        dir.file("dane/lang/eng/gazeta.tsc"),
+        "gazeta{ newsy{ " + c.newsy + " }\n wesele{ ilosc=1 t1=\"Wed\" n1=\"w\" } }\n");
+    const auto printed = quiet([&] { paper->wczytajNewsy(); });
+    ASSERT_EQ(listaNewsow.size(), c.count) << c.name;
+    auto it = listaNewsow.begin();
+    for (const auto& item : c.items) {
+      EXPECT_EQ((*it)->tytul + ":" + (*it)->tresc, item) << c.name;
+      ++it;
+    }
+    // The list after it is read as it stands.
+    EXPECT_EQ(listaTekstowWeselnych.size(), 1u) << c.name;
+    if (c.count == 10000)
+      testutil::expectCutAndReadOn(printed, "dane/lang/eng/gazeta.tsc", "gazeta::newsy", "ilosc");
+    else
+      EXPECT_NE(std::find(printed.begin(), printed.end(),
+                          "The key gazeta::newsy::t" + std::to_string(c.items[1] == ":" ? 2 : 3) +
+                              " does not exist"),
+                printed.end())
+          << c.name;
+  }
 }
 
 TEST_F(PaperTest, AQuietDayPrintsTwoDifferentFillers) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "foundation/tsc/tsc_api.h"
@@ -114,7 +116,48 @@ TEST_F(JobCatalogueTest, TreesGiveFiveJobsEachAndWorkplacesFiveOffersEach) {
             " wants a #ST# for #CZ# hours at #PE# a shift.");
 }
 
-TEST_F(JobCatalogueTest, HugeCountsAreCutAndTreesAndWorkplacesEndAtTheFirstMissingOne) {
+TEST_F(JobCatalogueTest, AMissingTreeOrWorkplaceIsEmptyAndTheOnesAfterItAreRead) {
+  struct Case {
+    const char* name;
+    const char* trees;   // the count of trees
+    const char* places;  // tree 1's count of workplaces
+    const char* drop;    // a key taken out of the file ("" for none)
+    int maxDrzew;
+    std::vector<std::string> workplaces;  // of tree 1, in order
+  } cases[] = {
+      {"gap in the middle",
+       "ilosc=2",
+       "iloscZakladow=3",
+       "zaklad2=\"Market\"",
+       2,
+       {"Bakery", "", "Mill"}},
+      {"gap at the end", "ilosc=3", "iloscZakladow=4", "", 3, {"Bakery", "Market", "Mill", ""}},
+  };
+  for (const Case& c : cases) {
+    std::string text = kTwoTrees;
+    text.replace(text.find("ilosc=2"), 7, c.trees);
+    text.replace(text.find("iloscZakladow=3"), 15, c.places);
+    if (*c.drop) text.erase(text.find(c.drop), std::string(c.drop).size());
+    listaZawodow.clear();
+    listaZakladow.clear();
+    load(text);
+    EXPECT_EQ(TZawod::maxDrzew, c.maxDrzew) << c.name;
+    ASSERT_EQ(listaZawodow.size(), 5u * static_cast<std::size_t>(c.maxDrzew)) << c.name;
+    // Tree 2 keeps its jobs after tree 1; a missing tree 3 gives five jobs of id 0.
+    EXPECT_EQ(TZawod::getByStopien(2, 1)->id, 6) << c.name;
+    if (c.maxDrzew == 3) {
+      EXPECT_EQ(TZawod::getByStopien(3, 5)->id, 0) << c.name;
+    }
+    ASSERT_EQ(listaZakladow.size(), 5 * c.workplaces.size()) << c.name;
+    auto it = listaZakladow.begin();
+    for (const auto& place : c.workplaces) {
+      EXPECT_EQ((*it)->zaklad, place) << c.name;
+      std::advance(it, 5);
+    }
+  }
+}
+
+TEST_F(JobCatalogueTest, HugeCountsAreCutSoTheJobsAndOffersStayWithinTheirCap) {
   std::string text = kTwoTrees;
   text.replace(text.find("ilosc=2"), 7, std::string("ilosc=") + testutil::kHugeCount);
   text.replace(text.find("iloscZakladow=3"), 15,
@@ -127,13 +170,21 @@ TEST_F(JobCatalogueTest, HugeCountsAreCutAndTreesAndWorkplacesEndAtTheFirstMissi
   testing::internal::CaptureStdout();
   TOferta::loadAll();
   const auto offerLines = testutil::splitLines(testing::internal::GetCapturedStdout());
-  EXPECT_EQ(TZawod::maxDrzew, 2);
-  EXPECT_EQ(listaZawodow.size(), 10u);
-  EXPECT_EQ(listaZakladow.size(), 15u);
+  // Five jobs a tree and five offers a workplace: 2000 trees and 2000 workplaces.
+  EXPECT_EQ(TZawod::maxDrzew, 2000);
+  EXPECT_EQ(listaZawodow.size(), 10000u);
+  EXPECT_EQ(listaZakladow.size(), 10000u);
+  EXPECT_EQ(std::next(listaZakladow.begin(), 10)->get()->zaklad, "Mill");
   const std::string path = "dane/lang/eng/kariera.tsc";
-  testutil::expectCutAndEnded(jobLines, path, "kariera", "ilosc", "kariera::zawod", 2);
-  testutil::expectCutAndEnded(offerLines, path, "kariera::zawod1", "iloscZakladow",
-                              "kariera::zawod1::zaklad", 3);
+  const std::string trees =
+      path + ": kariera::ilosc = " + testutil::kHugeCount + " is more than 2000; cut to 2000";
+  const std::string places = path + ": kariera::zawod1::iloscZakladow = " + testutil::kHugeCount +
+                             " is more than 2000; cut to 2000";
+  EXPECT_EQ(std::count(jobLines.begin(), jobLines.end(), trees), 1);
+  EXPECT_EQ(std::count(offerLines.begin(), offerLines.end(), trees), 1);
+  EXPECT_EQ(std::count(offerLines.begin(), offerLines.end(), places), 1);
+  EXPECT_LT(jobLines.size(), 60u);
+  EXPECT_LT(offerLines.size(), 60u);
 }
 
 TEST_F(JobCatalogueTest, JobsReadTheirFieldsByLevel) {

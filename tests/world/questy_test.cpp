@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "economy/artykuly.h"
 #include "engine3d/procedural.h"
+#include "events_fixture.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
-#include "events_fixture.h"
 #include "ponies/manager_3d.h"
+#include "support/list_lines.h"
 #include "world/zdazenia.h"
 
 namespace {
@@ -121,34 +123,76 @@ TEST_F(QuestTest, TheFileGivesItsQuestsInOrderWithTheirAnswersAndResults) {
   EXPECT_EQ(TQuestDecyzyjny::getByTyp(9), nullptr);
 }
 
-TEST_F(QuestTest, AHugeCountIsCutAndTheListEndsAtItsFirstMissingQuest) {
+TEST_F(QuestTest, AMissingQuestIsEmptyAndTheQuestsAfterItAreRead) {
+  const auto quest = [](int n, const char* name, int typ) {
+    return "\tq" + std::to_string(n) + "{\n\t\tnazwa=\"" + name +
+           "\"\n\t\tt=" + std::to_string(typ) + "\n\t\todpowiedzi=1\n\t\to1=\"Yes\"\n\t}\n";
+  };
   struct Case {
-    const char* count;
-    std::vector<std::string> lines;
+    const char* name;
+    std::string body;
+    std::vector<std::string> names;  // "" for the empty quest of a missing group
+    std::size_t quests;
+    int missing;  // the first missing group
   } cases[] = {
-      {"2000000000",
-       {"dane/lang/eng/questyd.tsc: questy::ilosc = 2000000000 is more than 10000; cut to 10000",
-        "dane/lang/eng/questyd.tsc: questy::ilosc = 10000 but questy::q3 is missing; 2 read"}},
-      {"5", {"dane/lang/eng/questyd.tsc: questy::ilosc = 5 but questy::q3 is missing; 2 read"}},
+      {"gap in the middle",
+       "\tilosc=3\n" + quest(1, "One", 1) + quest(3, "Three", 3),
+       {"One", "", "Three"},
+       3,
+       2},
+      {"gap at the end",
+       "\tilosc=3\n" + quest(1, "One", 1) + quest(2, "Two", 2),
+       {"One", "Two", ""},
+       3,
+       3},
+      {"count above the cap",
+       std::string("\tilosc=") + testutil::kHugeCount + "\n" + quest(1, "One", 1) +
+           quest(3, "Three", 3),
+       {"One", "", "Three", ""},
+       10000,
+       2},
   };
   for (const auto& c : cases) {
-    write("dane/lang/eng/questyd.tsc", std::string("questy{\n\tilosc=") + c.count +
-                                           "\n\tq1{\n\t\tnazwa=\"One\"\n\t}\n"
-                                           "\tq2{\n\t\tnazwa=\"Two\"\n\t}\n}\n");
+    write("dane/lang/eng/questyd.tsc", "questy{\n" + c.body + "}\n");
     listaQuestowD.clear();
     testing::internal::CaptureStdout();
     TQuestDecyzyjny::loadAll();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(listaQuestowD.size(), 2u) << c.count;
-    for (const auto& line : c.lines) EXPECT_NE(out.find(line + "\n"), std::string::npos) << out;
-    // Twenty missing keys of the two quests at most, then their count.
-    int missing = 0;
-    for (auto at = out.find("does not exist"); at != std::string::npos;
-         at = out.find("does not exist", at + 1))
-      ++missing;
-    EXPECT_LE(missing, 20) << c.count;
+    ASSERT_EQ(listaQuestowD.size(), c.quests) << c.name;
+    auto it = listaQuestowD.begin();
+    for (const auto& name : c.names) {
+      const TQuestDecyzyjny& q = **it++;
+      EXPECT_EQ(q.name, name) << c.name;
+      // An empty quest has type 0 and no answers.
+      EXPECT_EQ(q.odpowiedzi.size(), name.empty() ? 0u : 1u) << c.name;
+    }
+    EXPECT_NE(
+        out.find("The key questy::q" + std::to_string(c.missing) + "::nazwa does not exist\n"),
+        std::string::npos)
+        << out;
+    if (c.quests == 10000) {
+      auto lines = testutil::splitLines(out);
+      lines.erase(std::remove(lines.begin(), lines.end(), "dane/lang/eng/questyd.tsc"),
+                  lines.end());
+      testutil::expectCutAndReadOn(lines, "dane/lang/eng/questyd.tsc", "questy", "ilosc");
+    }
   }
+}
+
+TEST_F(QuestTest, AHugeCountOfAnswersIsCut) {
+  write("dane/lang/eng/questyd.tsc", std::string("questy{\n\tilosc=1\n\tq1{\n\t\todpowiedzi=") +
+                                         testutil::kHugeCount + "\n\t\to1=\"Yes\"\n\t}\n}\n");
   listaQuestowD.clear();
+  testing::internal::CaptureStdout();
+  TQuestDecyzyjny::loadAll();
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(listaQuestowD.size(), 1u);
+  EXPECT_EQ(listaQuestowD.front()->odpowiedzi.size(), 10000u);
+  EXPECT_EQ(listaQuestowD.front()->odpowiedzi.front(), "Yes");
+  EXPECT_NE(out.find("dane/lang/eng/questyd.tsc: questy::q1::odpowiedzi = " +
+                     std::string(testutil::kHugeCount) + " is more than 10000; cut to 10000\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(QuestTest, GetTxtCountsFromOneAndIsEmptyOutsideTheList) {

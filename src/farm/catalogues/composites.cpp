@@ -21,7 +21,7 @@ void readPieces(const Source& src, const std::string& g, const std::string& coun
 }  // namespace
 
 void readEquipment(const Source& src, List<TSpecjalny>& out) {
-  const int n = src.count("sprzet", "sprzet::s");
+  const int n = src.records("sprzet");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "sprzet::s" + std::to_string(i);
     auto r = std::make_shared<TSpecjalny>();
@@ -46,7 +46,7 @@ void readEquipment(const Source& src, List<TSpecjalny>& out) {
 }
 
 void readStables(const Source& src, List<TStajnia>& out) {
-  const int n = src.count("stajnie", "stajnie::s");
+  const int n = src.records("stajnie");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "stajnie::s" + std::to_string(i);
     auto r = std::make_shared<TStajnia>();

@@ -38,7 +38,7 @@ void finishDekor(const Source& src, const std::string& g, TDekor& r, bool decora
 }  // namespace
 
 void readDecorations(const Source& src, List<TDekor>& out) {
-  const int n = src.count("Dekoracje", "Dekoracje::D");
+  const int n = src.records("Dekoracje");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Dekoracje::D" + std::to_string(i);
     auto r = readDekor(src, g, true);
@@ -50,7 +50,7 @@ void readDecorations(const Source& src, List<TDekor>& out) {
 }
 
 void readScenery(const Source& src, List<TDekor>& out) {
-  const int n = src.count("Sceneria", "Sceneria::D");
+  const int n = src.records("Sceneria");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Sceneria::D" + std::to_string(i);
     auto r = readDekor(src, g, false);
@@ -60,7 +60,7 @@ void readScenery(const Source& src, List<TDekor>& out) {
 }
 
 void readConstructions(const Source& src, List<TKonstrukcja>& out) {
-  const int n = src.count("Konstrukcje", "Konstrukcje::C");
+  const int n = src.records("Konstrukcje");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Konstrukcje::C" + std::to_string(i);
     auto r = std::make_shared<TKonstrukcja>();

@@ -15,7 +15,7 @@ void readPerDirection(const Source& src, const std::string& g, const std::string
 }  // namespace
 
 void readFences(const Source& src, List<TPlotek>& out) {
-  const int n = src.count("Ploty", "Ploty::P");
+  const int n = src.records("Ploty");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Ploty::P" + std::to_string(i);
     auto r = std::make_shared<TPlotek>();

@@ -1,5 +1,6 @@
 // Stains, grass tiles and floor pieces: plain records in the files under "dane/".
 #include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "farm/catalogues/readers.h"
 #include "platform/app.h"
 #include "platform/image.h"
@@ -7,7 +8,7 @@
 namespace catalogues {
 
 void readStains(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Plamy", "plamy::P");
+  const int n = src.records("Plamy");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "plamy::P" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();
@@ -26,7 +27,8 @@ void readStains(const Source& src, List<TObrazek>& out) {
 }
 
 void readGrass(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Trawy", "Trawy::T");
+  const int n = src.records("Trawy");
+  EntryLines lines(src.path());
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Trawy::T" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();
@@ -35,14 +37,14 @@ void readGrass(const Source& src, List<TObrazek>& out) {
     r->img = picture(r->plik, plat::kMipmapped);
     // Ground without its picture is drawn black: say which.
     if (!r->img)
-      plat::print(src.path() + ": " + g + "::plik = \"" + r->plik + "\" gives no picture");
+      lines.print(src.path() + ": " + g + "::plik = \"" + r->plik + "\" gives no picture");
     out.push_back(r);
   }
   if (n <= 0) plat::print(src.path() + ": Trawy holds no grass; the ground stays black");
 }
 
 void readFloors(const Source& src, List<TObrazek>& out) {
-  const int n = src.count("Podlogi", "Podlogi::P");
+  const int n = src.records("Podlogi");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Podlogi::P" + std::to_string(i);
     auto r = std::make_shared<TObrazek>();

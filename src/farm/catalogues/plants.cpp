@@ -6,7 +6,7 @@
 namespace catalogues {
 
 void readPlants(const Source& src, List<TRoslina>& out) {
-  const int n = src.count("Rosliny", "Rosliny::R");
+  const int n = src.records("Rosliny");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Rosliny::R" + std::to_string(i);
     const std::string lower = "Rosliny::r" + std::to_string(i);
@@ -39,7 +39,7 @@ void readPlants(const Source& src, List<TRoslina>& out) {
 }
 
 void readPaths(const Source& src, List<TChodnik>& out) {
-  const int n = src.count("Podlogi", "Podlogi::P");
+  const int n = src.records("Podlogi");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Podlogi::P" + std::to_string(i);
     auto r = std::make_shared<TChodnik>();
@@ -60,7 +60,7 @@ void readPaths(const Source& src, List<TChodnik>& out) {
 }
 
 void readCollectables(const Source& src, List<TPrzedmiotZbierania>& out) {
-  const int n = src.count("zbieranie", "Zbieranie::R");
+  const int n = src.records("zbieranie");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Zbieranie::R" + std::to_string(i);
     auto r = std::make_shared<TPrzedmiotZbierania>();

@@ -41,6 +41,18 @@ std::vector<std::string> Source::pieces(const std::string& group, const std::str
   return parts;
 }
 
+bool Source::has(const std::string& group, const std::string& key) const {
+  return file_->ResolveKey(group, key) != nullptr;
+}
+
+bool Source::hasGroup(const std::string& group) const {
+  return !GetTSCKeyList(file_, group).empty();
+}
+
+int Source::records(const std::string& group, const std::string& key) const {
+  return listCount(file_, path_, group, key, kMaxRecords);
+}
+
 int Source::count(const std::string& group, const std::string& entry,
                   const std::string& key) const {
   return listLength(file_, path_, group, key, entry, kMaxRecords);
@@ -63,6 +75,10 @@ void setHandle(const std::shared_ptr<plat::Image>& img, float x, float y) {
 }
 
 void readColbox(const Source& src, const std::string& group, TObrazek& record) {
+  if (!src.has(group, "colbox") && !src.hasGroup(group)) {
+    src.text(group, "colbox");  // its missing-key line
+    return;
+  }
   record.setColbox(src.pieces(group, "colbox", 4));
 }
 

@@ -29,9 +29,16 @@ class Source {
   std::string text(const std::string& group, const std::string& key, int index = 0) const;
   // Most records a catalogue list may hold.
   static constexpr int kMaxRecords = 10000;
-  // Records 1 to the count key `key` of `group`, each a group `entry` + number: a count
-  // above kMaxRecords is cut to it, and the list ends before the first record that is
-  // not there, each with one line.
+  // True when the key stands in the file; prints nothing.
+  bool has(const std::string& group, const std::string& key) const;
+  // True when some key stands directly in `group`.
+  bool hasGroup(const std::string& group) const;
+  // The count key `key` of `group`, cut to kMaxRecords with one line when above it. Every
+  // record from 1 to it is read: one missing from the file is a record of defaults.
+  int records(const std::string& group, const std::string& key = "Ilosc") const;
+  // For the maps, whose lines must hold their numbers: records 1 to the count key `key` of
+  // `group`, each a group `entry` + number, cut as above, and ending before the first
+  // record that is not there, with one line.
   int count(const std::string& group, const std::string& entry,
             const std::string& key = "Ilosc") const;
   // The same for entries that are keys `letter` + number of `group`, counted by "ilosc".
@@ -54,7 +61,8 @@ class Source {
 std::shared_ptr<plat::Image> picture(const std::string& path, int flags = -1);
 // Handle of a picture that loaded; nothing for none.
 void setHandle(const std::shared_ptr<plat::Image>& img, float x, float y);
-// The record's collision box from its "colbox" of four numbers, against its hot spot.
+// The record's collision box from its "colbox" of four numbers, against its hot spot. A
+// record missing from the file (a gap in its list) keeps none.
 void readColbox(const Source& src, const std::string& group, TObrazek& record);
 
 }  // namespace catalogues

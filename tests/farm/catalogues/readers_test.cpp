@@ -1,5 +1,6 @@
 // The catalogue readers on small files: collision boxes, masks and their limits, the
-// rules particular to each catalogue, and the short entries that stop a run.
+// rules particular to each catalogue, the records missing from a list, and the short
+// entries that stop a run.
 #include "farm/catalogues/readers.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,12 @@
 #include <utility>
 
 #include "economy/katalog.h"
+#include "economy/list_length.h"
 #include "economy/plotek.h"
 #include "economy/stajnia.h"
 #include "farm/catalogues/catalogue_fixture.h"
 #include "platform/image.h"
+#include "support/list_lines.h"
 
 namespace {
 
@@ -71,38 +74,86 @@ TEST_F(CatalogueTest, ShortCollisionBoxNamesTheEntryAndStops) {
   EXPECT_STREQ(ListIndexError("a.tsc: G::k").what(), "List index out of range: a.tsc: G::k");
 }
 
-TEST_F(CatalogueTest, CountsAreCutAndListsEndAtTheirFirstMissingRecord) {
+TEST_F(CatalogueTest, AMissingRecordIsOneOfDefaultsAndTheRecordsAfterItAreRead) {
   const std::string path = dir.path() + "/catalogue.tsc";
+  const auto record = [](int n) {
+    return " P" + std::to_string(n) + "{ id=" + std::to_string(10 * n) +
+           " hx=1 hy=2 colbox=\"0 0 4 4\" plik=\"gfx/none.png\" rx=1 ry=1 oy=0 ox=0 z0=1 }";
+  };
   struct Case {
-    const char* count;
-    std::size_t read;
-    std::vector<std::string> lines;
+    const char* name;
+    std::string text;
+    std::vector<int> ids;  // of the records read, 0 for one of defaults
+    std::size_t records;
   } cases[] = {
-      {"2", 2, {}},
-      {"5", 2, {path + ": Trawy::Ilosc = 5 but Trawy::T3 is missing; 2 read"}},
-      {"2000000000",
-       2,
-       {path + ": Trawy::Ilosc = 2000000000 is more than 10000; cut to 10000",
-        path + ": Trawy::Ilosc = 10000 but Trawy::T3 is missing; 2 read"}},
+      {"gap in the middle", "Ilosc=3" + record(1) + record(3), {10, 0, 30}, 3},
+      {"gap at the end", "Ilosc=3" + record(1) + record(2), {10, 20, 0}, 3},
+      {"count above the cap",
+       std::string("Ilosc=") + testutil::kHugeCount + record(1) + record(3),
+       {10, 0, 30, 0},
+       10000},
   };
   for (const Case& c : cases) {
-    List<TObrazek> out;
-    read<TObrazek>(catalogues::readGrass,
-                   std::string("Trawy{ Ilosc=") + c.count +
-                       " T1{ id=1 plik=\"gfx/none1.png\" } T2{ id=2 plik=\"gfx/none2.png\" } }",
-                   out);
-    EXPECT_EQ(out.size(), c.read) << c.count;
-    // Each grass without its picture has its line too.
-    std::vector<std::string> lines = {path + ": Trawy::T1::plik = \"gfx/none1.png\" gives no picture",
-                                      path + ": Trawy::T2::plik = \"gfx/none2.png\" gives no picture"};
-    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
-    std::vector<std::string> seen;
-    for (const auto& l : printed)
-      if (l.find("Trawy") != std::string::npos) seen.push_back(l);
-    std::sort(seen.begin(), seen.end());
-    std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(seen, lines) << c.count;
+    List<TChodnik> out;
+    read<TChodnik>(catalogues::readPaths, "Podlogi{ " + c.text + " }", out);
+    ASSERT_EQ(out.size(), c.records) << c.name;
+    auto it = out.begin();
+    for (int id : c.ids) {
+      const TChodnik& r = **it++;
+      EXPECT_EQ(r.id, id) << c.name;
+      if (id == 0) {
+        // Nothing of its neighbours: no box, no mask, no picture.
+        EXPECT_EQ(r.colbox, nullptr) << c.name;
+        EXPECT_EQ(r.rx, 0) << c.name;
+        EXPECT_EQ(r.tab[0][0], 0) << c.name;
+        EXPECT_EQ(r.hx, 0) << c.name;
+      } else {
+        ASSERT_NE(r.colbox, nullptr) << c.name;
+        EXPECT_EQ(r.colbox->x2, 3) << c.name;
+        EXPECT_EQ(r.tab[0][0], 1) << c.name;
+      }
+    }
+    // Each key of the first missing record is told, and no line ends the list there.
+    const auto gap = std::find(c.ids.begin(), c.ids.end(), 0) - c.ids.begin() + 1;
+    const std::string g = "Podlogi::P" + std::to_string(gap);
+    for (const char* key : {"id", "hx", "colbox", "rx", "plik"})
+      EXPECT_NE(std::find(printed.begin(), printed.end(),
+                          "The key " + g + "::" + key + " does not exist"),
+                printed.end())
+          << c.name << ": " << g << "::" << key;
+    for (const auto& l : printed) {
+      EXPECT_EQ(l.find(" read"), std::string::npos) << c.name << ": " << l;
+      EXPECT_EQ(l.find("holds 0 of 4"), std::string::npos) << c.name << ": " << l;
+    }
+    const std::string cut =
+        path + ": Podlogi::Ilosc = " + testutil::kHugeCount + " is more than 10000; cut to 10000";
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), cut), c.records == 10000 ? 1 : 0)
+        << c.name;
+    // Ten thousand records of defaults print a few dozen lines, not one per key.
+    EXPECT_LT(printed.size(), 60u) << c.name;
   }
+}
+
+TEST_F(CatalogueTest, PictureLinesOfAListAreCappedAndCounted) {
+  const std::string path = dir.path() + "/catalogue.tsc";
+  List<TObrazek> out;
+  read<TObrazek>(catalogues::readGrass,
+                 std::string("Trawy{ Ilosc=") + testutil::kHugeCount +
+                     " T1{ id=1 plik=\"gfx/none1.png\" } T3{ id=3 plik=\"gfx/none3.png\" } }",
+                 out);
+  ASSERT_EQ(out.size(), 10000u);
+  EXPECT_EQ(std::next(out.begin(), 2)->get()->id, 3);
+  std::vector<std::string> pictures;
+  for (const auto& l : printed)
+    if (l.find("gives no picture") != std::string::npos) pictures.push_back(l);
+  ASSERT_EQ(pictures.size(), static_cast<std::size_t>(EntryLines::kShown));
+  EXPECT_EQ(pictures[0], path + ": Trawy::T1::plik = \"gfx/none1.png\" gives no picture");
+  EXPECT_EQ(pictures[1], path + ": Trawy::T2::plik = \"\" gives no picture");
+  EXPECT_EQ(pictures[2], path + ": Trawy::T3::plik = \"gfx/none3.png\" gives no picture");
+  EXPECT_NE(std::find(printed.begin(), printed.end(),
+                      path + ": " + std::to_string(10000 - EntryLines::kShown) +
+                          " more lines like these not shown"),
+            printed.end());
 }
 
 TEST_F(CatalogueTest, MaskFillsItsRowsAndIsCutToTheArray) {
