@@ -31,6 +31,7 @@ std::string title;
 std::function<void(const std::string&)> debugSink;
 std::function<void(const std::string&)> printSink;
 std::function<void(const std::string&, bool)> boxHandler;
+std::function<void(const std::string&, bool)> boxFallback;
 
 // SIGTERM or SIGINT received, 0 for none.
 volatile std::sig_atomic_t stopSignal = 0;
@@ -167,6 +168,8 @@ void messageBox(const std::string& text, bool serious) {
   boxOpen = 1;
   if (boxHandler) {
     boxHandler(text, serious);
+  } else if (boxFallback) {
+    boxFallback(text, serious);
   } else {
     print(text);
     Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
@@ -178,6 +181,10 @@ void messageBox(const std::string& text, bool serious) {
 
 void setMessageBoxHandler(std::function<void(const std::string& text, bool serious)> handler) {
   boxHandler = std::move(handler);
+}
+
+void test::setMessageBoxFallback(std::function<void(const std::string& text, bool serious)> fallback) {
+  boxFallback = std::move(fallback);
 }
 
 void setAppTitle(const std::string& t) {

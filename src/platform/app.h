@@ -29,8 +29,14 @@ void setDebugLogSink(std::function<void(const std::string&)> sink);
 // Modal message box; works with or without a window. A process it forks ends with the
 // game.
 void messageBox(const std::string& text, bool serious = false);
-// Tests: capture message boxes instead of showing them. Empty restores the real box.
+// Tests: capture message boxes instead of showing them. Empty restores the real box
+// (or the test process's stand-in for it, below).
 void setMessageBoxHandler(std::function<void(const std::string& text, bool serious)> handler);
+
+namespace test {
+// A test process never shows a real box: with no handler set, boxes go here instead.
+void setMessageBoxFallback(std::function<void(const std::string& text, bool serious)> fallback);
+}  // namespace test
 
 void setAppTitle(const std::string& title);
 const std::string& appTitle();

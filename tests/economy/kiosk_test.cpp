@@ -48,6 +48,12 @@ class KioskTest : public FarmTest {
     picture("gfx/sklep/okno.png", 400, 420);
     picture("gfx/t.png", 48, 48);
     picture("gfx/odd.png", 45, 30);
+    picture("gfx/gui/sell.png", 40, 30);
+    // The building tool's buttons, which its set-up loads.
+    for (const char* b :
+         {"dekoracje", "rosliny", "ogrodzenia", "wyposazenie", "stajnia", "chodniki", "usuwanie"})
+      picture(std::string("gfx/budowanie/lang/eng/") + b + ".png", 64, 32);
+    picture("gfx/gornegui/lang/eng/game2_06.png", 56, 24);
     Teksty = std::make_shared<TTSCFile>();
     KasaGracza = std::make_shared<TKasa>();
     KasaGracza->cash = 100;

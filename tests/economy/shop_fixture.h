@@ -48,6 +48,11 @@ class ShopTest : public FarmTest {
     for (const char* t : {"jedzenie", "zabawki", "upominki", "higiena"})
       picture(std::string("gfx/sklep/lang/eng/") + t + ".png", 100, 36);
     picture("gfx/gornegui/lang/eng/game2_08.png", 56, 24);
+    // The building tool's buttons, which its set-up loads.
+    for (const char* b :
+         {"dekoracje", "rosliny", "ogrodzenia", "wyposazenie", "stajnia", "chodniki", "usuwanie"})
+      picture(std::string("gfx/budowanie/lang/eng/") + b + ".png", 64, 32);
+    picture("gfx/gornegui/lang/eng/game2_06.png", 56, 24);
     picture("gfx/sklep/pole.png", 70, 60);
     testutil::writeFile(dir.file("dane/lang/eng/artykuly.tsc"), "artykuly{ jednostka=\"$\" }\n");
     Teksty = std::make_shared<TTSCFile>();

@@ -29,7 +29,8 @@ class WeseleOknaTest : public WeseleTest {
     ASSERT_TRUE(plat::changeDir(dir.path()));
     for (const char* f : {"gfx/gui/wesele/fajerwerki.png", "gfx/gui/wesele/konfetti.png",
                           "gfx/maingui/return.png", "gfx/maingui/kontakty.png",
-                          "gfx/maingui/torba3.png", "gfx/gui/center2.png"})
+                          "gfx/maingui/torba3.png", "gfx/gui/center2.png",
+                          "gfx/gui/lokalizuj.png"})
       picture(f, 40, 30);
     picture("gfx/budowanie/but-ok-s.png", 128, 32);
     picture("gfx/budowanie/cancel-s.png", 128, 32);

@@ -111,6 +111,8 @@ TEST(QuitRequestChild, DISABLED_Scene) {
     plat::changeDir(GAME_BUILD_DIR);
     if (!plat::openGraphics(800, 600, 0, 60)) return 2;
     if (which == "box") {
+      // The desktop's own box, on purpose: the parent ends it with the game.
+      plat::test::setMessageBoxFallback(nullptr);
       tellReady();
       plat::messageBox("A question nobody answers");
       return 3;

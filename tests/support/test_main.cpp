@@ -1,11 +1,15 @@
 // Test entry: every test process gets its own home and per-user folder under /tmp,
 // never the real ones, and the game's places registered as start-up registers them.
+// No test ever waits on a message box: one that opens is printed and fails the test.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "platform/app.h"
 
 #include "contests/contest_places.h"
 #include "farm/farm_places.h"
@@ -16,6 +20,10 @@
 #include "town/town_places.h"
 #include "world/world_places.h"
 
+// Defined by each test program: false for the headless one, which then never reaches the
+// desktop it was started from, whatever DISPLAY says.
+extern const bool testsUseDisplay;
+
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   std::string tmpl = (fs::temp_directory_path() / "slt-home-XXXXXX").string();
@@ -23,6 +31,19 @@ int main(int argc, char** argv) {
     setenv("HOME", dir, 1);
     setenv("XDG_DATA_HOME", (std::string(dir) + "/.local/share").c_str(), 1);
   }
+  if (!testsUseDisplay) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+  }
+  // The game reads its data relative to its own folder; so does every test, wherever the
+  // program was started from.
+  if (chdir(GAME_BUILD_DIR) != 0) std::perror(GAME_BUILD_DIR);
+  plat::test::setMessageBoxFallback([](const std::string& text, bool) {
+    std::printf("Message box: %s\n", text.c_str());
+    std::fflush(stdout);
+    ADD_FAILURE() << "A message box opened: " << text;
+  });
   // In the order of the set-up steps that register them.
   registerContestPlaces();
   registerFarmPlaces();

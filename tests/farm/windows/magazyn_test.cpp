@@ -160,9 +160,11 @@ TEST_F(StorageTest, EscapeClosesAtOnceAndCancelFadesOutSoTheNextOpeningFadesIn) 
   testutil::TempDir dir;
   const std::string oldDir = plat::currentDir();
   ASSERT_TRUE(plat::changeDir(dir.path()));
-  const std::string file = dir.file("gfx/budowanie/cancel-s.png");
-  ASSERT_TRUE(plat::createDirs(plat::parentDir(file)));
-  ASSERT_TRUE(plat::savePixmapPNG(*plat::createPixmap(128, 32), file));
+  for (const char* rel : {"gfx/budowanie/cancel-s.png", "gfx/gui/sell.png"}) {
+    const std::string file = dir.file(rel);
+    ASSERT_TRUE(plat::createDirs(plat::parentDir(file)));
+    ASSERT_TRUE(plat::savePixmapPNG(*plat::createPixmap(128, 32), file));
+  }
   win = std::make_shared<TMagazyn>();
   plat::test::mouseMove(300, 300);
   struct Case {
