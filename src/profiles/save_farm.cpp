@@ -10,6 +10,7 @@
 #include "farm/effects/rakieta.h"
 #include "farm/farma.h"
 #include "park/park.h"
+#include "platform/app.h"
 #include "ponies/kucyk.h"
 #include "ponies/klasy.h"
 #include "ponies/pilka.h"
@@ -47,6 +48,9 @@ void writeList(saveio::Writer& out, const std::string& name, const std::string& 
 
 void idXY(const TObiekt& o, saveio::Record& r) { r << o.id << o.x << o.y; }
 
+// The save's progress line: the milliseconds since it began, alone on the line.
+void saveFarmElapsed(const saveio::Writer& out) { plat::print(std::to_string(out.elapsed())); }
+
 void writeHeader(saveio::Writer& out, const TFarma& f) {
   out.group("Profile", "Farma");
   out.number(kFarma, "Szerokosc", static_cast<float>(f.szerokosc));
@@ -64,11 +68,13 @@ void writeHeader(saveio::Writer& out, const TFarma& f) {
                       map ? map->osy : 0};
     for (int k = 0; k < 4; ++k)
       out.number(kFarma, parkKey(k, m), static_cast<float>(v[k]));
+    if (m == 0) saveFarmElapsed(out);
   }
   out.text(kFarma, "aktywnyKuc", f.kucyk ? f.kucyk->stworzId() : std::string("null"));
 }
 
 void writeGrass(saveio::Writer& out, const TFarma& f) {
+  saveFarmElapsed(out);
   out.group(kFarma, "Trawa");
   // Cells beyond the grid are never read, whatever the size says.
   const int last = static_cast<int>(f.trawa.size()) - 1;
@@ -89,15 +95,19 @@ void zapiszFarme(SaveState& s) {
   saveio::Writer& out = s.out;
   writeHeader(out, f);
   writeGrass(out, f);
+  const auto elapsed = [&out] { saveFarmElapsed(out); };
   writeList(out, "Rosliny", sub("Rosliny"), "Ilosc", "R", f.rosliny,
-            [](const TObiekt& o, saveio::Record& r) { r << o.id << o.x << o.y << o.frame; });
+            [](const TObiekt& o, saveio::Record& r) { r << o.id << o.x << o.y << o.frame; },
+            elapsed);
   writeList(out, "wyrzutnie", sub("wyrzutnie"), "Ilosc", "w", f.wyrzutnie,
             [](const TWyrzutnia& w, saveio::Record& r) { r << w.ilosc << w.x << w.y; });
+  elapsed();
   writeList(out, "klasy", sub("klasy"), "Ilosc", "w", f.polaKlasy,
             [](const TKlasy& k, saveio::Record& r) { r << k.id << k.x << k.y; });
   writeList(out, "Plamy", sub("Plamy"), "Ilosc", "P", f.plamy, idXY);
+  elapsed();
   writeList(out, "Dekory", sub("Dekory"), "Ilosc", "D", f.dekory, idXY);
-  writeList(out, "Stajnie", sub("Stajnie"), "Ilosc", "S", f.stajnie, idXY);
+  writeList(out, "Stajnie", sub("Stajnie"), "Ilosc", "S", f.stajnie, idXY, elapsed);
   // Floors of stables come back with their stable; only the others are kept here.
   TFarma::ObjList floors;
   for (const auto& o : f.podlogi)
@@ -107,6 +117,7 @@ void zapiszFarme(SaveState& s) {
     // Path tiles: the count follows the entries.
     out.group(kFarma, "Plytki");
     int n = 1;
+    elapsed();
     for (const auto& o : f.chodniki) {
       if (!o) continue;
       saveio::Record r;
@@ -117,6 +128,7 @@ void zapiszFarme(SaveState& s) {
   }
   writeList(out, "Pilki", sub("pilki"), "ilosc", "P", f.pilki,
             [](const TPilka& b, saveio::Record& r) { r << b.id << b.x << b.y << b.stan; });
+  elapsed();
   writeList(out, "Plotki", sub("Plotki"), "Ilosc", "P", f.plotki,
             [](const TObiekt& o, saveio::Record& r) { r << o.id << o.x << o.y << o.frame; });
   writeList(out, "Specjalne", sub("Specjalne"), "Ilosc", "S", f.specjale,
@@ -124,12 +136,14 @@ void zapiszFarme(SaveState& s) {
               r << o.id << o.x << o.y << o.sprawny << o.woda << o.podlany << o.nawozony
                 << o.nawoz;
             });
+  elapsed();
   auto collectable = [](const TObiekt& o, saveio::Record& r) { r << o.id << o.x << o.y << o.czas; };
   writeList(out, "Kolektory", sub("Kolektory"), "Ilosc", "K", f.listaKolektorow, collectable,
             [&] { out.number(sub("Kolektory"), "czasPojawienia", static_cast<float>(f.czasPojawienia)); });
   const TMapaParku* map1 = saveFarmParkMap(1);
   writeList(out, "KolektoryParku1", sub("KolektoryParku1"), "Ilosc", "K",
             map1 ? map1->listaKolektorow : TFarma::ObjList{}, collectable);
+  elapsed();
   writeList(out, "Hodowla", sub("hodowla"), "Ilosc", "H", f.listaChodowlanych,
             [](const TObiekt& o, saveio::Record& r) {
               // A crop without its field keeps "0 0", which finds no field unless one
@@ -140,6 +154,7 @@ void zapiszFarme(SaveState& s) {
   writeList(out, "kupionaZywnosc", sub("kupionaZywnosc"), "Ilosc", "Z",
             f.listaKupionejZywnosci,
             [](const TArt& a, saveio::Record& r) { r << a.id << a.liczba; });
+  elapsed();
   saveio::Record trophies;
   for (const auto& t : f.trofeaFarmy)
     if (t) trophies << t->id;

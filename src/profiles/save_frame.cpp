@@ -116,7 +116,6 @@ int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
     run(steps.zapiszKucyki);
     printSince(start);
     run(steps.zapiszFarme);
-    printSince(start);
     run(steps.zapiszChmury);
     run(steps.zapiszGazete);
     run(steps.zapiszKalendarz);

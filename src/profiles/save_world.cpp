@@ -9,6 +9,7 @@
 #include "farm/chmura.h"
 #include "farm/farma.h"
 #include "park/park.h"
+#include "platform/app.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "profiles/save_blocks.h"
@@ -28,6 +29,9 @@ const char* const kSluby = "Profile::sluby";
 bool present(const saveio::Reader& in, const std::string& group) {
   return in.file() && !in.file()->GetKeyList(group).empty();
 }
+
+// The save's progress line: the milliseconds since it began, alone on the line.
+void saveWorldElapsed(const saveio::Writer& out) { plat::print(std::to_string(out.elapsed())); }
 
 void writeCloud(saveio::Writer& out, const std::string& key, const TChmura& c) {
   const float values[] = {c.speed,
@@ -107,6 +111,7 @@ void zapiszChmury(SaveState& s) {
     for (const auto& c : farma->listaChmur)
       if (c) writeCloud(out, "ChmuraFarma" + std::to_string(k++), *c);
   }
+  saveWorldElapsed(out);
   if (park) {
     int k = 1;
     for (const auto& c : park->listaChmur)
@@ -131,6 +136,7 @@ void zapiszGazete(SaveState& s) {
     for (int i = 0; i < 4; ++i)
       out.text(group, "miejsce" + std::to_string(i + 1), item->miejsce[std::size_t(i)]);
   }
+  saveWorldElapsed(out);
   n = 1;
   for (const auto& offer : g.listaOfertPracy) {
     if (!offer) continue;
@@ -162,6 +168,7 @@ void zapiszGazete(SaveState& s) {
 
 void zapiszKalendarz(SaveState& s) {
   auto& out = s.out;
+  saveWorldElapsed(out);
   out.group("Profile", "Kalendarz");
   const TWorldTime fresh;
   const TWorldTime& t = WorldTime ? *WorldTime : fresh;
@@ -193,6 +200,7 @@ void zapiszSluby(SaveState& s) {
   const auto weddings = std::count_if(listaSlubow.begin(), listaSlubow.end(),
                                       [](const auto& w) { return w != nullptr; });
   out.number(kSluby, "ilosc", static_cast<float>(weddings));
+  saveWorldElapsed(out);
   int n = 1;
   for (const auto& w : listaSlubow) {
     if (!w) continue;

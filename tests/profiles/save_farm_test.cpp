@@ -6,6 +6,7 @@
 #include "farm/effects/rakieta.h"
 #include "ponies/klasy.h"
 #include "ponies/pilka.h"
+#include "progress_lines.h"
 #include "save_farm_fixture.h"
 
 namespace save_farm_test {
@@ -276,6 +277,36 @@ TEST_F(SaveFarmTest, TheFarmBlockAsWritten) {
             "\t\t\tZ1=\"12 3\"\n"
             "\t\t}\n"
             "\t}\n");
+}
+
+TEST_F(SaveFarmTest, TheFarmBlockPrintsItsProgressLinesBetweenItsGroups) {
+  fillFarm(*farma);
+  obj(farma->stajnie, 50, 900, 900);
+  TProfile p;
+  p.fileName = "Ann.prof";
+  p.miejsceStartu = "FARMA";
+  const profiletest::ProgressLines lines(p, printed);
+  // Each line stands once, right after the first key or group and before the second.
+  const struct {
+    const char* after;
+    const char* before;
+  } places[] = {
+      {"profile::farma::parkosy1", "profile::farma::parkox2"},
+      {"profile::farma::aktywnykuc", "profile::farma::trawa{"},
+      {"profile::farma::rosliny::ilosc", "profile::farma::rosliny::r1"},
+      {"profile::farma::wyrzutnie::w1", "profile::farma::klasy{"},
+      {"profile::farma::plamy::p1", "profile::farma::dekory{"},
+      {"profile::farma::stajnie::ilosc", "profile::farma::stajnie::s1"},
+      {"profile::farma::plytki{", "profile::farma::plytki::p1"},
+      {"profile::farma::pilki::p1", "profile::farma::plotki{"},
+      {"profile::farma::specjalne::s1", "profile::farma::kolektory{"},
+      {"profile::farma::kolektoryparku1::k1", "profile::farma::hodowla{"},
+      {"profile::farma::kupionazywnosc::z1", "profile::farma::trofea"},
+  };
+  for (const auto& at : places) EXPECT_EQ(lines.between(at.after, at.before), 1) << at.after;
+  // None elsewhere in the block: the eleven above and the frame's before and after it.
+  EXPECT_EQ(lines.between("profile::farma{", "profile::farma::trofea"), 11);
+  EXPECT_EQ(lines.between("profile::farma::dekory{", "profile::farma::stajnie::ilosc"), 0);
 }
 
 TEST_F(SaveFarmTest, SizesAndViewsComeBackAsSaved) {

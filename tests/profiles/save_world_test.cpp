@@ -6,6 +6,7 @@
 #include "farm/chmura.h"
 #include "foundation/tsc/tsc_api.h"
 #include "platform/random.h"
+#include "progress_lines.h"
 #include "world_save_fixture.h"
 
 namespace {
@@ -86,6 +87,34 @@ TEST_F(SaveWorldTest, CloudsAreWrittenAsOneKeyOfNineValues) {
                         "4.00000000,0.00000000,1000.00000,0.00000000,800.000000\n"
                         "\t}\n"),
             std::string::npos);
+}
+
+TEST_F(SaveWorldTest, TheWorldBlocksPrintTheirProgressLinesBetweenTheirGroups) {
+  saveSteps().zapiszFarme = zapiszFarme;
+  farma->listaChmur.push_back(cloud(0.75f, 45, 300.5f, 100, 2, 2, 750, 0.5f, 690));
+  park->listaChmur.push_back(cloud(0.5f, 90, -20, 64.25f, 4, 0, 1000, 0, 800));
+  listaSlubow = {std::make_shared<TSlub>()};
+  TProfile p;
+  p.fileName = "Ann.prof";
+  p.miejsceStartu = "FARMA";
+  const profiletest::ProgressLines lines(p, printed);
+  const struct {
+    const char* after;
+    const char* before;
+    int lines;
+  } places[] = {
+      // None between the farm's trophies and the clouds, one before the park's clouds.
+      {"profile::farma::trofea", "profile::chmury{", 0},
+      {"profile::chmury::chmurafarma1", "profile::chmury::chmurapark1", 1},
+      {"profile::gazeta::news2::miejsce4", "profile::gazeta::oferta1{", 1},
+      {"profile::gazeta::deszcz", "profile::kalendarz{", 1},
+      {"profile::sluby::ilosc", "profile::sluby::s1{", 1},
+      // After the weddings only the frame's two, before and after the write-out.
+      {"profile::sluby::s1::data", "", 2},
+      {"profile::chmury::chmurapark1", "profile::gazeta::news2::miejsce4", 0},
+  };
+  for (const auto& at : places)
+    EXPECT_EQ(lines.between(at.after, at.before), at.lines) << at.after << " / " << at.before;
 }
 
 TEST_F(SaveWorldTest, CloudsComeBackOnceInTheirOrder) {
