@@ -61,6 +61,10 @@ void installStopHandlers() {
   sigaction(SIGINT, &sa, nullptr);
   sa.sa_handler = onStopBackstop;
   sigaction(SIGALRM, &sa, nullptr);
+  // A write past the file-size limit fails like one to a full disk (the save reports it and
+  // keeps the old file) instead of ending the game.
+  sa.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &sa, nullptr);
 }
 
 // In a process forked while a message box opens (the box's own, on some desktops): it

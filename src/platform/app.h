@@ -10,7 +10,8 @@ namespace plat {
 // RuntimeError prints its text as a line to stderr and in a message box, runs the
 // callbacks and gives 255. SIGTERM and SIGINT end the program from then on (status 128 +
 // the signal): at the next frame, or at once while a message box is open or when no frame
-// comes within half a second. A second call returns 0 at once.
+// comes within half a second. SIGXFSZ is ignored: a write past the file-size limit fails.
+// A second call returns 0 at once.
 int run(const std::function<int()>& start);
 // Registers an end-of-program callback; they run last registered first.
 void onEnd(std::function<void()> fn);

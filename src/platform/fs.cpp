@@ -2,13 +2,16 @@
 #include "platform/fs.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -24,6 +27,21 @@ bool isFolder(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+constexpr std::string_view kTempNameMark = ".tmp-";
+constexpr std::size_t kTempNameRandom = 6;  // the X's of mkstemp
+
+bool tempNameAllOf(std::string_view s, bool (*pred)(char)) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), pred);
+}
+bool tempNameAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool tempNameDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The process's lock: its fd and the file's path.
+int processLockFd = -1;
+std::string processLockPath;
 
 }  // namespace
 
@@ -135,6 +153,66 @@ std::string fileName(const std::string& path) {
 std::string parentDir(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+int createTemporaryBeside(const std::string& path, std::string& tmpPath) {
+  tmpPath = path;
+  tmpPath.append(kTempNameMark).append(kTempNameRandom, 'X');
+  // O_EXCL inside: a name that exists is never opened, so no writer truncates another's.
+  return ::mkostemp(tmpPath.data(), O_CLOEXEC);
+}
+
+std::string temporaryTarget(const std::string& name) {
+  const std::string_view n = name;
+  // "<target>.tmp-XXXXXX"
+  const std::size_t tail = kTempNameMark.size() + kTempNameRandom;
+  if (n.size() > tail && n.substr(n.size() - tail, kTempNameMark.size()) == kTempNameMark &&
+      tempNameAllOf(n.substr(n.size() - kTempNameRandom), tempNameAlnum))
+    return name.substr(0, n.size() - tail);
+  // Earlier builds: "<target>.tmp", and "<target>.tmp<pid>-<count>" for pictures.
+  if (n.size() > 4 && n.ends_with(".tmp")) return name.substr(0, n.size() - 4);
+  const std::size_t dash = n.rfind('-');
+  if (dash == std::string_view::npos || !tempNameAllOf(n.substr(dash + 1), tempNameDigit))
+    return {};
+  const std::size_t mark = n.rfind(".tmp", dash);
+  if (mark == 0 || mark == std::string_view::npos ||
+      !tempNameAllOf(n.substr(mark + 4, dash - mark - 4), tempNameDigit))
+    return {};
+  return name.substr(0, mark);
+}
+
+int removeTemporaries(const std::string& folder,
+                      const std::function<bool(const std::string& target)>& known) {
+  int removed = 0;
+  for (const std::string& name : listFiles(folder)) {
+    const std::string target = temporaryTarget(name);
+    if (!target.empty() && known(target) && deleteFile(folder + "/" + name)) ++removed;
+  }
+  return removed;
+}
+
+LockResult lockForProcess(const std::string& path) {
+  // Taken already (or inherited by fork with the memory that says so).
+  if (processLockFd >= 0 && processLockPath == path) return LockResult::kTaken;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // A lock needs no write access to its file.
+  if (fd < 0 && (errno == EACCES || errno == EROFS))
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return LockResult::kUnavailable;
+  int rc;
+  while ((rc = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (rc != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return held ? LockResult::kHeldElsewhere : LockResult::kUnavailable;
+  }
+  // Closed, never unlocked: a forked copy may share the old lock with its parent, which
+  // keeps it.
+  if (processLockFd >= 0) ::close(processLockFd);
+  processLockFd = fd;
+  processLockPath = path;
+  return LockResult::kTaken;
 }
 
 }  // namespace plat

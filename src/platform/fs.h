@@ -1,5 +1,6 @@
 // Files and folders.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,26 @@ std::string executableDir();
 // Last path component / everything before the last "/".
 std::string fileName(const std::string& path);
 std::string parentDir(const std::string& path);
+
+// Writers that replace a file write a temporary of their own beside it first,
+// "<name>.tmp-XXXXXX", and rename it over the file. Creates a fresh one (never one that
+// exists, so no other writer's), close-on-exec and readable by the owner only: its fd and
+// path, or -1.
+int createTemporaryBeside(const std::string& path, std::string& tmpPath);
+// The name of the file that a temporary named `name` was written for (also the forms that
+// earlier builds used); "" when `name` is no temporary.
+std::string temporaryTarget(const std::string& name);
+// Removes the temporaries in `folder` whose target `known` accepts: leftovers of writers
+// that failed or were killed. Only safe while no other process writes there. How many.
+int removeTemporaries(const std::string& folder,
+                      const std::function<bool(const std::string& target)>& known);
+
+enum class LockResult { kTaken, kHeldElsewhere, kUnavailable };
+// An advisory lock on the file at `path` (created empty when missing, never removed) for
+// the rest of the process: the system drops it when the process ends, however it ends. One
+// lock at a time; taking another drops the first. kHeldElsewhere when another process (not
+// a forked copy of this one) holds it; kUnavailable when the file cannot be opened or
+// locked.
+LockResult lockForProcess(const std::string& path);
 
 }  // namespace plat

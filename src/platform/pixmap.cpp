@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "platform/fs.h"
 #include "platform/stream.h"
 
 namespace plat {
@@ -181,15 +181,13 @@ bool decodeJpegInto(const std::uint8_t* data, std::size_t size, JpegJob* job) {
 // Writes through `body` into a fresh file beside `path`, then renames it over `path`, so a
 // failed write never leaves the old file half-overwritten.
 bool writeReplacing(const std::string& path, const std::function<bool(FILE*)>& body) {
-  static std::atomic<unsigned> counter{0};
   std::string tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    tmp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  const int fd = createTemporaryBeside(path, tmp);
   if (fd < 0) return false;
+  // The rights a new file of the umask gets, not the temporary's owner-only ones.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
   FILE* f = fdopen(fd, "wb");
   if (!f) {
     close(fd);

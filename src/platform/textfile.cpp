@@ -420,18 +420,28 @@ void saveText(const std::string& path, const std::string& text) {
   if (!ok) throw StreamError(kWriteError);
 }
 
+namespace {
+std::function<bool(const std::string&)> saveFault;
+}  // namespace
+
+void setSaveFault(std::function<bool(const std::string& path)> fails) {
+  saveFault = std::move(fails);
+}
+
 bool saveTextAtomic(const std::string& path, const std::string& text) {
   return saveTextAtomic(path, [&text](TextWriter& out) { out.write(text); });
 }
 
 bool saveTextAtomic(const std::string& path, const std::function<void(TextWriter&)>& produce) {
-  // One temporary per target, reused by the next save: a save killed before its rename
-  // leaves at most this file, and the next save takes it over.
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // A temporary of this save's own: another writer of the same file (a second game, a
+  // second thread) can neither truncate it nor rename it in half-written. A save killed
+  // before its rename leaves this file, which start-up removes.
+  std::string tmp;
+  int fd = createTemporaryBeside(path, tmp);
   if (fd < 0) return false;
   bool ok =
       ::fchmod(fd, modeFor(path)) == 0 && TextWriter::writeText(fd, produce) && ::fsync(fd) == 0;
+  if (saveFault && saveFault(path)) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {

@@ -19,8 +19,9 @@ std::string decodeText(std::string_view bytes);
 std::string encodeText(std::string_view utf8);
 // Writes in place; throws StreamError(kWriteError) when it cannot.
 void saveText(const std::string& path, const std::string& text);
-// Writes `path` + ".tmp", flushes it to disk and renames it over `path`.
-// On failure the old file stays whole and the result is false.
+// Writes a temporary of its own beside `path` (createTemporaryBeside), flushes it to disk
+// and renames it over `path`. On failure (a full disk, a file-size limit) the old file
+// stays whole, the temporary is removed and the result is false.
 bool saveTextAtomic(const std::string& path, const std::string& text);
 
 // A text handed to a file in pieces, each encoded and written as it comes, with the
@@ -66,6 +67,10 @@ class TextWriter {
   std::unique_ptr<Sender> sender_;
   bool noThread_ = false;  // no thread could be started: everything is written here
 };
+
+// Tests: a save to a path that `fails` accepts writes its temporary and then fails as on a
+// full disk. Empty: saves fail only where the system makes them fail.
+void setSaveFault(std::function<bool(const std::string& path)> fails);
 
 // As saveTextAtomic, for a text that `produce` hands to the writer in pieces. It may be
 // called twice (the second time for a file that turned out to need UTF-16), and hands

@@ -11,6 +11,7 @@ std::string lang = "pl";
 namespace {
 
 constexpr const char* kFolderName = "/Saddlebrook-Lustrine";
+constexpr const char* kLockName = "/running.lock";
 
 void makeFolder(const std::string& path, bool withParents) {
   if (plat::fileType(path) != plat::kNoFile) return;
@@ -18,7 +19,40 @@ void makeFolder(const std::string& path, bool withParents) {
   if (made) GiveDirectoryUserFullAccess(path);
 }
 
+// The files the game writes in each folder, whose temporaries a killed or failed save
+// may have left.
+bool rootFileOfTheGame(const std::string& name) { return name == "tutorial-played.txt"; }
+bool dataFileOfTheGame(const std::string& name) {
+  return name == "opcje.tsc" || name == "errorLog.txt" || name == "newbody.png";
+}
+bool profileFileOfTheGame(const std::string& name) {
+  return name == "profile.tsc" || (name.size() > 5 && name.ends_with(".prof"));
+}
+
 }  // namespace
+
+std::string userFolderLockPath() { return myDocsFolder + kLockName; }
+
+bool claimUserFolder() {
+  switch (plat::lockForProcess(userFolderLockPath())) {
+    case plat::LockResult::kTaken:
+      return true;
+    case plat::LockResult::kHeldElsewhere:
+      // Two games saving one folder would overwrite each other's profiles.
+      plat::messageBox(kAlreadyRunningText);
+      plat::endProgram(0);
+    case plat::LockResult::kUnavailable:
+      break;
+  }
+  plat::print(userFolderLockPath() + ": cannot be locked; a second game would not be stopped");
+  return false;
+}
+
+int removeLeftoverTemporaries() {
+  return plat::removeTemporaries(myDocsFolder, rootFileOfTheGame) +
+         plat::removeTemporaries(myDocsFolder + "/data", dataFileOfTheGame) +
+         plat::removeTemporaries(myDocsFolder + "/profiles", profileFileOfTheGame);
+}
 
 std::string HomeDir() { return plat::homeDir(); }
 
@@ -36,8 +70,12 @@ int GetDataFolders() {
   }
   myDocsFolder = root + kFolderName;
   makeFolder(myDocsFolder, true);
+  // Before anything in the folder is read or written.
+  const bool ours = claimUserFolder();
   makeFolder(myDocsFolder + "/data", false);
   makeFolder(myDocsFolder + "/profiles", false);
+  // Without the lock a leftover may be a running game's save in progress.
+  if (ours) removeLeftoverTemporaries();
   return 0;
 }
 

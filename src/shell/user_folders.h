@@ -11,9 +11,22 @@ extern std::string lang;
 
 // The user's home folder, absolute; "" when unknown.
 std::string HomeDir();
-// Sets myDocsFolder and creates it (with missing parents), then its "data" and
-// "profiles" folders, each where nothing stands at its path. Always 0.
+// Sets myDocsFolder and creates it (with missing parents), takes the folder for this game
+// (claimUserFolder), then creates its "data" and "profiles" folders, each where nothing
+// stands at its path, and removes leftover temporaries once the folder is this game's.
+// Always 0.
 int GetDataFolders();
+// One game per per-user folder: the lock file in myDocsFolder that the running game holds.
+std::string userFolderLockPath();
+constexpr const char* kAlreadyRunningText =
+    "Saddlebrook Lustrine is already running. Only one game at a time can use your saved games.";
+// Takes the lock for the rest of the process; true when taken. When another game holds it,
+// says so in a message box and ends the program with status 0, having touched no file.
+// False, with a line printed, when the lock cannot be had at all (the game goes on).
+bool claimUserFolder();
+// Removes the temporaries that saves killed or failed before their rename left beside the
+// game's own files of the per-user folder; how many. Only while the folder is claimed.
+int removeLeftoverTemporaries();
 // Called with each folder just created; the default rights are kept.
 int GiveDirectoryUserFullAccess(const std::string& path);
 // True when myDocsFolder names a folder the game may write below.

@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
+#include "platform/textfile.h"
 #include "support/child_process.h"
+#include "support/temp_dir.h"
 
 namespace app_test {
 
@@ -195,6 +198,30 @@ TEST(AppTest, QuitSignalsEndTheGameSoon) {
     EXPECT_EQ(WEXITSTATUS(ws), 128 + c.sig);
     EXPECT_EQ(printed, c.out);
   }
+}
+
+// Under a file-size limit a save bigger than the limit fails as on a full disk: it says
+// so, the old file stays whole, no temporary is left, and the game goes on.
+TEST(AppTest, SaveOverTheFileSizeLimitFailsAndTheGameLives) {
+  testutil::TempDir dir;
+  const std::string path = dir.file("Anna.prof");
+  testutil::writeFile(path, "old save");
+  ChildResult r = inChild([&] {
+    return plat::run([&] {
+      struct rlimit limit;
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 64 * 1024;
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+      for (std::size_t size : {std::size_t(100 * 1024), std::size_t(3 * 1024 * 1024)})
+        if (plat::saveTextAtomic(path, std::string(size, 'x'))) return 11;
+      plat::print("lives");
+      return 0;
+    });
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "lives\n");
+  EXPECT_EQ(testutil::readFile(path), "old save");
+  EXPECT_EQ(plat::listFiles(dir.path()), std::vector<std::string>{"Anna.prof"});
 }
 
 TEST(AppTest, SecondRunReturnsZeroWithoutStarting) {

@@ -1,11 +1,17 @@
 #include "platform/fs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -148,6 +154,117 @@ TEST(FsTest, FileNameAndParentDir) {
     EXPECT_EQ(plat::fileName(c.path), c.name) << c.path;
     EXPECT_EQ(plat::parentDir(c.path), c.parent) << c.path;
   }
+}
+
+TEST(FsTest, TemporariesAreFreshAndNamedForTheirFile) {
+  TempDir dir;
+  const std::string target = dir.file("Anna.prof");
+  std::string first, second;
+  const int a = plat::createTemporaryBeside(target, first);
+  const int b = plat::createTemporaryBeside(target, second);
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(plat::parentDir(first), dir.path());
+  EXPECT_EQ(plat::temporaryTarget(plat::fileName(first)), "Anna.prof");
+  // Nothing that lists saves by their extension takes it for one.
+  EXPECT_FALSE(first.ends_with(".prof"));
+  EXPECT_NE(fcntl(a, F_GETFD) & FD_CLOEXEC, 0);
+  struct stat st;
+  ASSERT_EQ(fstat(a, &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  close(a);
+  close(b);
+  EXPECT_LT(plat::createTemporaryBeside(dir.file("missing/Anna.prof"), first), 0);
+}
+
+TEST(FsTest, TemporaryTargetKnowsEveryFormAndNothingElse) {
+  struct Case {
+    const char* name;
+    const char* target;
+  } cases[] = {
+      {"Anna.prof.tmp-aZ09xY", "Anna.prof"},
+      {"opcje.tsc.tmp", "opcje.tsc"},             // earlier builds' text files
+      {"newbody.png.tmp4711-12", "newbody.png"},  // earlier builds' pictures
+      {"Anna.prof", ""},
+      {"Anna.prof.bad", ""},
+      {"a.tmp-abcde", ""},    // five random characters: not a temporary
+      {"a.tmp-abcdefg", ""},  // seven
+      {"a.tmp-abc.ef", ""},
+      {".tmp-abcdef", ""},  // no target
+      {".tmp", ""},
+      {"x.tmp12-", ""},
+      {"x.tmp-12", ""},
+      {"x.tmpa-1", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::temporaryTarget(c.name), c.target) << c.name;
+}
+
+TEST(FsTest, RemoveTemporariesTakesOnlyThoseOfKnownFiles) {
+  TempDir dir;
+  for (const char* name : {"Anna.prof", "Anna.prof.tmp-abc123", "Anna.prof.tmp", "notes.txt",
+                           "notes.txt.tmp-abc123", "Anna.prof.bad"})
+    writeFile(dir.file(name), name);
+  std::filesystem::create_directory(dir.file("Bea.prof.tmp-abc123"));
+  const int removed = plat::removeTemporaries(
+      dir.path(), [](const std::string& target) { return target.ends_with(".prof"); });
+  EXPECT_EQ(removed, 2);
+  EXPECT_EQ(plat::listFiles(dir.path()),
+            (std::vector<std::string>{"Anna.prof", "Anna.prof.bad", "notes.txt",
+                                      "notes.txt.tmp-abc123"}));
+  EXPECT_EQ(plat::fileType(dir.file("Bea.prof.tmp-abc123")), plat::kFolder);
+  EXPECT_EQ(plat::removeTemporaries(dir.file("missing"), [](const std::string&) { return true; }),
+            0);
+}
+
+// The lock of another process is seen as held until that process ends, also when it is
+// killed; the lock's descriptor does not outlive an exec.
+TEST(FsTest, ProcessLockIsHeldUntilItsHolderEnds) {
+  TempDir dir;
+  const std::string path = dir.file("running.lock");
+  int ready[2], go[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    close(ready[0]);
+    close(go[1]);
+    const char taken = plat::lockForProcess(path) == plat::LockResult::kTaken ? 'y' : 'n';
+    (void)!write(ready[1], &taken, 1);
+    char c;
+    (void)!read(go[0], &c, 1);  // until the parent kills it
+    _exit(0);
+  }
+  close(ready[1]);
+  close(go[0]);
+  char taken = 0;
+  ASSERT_EQ(read(ready[0], &taken, 1), 1);
+  close(ready[0]);
+  EXPECT_EQ(taken, 'y');
+
+  auto tryLock = [&path] {
+    return testutil::runInChild([&path] {
+      const plat::LockResult r = plat::lockForProcess(path);
+      if (r != plat::LockResult::kTaken) return r == plat::LockResult::kHeldElsewhere ? 1 : 2;
+      if (plat::lockForProcess(path) != plat::LockResult::kTaken) return 3;  // taken again
+      // The descriptor that holds it closes on exec.
+      for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(e.path(), ec) != path) continue;
+        const int fd = std::stoi(e.path().filename().string());
+        return (fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0 ? 0 : 4;
+      }
+      return 5;
+    });
+  };
+  EXPECT_EQ(tryLock().status, 1);
+  kill(holder, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  close(go[1]);
+  EXPECT_EQ(tryLock().status, 0);
+  EXPECT_EQ(testutil::readFile(path), "");
 }
 
 }  // namespace

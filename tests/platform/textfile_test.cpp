@@ -1,17 +1,23 @@
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/stream.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 
@@ -133,7 +139,7 @@ TEST(TextFileTest, AtomicSaveReplacesAndLeavesNoTemp) {
 }
 
 // A process killed at any moment of a save leaves the old or the new file whole, and at
-// most one temporary beside it, which the next save takes over.
+// most its own temporary beside it, which the start-up clean-up removes.
 TEST(TextFileTest, AtomicSaveKilledAtRandomMomentsLeavesOldOrNewAndOneTempAtMost) {
   TempDir dir;
   const std::string path = dir.file("opcje.tsc");
@@ -165,7 +171,7 @@ TEST(TextFileTest, AtomicSaveKilledAtRandomMomentsLeavesOldOrNewAndOneTempAtMost
       usleep(static_cast<useconds_t>(wait(rng)));
     } else {
       // Every other kill aims at the moments a temporary stands beside the file.
-      for (int spin = 0; spin < 1000000 && access((path + ".tmp").c_str(), F_OK) != 0; ++spin) {
+      for (int spin = 0; spin < 100000 && folderEntries(dir.path()).size() < 2; ++spin) {
       }
     }
     kill(pid, SIGKILL);
@@ -174,15 +180,168 @@ TEST(TextFileTest, AtomicSaveKilledAtRandomMomentsLeavesOldOrNewAndOneTempAtMost
     const std::string now = readFile(path);
     EXPECT_TRUE(now == small || now == large) << now.size() << " bytes";
     const auto left = folderEntries(dir.path());
-    EXPECT_TRUE(left == std::vector<std::string>{"opcje.tsc"} ||
-                left == (std::vector<std::string>{"opcje.tsc", "opcje.tsc.tmp"}))
-        << left.size() << " entries";
-    temps += left.size() == 2 ? 1 : 0;
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left[0], "opcje.tsc");
+    EXPECT_LE(left.size(), 2u);
+    if (left.size() == 2) {
+      EXPECT_EQ(plat::temporaryTarget(left[1]), "opcje.tsc") << left[1];
+      ++temps;
+    }
+    // The next save never takes a leftover for its own.
     ASSERT_TRUE(plat::saveTextAtomic(path, small));
+    EXPECT_EQ(folderEntries(dir.path()), left);
+    plat::removeTemporaries(dir.path(), [](const std::string& t) { return t == "opcje.tsc"; });
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"opcje.tsc"});
   }
   // Some kills must have cut a save short.
   EXPECT_GT(temps, 0);
+}
+
+// Save `round` of writer `writer`: a header naming both, a body made from them and a
+// closing line. Every third ends in a letter beyond Latin-1, so it is written twice, the
+// second time as UTF-16.
+std::string writerVersion(int writer, int round) {
+  std::string s =
+      "Profile{\n\twriter=" + std::to_string(writer) + "\n\tsave=" + std::to_string(round) + "\n";
+  const int lines = 8000 + 4000 * ((writer * 7 + round * 3) % 5);
+  for (int i = 0; i < lines; ++i)
+    s += "\tpole" + std::to_string(i) + "=\"" +
+         std::to_string(writer * 1000003 + round * 7919 + i) +
+         (round % 3 == 0 && i == lines - 1 ? "\xC5\x82" : "") + "\"\n";
+  return s + "}\n";
+}
+
+// "" when `bytes` are the whole file of one writer's save, else what is wrong with them.
+std::string notAWriterVersion(const std::string& bytes) {
+  if (bytes.empty()) return "empty";
+  const std::string text = plat::decodeText(bytes);
+  int writer = -1, round = -1;
+  if (std::sscanf(text.c_str(), "Profile{\n\twriter=%d\n\tsave=%d", &writer, &round) != 2)
+    return "no header in " + std::to_string(bytes.size()) + " bytes";
+  if (text != writerVersion(writer, round))
+    return "torn: " + std::to_string(bytes.size()) + " bytes of writer " + std::to_string(writer) +
+           " save " + std::to_string(round);
+  return {};
+}
+
+// Two processes save one profile over and over while a third reads it: every read finds
+// one writer's save whole, never an empty or cut file. A writer killed inside its save
+// leaves only its own temporary.
+TEST(TextFileTest, TwoWritersAndAReaderNeverSeeAnEmptyOrTornFile) {
+  TempDir dir;
+  const std::string path = dir.file("Anna.prof");
+  ASSERT_TRUE(plat::saveTextAtomic(path, writerVersion(0, 0)));
+  constexpr int kSaves = 16;
+  int stop[2], report[2];
+  ASSERT_EQ(pipe(stop), 0);
+  ASSERT_EQ(pipe(report), 0);
+  std::fflush(nullptr);
+  const pid_t reader = fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    close(stop[1]);
+    close(report[0]);
+    int reads = 0;
+    std::string bad;
+    for (bool last = false; bad.empty();) {
+      pollfd p{stop[0], POLLIN, 0};
+      last = poll(&p, 1, 0) > 0;  // the writers are done: one more read
+      std::string bytes;
+      if (!plat::readFileBytes(path, bytes)) bytes.clear();
+      bad = notAWriterVersion(bytes);
+      ++reads;
+      if (last) break;
+    }
+    const std::string line = bad.empty() ? "reads " + std::to_string(reads) : bad;
+    (void)!write(report[1], line.data(), line.size());
+    _exit(0);
+  }
+  close(stop[0]);
+  close(report[1]);
+  pid_t writers[2];
+  for (int w = 1; w <= 2; ++w) {
+    writers[w - 1] = fork();
+    ASSERT_GE(writers[w - 1], 0);
+    if (writers[w - 1] == 0) {
+      close(stop[1]);
+      close(report[0]);
+      int failed = 0;
+      for (int round = 1; round <= kSaves; ++round) {
+        const std::string text = writerVersion(w, round);
+        const bool killed = w == 2 && round == kSaves;
+        const bool ok = plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
+          for (std::size_t at = 0; at < text.size(); at += 64 * 1024) {
+            // The second writer's last save dies with a quarter of a megabyte written.
+            if (killed && at >= 256 * 1024) raise(SIGKILL);
+            out.write(std::string_view(text).substr(at, 64 * 1024));
+          }
+        });
+        failed += ok ? 0 : 1;
+      }
+      _exit(failed);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(writers[0], &status, 0), writers[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed saves: " << status;
+  ASSERT_EQ(waitpid(writers[1], &status, 0), writers[1]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  close(stop[1]);
+  std::string line;
+  char buf[256];
+  for (ssize_t n; (n = read(report[0], buf, sizeof buf)) > 0;) line.append(buf, std::size_t(n));
+  close(report[0]);
+  ASSERT_EQ(waitpid(reader, &status, 0), reader);
+  EXPECT_TRUE(line.starts_with("reads ")) << line;
+
+  EXPECT_EQ(notAWriterVersion(readFile(path)), "");
+  const auto left = folderEntries(dir.path());
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0], "Anna.prof");
+  EXPECT_EQ(plat::temporaryTarget(left[1]), "Anna.prof");
+  EXPECT_EQ(plat::removeTemporaries(dir.path(), [](const std::string&) { return true; }), 1);
+  EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"Anna.prof"});
+}
+
+// A save that starts while another of the same file is half written neither cuts that one
+// short nor is cut by it: each file in place is whole, and both saves succeed.
+TEST(TextFileTest, ASaveStartedDuringAnotherLeavesBothWhole) {
+  TempDir dir;
+  const std::string path = dir.file("profile.tsc");
+  const std::string first = writerVersion(1, 4), second = writerVersion(2, 2);
+  std::mutex m;
+  std::condition_variable cv;
+  bool paused = false, resume = false;
+  bool firstSaved = false;
+  std::thread slow([&] {
+    firstSaved = plat::saveTextAtomic(path, [&](plat::TextWriter& out) {
+      const std::size_t half = first.size() / 2;
+      out.write(std::string_view(first).substr(0, half));
+      {
+        std::unique_lock lock(m);
+        paused = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return resume; });
+      }
+      out.write(std::string_view(first).substr(half));
+    });
+  });
+  {
+    std::unique_lock lock(m);
+    cv.wait(lock, [&] { return paused; });
+  }
+  EXPECT_TRUE(plat::saveTextAtomic(path, second));
+  EXPECT_EQ(notAWriterVersion(readFile(path)), "");
+  EXPECT_TRUE(readFile(path) == plat::encodeText(second));
+  {
+    std::lock_guard lock(m);
+    resume = true;
+  }
+  cv.notify_all();
+  slow.join();
+  EXPECT_TRUE(firstSaved);
+  EXPECT_TRUE(readFile(path) == plat::encodeText(first));
+  EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"profile.tsc"});
 }
 
 TEST(TextFileTest, AtomicSaveFailsWhereNoFileCanBe) {

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "profile_fixture.h"
+#include "support/save_fault.h"
 #include "support/temp_dir.h"
 #include "town/znajomosc.h"
 
@@ -206,7 +207,7 @@ TEST_F(ProfileIndexTest, AnUnreadableIndexIsKeptAsideAndTheListMadeFromTheSaves)
 TEST_F(ProfileIndexTest, AnIndexThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
   add({"Ann"});
   const std::string before = index();
-  ASSERT_TRUE(plat::createDirs(TProfileManager::indexPath() + ".tmp"));
+  testutil::SaveFault full(TProfileManager::indexPath());
   manager->wybrany = 1;
   EXPECT_EQ(manager->dodajProfil("Bob"), 2);
   EXPECT_EQ(index(), before);
@@ -216,7 +217,7 @@ TEST_F(ProfileIndexTest, AnIndexThatCannotBeWrittenKeepsTheOldOneAndTellsThePlay
 }
 
 TEST_F(ProfileIndexTest, AProfileWhoseFirstSaveFailsIsKept) {
-  ASSERT_TRUE(plat::createDirs(saveFile("Ann.prof.tmp")));
+  testutil::SaveFault full(saveFile("Ann.prof"));
   EXPECT_EQ(manager->dodajProfil("Ann"), 1);
   EXPECT_EQ(manager->messages.size(), 1u);
   EXPECT_EQ(indexFile()->GetStringKey("profile", "profil1", 1), "Ann");

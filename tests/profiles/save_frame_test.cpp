@@ -5,6 +5,7 @@
 #include "park/wesele.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
+#include "support/save_fault.h"
 #include "support/temp_dir.h"
 #include "world/slub.h"
 
@@ -111,8 +112,8 @@ TEST_F(SaveFrameTest, AFailedWriteKeepsTheOldFileAndTheTimeOfTheLastSave) {
   const std::string good = saveAndRead(p, "niePelny");
   const float stamp = p.czasGry;
   WorldTime->day = 9;
-  // The new text cannot be made beside the old file.
-  ASSERT_TRUE(plat::createDirs(saveFile("Ann.prof.tmp")));
+  // The disk is full.
+  testutil::SaveFault full(saveFile("Ann.prof"));
   EXPECT_EQ(p.SaveProfile("pelny", "FARMA"), -1);
   EXPECT_EQ(testutil::readFile(saveFile("Ann.prof")), good);
   EXPECT_EQ(p.czasGry, stamp);

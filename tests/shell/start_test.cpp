@@ -2,9 +2,15 @@
 #include "shell/start.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <vector>
 
 #include "platform/app.h"
@@ -80,6 +86,92 @@ TEST(StartTest, DeveloperMarkerIsAFileOrAFolder) {
   }
   debugOptions = 0;
   myDocsFolder = old_folder;
+}
+
+// Every entry below `folder`: a folder as such, a file as its bytes and the time of its
+// last change.
+std::map<std::string, std::string> everyEntry(const std::string& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+    struct stat st;
+    if (lstat(e.path().c_str(), &st) != 0) continue;
+    entries[e.path().string().substr(folder.size())] =
+        S_ISDIR(st.st_mode)
+            ? "folder"
+            : testutil::readFile(e.path()) + " @" + std::to_string(st.st_mtim.tv_sec) + "." +
+                  std::to_string(st.st_mtim.tv_nsec);
+  }
+  return entries;
+}
+
+// A second start while a game runs on the same per-user folder says so and ends before it
+// reads or writes anything there, even a save the running game is in the middle of. Once
+// the first game is gone (killed: no stale lock) the next start takes the folder and
+// clears what the killed game's save left.
+TEST(StartTest, SecondStartWhileAGameRunsSaysSoAndTouchesNoFile) {
+  testutil::TempDir root;
+  const std::string folder = root.path() + "/Saddlebrook-Lustrine";
+  const std::string settings = "opcje{\n\thints=1\n\tdzwiek=3\n\tmuzyka=4\n\twindowed=0\n}\n";
+  testutil::writeFile(folder + "/data/opcje.tsc", settings);
+  testutil::writeFile(folder + "/profiles/profile.tsc", "profile{\n\tilosc=1\n}\n");
+  testutil::writeFile(folder + "/profiles/Anna.prof", "Profile{\n\tnazwa=\"Anna\"\n}\n");
+  auto atHome = [&root] { setenv("XDG_DATA_HOME", root.path().c_str(), 1); };
+
+  int ready[2], go[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(go), 0);
+  std::fflush(nullptr);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    close(ready[0]);
+    close(go[1]);
+    atHome();
+    GetDataFolders();
+    (void)!write(ready[1], "y", 1);
+    char c;
+    (void)!read(go[0], &c, 1);  // runs until killed
+    _exit(0);
+  }
+  close(ready[1]);
+  close(go[0]);
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  close(ready[0]);
+  // The running game's save in progress.
+  testutil::writeFile(folder + "/profiles/Anna.prof.tmp-Ab12Cd", "Profile{\n\tnaz");
+  const auto before = everyEntry(folder);
+  ASSERT_EQ(before.count("/running.lock"), 1u);
+
+  const testutil::ChildResult second = testutil::runInChild([&] {
+    atHome();
+    plat::setMessageBoxHandler([](const std::string& text, bool) { plat::print("box: " + text); });
+    bool foldersDone = false;
+    setStartStepObserver([&foldersDone](const std::string& name) {
+      if (foldersDone) _exit(30);  // the start went on past the folders
+      foldersDone = name == "setupFoldersSettingsAndLanguage";
+    });
+    return plat::run(start);
+  });
+  EXPECT_EQ(second.status, 0) << second.out << second.err;
+  EXPECT_NE(second.out.find(std::string("box: ") + kAlreadyRunningText + "\n"), std::string::npos)
+      << second.out;
+  EXPECT_EQ(everyEntry(folder), before);
+
+  kill(first, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  close(go[1]);
+  const testutil::ChildResult third = testutil::runInChild([&] {
+    atHome();
+    GetDataFolders();
+    return 0;
+  });
+  EXPECT_EQ(third.status, 0);
+  EXPECT_EQ(third.out, "");
+  auto after = before;
+  after.erase("/profiles/Anna.prof.tmp-Ab12Cd");
+  EXPECT_EQ(everyEntry(folder), after);
 }
 
 }  // namespace

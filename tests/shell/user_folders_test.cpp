@@ -239,6 +239,37 @@ TEST_F(UserFoldersTest, OnlyMissingFoldersAreCreated) {
   EXPECT_NE(myDocsFolder.back(), '/');
 }
 
+// What killed saves left beside the game's own files goes at start-up; everything else
+// stays, the saves themselves first of all.
+TEST_F(UserFoldersTest, StartRemovesLeftoverTemporariesOfTheGamesOwnFiles) {
+  const std::vector<std::string> leftovers = {
+      "/tutorial-played.txt.tmp-a1B2c3",
+      "/data/opcje.tsc.tmp-Zz9Yy8",
+      "/data/opcje.tsc.tmp",
+      "/data/errorLog.txt.tmp-000000",
+      "/data/newbody.png.tmp812-3",
+      "/profiles/profile.tsc.tmp-q1w2e3",
+      "/profiles/Anna.prof.tmp-r4t5y6",
+      "/profiles/Anna.prof.tmp",
+  };
+  const std::vector<std::string> kept = {
+      "/data/notes.txt.tmp-abcdef", "/grid.txt.tmp-abcdef",        "/profiles/Anna.prof",
+      "/profiles/Anna.prof.bad",    "/profiles/Anna.prof.tmp-abc", "/tutorial-played.txt",
+  };
+  for (const auto& name : leftovers) testutil::writeFile(folder + name, "left");
+  for (const auto& name : kept) testutil::writeFile(folder + name, "kept");
+  GetDataFolders();
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) files.push_back(e.path().string().substr(folder.size()));
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> expected = kept;
+  expected.push_back("/running.lock");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files, expected);
+  for (const auto& name : kept) EXPECT_EQ(testutil::readFile(folder + name), "kept") << name;
+}
+
 TEST_F(UserFoldersTest, WithoutAFolderNothingIsWrittenAndDefaultsHold) {
   // No per-user folder: the settings must not land at the file-system root.
   myDocsFolder.clear();
