@@ -5,10 +5,13 @@
 
 #include "foundation/tsc/tsc_api.h"
 
+struct LoadState;
+
 class TProfile {
  public:
-  // What LoadProfile found wrong with the file (bladOdczytu).
-  enum ReadFault { kReadWhole = 0, kUnopenable = 1, kReadErrors = 2 };
+  // What LoadProfile found wrong with the file (bladOdczytu): it could not be opened, it
+  // held text the reader could not take, or it lacked part of what a whole save holds.
+  enum ReadFault { kReadWhole = 0, kUnopenable = 1, kReadErrors = 2, kLossy = 3 };
 
   TProfile() = default;
   virtual ~TProfile() = default;
@@ -22,8 +25,12 @@ class TProfile {
   std::string miejsceStartu;
   // Game minute of the last save or load.
   float czasGry = 0;
-  // The last load's fault; a damaged file was first copied to <fileName>.bad.
+  // The last load's fault; a file read with errors or losses was first kept as a copy
+  // (<fileName>.bad, .bad.1, ...).
   int bladOdczytu = kReadWhole;
+  // For the player after a load that was not whole: the profile, what could not be read
+  // and where the file is kept. Empty after a whole load.
+  std::string loadMessage;
 
   virtual int set(const std::string& newName, const std::string& newFileName);
   // 1 when more than 5 game minutes passed since the last save or load, with ponies in the
@@ -40,6 +47,10 @@ class TProfile {
 
   // myDocsFolder + "/profiles/" + fileName.
   std::string path() const;
+
+ private:
+  // Keeps the file's bytes as a copy and words loadMessage.
+  void keepLossyLoad(const LoadState& s, const std::string& bytes, bool readErrors, bool game);
 };
 
 // The per-user folder's "profiles" folder.

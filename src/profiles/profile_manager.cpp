@@ -272,7 +272,7 @@ int TProfileManager::wybierz() {
 
 void TProfileManager::reportReadFault() {
   if (actProfile && actProfile->bladOdczytu != TProfile::kReadWhole)
-    komunikat(profileManagerText("Teksty::profileManager", "bladOdczytu"));
+    komunikat(actProfile->loadMessage);
 }
 
 // ---- windows --------------------------------------------------------------------

@@ -26,6 +26,9 @@ struct LoadState {
   saveio::Reader in;
   // Pony groups the pony block reads, from the header ("LiczbaKucykow").
   int liczbaKucykow = 0;
+  // Ponies the save holds (its count, or the pony groups present where there are more)
+  // and those of them read from their own group.
+  int poniesSaved = 0, poniesRead = 0;
   // The saved place, read before the wedding party and the planned weddings; a party that
   // cannot resume turns it into "FARMA".
   std::string miejsce;

@@ -2,9 +2,11 @@
 // the write-out and the closing steps.
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "farm/farma.h"
 #include "foundation/sound/music.h"
+#include "foundation/text/teksty.h"
 #include "park/park.h"
 #include "platform/app.h"
 #include "platform/clock.h"
@@ -165,11 +167,36 @@ bool readSave(const std::string& path, std::string& bytes, std::string& reason) 
   return true;
 }
 
-// A damaged save is kept aside before any later save can replace it.
-void keepDamaged(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path + ".bad", std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) plat::print("Cannot keep the damaged save as " + path + ".bad");
+// "%1" to "%9" of a text replaced by the values, in one pass (a value may hold a "%").
+std::string loadMessageFill(const std::string& text, const std::vector<std::string>& values) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : 9;
+    if (text[i] == '%' && n < values.size()) {
+      out += values[n];
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string loadMessageText(const char* key) {
+  return Teksty ? GetTSCStringKey(Teksty, "Teksty::profileManager", key, 0) : std::string();
+}
+
+// A file that is not a full save holds its kind and nothing else; a kind the game never
+// writes, or anything more, is a game this reader does not take.
+void checkNoGame(const TSCFilePtr& file, const std::string& kind, saveio::Reader& in) {
+  if (!in.has("Profile", "rodzaj")) return;  // already reported as missing
+  if (kind != "niePelny" && kind != "pusty" && !kind.empty()) {
+    in.loss("Profile", "rodzaj", "is \"" + kind + "\", no kind of save", "no game");
+    return;
+  }
+  if (file && (file->KeyList.size() > 1 || file->GroupList.size() > 1))
+    in.loss("Profile", "rodzaj", "is \"" + kind + "\" in a file that holds more",
+            "no game");
 }
 
 void tick(int tickLoadScreen) {
@@ -187,17 +214,15 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   }
   zapis = CreateTSCFile();
   bladOdczytu = kReadWhole;
+  loadMessage.clear();
   const std::string file = path();
   plat::print(file);
   std::string bytes, reason;
+  bool readErrors = false;
   if (readSave(file, bytes, reason)) {
     zapis->loadFromText(plat::decodeText(bytes));
-    if (zapis->lastLoadErrors() > 0) {
-      bladOdczytu = kReadErrors;
-      keepDamaged(file, bytes);
-      plat::print(file + ": read with errors; what was read is used, the file is kept as " +
-                  fileName + ".bad");
-    }
+    readErrors = zapis->lastLoadErrors() > 0;
+    if (readErrors) plat::print(file + ": read with errors; what was read is used");
   } else {
     bladOdczytu = kUnopenable;
     plat::print(file + ": " + reason + "; no game is loaded");
@@ -209,6 +234,7 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
       bladOdczytu == kUnopenable ? std::string() : s.in.text("Profile", "rodzaj");
   int start = 0;
   if (kind != "pelny") {
+    if (bladOdczytu != kUnopenable) checkNoGame(zapis, kind, s.in);
     resetGame(Reset::Farm);
     nowaFarma();
     tick(tickLoadScreen);
@@ -251,6 +277,9 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
       result = s.miejsce;
     }
   }
+  if (readErrors || s.in.losses() > 0) keepLossyLoad(s, bytes, readErrors, kind == "pelny");
+  else if (bladOdczytu == kUnopenable)
+    loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
 
   czasGry = static_cast<float>(minuteStamp());
   if (profileManager) {
@@ -266,4 +295,26 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     farma->rysujFarme(1.0f);
   }
   return result;
+}
+
+void TProfile::keepLossyLoad(const LoadState& s, const std::string& bytes, bool readErrors,
+                             bool game) {
+  bladOdczytu = readErrors ? kReadErrors : kLossy;
+  const std::string file = path();
+  const std::string kept = saveio::keepCopy(file, bytes);
+  std::string what;
+  if (!game)
+    what = loadMessageFill(loadMessageText("odczytBezGry"), {name});
+  else if (s.poniesRead < s.poniesSaved)
+    what = loadMessageFill(loadMessageText("odczytKucyki"),
+                           {name, std::to_string(s.poniesRead), std::to_string(s.poniesSaved)});
+  else
+    what = loadMessageFill(loadMessageText("odczytCzesc"), {name});
+  if (kept.empty()) {
+    loadMessage = what + loadMessageText("odczytBezKopii");
+    plat::print("Not read whole, and no copy kept: " + file);
+  } else {
+    loadMessage = what + loadMessageFill(loadMessageText("odczytKopia"), {kept});
+    plat::print("Not read whole, kept as " + kept + ": " + file);
+  }
 }

@@ -1,11 +1,17 @@
 #include "profiles/save_io.h"
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <fstream>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/convert.h"
+#include "platform/fs.h"
+#include "platform/stream.h"
 #include "ponies/kucyk.h"
 
 namespace saveio {
@@ -16,6 +22,12 @@ void Reader::problem(const std::string& group, const std::string& key, const std
   plat::print(path_ + ": " + group + "::" + key + " " + what + "; " + fallback);
 }
 
+void Reader::loss(const std::string& group, const std::string& key, const std::string& what,
+                  const std::string& fallback) {
+  ++losses_;
+  problem(group, key, what, fallback);
+}
+
 bool Reader::has(const std::string& group, const std::string& key) const {
   return file_ && file_->ResolveKey(group, key) != nullptr;
 }
@@ -24,16 +36,23 @@ std::string Reader::text(const std::string& group, const std::string& key,
                          const std::string& fallback, int index) {
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   if (!k) {
-    problem(group, key, "is missing", fallback.empty() ? "\"\"" : "\"" + fallback + "\"");
+    loss(group, key, "is missing", fallback.empty() ? "\"\"" : "\"" + fallback + "\"");
     return fallback;
   }
   return k->value(index);
 }
 
+void Reader::notNumber(const TTSCKey& k, const std::string& group, const std::string& key,
+                       int index, const std::string& taken) {
+  const std::string& text = k.value(index);
+  if (!text.empty() && !wholeNumberText(text))
+    problem(group, key, "is \"" + text + "\", not a number", taken);
+}
+
 int Reader::number(const std::string& group, const std::string& key, int fallback, int index) {
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   if (!k) {
-    problem(group, key, "is missing", std::to_string(fallback));
+    loss(group, key, "is missing", std::to_string(fallback));
     return fallback;
   }
   const double v = static_cast<float>(plat::textToFloat(k->value(index)));
@@ -49,13 +68,27 @@ int Reader::number(const std::string& group, const std::string& key, int fallbac
     problem(group, key, "is too small", std::to_string(INT_MIN));
     return INT_MIN;
   }
-  return static_cast<int>(v);
+  const int n = static_cast<int>(v);
+  notNumber(*k, group, key, index, std::to_string(n));
+  return n;
+}
+
+int Reader::bounded(const std::string& group, const std::string& key, int low, int high,
+                    int fallback, int index) {
+  const int v = number(group, key, fallback, index);
+  const int kept = std::clamp(v, low, high);
+  if (kept != v)
+    problem(group, key,
+            "is " + std::to_string(v) + ", outside " + std::to_string(low) + " to " +
+                std::to_string(high),
+            std::to_string(kept));
+  return kept;
 }
 
 float Reader::real(const std::string& group, const std::string& key, float fallback, int index) {
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   if (!k) {
-    problem(group, key, "is missing", plat::toText(fallback));
+    loss(group, key, "is missing", plat::toText(fallback));
     return fallback;
   }
   const float v = static_cast<float>(plat::textToFloat(k->value(index)));
@@ -63,6 +96,7 @@ float Reader::real(const std::string& group, const std::string& key, float fallb
     problem(group, key, "is not a finite number", plat::toText(fallback));
     return fallback;
   }
+  notNumber(*k, group, key, index, plat::toText(v));
   return v;
 }
 
@@ -73,7 +107,8 @@ int Reader::count(const std::string& group, const std::string& key) {
     return 0;
   }
   if (n > kMaxCount) {
-    problem(group, key, "is above " + std::to_string(kMaxCount), std::to_string(kMaxCount));
+    // The entries past the limit are not read.
+    loss(group, key, "is above " + std::to_string(kMaxCount), std::to_string(kMaxCount));
     return kMaxCount;
   }
   return n;
@@ -83,12 +118,12 @@ bool Reader::entry(const std::string& group, const std::string& key, std::size_t
                    std::vector<int>& out) {
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   if (!k) {
-    problem(group, key, "is missing", "skipped");
+    loss(group, key, "is missing", "skipped");
     return false;
   }
   auto got = pieces(k->value(0));
   if (got.size() < want) {
-    problem(group, key,
+    loss(group, key,
             "has " + std::to_string(got.size()) + " of " + std::to_string(want) + " pieces",
             "skipped");
     return false;
@@ -103,7 +138,7 @@ std::vector<int> Reader::padded(const std::string& group, const std::string& key
   std::vector<int> got;
   if (k) got = pieces(k->value(0));
   if (got.size() < want) {
-    problem(group, key,
+    loss(group, key,
             k ? "has " + std::to_string(got.size()) + " of " + std::to_string(want) + " pieces"
               : std::string("is missing"),
             "the rest 0");
@@ -175,6 +210,81 @@ Record& Record::operator<<(std::string_view v) {
   sep();
   text_ += v;
   return *this;
+}
+
+bool wholeNumberText(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  // A number too large for a double is still a number.
+  return end == text.data() + text.size() &&
+         (ec == std::errc() || ec == std::errc::result_out_of_range);
+}
+
+namespace {
+
+// The copies of `base` ("<name>.bad") in a folder, oldest first: (number, file name).
+std::vector<std::pair<long, std::string>> keptCopiesOf(const std::string& folder,
+                                                       const std::string& base) {
+  std::vector<std::pair<long, std::string>> found;
+  for (const auto& f : plat::listFiles(folder)) {
+    if (f == base) {
+      found.emplace_back(0, f);
+      continue;
+    }
+    if (f.size() <= base.size() + 1 || f.compare(0, base.size(), base) != 0 ||
+        f[base.size()] != '.')
+      continue;
+    const std::string digits = f.substr(base.size() + 1);
+    if (digits.size() > 9 || digits[0] == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    found.emplace_back(std::stol(digits), f);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+bool keptCopyWrite(const std::string& path, std::string_view bytes) {
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (out) return true;
+  }
+  plat::deleteFile(path);
+  return false;
+}
+
+}  // namespace
+
+std::string keepCopy(const std::string& path, std::string_view bytes) {
+  const std::string folder = plat::parentDir(path);
+  const std::string base = plat::fileName(path) + ".bad";
+  auto copies = keptCopiesOf(folder, base);
+  for (const auto& [n, name] : copies) {
+    std::string held;
+    if (plat::readFileBytes(folder + "/" + name, held) && held == bytes) return name;
+  }
+  long next = copies.empty() ? 0 : copies.back().first + 1;
+  std::string name;
+  for (;; ++next) {
+    name = next == 0 ? base : base + "." + std::to_string(next);
+    // A name taken by anything (a folder, a file of another shape) is passed over.
+    if (plat::fileType(folder + "/" + name) == plat::kNoFile) break;
+  }
+  if (!keptCopyWrite(folder + "/" + name, bytes)) {
+    plat::print("Cannot keep a copy of " + path + " as " + name);
+    return "";
+  }
+  copies.emplace_back(next, name);
+  for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
+    plat::deleteFile(folder + "/" + copies[i].second);
+  return name;
 }
 
 std::vector<int> pieces(std::string_view text) {

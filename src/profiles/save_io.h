@@ -1,7 +1,9 @@
 // Reading and writing the values of a saved game. Every value a reader cannot take as
 // it stands (missing, short, out of range) is reported on one line of its own,
 //   <path>: <group>::<key> <what>; <default>
-// and the reader goes on with the default.
+// and the reader goes on with the default. A line about something every whole save holds
+// (a missing key, a record cut short, a list shorter than its count) is also a loss: the
+// load then lost part of the game, so the file is kept aside and the player told.
 #pragma once
 #include <functional>
 #include <memory>
@@ -27,20 +29,31 @@ class Reader {
   const std::string& path() const { return path_; }
   // Lines reported so far.
   int problems() const { return problems_; }
+  // Lines among them that report a loss.
+  int losses() const { return losses_; }
 
-  // Prints one problem line and counts it.
+  // Prints one problem line and counts it: a value repaired (clamped, left out) where a
+  // whole save could hold no other.
   void problem(const std::string& group, const std::string& key, const std::string& what,
                const std::string& fallback);
+  // As problem, for what a whole save always holds and this file lacks (a key, a list
+  // entry, a pony group): the line is counted as a loss too.
+  void loss(const std::string& group, const std::string& key, const std::string& what,
+            const std::string& fallback);
   // True when the key stands in the file; prints nothing.
   bool has(const std::string& group, const std::string& key) const;
 
   // The value as text; a missing key gives `fallback` with a line.
   std::string text(const std::string& group, const std::string& key,
                    const std::string& fallback = "", int index = 0);
-  // A number truncated toward zero: missing -> fallback; NaN -> 0; beyond int -> clamped.
+  // A number truncated toward zero: missing -> fallback; NaN -> 0; beyond int -> clamped;
+  // text after the number ("12abc") gives a line and the number's value.
   int number(const std::string& group, const std::string& key, int fallback = 0,
              int index = 0);
-  // A float; missing or not finite -> fallback.
+  // A number within [low, high], clamped with a line naming the saved value.
+  int bounded(const std::string& group, const std::string& key, int low, int high,
+              int fallback = 0, int index = 0);
+  // A float; missing or not finite -> fallback; trailing text as for number.
   float real(const std::string& group, const std::string& key, float fallback = 0,
              int index = 0);
   // A list's length: 0 to kMaxCount; below 0 reads 0, above reads kMaxCount.
@@ -60,9 +73,15 @@ class Reader {
   std::shared_ptr<TKucyk> pony(const std::string& group, const std::string& key);
 
  private:
+  // A line when the value at index holds more than a number ("12abc"); `taken` is what
+  // was read from it.
+  void notNumber(const TTSCKey& k, const std::string& group, const std::string& key, int index,
+                 const std::string& taken);
+
   TSCFilePtr file_;
   std::string path_;
   int problems_ = 0;
+  int losses_ = 0;
 };
 
 // Values of one saved game being written, each at index 0 as a new key.
@@ -100,6 +119,19 @@ class Record {
   void sep();
   std::string text_;
 };
+
+// True when the text is a number and nothing else (blanks around it allowed).
+bool wholeNumberText(std::string_view text);
+
+// Copies of damaged files, kept beside them before anything can write over the file:
+// <name>.bad, then <name>.bad.1, <name>.bad.2, ... A new copy never replaces an older
+// one; only the newest kKeptCopies stay.
+inline constexpr int kKeptCopies = 5;
+
+// Keeps `bytes` as the next copy of the file at `path`; the copy's file name, or "" when
+// it could not be written. Bytes that a copy already holds are not kept twice: that
+// copy's name is given.
+std::string keepCopy(const std::string& path, std::string_view bytes);
 
 // The whole-number pieces of a record text, split at blanks (empty pieces skipped).
 std::vector<int> pieces(std::string_view text);

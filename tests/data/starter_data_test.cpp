@@ -142,7 +142,9 @@ TEST(StarterData, ShellTextsHoldTheKeysTheShellReads) {
       {"Teksty::pomocnicze", "tytul"},                           {"teksty::Pomocnicze", "narodzinyK"},
       {"teksty::Pomocnicze", "narodzinyM"},                      {"teksty::slub", "no"},
       {"teksty", "usunProfil"},                                  {"Teksty::profileManager", "bladOdczytu"},
-      {"Teksty::profileManager", "bladZapisu"},
+      {"Teksty::profileManager", "bladZapisu"},                  {"Teksty::profileManager", "odczytBezGry"},
+      {"Teksty::profileManager", "odczytKucyki"},                {"Teksty::profileManager", "odczytCzesc"},
+      {"Teksty::profileManager", "odczytKopia"},                 {"Teksty::profileManager", "odczytBezKopii"},
   };
   for (const auto& [group, key] : keys) EXPECT_TRUE(has(t, group, key)) << group << "::" << key;
   // Every wish kind has its name and both explanations.
@@ -167,6 +169,39 @@ TEST(StarterData, YesNoWindowTextsEndAboveTheirButtons) {
                                   plat::textHeight(f.get()));
     ASSERT_FALSE(lines.empty()) << key;
     EXPECT_LE(int(lines.back().y) + plat::textHeight(f.get()), 295) << key;
+  }
+}
+
+// What a load could not read, in the message window: wrapped in its 400-pixel column from
+// y 240 in the title font, it ends above the OK button at y 355, for the longest name the
+// name window takes and a copy numbered far beyond the few kept.
+TEST(StarterData, LoadMessagesEndAboveTheirButton) {
+  TTSCFile t;
+  loadTsc(t, dane("lang/eng/teksty.tsc"));
+  auto f = plat::loadImageFont(kGame + "/gfx/fonts/aklatan.ttf", 18, plat::kFontSmooth);
+  ASSERT_TRUE(f);
+  const auto measure = [&f](const std::string& s) { return plat::textWidth(f.get(), s); };
+  const auto text = [&t](const char* key, std::vector<std::string> values) {
+    std::string s = t.GetStringKey("Teksty::profileManager", key, 0);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const std::string mark = "%" + std::to_string(i + 1);
+      for (std::size_t at = s.find(mark); at != std::string::npos; at = s.find(mark))
+        s.replace(at, mark.size(), values[i]);
+    }
+    return s;
+  };
+  const std::string name = "WWWWWWWWWWWW";
+  const std::string kept = text("odczytKopia", {name + "-99.prof.bad.999"});
+  for (const std::string& message :
+       {text("odczytKucyki", {name, "9999", "9999"}) + kept, text("odczytBezGry", {name}) + kept,
+        text("odczytCzesc", {name}) + kept, text("odczytCzesc", {name}) + text("odczytBezKopii", {}),
+        text("bladOdczytu", {name})}) {
+    SCOPED_TRACE(message);
+    EXPECT_EQ(message.find('%'), std::string::npos);
+    const auto lines = layoutText(message, 205, 240, 400, 0, measure, plat::textHeight(f.get()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(int(lines.back().y) + plat::textHeight(f.get()), 355);
+    for (const auto& l : lines) EXPECT_LE(measure(l.text), 400) << l.text;
   }
 }
 

@@ -20,6 +20,9 @@ class SaveIoTest : public ::testing::Test {
         "\tsmall=\"-3e10\"\n"
         "\tnan=\"nan\"\n"
         "\ttext=\"abc\"\n"
+        "\ttrailing=\"12abc\"\n"
+        "\tpadded=\" 12 \"\n"
+        "\tlow=-5000.00000\n"
         "\tcount=2.90000000\n"
         "\tnegative=-5.00000000\n"
         "\thuge=\"1e9\"\n"
@@ -57,6 +60,10 @@ TEST_F(SaveIoTest, NumbersComeBackWholeAndWithinAnInt) {
       {"nan", 0, 0, "x.prof: Profile::nan is not a number; 0"},
       {"absent", 7, 7, "x.prof: Profile::absent is missing; 7"},
       {"count", 0, 2, ""},
+      // Text after the number, or no number at all, is told; the number's value stays.
+      {"trailing", 0, 12, "x.prof: Profile::trailing is \"12abc\", not a number; 12"},
+      {"text", 0, 0, "x.prof: Profile::text is \"abc\", not a number; 0"},
+      {"padded", 0, 12, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -67,6 +74,30 @@ TEST_F(SaveIoTest, NumbersComeBackWholeAndWithinAnInt) {
     else
       EXPECT_TRUE(printed.empty());
   }
+}
+
+TEST_F(SaveIoTest, OnlyWhatAWholeSaveHoldsAndThisOneLacksIsALoss) {
+  saveio::Reader in(file, "x.prof");
+  // Repairs: a value clamped, a number with text after it, a reference to nobody.
+  EXPECT_EQ(in.bounded("Profile", "low", 0, 100), 0);
+  EXPECT_EQ(printed.back(), "x.prof: Profile::low is -5000, outside 0 to 100; 0");
+  EXPECT_EQ(in.bounded("Profile", "Konto", 0, 100), 100);
+  EXPECT_EQ(in.bounded("Profile", "count", 0, 100), 2);
+  EXPECT_EQ(in.real("Profile", "trailing"), 12.0f);
+  in.count("Profile", "negative");
+  in.pony("Profile", "nobody");
+  EXPECT_EQ(in.problems(), 5);
+  EXPECT_EQ(in.losses(), 0);
+  // Losses: a key missing, a record short, a count past what is read.
+  in.text("Profile", "absent");
+  in.number("Profile", "absent");
+  in.real("Profile", "absent");
+  std::vector<int> out;
+  in.entry("Profile", "short", 3, out);
+  in.padded("Profile", "absent", 2);
+  in.count("Profile", "huge");
+  EXPECT_EQ(in.losses(), 6);
+  EXPECT_EQ(in.problems(), 11);
 }
 
 TEST_F(SaveIoTest, CountsStayWithinTheirLimit) {

@@ -720,8 +720,8 @@ TEST_F(PonyBlockTest, OnlyAFlagOfExactlyOneRebuildsATalkBubble) {
     SCOPED_TRACE(jest);
     LoadState s = pass1(edit(text, "jest=0.00000000", std::string("jest=") + jest), 1);
     EXPECT_FALSE(listaKucykow.front()->emotRozmowy);
-    // No other key of the bubble is asked for.
-    EXPECT_EQ(s.in.problems(), 0);
+    // No other key of the bubble is asked for; only a flag that is no number is told.
+    EXPECT_EQ(s.in.problems(), jest[0] == '"' ? 1 : 0);
   }
   pass1(edit(text, "jest=0.00000000", "jest=1"), 1);
   EXPECT_TRUE(listaKucykow.front()->emotRozmowy);
