@@ -2,6 +2,7 @@
 // action, talk bubble, target, looks, traits and wishes (the rest of each group is in
 // save_pony_records.cpp). Pass 1 recreates the ponies; pass 2, once all of them exist,
 // links them to the ponies and farm objects they were busy with.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -227,18 +228,23 @@ float position(saveio::Reader& in, const std::string& lok, int index) {
   return v;
 }
 
-// Names of the groups directly under the pony block, to tell a missing pony group.
-std::vector<std::string> ponyGroupNames(const saveio::Reader& in) {
-  std::vector<std::string> names;
-  if (!in.file()) return names;
-  for (const auto& grp : in.file()->GetGroupList(kBlock)) names.push_back(grp->Name);
-  return names;
-}
-
-bool savePoniesHolds(const std::vector<std::string>& names, const std::string& name) {
-  for (const auto& n : names)
-    if (tsc::equalsFolded(n, name)) return true;
-  return false;
+// Numbers of the pony groups the block holds ("Kucyk_" and decimal digits, any case).
+std::vector<int> ponyGroupNumbers(const saveio::Reader& in) {
+  std::vector<int> numbers;
+  if (!in.file()) return numbers;
+  for (const auto& grp : in.file()->GetGroupList(kBlock)) {
+    const std::string& name = grp->Name;
+    if (name.size() <= 6 || name.size() > 6 + 9 || !tsc::equalsFolded(name.substr(0, 6), "Kucyk_"))
+      continue;
+    const std::string digits = name.substr(6);
+    if ((digits.size() > 1 && digits[0] == '0') ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    numbers.push_back(std::stoi(digits));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
 }
 
 void readBubble(saveio::Reader& in, const std::string& g, TKucyk& k) {
@@ -416,18 +422,27 @@ void zapiszKucyki(SaveState& s) {
 }
 
 void wczytajKucyki(LoadState& s) {
-  if (s.liczbaKucykow <= 0) return;
+  const auto present = ponyGroupNumbers(s.in);
+  const int count = std::max(s.liczbaKucykow, 0);
+  // Groups past the count are not read: the ponies they hold are lost.
+  const auto beyond = std::lower_bound(present.begin(), present.end(), count);
+  s.poniesSaved = count + static_cast<int>(present.end() - beyond);
+  if (beyond != present.end())
+    s.in.loss(kBlock, "Kucyk_" + std::to_string(*beyond),
+              "lies past the pony count " + std::to_string(count),
+              std::to_string(present.end() - beyond) + " pony groups not read");
+  if (count == 0) return;
   if (!kucykManager) {
     s.in.problem("Profile", "LiczbaKucykow", "ponies cannot be made yet", "none read");
     return;
   }
-  const auto present = ponyGroupNames(s.in);
-  for (int n = 0; n < s.liczbaKucykow; ++n) {
-    if (!savePoniesHolds(present, "Kucyk_" + std::to_string(n))) {
-      s.in.problem(kBlock, "Kucyk_" + std::to_string(n), "is missing",
-                   std::to_string(n) + " of " + std::to_string(s.liczbaKucykow) + " ponies read");
-      return;
-    }
+  for (int n = 0; n < count; ++n) {
+    // A pony whose group is missing is made of defaults, so the ponies after it keep
+    // their places (references count ponies by their place in the list).
+    if (std::binary_search(present.begin(), present.end(), n))
+      ++s.poniesRead;
+    else
+      s.in.loss(kBlock, "Kucyk_" + std::to_string(n), "is missing", "a pony of defaults");
     savePoniesReadPony(s.in, n);
   }
 }

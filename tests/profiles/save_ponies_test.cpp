@@ -1145,23 +1145,59 @@ TEST_F(PonyBlockTest, NamesWithBlanksQuotesAndBackslashesAreFoundAgain) {
 
 // ---- damaged files ----
 
-TEST_F(PonyBlockTest, AMissingPonyGroupEndsThePassWithOneLine) {
-  pony("Ola", 0);
+// A pony group that is missing gives a pony of defaults in its place, and the ponies after
+// it are read and keep their places: their partners are found again.
+TEST_F(PonyBlockTest, AMissingPonyGroupIsAPonyOfDefaultsAndTheRestAreRead) {
+  auto ola = pony("Ola", 0);
   pony("Ula", 0);
+  pony("Ela", 0)->oswiadczyny = ola;
   const std::string text = save();
-  pass1(text, 5);
-  EXPECT_EQ(listaKucykow.size(), 2u);
-  EXPECT_EQ(problems(),
-            std::vector<std::string>{"Profile::Kucyki::Kucyk_2 is missing; 2 of 5 ponies read"});
-  for (int count : {0, -1, -2147483647 - 1}) {
-    SCOPED_TRACE(count);
-    pass1(text, count);
-    EXPECT_TRUE(listaKucykow.empty());
-    EXPECT_TRUE(problems().empty());
+  const std::string noUla = edit(text, "\t\tKucyk_1{", "\t\tKucyk_x{");
+  const std::string noOla = edit(text, "\t\tKucyk_0{", "\t\tKonik_0{");
+  struct Case {
+    const char* what;
+    std::string text;
+    int count;
+    std::vector<std::string> names;
+    int read, saved;
+    const char* line;  // the block's own line, "" for none
+  } cases[] = {
+      {"whole", text, 3, {"Ola", "Ula", "Ela"}, 3, 3, ""},
+      {"the middle group renamed", noUla, 3, {"Ola", "", "Ela"}, 2, 3,
+       "Profile::Kucyki::Kucyk_1 is missing; a pony of defaults"},
+      {"the first group renamed", noOla, 3, {"", "Ula", "Ela"}, 2, 3,
+       "Profile::Kucyki::Kucyk_0 is missing; a pony of defaults"},
+      {"a count beyond the groups", text, 5, {"Ola", "Ula", "Ela", "", ""}, 3, 5,
+       "Profile::Kucyki::Kucyk_3 is missing; a pony of defaults"},
+      {"a count short of the groups", text, 2, {"Ola", "Ula"}, 2, 3,
+       "Profile::Kucyki::Kucyk_2 lies past the pony count 2; 1 pony groups not read"},
+      {"no count", text, 0, {}, 0, 3,
+       "Profile::Kucyki::Kucyk_0 lies past the pony count 0; 3 pony groups not read"},
+      {"the lowest count", text, -2147483647 - 1, {}, 0, 3,
+       "Profile::Kucyki::Kucyk_0 lies past the pony count 0; 3 pony groups not read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadState s = pass1(c.text, c.count);
+    std::vector<std::string> names;
+    for (const auto& k : listaKucykow) names.push_back(k->imie);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(s.poniesRead, c.read);
+    EXPECT_EQ(s.poniesSaved, c.saved);
+    EXPECT_EQ(s.in.losses() > 0, *c.line != 0);
+    if (*c.line) {
+      const auto lines = problems();
+      EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+    }
+    if (c.names.size() == 3) {
+      wczytajRelacje(s);
+      EXPECT_EQ(at(2)->oswiadczyny, c.names[0].empty() ? nullptr : at(0));
+    }
   }
-  // Without its first group no pony is read at all.
-  pass1(edit(text, "\t\tKucyk_0{", "\t\tKucyk_9{"), 2);
-  EXPECT_TRUE(listaKucykow.empty());
+  // Neither groups nor a count: nothing is lost.
+  const LoadState none = pass1("", 0);
+  EXPECT_EQ(none.in.losses(), 0);
+  EXPECT_EQ(none.poniesSaved, 0);
 }
 
 TEST_F(PonyBlockTest, APositionThatCannotBeAPlaceReadsZero) {
