@@ -1,7 +1,7 @@
 // The farm block of a saved game, read back onto the new farm of a load. A damaged block
 // never ends the game: each value the reader cannot take is reported on one line and the
-// reader goes on (a record too short or naming no catalogue record is skipped, a count
-// beyond the records present ends its list, a size beyond the walk grid is cut).
+// reader goes on (a record missing, too short or naming no catalogue record is left out
+// and the records after it are read, a size beyond the walk grid is cut).
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -25,6 +25,7 @@
 #include "ponies/pilka.h"
 #include "profiles/save_blocks.h"
 #include "profiles/save_farm_keys.h"
+#include "profiles/save_lists.h"
 #include "world/world_now.h"
 #include "world/world_time.h"
 
@@ -71,8 +72,9 @@ class FarmReader {
   explicit FarmReader(saveio::Reader& in) : in_(in) {}
 
   // Walks records prefix + 1 ... prefix + count of `group`, the count read from
-  // `countGroup`::`countKey`. A record of fewer than `need` pieces is skipped; one of fewer
-  // than `full` keeps the defaults for the rest. `each` gets the key and the pieces.
+  // `countGroup`::`countKey` and cut to kMaxCount. A record missing or of fewer than
+  // `need` pieces is left out; one of fewer than `full` keeps the defaults for the rest.
+  // `each` gets the key and the pieces.
   template <class Each>
   void records(const std::string& countGroup, const std::string& countKey,
                const std::string& group, const std::string& prefix, std::size_t need,
@@ -82,17 +84,16 @@ class FarmReader {
       in_.problem(countGroup, countKey, "is " + std::to_string(n), "no records");
       return;
     }
-    for (int i = 1; i <= n; ++i) {
-      if (i > saveio::kMaxCount) {
-        in_.problem(countGroup, countKey, "is above " + std::to_string(saveio::kMaxCount),
-                    "the first " + std::to_string(saveio::kMaxCount) + " records");
-        return;
-      }
+    if (n > saveio::kMaxCount)
+      in_.problem(countGroup, countKey, "is above " + std::to_string(saveio::kMaxCount),
+                  "the first " + std::to_string(saveio::kMaxCount) + " records");
+    const int last = std::min(n, saveio::kMaxCount);
+    saveio::ListLines gaps(in_, group, "left out");
+    for (int i = 1; i <= last; ++i) {
       const std::string key = prefix + std::to_string(i);
       if (!in_.has(group, key)) {
-        in_.problem(group, key, "is missing, the count being " + std::to_string(n),
-                    "the list ends with " + std::to_string(i - 1) + " records");
-        return;
+        gaps.missing(group, key);
+        continue;
       }
       const Words w = words(in_.text(group, key));
       if (w.size() < need) {
@@ -356,14 +357,7 @@ void readCrops(FarmReader& r, TFarma& f) {
 
 void readTrophies(FarmReader& r, TFarma& f) {
   f.trofeaFarmy = {};
-  for (const auto& piece : words(r.in().text("Profile::farma", "trofea"))) {
-    const int id = whole(piece);
-    if (auto t = TTrofeum::getById(id))
-      f.trofeaFarmy.push_back(t);
-    else
-      r.in().problem("Profile::farma", "trofea", "names no trophy " + std::to_string(id),
-                     "left out");
-  }
+  saveio::readTrophyIds(r.in(), "Profile::farma", f.trofeaFarmy);
 }
 
 }  // namespace

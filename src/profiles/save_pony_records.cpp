@@ -13,6 +13,7 @@
 #include "platform/convert.h"
 #include "ponies/kucyk.h"
 #include "profiles/save_blocks.h"
+#include "profiles/save_lists.h"
 #include "town/teatr.h"
 #include "town/znajomosc.h"
 #include "world/kariera.h"
@@ -102,15 +103,18 @@ void savePonyRecordsReadDate(Reader& in, const std::string& group, const std::st
   for (std::size_t i = 0; i < 5; ++i) *fields[i] = i < parts.size() ? plat::textToInt(parts[i]) : 0;
 }
 
-// Entries prefix1 to prefix<count> of a numbered list, up to the first missing one.
-template <class Each>
+// Entries prefix1 to prefix<count> of a numbered list: `each` gets every key the file
+// holds, `gap` (after its line) every key it lacks, and the entries after a gap are read.
+template <class Each, class Gap>
 void eachEntry(Reader& in, const std::string& group, const std::string& prefix, int count,
-               Each&& each) {
+               const std::string& taken, Each&& each, Gap&& gap) {
+  saveio::ListLines lines(in, group, taken);
   for (int n = 1; n <= count; ++n) {
     const std::string key = prefix + std::to_string(n);
     if (!in.has(group, key)) {
-      in.problem(group, key, "is missing", "the list ends at " + std::to_string(n - 1));
-      return;
+      lines.missing(group, key);
+      gap();
+      continue;
     }
     each(key);
   }
@@ -144,7 +148,7 @@ std::shared_ptr<TObjectSprzedazy> itemArticle(Reader& in, const std::string& gro
 void readItems(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string group = grupa + "::RzeczyOsobiste";
   k.listaRzeczy.clear();
-  eachEntry(in, group, "P", in.count(group, "ilosc"), [&](const std::string& key) {
+  eachEntry(in, group, "P", in.count(group, "ilosc"), "left out", [&](const std::string& key) {
     const auto parts = splitString(in.text(group, key), " ");
     const std::string kind = parts.empty() ? std::string() : parts[0];
     const int id = parts.size() > 1 ? plat::textToInt(parts[1]) : 0;
@@ -157,32 +161,28 @@ void readItems(Reader& in, const std::string& grupa, TKucyk& k) {
     item->stan = real(wear);
     item->wskaznik = std::move(article);
     k.listaRzeczy.push_back(std::move(item));
-  });
+  }, [] {});
 }
 
 void savePonyRecordsReadTrophies(Reader& in, const std::string& grupa, TKucyk& k) {
   k.trofeaKucyka.clear();
-  const std::string text = in.text(grupa, "trofea");
-  if (text.empty()) return;
-  for (const std::string& piece : splitString(text, " ")) {
-    const int id = plat::textToInt(piece);
-    if (auto t = TTrofeum::getById(id))
-      k.trofeaKucyka.push_back(std::move(t));
-    else
-      dropped(in, grupa, "trofea", "names no trophy (" + std::to_string(id) + ")");
-  }
+  saveio::readTrophyIds(in, grupa, k.trofeaKucyka);
 }
 
 void readShows(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string group = grupa + "::Spektakle";
   k.listaSpektakli.clear();
-  eachEntry(in, group, "S", in.count(group, "ilosc"), [&](const std::string& key) {
-    const std::string uid = in.text(group, key);
-    if (auto show = TSpektakl::getByUID(uid))
-      k.listaSpektakli.push_back(std::move(show));
-    else
-      dropped(in, group, key, "names no show (\"" + uid + "\")");
-  });
+  // The writer counts the empty entries it leaves unwritten: each comes back empty.
+  saveio::ListLines lines(in, group, "an empty entry");
+  eachEntry(
+      in, group, "S", in.count(group, "ilosc"), "an empty entry",
+      [&](const std::string& key) {
+        const std::string uid = in.text(group, key);
+        auto show = TSpektakl::getByUID(uid);
+        if (!show) lines.tell(group, key, "names no show (\"" + uid + "\")", "an empty entry");
+        k.listaSpektakli.push_back(std::move(show));
+      },
+      [&] { k.listaSpektakli.push_back(nullptr); });
 }
 
 std::shared_ptr<TObjectSprzedazy> food(Reader& in, const std::string& group, const std::string& key,
@@ -195,10 +195,13 @@ std::shared_ptr<TObjectSprzedazy> food(Reader& in, const std::string& group, con
 void readFood(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string group = grupa + "::Jedzenie";
   k.listaJedzenia.clear();
-  eachEntry(in, group, "J", in.count(group, "ilosc"), [&](const std::string& key) {
-    if (auto f = food(in, group, key, in.number(group, key)))
-      k.listaJedzenia.push_back(std::move(f));
-  });
+  eachEntry(
+      in, group, "J", in.count(group, "ilosc"), "left out",
+      [&](const std::string& key) {
+        if (auto f = food(in, group, key, in.number(group, key)))
+          k.listaJedzenia.push_back(std::move(f));
+      },
+      [] {});
   // 0 is no food and is never looked up.
   const int now = in.number(group, "aktualny");
   k.dJedzenie = now == 0 ? nullptr : food(in, group, "aktualny", now);
@@ -316,10 +319,9 @@ void zapiszKucykaHistorie(Writer& out, const std::string& grupa, TKucyk& k) {
 
   const std::string shows = grupa + "::Spektakle";
   out.group(grupa, "Spektakle");
-  int seen = 0;
-  for (const auto& s : k.listaSpektakli)
-    if (s) ++seen;
-  out.number(shows, "ilosc", real(seen));
+  // Every entry counts, an empty one too, though only the shows get a key: the list keeps
+  // its length from save to save.
+  out.number(shows, "ilosc", real(static_cast<int>(k.listaSpektakli.size())));
   n = 1;
   for (const auto& s : k.listaSpektakli)
     if (s) out.text(shows, "S" + std::to_string(n++), s->UID);
@@ -401,12 +403,19 @@ void wczytajKucykaHistorie(Reader& in, const std::string& grupa, TKucyk& k) {
 void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string friends = grupa + "::Znajomosci";
   // The count is a text; its leading whole number counts.
-  const int count = plat::textToInt(in.text(friends, "ilosc"));
+  int count = plat::textToInt(in.text(friends, "ilosc"));
+  if (count > saveio::kMaxCount) {
+    in.problem(friends, "ilosc", "is above " + std::to_string(saveio::kMaxCount),
+               std::to_string(saveio::kMaxCount));
+    count = saveio::kMaxCount;
+  }
+  // A record without its pony is dropped, and the records after it are read.
+  saveio::ListLines lines(in, friends, "dropped");
   for (int n = 1; n <= count; ++n) {
     const std::string g = friends + "::ZN" + std::to_string(n);
     if (!in.has(g, "kucId")) {
-      in.problem(g, "kucId", "is missing", "the list ends at " + std::to_string(n - 1));
-      return;
+      lines.missing(g, "kucId");
+      continue;
     }
     auto rec = std::make_shared<TZnajomosc>();
     const std::string id = in.text(g, "kucId");

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "profiles/save_blocks.h"
+#include "profiles/save_lists.h"
 #include "world/deszcz.h"
 #include "world/gazeta.h"
 #include "world/slub.h"
@@ -66,20 +67,6 @@ std::shared_ptr<TChmura> readCloud(saveio::Reader& in, const std::string& key) {
     return nullptr;
   }
   return c;
-}
-
-// Entries 1 to the count the file gives, up to the first that is not there: one line when
-// the count and the entries disagree.
-int counted(saveio::Reader& in, const std::string& group, const std::string& key,
-            const std::function<bool(int n)>& exists) {
-  const int said = in.number(group, key);
-  int n = 0;
-  while (n < said && n < saveio::kMaxCount && exists(n + 1)) ++n;
-  if (n != said)
-    in.problem(group, key,
-               "counts " + std::to_string(said) + ", the file holds " + std::to_string(n),
-               std::to_string(n));
-  return n;
 }
 
 // The path of a numbered subgroup: group::name<n>.
@@ -208,10 +195,8 @@ void zapiszSluby(SaveState& s) {
     out.group(kSluby, "s" + std::to_string(n++));
     out.pony(group, "kuc1", w->kuc1);
     out.pony(group, "kuc2", w->kuc2);
-    // Only guests that are ponies get a key, and the count says how many keys there are.
-    const auto guests = std::count_if(w->listaZaproszonych.begin(), w->listaZaproszonych.end(),
-                                      [](const auto& g) { return g != nullptr; });
-    out.number(group, "goscie", static_cast<float>(guests));
+    // Only guests that are ponies get a key, but the count takes in every place.
+    out.number(group, "goscie", static_cast<float>(w->listaZaproszonych.size()));
     out.number(group, "miejsce", static_cast<float>(w->miejsce));
     out.number(group, "jedzenie", static_cast<float>(w->jedzenie));
     out.number(group, "muza", static_cast<float>(w->muza));
@@ -227,13 +212,20 @@ void zapiszSluby(SaveState& s) {
 
 void wczytajChmury(LoadState& s) {
   auto& in = s.in;
-  const auto farmKey = [](int k) { return "ChmuraFarma" + std::to_string(k); };
-  const int count =
-      counted(in, kChmury, "iloscFarma", [&](int k) { return in.has(kChmury, farmKey(k)); });
+  const int count = in.count(kChmury, "iloscFarma");
   if (farma) {
     farma->listaChmur.clear();
-    for (int k = 1; k <= count; ++k)
-      if (auto c = readCloud(in, farmKey(k))) farma->listaChmur.push_back(c);
+    // A cloud missing from the file is one of zeros, and the clouds after it are read.
+    saveio::ListLines lines(in, kChmury, "a cloud of zeros");
+    for (int k = 1; k <= count; ++k) {
+      const std::string key = "ChmuraFarma" + std::to_string(k);
+      if (!in.has(kChmury, key)) {
+        lines.missing(kChmury, key);
+        farma->listaChmur.push_back(std::make_shared<TChmura>());
+      } else if (auto c = readCloud(in, key)) {
+        farma->listaChmur.push_back(c);
+      }
+    }
   }
   if (park) {
     park->listaChmur.clear();
@@ -359,23 +351,37 @@ void odtworzGazete(LoadState& s) {
 void wczytajSluby(LoadState& s) {
   auto& in = s.in;
   listaSlubow.clear();
-  const int count =
-      counted(in, kSluby, "ilosc", [&](int n) { return present(in, weddingGroup(n)); });
+  const int count = in.count(kSluby, "ilosc");
+  saveio::ListLines weddings(in, kSluby, "a wedding of no ponies on day 0");
   for (int n = 1; n <= count; ++n) {
     const std::string group = weddingGroup(n);
     auto w = std::make_shared<TSlub>();
+    // A wedding missing from the file keeps its place with nothing in it.
+    if (!present(in, group)) {
+      weddings.missing(kSluby, "s" + std::to_string(n));
+      w->dataSlubu = TData{};
+      listaSlubow.push_back(w);
+      continue;
+    }
     w->kuc1 = in.pony(group, "kuc1");
     w->kuc2 = in.pony(group, "kuc2");
     w->miejsce = in.number(group, "miejsce");
     w->jedzenie = in.number(group, "jedzenie");
     w->muza = in.number(group, "muza");
     w->zaliczony = in.number(group, "zaliczony");
-    const auto guestKey = [](int k) { return "g" + std::to_string(k); };
-    const int guests =
-        counted(in, group, "goscie", [&](int k) { return in.has(group, guestKey(k)); });
-    for (int k = 1; k <= guests; ++k)
-      // A guest who names no pony stays away.
-      if (auto g = in.pony(group, guestKey(k))) w->listaZaproszonych.push_back(g);
+    // A guest who names no pony keeps an empty place, so the count of guests survives: the
+    // writer counts such a place but gives it no key.
+    const int guests = in.count(group, "goscie");
+    saveio::ListLines places(in, group, "an empty place");
+    for (int k = 1; k <= guests; ++k) {
+      const std::string key = "g" + std::to_string(k);
+      if (in.has(group, key))
+        w->listaZaproszonych.push_back(in.pony(group, key));
+      else {
+        places.missing(group, key);
+        w->listaZaproszonych.push_back(nullptr);
+      }
+    }
     w->dataSlubu = TData{};
     w->dataSlubu.day = in.number(group, "data", 0, 0);
     w->dataSlubu.month = in.number(group, "data", 0, 1);

@@ -285,6 +285,9 @@ TEST_F(KucykTest, LovedPonyWeddingAndShowQuestions) {
   k->listaSpektakli.push_back(show);
   EXPECT_EQ(k->czyWidzialSpektakl(show), 1);
   EXPECT_EQ(k->czyWidzialSpektakl(twin), 0);  // objects, not ids
+  // An empty entry (a show a load could not name) is no show seen, not even none.
+  k->listaSpektakli.push_back(nullptr);
+  EXPECT_EQ(k->czyWidzialSpektakl(nullptr), 0);
 }
 
 // ---- contest effects ----

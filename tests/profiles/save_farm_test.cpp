@@ -578,14 +578,17 @@ TEST_F(SaveFarmTest, StockCropsAndTrophies) {
   EXPECT_EQ(farma->listaChodowlanych.back()->wskaznik, nullptr);
   std::vector<int> trophies;
   for (const auto& t : farma->trofeaFarmy) trophies.push_back(t ? t->id : -1);
-  EXPECT_EQ(trophies, (std::vector<int>{4, 4, 1}));
+  // An id no trophy has keeps its place as an empty entry, which a save leaves out.
+  EXPECT_EQ(trophies, (std::vector<int>{4, 4, 1, -1}));
   EXPECT_EQ(farma->trofeaFarmy.front(), TTrofeum::getById(4));
   const auto lines = problems();
   for (const char* l : {"Profile::Farma::kupionaZywnosc::Z3 holds 0 units; skipped",
                         "Profile::Farma::kupionaZywnosc::Z4 names no food 15; skipped",
-                        "Profile::farma::trofea names no trophy 99; left out",
+                        "Profile::farma::trofea names no trophy 99; an empty entry",
                         "Profile::Farma::hodowla::H2 has 4 of 6 pieces; the rest as a new one has them"})
     EXPECT_EQ(std::count(lines.begin(), lines.end(), l), 1) << l;
+
+  EXPECT_NE(farmGroup(save()).find("trofea=\"4 4 1\""), std::string::npos);
 
   loadFarm("trofea=\"\"\n");
   EXPECT_TRUE(farma->trofeaFarmy.empty());
@@ -639,6 +642,82 @@ TEST_F(SaveFarmTest, AnyFarmSettlesAfterOneLoad) {
   EXPECT_EQ(second, want);
 }
 
+TEST_F(SaveFarmTest, AMissingRecordIsLeftOutAndTheRecordsAfterItAreRead) {
+  farmtest::decor(20);
+  farmtest::plant(10, "drzewo");
+  farmtest::food(12);
+  farmtest::food(14);
+  farmtest::collectable(6);
+  farmtest::equipment(5, "POLETKO-M");
+  setMinute(600000);
+  struct List {
+    const char* group;
+    const char* countKey;
+    const char* letter;
+    const char* first;
+    const char* third;  // the record after the gap, told by its x
+    std::function<const TFarma::ObjList*(const TFarma&)> list;
+  } lists[] = {
+      {"Dekory", "ilosc", "D", "20 340 560", "20 640 560",
+       [](const TFarma& f) { return &f.dekory; }},
+      {"Rosliny", "ilosc", "R", "10 100 200 0", "10 400 200 1",
+       [](const TFarma& f) { return &f.rosliny; }},
+      {"Hodowla", "Ilosc", "H", "6 345 210 600100 0 0", "6 360 210 600100 0 0",
+       [](const TFarma& f) { return &f.listaChodowlanych; }},
+      // The storage: its entries are articles, told by their count.
+      {"kupionaZywnosc", "Ilosc", "Z", "12 3", "14 5", nullptr},
+  };
+  struct Gap {
+    const char* name;
+    const char* count;
+    bool third;  // the third record stands in the file, the second is missing
+    int gaps;    // records missing up to the count
+  } gaps[] = {
+      {"gap in the middle", "3", true, 1},
+      {"gap at the end", "3", false, 1},
+      {"count above the cap", "1000000000", true, 9998},
+  };
+  for (const auto& l : lists)
+    for (const auto& g : gaps) {
+      SCOPED_TRACE(std::string(l.group) + ", " + g.name);
+      std::string group = std::string(l.group) + "{" + l.countKey + "=" + g.count + "\n" +
+                          l.letter + "1=\"" + l.first + "\"\n";
+      group += g.third ? std::string(l.letter) + "3=\"" + l.third + "\"\n"
+                       : std::string(l.letter) + "2=\"" + l.third + "\"\n";
+      loadFarm(group + "}");
+      std::vector<int> read;
+      if (l.list) {
+        for (const auto& o : *l.list(*farma)) read.push_back(o->x);
+        const int thirdX = std::stoi(std::string(l.third).substr(std::string(l.third).find(' ') + 1));
+        EXPECT_EQ(read.size(), 2u);
+        EXPECT_EQ(read.back(), thirdX);
+      } else {
+        for (const auto& a : farma->listaKupionejZywnosci) read.push_back(a->liczba);
+        EXPECT_EQ(read, (std::vector<int>{3, 5}));
+      }
+      const std::string at = std::string("Profile::Farma::") +
+                             (std::string(l.group) == "Hodowla" ? "hodowla" : l.group) + "::";
+      std::vector<std::string> want;
+      if (g.gaps > 1) want.push_back(at + "ilosc is above 10000; the first 10000 records");
+      int told = 0;
+      for (int n = 2; n <= (g.gaps > 1 ? 10000 : 3); ++n) {
+        if (n == (g.third ? 3 : 2)) continue;
+        if (++told <= 20) want.push_back(at + l.letter + std::to_string(n) + " is missing; left out");
+      }
+      if (told > 20)
+        want.push_back(at + "* " + std::to_string(told - 20) + " more lines about its entries; not shown");
+      // The lines about the list (the count key keeps the spelling the reader asks with).
+      std::vector<std::string> lines;
+      for (auto line : problems()) {
+        if (line.rfind(at, 0) != 0) continue;
+        if (line.find("::Ilosc is above") != std::string::npos)
+          line.replace(line.find("::Ilosc"), 7, "::ilosc");
+        lines.push_back(line);
+      }
+      EXPECT_EQ(lines, want);
+    }
+}
+
 TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
   setMinute(600000);
   normalFarm(*farma);
@@ -648,9 +727,6 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
     const char* to;
     const char* line;
   } cases[] = {
-      {"\t\t\tIlosc=1.00000000\n\t\t\tD1", "\t\t\tIlosc=1000000000\n\t\t\tD1",
-       "Profile::Farma::Dekory::D2 is missing, the count being 1000000000; the list ends with 1 "
-       "records"},
       {"\t\t\tIlosc=1.00000000\n\t\t\tD1", "\t\t\tIlosc=-1\n\t\t\tD1",
        "Profile::Farma::Dekory::ilosc is -1; no records"},
       {"D1=\"20 340 560\"", "D1=\"5 30\"", "Profile::Farma::Dekory::D1 has 2 of 3 pieces; skipped"},
@@ -680,7 +756,8 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
       {"S1=\"50 900 900\"", "S1=\"51 900 900\"", "Profile::Farma::Stajnie::S1 names no stable 51; skipped"},
       {"P1=\"4 150 300\"", "P1=\"5 150 300\"", "Profile::Farma::Plytki::P1 names no path tile 5; skipped"},
       {"R1=\"10 100 200 0\"", "R1=\"11 100 200 0\"", "Profile::Farma::Rosliny::R1 names no plant 11; skipped"},
-      {"trofea=\"4 4 1\"", "trofea=\"4 4 8\"", "Profile::farma::trofea names no trophy 8; left out"},
+      {"trofea=\"4 4 1\"", "trofea=\"4 4 8\"",
+       "Profile::farma::trofea names no trophy 8; an empty entry"},
       {"Szerokosc=35.0000000", "Szerokosc=99", "Profile::Farma::szerokosc is 99, outside 0 to 35; 35"},
   };
   for (const auto& c : cases) {

@@ -580,67 +580,125 @@ TEST_F(PonyRecordsTest, AcquaintancesResolveOnceEveryPonyExists) {
             V{kPath + "::Znajomosci::ZN2::kucId names no pony (\"Cy#7#7#0#0#0\"); dropped"});
 }
 
-TEST_F(PonyRecordsTest, AcquaintanceCountsAreTextAndListsEndAtTheFirstGap) {
+TEST_F(PonyRecordsTest, AcquaintanceCountsAreTextAndARecordWithoutItsPonyIsDropped) {
   auto bo = pony("Bo");
-  struct Case {
-    const char* ilosc;
-    std::size_t records;
-    const char* line;
-  } cases[] = {
-      {"\" 2.7\"", 2, ""},
-      {"\"-3\"", 0, ""},
-      {"\"1000000000\"", 2, "::Znajomosci::ZN3::kucId is missing; the list ends at 2"},
-  };
   const std::string rec = "{\nkucId=\"Bo#0#0#0#0#0\"\nstan=4\nwskaznikstanu=-1.5\n}\n";
+  struct Case {
+    const char* name;
+    const char* ilosc;
+    std::vector<int> present;  // the record groups the file holds
+    std::size_t records;
+    V lines;
+  } cases[] = {
+      {"count with blanks and a fraction", "\" 2.7\"", {1, 2, 3}, 2, {}},
+      {"negative count", "\"-3\"", {1, 2}, 0, {}},
+      {"gap in the middle", "\"3\"", {1, 3}, 2, {kPath + "::Znajomosci::ZN2::kucId is missing; dropped"}},
+      {"gap at the end", "\"3\"", {1, 2}, 2, {kPath + "::Znajomosci::ZN3::kucId is missing; dropped"}},
+      {"an empty group", "\"3\"", {1, 3, -2}, 2,
+       {kPath + "::Znajomosci::ZN2::kucId is missing; dropped"}},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.ilosc);
+    SCOPED_TRACE(c.name);
     auto k = std::make_shared<TKucyk>();
     printed.clear();
-    saveio::Reader in(
-        parse("Profile{\nKucyki{\nKucyk_0{\nZnajomosci{\nilosc=" + std::string(c.ilosc) + "\nZN1" +
-              rec + "ZN2" + rec + "ZN3{\n}\n}\n}\n}\n}\n"),
-        "t.prof");
+    std::string groups;
+    for (int n : c.present)
+      groups += "ZN" + std::to_string(n < 0 ? -n : n) + (n < 0 ? std::string("{\nstan=2\n}\n") : rec);
+    saveio::Reader in(parse("Profile{\nKucyki{\nKucyk_0{\nZnajomosci{\nilosc=" +
+                            std::string(c.ilosc) + "\n" + groups + "}\n}\n}\n}\n"),
+                      "t.prof");
     wczytajKucykaZnajomych(in, block(0), *k);
-    EXPECT_EQ(k->listaZnajomych.size(), c.records);
-    EXPECT_EQ(reportedIn("kucId"), *c.line ? V{kPath + c.line} : V{});
+    ASSERT_EQ(k->listaZnajomych.size(), c.records);
+    // The record after the gap is read whole.
+    for (const auto& r : k->listaZnajomych) {
+      EXPECT_EQ(r->kucyk, bo);
+      EXPECT_EQ(r->stan, 4);
+    }
+    EXPECT_EQ(reportedIn("kucId"), c.lines);
     k->listaZnajomych.clear();
   }
+
+  // A count far above the cap: cut with its line, the two records kept, and the thousands
+  // of missing records told in a few lines.
+  auto k = std::make_shared<TKucyk>();
+  printed.clear();
+  saveio::Reader in(parse("Profile{\nKucyki{\nKucyk_0{\nZnajomosci{\nilosc=\"1000000000\"\nZN1" +
+                          rec + "ZN3" + rec + "}\n}\n}\n}\n"),
+                    "t.prof");
+  wczytajKucykaZnajomych(in, block(0), *k);
+  EXPECT_EQ(k->listaZnajomych.size(), 2u);
+  EXPECT_EQ(reportedIn("::ilosc"), V{kPath + "::Znajomosci::ilosc is above 10000; 10000"});
+  const V lines = reportedIn("kucId");
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], kPath + "::Znajomosci::ZN2::kucId is missing; dropped");
+  EXPECT_EQ(lines[1], kPath + "::Znajomosci::ZN4::kucId is missing; dropped");
+  EXPECT_EQ(reportedIn("::*"),
+            V{kPath + "::Znajomosci::* 9978 more lines about its entries; not shown"});
+  k->listaZnajomych.clear();
 }
 
-TEST_F(PonyRecordsTest, ItemShowAndFoodListsEndAtTheFirstGapWhateverTheirCount) {
+TEST_F(PonyRecordsTest, ItemShowAndFoodListsReadEveryEntryUpToTheirCount) {
+  // Each list with entries 1 and 3: an item or food missing is left out, a show missing
+  // keeps its place as an empty entry (the writer leaves the empty ones unwritten).
   struct List {
     const char* group;
     const char* entries;
-    const char* gap;
+    const char* taken;
+    bool keepsPlace;
     std::function<std::size_t(const TKucyk&)> size;
   } lists[] = {
-      {"RzeczyOsobiste", "P1=\"SZCZOTKA 3 87.5\"\nP2=\"UPOMINEK_K 12\"\n", "P3",
+      {"RzeczyOsobiste", "P1=\"SZCZOTKA 3 87.5\"\nP3=\"UPOMINEK_K 12\"\n", "left out", false,
        [](const TKucyk& k) { return k.listaRzeczy.size(); }},
-      {"Spektakle", "S1=\"2-5\"\nS2=\"4-1\"\n", "S3",
+      {"Spektakle", "S1=\"2-5\"\nS3=\"4-1\"\n", "an empty entry", true,
        [](const TKucyk& k) { return k.listaSpektakli.size(); }},
-      {"Jedzenie", "J1=5\nJ2=2\naktualny=0\n", "J3",
+      {"Jedzenie", "J1=5\nJ3=2\naktualny=0\n", "left out", false,
        [](const TKucyk& k) { return k.listaJedzenia.size(); }},
   };
   struct Count {
+    const char* name;
     const char* ilosc;
-    std::size_t entries;
-    const char* line;
+    int read;         // entries read, 1 to it
+    const char* line;  // about the count
   } counts[] = {
-      {"1000000000", 2, "is above 10000; 10000"},
-      {"2", 2, ""},
-      {"0", 0, ""},
-      {"-3", 0, "is below 0; 0"},
+      {"gap in the middle", "3", 3, ""},
+      {"gap at the end", "4", 4, ""},
+      {"count above the cap", "1000000000", 10000, "is above 10000; 10000"},
+      {"no count", "0", 0, ""},
+      {"negative count", "-3", 0, "is below 0; 0"},
   };
   for (const auto& l : lists)
     for (const auto& c : counts) {
-      SCOPED_TRACE(std::string(l.group) + " " + c.ilosc);
+      SCOPED_TRACE(std::string(l.group) + ", " + c.name);
       auto k = loadBlock(std::string(l.group) + "{\nilosc=" + c.ilosc + "\n" + l.entries + "}\n");
-      EXPECT_EQ(l.size(*k), c.entries);
+      const std::size_t present = c.read >= 3 ? 2 : 0;
+      EXPECT_EQ(l.size(*k), l.keepsPlace ? static_cast<std::size_t>(c.read) : present);
+      if (std::string(l.group) == "Spektakle" && c.read >= 3) {
+        // The show after the gap keeps its place in the list.
+        const std::vector<std::shared_ptr<TSpektakl>> shows(k->listaSpektakli.begin(),
+                                                            std::next(k->listaSpektakli.begin(), 3));
+        EXPECT_EQ(shows[0], play5);
+        EXPECT_EQ(shows[1], nullptr);
+        EXPECT_EQ(shows[2], drama1);
+      }
+      if (std::string(l.group) == "RzeczyOsobiste" && c.read >= 3) {
+        EXPECT_EQ(k->listaRzeczy.back()->wskaznik, gift);
+      }
+      if (std::string(l.group) == "Jedzenie" && c.read >= 3) {
+        EXPECT_EQ(k->listaJedzenia.back(), food2);
+      }
       V want;
       const std::string at = kPath + "::" + l.group + "::";
+      const char letter = l.entries[0];
       if (*c.line) want.push_back(at + "ilosc " + c.line);
-      // Only a count past the entries walks into the gap, and stops there.
-      if (c.entries == 2 && *c.line) want.push_back(at + l.gap + " is missing; the list ends at 2");
+      // Every missing entry up to the count is told, the first twenty of them, then counted.
+      int told = 0;
+      for (int n = 2; n <= c.read; ++n) {
+        if (n == 3) continue;
+        if (++told <= 20)
+          want.push_back(at + letter + std::to_string(n) + " is missing; " + l.taken);
+      }
+      if (told > 20)
+        want.push_back(at + "* " + std::to_string(told - 20) + " more lines about its entries; not shown");
       EXPECT_EQ(reportedIn(std::string("::") + l.group + "::"), want);
       wyczyscKucyki();
     }
@@ -709,10 +767,11 @@ TEST_F(PonyRecordsTest, TrophiesAreIdsJoinedBySingleBlanks) {
     EXPECT_EQ(load(text, 1).front()->trofeaKucyka, back);
     wyczyscKucyki();
   }
+  // An id no trophy has keeps its place, a doubled blank reads id 0.
   auto k = loadBlock("trofea=\"1 7  2\"\n");
-  EXPECT_EQ(k->trofeaKucyka, (std::list<std::shared_ptr<TTrofeum>>{t1, t2}));
-  EXPECT_EQ(reportedIn("trofea"), (V{kPath + "::trofea names no trophy (7); dropped",
-                                     kPath + "::trofea names no trophy (0); dropped"}));
+  EXPECT_EQ(k->trofeaKucyka, (std::list<std::shared_ptr<TTrofeum>>{t1, nullptr, nullptr, t2}));
+  EXPECT_EQ(reportedIn("trofea"), (V{kPath + "::trofea names no trophy 7; an empty entry",
+                                     kPath + "::trofea names no trophy 0; an empty entry"}));
 }
 
 TEST_F(PonyRecordsTest, ShowsAndFoodsCountTheEntriesWritten) {
@@ -721,20 +780,26 @@ TEST_F(PonyRecordsTest, ShowsAndFoodsCountTheEntriesWritten) {
   k->listaJedzenia = {food5, nullptr, food5, food2};
   k->dJedzenie = food12;
   const std::string text = save({k});
+  // The shows' count takes in the empty entry, which gets no key.
   const std::string shows =
-      "Spektakle{\n\t\t\t\tilosc=2.00000000\n\t\t\t\tS2=\"4-1\"\n\t\t\t\tS1=\"2-5\"\n";
+      "Spektakle{\n\t\t\t\tilosc=3.00000000\n\t\t\t\tS2=\"4-1\"\n\t\t\t\tS1=\"2-5\"\n\t\t\t}";
   EXPECT_NE(text.find(shows), std::string::npos) << text;
-  EXPECT_NE(text.find("ilosc=3.00000000"), std::string::npos) << text;
+  const std::string food = "Jedzenie{\n\t\t\t\tilosc=3.00000000\n";
+  EXPECT_NE(text.find(food), std::string::npos) << text;
   EXPECT_NE(text.find("J3=2.00000000"), std::string::npos) << text;
   EXPECT_EQ(text.find("J4="), std::string::npos) << text;
 
+  // The shows come first and the empty entry last: the list keeps its length, and so
+  // does the next save.
   auto back = load(text, 1).front();
-  EXPECT_EQ(back->listaSpektakli, (std::list<std::shared_ptr<TSpektakl>>{play5, drama1}));
+  EXPECT_EQ(back->listaSpektakli,
+            (std::list<std::shared_ptr<TSpektakl>>{play5, drama1, nullptr}));
   // One article for every portion of the same food.
   EXPECT_EQ(back->listaJedzenia,
             (std::list<std::shared_ptr<TObjectSprzedazy>>{food5, food5, food2}));
   EXPECT_EQ(back->dJedzenie, food12);
-  EXPECT_EQ(problems, 0);
+  EXPECT_EQ(reportedIn(""), V{kPath + "::Spektakle::S3 is missing; an empty entry"});
+  EXPECT_NE(save({back}).find(shows), std::string::npos);
 }
 
 TEST_F(PonyRecordsTest, AnUnfedPonyAndOneOnItsLastFood) {
@@ -762,13 +827,15 @@ TEST_F(PonyRecordsTest, ListEntriesNamingNothingAreDroppedWithALine) {
   auto k = loadBlock(
       "Spektakle{\nilosc=4\nS1=\"2-5\"\nS2=\"3-4\"\nS3=\"4x1\"\n}\n"
       "Jedzenie{\nilosc=2.7\nJ1=5\nJ2=99\nJ3=2\naktualny=12.9\n}\n");
-  EXPECT_EQ(k->listaSpektakli, (std::list<std::shared_ptr<TSpektakl>>{play5, drama1}));
+  // A show no list has keeps its place as an empty entry; a food is dropped.
+  EXPECT_EQ(k->listaSpektakli,
+            (std::list<std::shared_ptr<TSpektakl>>{play5, nullptr, drama1, nullptr}));
   EXPECT_EQ(k->listaJedzenia, (std::list<std::shared_ptr<TObjectSprzedazy>>{food5}));
   EXPECT_EQ(k->dJedzenie, food12);
   V lines = reportedIn("::Spektakle::S");
   for (const auto& l : reportedIn("::Jedzenie::J")) lines.push_back(l);
-  EXPECT_EQ(lines, (V{kPath + "::Spektakle::S2 names no show (\"3-4\"); dropped",
-                      kPath + "::Spektakle::S4 is missing; the list ends at 3",
+  EXPECT_EQ(lines, (V{kPath + "::Spektakle::S2 names no show (\"3-4\"); an empty entry",
+                      kPath + "::Spektakle::S4 is missing; an empty entry",
                       kPath + "::Jedzenie::J2 names no food (99); dropped"}));
   // A current food that is gone, and none at all.
   EXPECT_EQ(loadBlock("Jedzenie{\nilosc=0\naktualny=-0.5\n}\n")->dJedzenie, nullptr);
@@ -892,16 +959,17 @@ TEST_F(PonyRecordsRoundTrip, NamesWithQuotesBackslashesAndWideLettersSurviveTheF
   EXPECT_EQ(problems, 0);
 }
 
-TEST_F(PonyRecordsRoundTrip, ACutSaveLoadsWithoutEmptyEntries) {
+TEST_F(PonyRecordsRoundTrip, ACutSaveLoadsNoEmptyItemFriendOrFoodAndNoLongerLists) {
   const std::string text = save(couple());
   for (std::size_t cut = 0; cut < text.size(); cut += 64) {
     SCOPED_TRACE(cut);
     for (const auto& k : reload(text.substr(0, cut))) {
       for (const auto& item : k->listaRzeczy) EXPECT_TRUE(item && item->wskaznik);
       for (const auto& rec : k->listaZnajomych) EXPECT_TRUE(rec && rec->kucyk);
-      for (const auto& t : k->trofeaKucyka) EXPECT_TRUE(t);
-      for (const auto& s : k->listaSpektakli) EXPECT_TRUE(s);
       for (const auto& f : k->listaJedzenia) EXPECT_TRUE(f);
+      // Trophies and shows keep a place for what they cannot name, never more places.
+      EXPECT_LE(k->trofeaKucyka.size(), 2u);
+      EXPECT_LE(k->listaSpektakli.size(), 1u);
     }
   }
 }

@@ -139,6 +139,52 @@ TEST_F(SaveWorldTest, CloudsComeBackOnceInTheirOrder) {
   }
 }
 
+TEST_F(SaveWorldTest, AMissingCloudIsOneOfZerosAndTheCloudsAfterItAreRead) {
+  const std::string one = "ChmuraFarma1=0.5,10,20,30,2,2,40,0.5,50\n";
+  const std::string three = "ChmuraFarma3=0.75,11,21,31,3,1,41,0.25,51\n";
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::vector<int> pictures;  // of the clouds read in order; -1 for one of zeros
+    std::size_t clouds;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"gap in the middle", "iloscFarma=3\n" + one + three, {2, -1, 3}, 3,
+       {"Ann.prof: profile::chmury::ChmuraFarma2 is missing; a cloud of zeros"}},
+      {"gap at the end", "iloscFarma=3\n" + one + "ChmuraFarma2=1,1,1,1,4,1,1,1,1\n", {2, 4, -1}, 3,
+       {"Ann.prof: profile::chmury::ChmuraFarma3 is missing; a cloud of zeros"}},
+      {"count above the cap", "iloscFarma=1000000000.0\n" + one + three, {2, -1, 3, -1}, 10000,
+       {"Ann.prof: profile::chmury::iloscFarma is above 10000; 10000",
+        "Ann.prof: profile::chmury::ChmuraFarma2 is missing; a cloud of zeros"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto f = CreateTSCFile();
+    f->loadFromText("Profile{\nchmury{\n" + c.keys + "}\n}\n");
+    LoadState s(saveio::Reader(f, "Ann.prof"));
+    printed.clear();
+    wczytajChmury(s);
+    ASSERT_EQ(farma->listaChmur.size(), c.clouds);
+    auto it = farma->listaChmur.begin();
+    for (int picture : c.pictures) {
+      const TChmura& cloudRead = **it++;
+      if (picture < 0)
+        EXPECT_EQ(fields(cloudRead), std::vector<float>(9, 0.0f));
+      else
+        EXPECT_EQ(cloudRead.nrImg, picture);
+    }
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      ASSERT_LT(i, printed.size());
+      EXPECT_EQ(printed[i], c.lines[i]);
+    }
+    // Thousands of clouds missing are told in a few lines.
+    EXPECT_LE(printed.size(), 22u);
+    // Read back, each comes back as what it was: a cloud of zeros is an ordinary cloud.
+    only({&SaveSteps::zapiszChmury});
+    EXPECT_NE(save().find("ChmuraFarma" + std::to_string(c.clouds) + "="), std::string::npos);
+  }
+}
+
 TEST_F(SaveWorldTest, CloudsOfNoPictureOrStateAreLeftOut) {
   struct Case {
     const char* what;
@@ -157,8 +203,6 @@ TEST_F(SaveWorldTest, CloudsOfNoPictureOrStateAreLeftOut) {
        "iloscFarma=0\nChmuraPark1=1,1,1,1,0,-2,1,1,1\n"
        "ChmuraPark2=1,1,1,1,0,3,1,1,1\n",
        0, 1, 1},
-      {"a count past the clouds", "iloscFarma=1000000000.0\nChmuraFarma1=1,1,1,1,0,1,1,1,1\n", 1, 0,
-       1},
       {"a negative count", "iloscFarma=-3\nChmuraFarma1=1,1,1,1,0,1,1,1,1\n", 0, 0, 1},
       {"park clouds past a gap",
        "iloscFarma=0\nChmuraPark1=1,1,1,1,0,1,1,1,1\n"
@@ -483,7 +527,7 @@ TEST_F(SaveWorldTest, AWeddingIsWrittenWithTheGuestsThatArePonies) {
                         "\t\t\tmiejsce=3.00000000\n"
                         "\t\t\tkuc1=\"Ala#1#0#0#0#0\"\n"
                         "\t\t\tkuc2=\"NULL\"\n"
-                        "\t\t\tgoscie=2.00000000\n"
+                        "\t\t\tgoscie=3.00000000\n"
                         "\t\t\tg2=\"Di#4#0#0#0#0\"\n"
                         "\t\t\tg1=\"Cy#3#0#0#0#0\"\n"
                         "\t\t\tjedzenie=2.00000000\n"
@@ -557,13 +601,6 @@ TEST_F(SaveWorldTest, WeddingsOutOfShapeAreReadWithDefaults) {
       {"no weddings", "", 0, 0, 1},
       {"a negative guest count",
        "ilosc=1\ns1{\n" + wedding + "goscie=-5\ng1=\"Ala#1#0#0#0#0\"\n}\n", 1, 0, 1},
-      {"a guest count past the keys",
-       "ilosc=1\ns1{\n" + wedding + "goscie=1000000000.0\ng1=\"Ala#1#0#0#0#0\"\n}\n", 1, 1, 1},
-      {"a guest who names no pony",
-       "ilosc=1\ns1{\n" + wedding + "goscie=2\ng1=\"Zed#0#0#0#0#0\"\ng2=\"Ala#1#0#0#0#0\"\n}\n", 1,
-       1, 1},
-      {"a count past the weddings", "ilosc=1000000000.0\ns1{\n" + wedding + "goscie=0\n}\n", 1, 0,
-       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -578,6 +615,79 @@ TEST_F(SaveWorldTest, WeddingsOutOfShapeAreReadWithDefaults) {
       for (const auto& g : listaSlubow.front()->listaZaproszonych) EXPECT_NE(g, nullptr);
     }
     EXPECT_EQ(s.in.problems(), c.lines);
+  }
+}
+
+TEST_F(SaveWorldTest, AMissingWeddingOrGuestKeepsItsPlace) {
+  auto ala = castPony("Ala", 1);
+  auto bo = castPony("Bo", 2);
+  const auto wedding = [](const std::string& guests) {
+    return "{\nkuc1=\"Ala#1#0#0#0#0\"\nkuc2=\"Bo#2#0#0#0#0\"\nmiejsce=2\njedzenie=1\nmuza=3\n"
+           "zaliczony=0\ndata=1,2,3\n" + guests + "}\n";
+  };
+  const std::string ala1 = "g1=\"Ala#1#0#0#0#0\"\n";
+  const std::string bo3 = "g3=\"Bo#2#0#0#0#0\"\n";
+  struct Case {
+    const char* what;
+    std::string group;
+    std::size_t weddings;
+    bool secondEmpty;     // wedding 2 is missing and stands empty
+    std::vector<std::shared_ptr<TKucyk>> firstGuests;  // the first 3 places
+    std::size_t guests;
+    std::string line;
+  } cases[] = {
+      {"a wedding missing in the middle",
+       "ilosc=3\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 3, true, {}, 0,
+       "Ann.prof: Profile::sluby::s2 is missing; a wedding of no ponies on day 0"},
+      {"a wedding missing at the end", "ilosc=2\ns1" + wedding("goscie=0\n"), 2, true, {}, 0,
+       "Ann.prof: Profile::sluby::s2 is missing; a wedding of no ponies on day 0"},
+      {"a count of weddings above the cap",
+       "ilosc=1000000000.0\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 10000,
+       true, {}, 0, "Ann.prof: Profile::sluby::ilosc is above 10000; 10000"},
+      {"a guest missing in the middle", "ilosc=1\ns1" + wedding("goscie=3\n" + ala1 + bo3), 1,
+       false, {ala, nullptr, bo}, 3,
+       "Ann.prof: Profile::sluby::s1::g2 is missing; an empty place"},
+      {"a guest missing at the end", "ilosc=1\ns1" + wedding("goscie=2\n" + ala1), 1, false,
+       {ala, nullptr}, 2, "Ann.prof: Profile::sluby::s1::g2 is missing; an empty place"},
+      {"a guest naming no pony",
+       "ilosc=1\ns1" + wedding("goscie=2\ng1=\"Zed#0#0#0#0#0\"\ng2=\"Ala#1#0#0#0#0\"\n"), 1, false,
+       {nullptr, ala}, 2,
+       "Ann.prof: Profile::sluby::s1::g1 names no pony (\"Zed#0#0#0#0#0\"); none"},
+      {"a count of guests above the cap",
+       "ilosc=1\ns1" + wedding("goscie=1000000000.0\n" + ala1 + bo3), 1, false,
+       {ala, nullptr, bo}, 10000, "Ann.prof: Profile::sluby::s1::goscie is above 10000; 10000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    listaSlubow.clear();
+    auto f = CreateTSCFile();
+    f->loadFromText("Profile{\nsluby{\n" + c.group + "}\n}\n");
+    LoadState s(saveio::Reader(f, "Ann.prof"));
+    printed.clear();
+    wczytajSluby(s);
+    ASSERT_EQ(listaSlubow.size(), c.weddings);
+    const TSlub& first = *listaSlubow.front();
+    EXPECT_EQ(first.kuc1, ala);
+    EXPECT_EQ(first.kuc2, bo);
+    EXPECT_EQ(first.muza, 3);
+    if (c.secondEmpty) {
+      const TSlub& second = **std::next(listaSlubow.begin());
+      EXPECT_EQ(second.kuc1, nullptr);
+      EXPECT_TRUE(second.listaZaproszonych.empty());
+      EXPECT_EQ(second.miejsce, 0);
+      EXPECT_EQ(second.dataSlubu.day, 0);
+      EXPECT_EQ(second.dataSlubu.year, 0);
+    }
+    ASSERT_EQ(first.listaZaproszonych.size(), c.guests);
+    EXPECT_TRUE(std::equal(c.firstGuests.begin(), c.firstGuests.end(),
+                           first.listaZaproszonych.begin()));
+    EXPECT_EQ(printed.front(), c.line);
+    EXPECT_LE(printed.size(), 23u);
+    // Saved again, the count takes in the empty places and the next load finds as many.
+    only({&SaveSteps::zapiszSluby});
+    const std::string text = save();
+    EXPECT_NE(text.find("goscie=" + std::to_string(c.guests) + "."), std::string::npos);
+    EXPECT_NE(text.find("ilosc=" + std::to_string(c.weddings) + "."), std::string::npos);
   }
 }
 
@@ -713,12 +823,12 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   const std::string save1 = save("WESELE");
 
   // What one load makes of it: the third item gone, the party's view at its origin with
-  // today's couple, the guest and the quest no one knows gone.
+  // today's couple, the quest no one knows gone, the guest no one knows an empty place.
   questyD->listaZdazen.pop_back();
   gazeta->listaInformacji.pop_back();
   party->ox = party->osx = 0;
   party->mlodyKucyk1 = ala;
-  listaSlubow.front()->listaZaproszonych.pop_front();
+  listaSlubow.front()->listaZaproszonych.front() = nullptr;
   const std::string normal = save("WESELE");
   EXPECT_NE(normal, save1);
 
@@ -726,8 +836,12 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   EXPECT_EQ(problemLines(), 2);
   const std::string save2 = save("WESELE");
   EXPECT_EQ(save2, normal);
+  // The empty place is counted but has no key: it comes back last, with its line.
   load(save2);
-  expectNoProblems();
+  EXPECT_EQ(problems(), std::vector<std::string>{saveFile("Ann.prof") +
+                                                 ": Profile::sluby::s1::g4 is missing; an empty place"});
+  EXPECT_EQ(listaSlubow.front()->listaZaproszonych.size(), 4u);
+  EXPECT_EQ(listaSlubow.front()->listaZaproszonych.back(), nullptr);
   EXPECT_EQ(save("WESELE"), save2);
 }
 
@@ -745,7 +859,9 @@ TEST_F(WorldRoundTripTest, ADamagedSaveLoadsWithDefaults) {
       {"a date out of range", "Data=12.0000000,5.00000000,2.00000000,10.0000000,30.0000000",
        "Data=99,13,0,25,61", 1},
       {"a pony count beyond reason", "LiczbaKucykow=4.00000000", "LiczbaKucykow=1000000000.0", 1},
-      {"a cloud count beyond reason", "iloscFarma=1.00000000", "iloscFarma=1000000000.0", 1},
+      // Cut, and the clouds past the one saved read as clouds of zeros: twenty lines for
+      // the first of them and one counting the rest.
+      {"a cloud count beyond reason", "iloscFarma=1.00000000", "iloscFarma=1000000000.0", 22},
       {"a negative guest count", "goscie=3.00000000", "goscie=-5", 1},
   };
   for (const auto& c : cases) {

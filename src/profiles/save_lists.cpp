@@ -1,0 +1,54 @@
+#include "profiles/save_lists.h"
+
+#include <utility>
+#include <vector>
+
+#include "contests/trofea.h"
+#include "foundation/gfx/utils.h"
+#include "platform/convert.h"
+
+namespace saveio {
+
+ListLines::ListLines(Reader& in, std::string group, std::string taken)
+    : in_(in), group_(std::move(group)), taken_(std::move(taken)) {}
+
+ListLines::~ListLines() {
+  if (hidden_ > 0)
+    in_.problem(group_, "*",
+                std::to_string(hidden_) + " more line" + (hidden_ == 1 ? "" : "s") +
+                    " about its entries",
+                "not shown");
+}
+
+void ListLines::missing(const std::string& group, const std::string& key) {
+  tell(group, key, "is missing", taken_);
+}
+
+void ListLines::tell(const std::string& group, const std::string& key, const std::string& what,
+                     const std::string& taken) {
+  if (shown_ >= kShown) {
+    ++hidden_;
+    return;
+  }
+  ++shown_;
+  in_.problem(group, key, what, taken);
+}
+
+void readTrophyIds(Reader& in, const std::string& group,
+                   std::list<std::shared_ptr<TTrofeum>>& out) {
+  const std::vector<std::string> pieces = splitString(in.text(group, "trofea"), " ");
+  const std::size_t most = static_cast<std::size_t>(kMaxCount);
+  if (pieces.size() > most)
+    in.problem(group, "trofea",
+               "holds " + std::to_string(pieces.size()) + " ids, above " + std::to_string(most),
+               "the first " + std::to_string(most));
+  ListLines lines(in, group, "an empty entry");
+  for (std::size_t i = 0; i < pieces.size() && i < most; ++i) {
+    const int id = plat::textToInt(pieces[i]);
+    auto t = TTrofeum::getById(id);
+    if (!t) lines.tell(group, "trofea", "names no trophy " + std::to_string(id), "an empty entry");
+    out.push_back(std::move(t));
+  }
+}
+
+}  // namespace saveio

@@ -1,0 +1,46 @@
+// Lists of a saved game as the readers take them back. A reader reads on past an entry
+// missing from a counted list, so the entries after a gap are kept. The lines about the
+// entries of one list (missing, naming nothing the game knows) are capped: the first
+// kShown are printed and one more line counts the rest when the list is done.
+#pragma once
+#include <list>
+#include <memory>
+#include <string>
+
+#include "profiles/save_io.h"
+
+class TTrofeum;
+
+namespace saveio {
+
+class ListLines {
+ public:
+  static constexpr int kShown = 20;
+  // `taken` says what stands in the list for a missing entry ("left out", "an empty
+  // entry", ...); the count line names `group`, the list's own group.
+  ListLines(Reader& in, std::string group, std::string taken);
+  ~ListLines();
+  ListLines(const ListLines&) = delete;
+  ListLines& operator=(const ListLines&) = delete;
+
+  // Entry `key` of `group` is not in the file.
+  void missing(const std::string& group, const std::string& key);
+  // Any other line about an entry, as Reader::problem words it.
+  void tell(const std::string& group, const std::string& key, const std::string& what,
+            const std::string& taken);
+
+ private:
+  Reader& in_;
+  std::string group_;
+  std::string taken_;
+  int shown_ = 0;
+  int hidden_ = 0;
+};
+
+// The trophy ids of the text key "trofea" of `group`, split at every single blank (an
+// empty piece reads 0), appended to `out` in order: an id no trophy has keeps its place as
+// an empty entry, with a line. At most kMaxCount ids are taken.
+void readTrophyIds(Reader& in, const std::string& group,
+                   std::list<std::shared_ptr<TTrofeum>>& out);
+
+}  // namespace saveio
