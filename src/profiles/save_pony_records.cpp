@@ -24,6 +24,13 @@ namespace {
 using saveio::Reader;
 using saveio::Writer;
 
+// What the game itself gives a pony: an age in days from birth, an illness from 0
+// (healthy) to 6 (in hospital), a pregnancy from 0 to its ninth stage. A pony kept for a
+// million days is far beyond any game.
+constexpr int kOldestPony = 1000000;
+constexpr int kIllnesses = 6;
+constexpr int kLastPregnancyStage = 9;
+
 struct PonyInt {
   const char* key;
   int TKucyk::*field;
@@ -368,13 +375,18 @@ void wczytajKucykaHistorie(Reader& in, const std::string& grupa, TKucyk& k) {
     in.problem(who, "obcy", "is " + std::to_string(k.obcy), "1");
     k.obcy = 1;
   }
-  k.wiek = in.number(who, "wiek");
+  k.wiek = in.bounded(who, "wiek", 0, kOldestPony);
   k.atrakcyjnosc = in.real(who, "atrakcyjnosc");
 
   const std::string other = grupa + "::Inne";
-  k.ciaza = in.number(other, "ciaza");
+  k.ciaza = in.bounded(other, "ciaza", 0, kLastPregnancyStage);
   k.godzinaCiazy = in.number(other, "godzinaCiazy");
   k.zdrowie = in.number(other, "zdrowie");
+  // An illness the game does not know is none.
+  if (k.zdrowie < 0 || k.zdrowie > kIllnesses) {
+    in.problem(other, "zdrowie", "is " + std::to_string(k.zdrowie) + ", no illness", "0");
+    k.zdrowie = 0;
+  }
 
   const std::string career = grupa + "::Kariera";
   readCareerStart(in, career, k);

@@ -2,6 +2,7 @@
 // any later save replaces it, and the message that tells the player.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "foundation/text/teksty.h"
 #include "ponies/kucyk_manager.h"
@@ -169,6 +170,50 @@ TEST_F(DamagedSaveTest, ALossyLoadKeepsTheFileAndTellsThePlayer) {
     EXPECT_EQ(p.loadMessage, std::string(c.message) + "; the file is kept as Ann.prof.bad.");
     ASSERT_EQ(copies(), std::vector<std::string>{"Ann.prof.bad"});
     EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), c.bytes);
+  }
+}
+
+// Values no game could hold are repaired, each with one line naming the file, the group and
+// the key; the file is whole otherwise, so nothing is kept aside and nothing told.
+TEST_F(DamagedSaveTest, ValuesBeyondTheGameAreClampedWithALine) {
+  const auto first = [] { return listaKucykow.front(); };
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    std::function<int()> value;
+    int want;
+    const char* line;  // after the file's path
+  } cases[] = {
+      {"negative money", "Konto=1500.00000", "Konto=-5000", [] { return KasaGracza->cash; }, 0,
+       "Profile::Konto is -5000, outside 0 to 1000000000; 0"},
+      {"money beyond any game", "Konto=1500.00000", "Konto=\"3e9\"", [] { return KasaGracza->cash; },
+       1000000000, "Profile::Konto is too large; 2147483647"},
+      {"a number with text after it", "Konto=1500.00000", "Konto=\"12abc\"",
+       [] { return KasaGracza->cash; }, 12, "Profile::Konto is \"12abc\", not a number; 12"},
+      {"text for a number", "Konto=1500.00000", "Konto=\"abc\"", [] { return KasaGracza->cash; },
+       0, "Profile::Konto is \"abc\", not a number; 0"},
+      {"a negative age", "wiek=30.0000000", "wiek=-5000", [&] { return first()->wiek; }, 0,
+       "Profile::Kucyki::Kucyk_0::Osobowosc::wiek is -5000, outside 0 to 1000000; 0"},
+      {"an illness the game does not know", "zdrowie=0.00000000", "zdrowie=-5000",
+       [&] { return first()->zdrowie; }, 0,
+       "Profile::Kucyki::Kucyk_0::Inne::zdrowie is -5000, no illness; 0"},
+      {"a negative pregnancy", "ciaza=0.00000000", "ciaza=-5000", [&] { return first()->ciaza; },
+       0, "Profile::Kucyki::Kucyk_0::Inne::ciaza is -5000, outside 0 to 9; 0"},
+      {"a pregnancy past its last stage", "ciaza=0.00000000", "ciaza=12",
+       [&] { return first()->ciaza; }, 9,
+       "Profile::Kucyki::Kucyk_0::Inne::ciaza is 12, outside 0 to 9; 9"},
+      {"a farm wider than the grid", "Szerokosc=0.00000000", "Szerokosc=99",
+       [] { return farma->szerokosc; }, TFarma::kMaxTiles, "Profile::Farma::szerokosc is 99, outside 0 to 35; 35"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TProfile p = load(edit(whole, c.from, c.to));
+    EXPECT_EQ(c.value(), c.want);
+    EXPECT_TRUE(printedLine(saveFile("Ann.prof") + ": " + c.line));
+    EXPECT_EQ(p.bladOdczytu, TProfile::kReadWhole);
+    EXPECT_EQ(p.loadMessage, "");
+    EXPECT_TRUE(copies().empty());
   }
 }
 

@@ -95,7 +95,7 @@ TEST_F(SaveHeaderTest, TheHeaderComesBack) {
   struct Case {
     int cash;
     int loaded;
-  } cases[] = {{210, 250}, {-290, -250}, {16777177, 16777216}, {16777176, 16777216}};
+  } cases[] = {{210, 250}, {-20, 20}, {16777177, 16777216}, {16777176, 16777216}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cash);
     KasaGracza->cash = c.cash;

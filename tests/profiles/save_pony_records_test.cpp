@@ -356,15 +356,16 @@ TEST_F(PonyRecordsTest, WholeNumbersAreCutTowardZero) {
   struct Case {
     const char* text;
     int whole;
-  } cases[] = {{"12.9", 12}, {"-2.5", -2}, {"2.99999999", 3}, {"-0.5", 0}};
+    int age, pregnancy;  // kept within what the game gives: no age below 0, stages 0 to 9
+  } cases[] = {{"12.9", 12, 12, 9}, {"-2.5", -2, 0, 0}, {"2.99999999", 3, 3, 3}, {"-0.5", 0, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const std::string v = c.text;
     auto k = loadBlock("Osobowosc{\nwiek=" + v + "\n}\nInne{\nciaza=" + v + "\nd=" + v +
                        "\n}\nKariera{\npraca=" + v + "\n}\nOsiagniecia{\nwygraneWyscigi=" + v +
                        "\n}\nczasy{\nczasSpania=" + v + "\n}\n");
-    EXPECT_EQ(k->wiek, c.whole);
-    EXPECT_EQ(k->ciaza, c.whole);
+    EXPECT_EQ(k->wiek, c.age);
+    EXPECT_EQ(k->ciaza, c.pregnancy);
     EXPECT_EQ(k->d, c.whole);
     EXPECT_EQ(k->praca, c.whole);
     EXPECT_EQ(k->WygraneWyscigi, c.whole);
