@@ -114,9 +114,11 @@ int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
     globalMusicUpdate();
     run(steps.zapiszQuestyD);
     if (miejsceStartu == "WESELE") run(steps.zapiszWesele);
+    globalMusicUpdate();
+    printSince(start);
     s.out.group("Profile", "Kucyki");
     run(steps.zapiszKucyki);
-    printSince(start);
+    // The farm follows the last pony at once.
     run(steps.zapiszFarme);
     run(steps.zapiszChmury);
     run(steps.zapiszGazete);

@@ -4,6 +4,7 @@
 #include "farm/chmura.h"
 #include "park/wesele.h"
 #include "profile_fixture.h"
+#include "progress_lines.h"
 #include "profiles/profile.h"
 #include "support/save_fault.h"
 #include "support/temp_dir.h"
@@ -104,6 +105,35 @@ TEST_F(SaveFrameTest, AGameSavedLoadedAndSavedAgainIsTheSameFile) {
     EXPECT_EQ(saveAndRead(p, "pelny"), first);
   }
   wesele.reset();
+}
+
+// The pony block opens with one progress line, after the wedding party's group when there
+// is one; the farm follows the last pony with no line between them.
+TEST_F(SaveFrameTest, OneProgressLineOpensThePonyBlockAndNoneClosesIt) {
+  saveSteps() = defaultSaveSteps();
+  saveSteps().setup3d = nullptr;
+  saveSteps().tickLoadScreen = nullptr;
+  struct Case {
+    const char* place;
+    int ponies;
+    const char* before;  // the last key written before the block
+    const char* last;    // the last key of the block
+  } cases[] = {
+      {"FARMA", 0, "profile::questyd", "profile::kucyki{"},
+      {"WESELE", 0, "profile::wesele::mlodykucyk2", "profile::kucyki{"},
+      {"FARMA", 2, "profile::questyd", "profile::kucyki::kucyk_1::jedzenie::aktualny"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.ponies));
+    wyczyscKucyki();
+    for (int i = 0; i < c.ponies; ++i) pony("Mira", 0);
+    TProfile p;
+    p.fileName = "Ann.prof";
+    p.miejsceStartu = c.place;
+    const profiletest::ProgressLines lines(p, printed);
+    EXPECT_EQ(lines.between(c.before, "profile::kucyki{"), 1);
+    EXPECT_EQ(lines.between(c.last, "profile::farma{"), 0);
+  }
 }
 
 TEST_F(SaveFrameTest, AFailedWriteKeepsTheOldFileAndTheTimeOfTheLastSave) {
@@ -220,15 +250,24 @@ TEST_F(SaveFrameTest, AFullLoadRunsItsStagesInOrder) {
 }
 
 TEST_F(SaveFrameTest, TheLoadingBarMovesThreeSegmentsInEitherModeOnlyWhenAsked) {
-  for (const char* kind : {"pelny", "niePelny"})
+  // A save without a game, whole or damaged, ticks once before the farm's 3D set-up and
+  // twice after it; a full save after its farm, after its ponies and before its calendar.
+  const std::vector<std::string> noGame = {"tick", "setup3d", "tick", "tick"};
+  for (const char* kind : {"pelny", "niePelny", "an empty file", "no file"})
     for (int tick : {0, 1}) {
       SCOPED_TRACE(std::string(kind) + " " + std::to_string(tick));
       TProfile p;
       p.fileName = "Ann.prof";
-      p.SaveProfile(kind, "");
+      p.SaveProfile(std::string(kind) == "pelny" ? "pelny" : "niePelny", "");
+      if (std::string(kind) == "an empty file") testutil::writeFile(saveFile("Ann.prof"), "");
+      if (std::string(kind) == "no file") plat::deleteFile(saveFile("Ann.prof"));
       ticks = 0;
+      steps.clear();
       p.LoadProfile(0, 0, tick);
       EXPECT_EQ(ticks, 3 * tick);
+      if (tick == 1 && std::string(kind) != "pelny") {
+        EXPECT_EQ(steps, noGame);
+      }
     }
 }
 
