@@ -87,7 +87,9 @@ int TFarma::przewijanie() {
   if (mouse && mouse->leftHolded && (mouse->vx != 0 || mouse->vy != 0))
     moveFarm(static_cast<int>(static_cast<float>(-mouse->vx) * 1.5f),
              static_cast<int>(static_cast<float>(-mouse->vy) * 1.5f));
-  const int px = plat::mouseX(), py = plat::mouseY();
+  // A pointer that has left the window scrolls nothing.
+  const bool inside = plat::pointerInWindow();
+  const int px = inside ? plat::mouseX() : 400, py = inside ? plat::mouseY() : 300;
   if (px <= 0 || plat::keyDown(kLeft)) moveFarm(-kEdgeStep, 0);
   if (px >= 799 || plat::keyDown(kRight)) moveFarm(kEdgeStep, 0);
   if (py <= 0 || plat::keyDown(kUp)) moveFarm(0, -kEdgeStep);
@@ -158,6 +160,7 @@ int TFarma::start(int tip) {
   if (!tutorialScenario() && gornegui && gornegui->button) gornegui->button->SetState(0, 0);
   wPetli = 1;
 
+  places::Stay stay("FARMA");
   for (;;) {
     places::enter("FARMA");
     modal::frameStart();

@@ -88,6 +88,9 @@ TOrganizujSlub::TOrganizujSlub()
   butt->AddItem(CreateAnimButton(2, "gfx/budowanie/but-ok-s.png", {0, 1},
                                  CreateDim(730, 527, 0, 0, 0, 1, 1, 0), 1));
   listwa = organizujSlubLoad("gfx/gui/panel01.png");
+  // Centred on the point it is drawn at, like every window's title strip, so the title
+  // centred on the same x stands on it.
+  if (listwa) listwa->midHandle();
   panelik2 = organizujSlubLoad("gfx/gui/panel2.png");
   for (int i = 0; i < 3; ++i)
     tort[i] = organizujSlubLoad("gfx/gui/wesele/tort" + std::to_string(i + 1) + ".png");

@@ -119,6 +119,7 @@ int TPark::start(const std::shared_ptr<TKucyk>& pony) {
   numerCentrKucyka = 0;
   if (parkGui) parkGui->przelaczNaFarme = 0;
 
+  places::Stay stay("PARK");
   for (bool koniec = false; !koniec;) {
     places::enter("PARK");
     modal::frameStart();
@@ -146,7 +147,9 @@ int TPark::start(const std::shared_ptr<TKucyk>& pony) {
       celPoFade = 1;
       dFade = 1;
     }
-    const int px = plat::mouseX(), py = plat::mouseY();
+    // A pointer that has left the window scrolls nothing.
+    const bool inside = plat::pointerInWindow();
+    const int px = inside ? plat::mouseX() : 400, py = inside ? plat::mouseY() : 300;
     if (px <= 0 || plat::keyDown(kLeft)) moveFarm(-kParkPetlaEdgeStep, 0);
     if (px >= 799 || plat::keyDown(kRight)) moveFarm(kParkPetlaEdgeStep, 0);
     if (py <= 0 || plat::keyDown(kUp)) moveFarm(0, -kParkPetlaEdgeStep);

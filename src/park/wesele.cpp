@@ -204,6 +204,7 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
   globalMusicStop();
   playMusic();
 
+  places::Stay stay("WESELE");
   for (bool koniec = false; !koniec;) {
     places::enter("WESELE");
     modal::frameStart();
@@ -247,7 +248,9 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
       if (gameMenu) gameMenu->start("WESELE");
       if (globalSnd) globalSnd->click();
     }
-    const int px = plat::mouseX(), py = plat::mouseY();
+    // A pointer that has left the window scrolls nothing.
+    const bool inside = plat::pointerInWindow();
+    const int px = inside ? plat::mouseX() : 400, py = inside ? plat::mouseY() : 300;
     if (px <= 0 || plat::keyDown(kLeft)) moveFarm(-kWeseleEdgeStep, 0);
     if (px >= 799 || plat::keyDown(kRight)) moveFarm(kWeseleEdgeStep, 0);
     if (py <= 0 || plat::keyDown(kUp)) moveFarm(0, -kWeseleEdgeStep);

@@ -35,6 +35,7 @@ struct Input {
   std::array<bool, kButtons> buttonDown{};
   std::array<int, kButtons> buttonHits{};
   bool pointerVisible = true;
+  bool pointerInside = true;
 };
 Input in;
 
@@ -248,6 +249,16 @@ void typeText(const char* s) {
   }
 }
 
+// Motion outside the window comes while a held button keeps the pointer captured.
+bool insideWindow(int x, int y) {
+  const unsigned id = internal::windowId();
+  SDL_Window* w = id != 0 ? SDL_GetWindowFromID(id) : nullptr;
+  if (!w) return true;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  return x >= 0 && y >= 0 && x < ww && y < wh;
+}
+
 void mouseAt(int x, int y) {
   internal::windowToPicture(x, y);
   in.mouseX = x;
@@ -312,6 +323,8 @@ void dropKeyPresses() {
   in.presses.clear();
 }
 
+void dropButtonHits() { in.buttonHits.fill(0); }
+
 int mouseX() { return in.mouseX; }
 int mouseY() { return in.mouseY; }
 int mouseZ() { return in.mouseZ; }
@@ -353,6 +366,8 @@ void hidePointer() {
 
 bool pointerVisible() { return in.pointerVisible; }
 
+bool pointerInWindow() { return in.pointerInside; }
+
 namespace {
 
 // Set by tests that drive the game with injected input: the window system's own pointer,
@@ -373,7 +388,8 @@ bool fromDevices(const SDL_Event& e) {
       return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
              e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
              e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-             e.window.event == SDL_WINDOWEVENT_RESTORED;
+             e.window.event == SDL_WINDOWEVENT_RESTORED ||
+             e.window.event == SDL_WINDOWEVENT_ENTER || e.window.event == SDL_WINDOWEVENT_LEAVE;
     default:
       return false;
   }
@@ -411,6 +427,7 @@ void handleEvent(const void* sdlEvent) {
       break;
     case SDL_MOUSEMOTION:
       if (foreign(e.motion.windowID)) return;
+      in.pointerInside = insideWindow(e.motion.x, e.motion.y);
       mouseAt(e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -434,6 +451,12 @@ void handleEvent(const void* sdlEvent) {
         case SDL_WINDOWEVENT_RESTORED:
           onFocus(true);
           break;
+        case SDL_WINDOWEVENT_ENTER:
+          in.pointerInside = true;
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          in.pointerInside = false;
+          break;
         default:
           break;
       }
@@ -455,10 +478,12 @@ void charEvent(int codepoint) { pushChar(codepoint); }
 void mouseMove(int x, int y) {
   in.mouseX = x;
   in.mouseY = y;
+  in.pointerInside = true;
 }
 void mouseButton(int button, bool down) { onButton(button, down); }
 void mouseWheel(int dz) { in.mouseZ += dz; }
 void focusEvent(bool gained) { onFocus(gained); }
+void pointerEvent(bool entered) { in.pointerInside = entered; }
 void quitEvent() { onQuit(); }
 void onlyInjectedInput(bool on) { onlyInjected = on; }
 

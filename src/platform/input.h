@@ -21,6 +21,8 @@ int getChar();
 void flushKeys();
 // Forgets the key presses and typed characters not read yet; keys held down stay down.
 void dropKeyPresses();
+// Forgets the mouse-button clicks not read yet; buttons held down stay down.
+void dropButtonHits();
 
 int mouseX();
 int mouseY();
@@ -33,6 +35,9 @@ void moveMouse(int x, int y);
 void showPointer();
 void hidePointer();
 bool pointerVisible();
+// False while the pointer is outside the window (a windowed game); mouseX and mouseY then
+// still hold where it left.
+bool pointerInWindow();
 
 // Test hooks: feed the same state the window events feed.
 namespace test {
@@ -42,6 +47,7 @@ void mouseMove(int x, int y);
 void mouseButton(int button, bool down);
 void mouseWheel(int dz);
 void focusEvent(bool gained);
+void pointerEvent(bool entered);
 void quitEvent();
 // While on, the event pump drops the window system's keys, pointer and focus changes.
 void onlyInjectedInput(bool on);

@@ -301,6 +301,7 @@ int TTworzenieKuca::pokaz(const std::list<std::shared_ptr<TKuc>>& list) {
   wylaczPraweGuziki();
   czas = plat::millis() + 1000;
   krok = 0;
+  places::Stay stay("TWORZENIE");
   while (wyjscie == 0) {
     places::enter("TWORZENIE");
     // The camera's render clears the picture.

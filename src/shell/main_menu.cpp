@@ -297,6 +297,7 @@ int TMainMenu::start(const std::string& marker) {
   // Left alone, the menu shows the same picture frame after frame: it is drawn once and
   // presented again until something in it moves.
   plat::StillFrame frame;
+  places::Stay stay("MENU");
   while (!done) {
     places::enter("MENU");
     modal::frameStart();

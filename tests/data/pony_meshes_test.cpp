@@ -83,6 +83,61 @@ TEST(PonyMeshes, EachIsOneClosedSurfaceWoundOneWay) {
   }
 }
 
+// Whether a point lies inside the closed mesh: a ray from it crosses the surface an odd
+// number of times.
+bool insideMesh(const b3d::MeshData& m, const Pos& q) {
+  const float d[3] = {0.5773f, 0.6113f, 0.5414f};
+  const auto sub = [](const Pos& a, const Pos& b) {
+    return Pos{a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+  };
+  const auto cross = [](const float* a, const float* b) {
+    return Pos{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  };
+  const auto dot = [](const float* a, const float* b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+  };
+  int crossings = 0;
+  for (const auto& s : m.surfaces)
+    for (const auto& t : s.tris) {
+      const Pos& a = m.vertices.verts[std::size_t(t[0])].pos;
+      const Pos e1 = sub(m.vertices.verts[std::size_t(t[1])].pos, a);
+      const Pos e2 = sub(m.vertices.verts[std::size_t(t[2])].pos, a);
+      const Pos p = cross(d, e2.data());
+      const float det = dot(e1.data(), p.data());
+      if (std::abs(det) < 1e-9f) continue;
+      const Pos tv = sub(q, a);
+      const float u = dot(tv.data(), p.data()) / det;
+      if (u < 0 || u > 1) continue;
+      const Pos qv = cross(tv.data(), e1.data());
+      const float v = dot(d, qv.data()) / det;
+      if (v < 0 || u + v > 1) continue;
+      if (dot(e2.data(), qv.data()) / det > 0) ++crossings;
+    }
+  return crossings % 2 == 1;
+}
+
+// Every vertex carries a normal of length 1 (the lighting cannot shade a zero one), and
+// it points out of the surface: a short step along it leaves the solid.
+TEST(PonyMeshes, NormalsHaveUnitLengthAndPointOut) {
+  for (const auto& [name, m] : meshes()) {
+    SCOPED_TRACE(name);
+    const b3d::MeshData& mesh = *m.roots[0].mesh;
+    ASSERT_TRUE(mesh.vertices.flags & 1);
+    int badLength = 0, tried = 0, outward = 0;
+    for (std::size_t i = 0; i < mesh.vertices.verts.size(); ++i) {
+      const auto& x = mesh.vertices.verts[i];
+      const auto& n = x.normal;
+      const float l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+      badLength += std::abs(l - 1) > 1e-3f;
+      if (i % 7 != 0) continue;
+      ++tried;
+      outward += !insideMesh(mesh, {x.pos[0] + n[0], x.pos[1] + n[1], x.pos[2] + n[2]});
+    }
+    EXPECT_EQ(badLength, 0);
+    EXPECT_GT(outward, tried * 19 / 20) << tried;
+  }
+}
+
 struct Box {
   float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
   void add(float x, float y, float z) {

@@ -1,8 +1,10 @@
 // Pictures of meshes rendered through a camera, alone and between 2D drawing.
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -422,6 +424,48 @@ TEST_F(MeshRender, PonyShowsTheLastPoseAndSkinsOnlyAChangedOne) {
   frame();
   fresh->Update();
   EXPECT_TRUE(picture() == moved);
+}
+
+// The party's disc jockey, the one starter model drawn without a texture, takes the light
+// of a point lamp like the farm's: shaded across its body and nowhere black, which it is
+// not when its normals have no length.
+TEST_F(MeshRender, StarterDiscJockeyIsShadedByAPointLight) {
+  const b3d::Model* dj = nullptr;
+  static const auto all = b3d::starterMeshes();
+  for (const auto& [name, model] : all)
+    if (name == "dj.b3d") dj = &model;
+  ASSERT_TRUE(dj);
+  auto mesh = b3dtest::load(*dj);
+  ASSERT_TRUE(mesh);
+  const float s = 4 / (b3d::kPonyTop - b3d::kPonyGround);
+  mesh->ScaleEntity(s, s, s);
+  mesh->RotateEntity(0, 90, 0);
+  mesh->PositionEntity(0, -s * (b3d::kPonyTop + b3d::kPonyGround) / 2, 6);
+  auto lamp = TLight::CreateLight(2);
+  lamp->PositionEntity(-4, 5, 0);
+  lamp->LightRange(10);
+  TGlobal::AmbientLight(120, 120, 120);
+  frame();
+  mesh->Update();
+  auto pm = plat::grabPixmap(0, 0, kWidth, kHeight);
+  ASSERT_TRUE(pm);
+  int shown = 0, black = 0;
+  std::uint32_t brightest = 0;
+  std::set<std::uint32_t> shades;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t p = pm->readPixel(x, y) & 0xFFFFFFu;
+      if (p == 0x000040u) continue;  // the clear colour
+      ++shown;
+      black += red(p) < 16 && green(p) < 16 && blue(p) < 16;
+      brightest = std::max(brightest, red(p));
+      shades.insert(p);
+    }
+  ASSERT_GT(shown, 2000);
+  EXPECT_EQ(black, 0);
+  // Ambient alone gives its brush red 0.7 x 120 = 84 everywhere.
+  EXPECT_GT(brightest, 84u + 60u);
+  EXPECT_GT(shades.size(), 30u);
 }
 
 TEST_F(MeshRender, RenderPassDrawsTheListOnlyWhenAsked) {

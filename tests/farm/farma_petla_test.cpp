@@ -153,6 +153,21 @@ TEST_F(LoopTest, ScrollingByDragEdgesAndKeys) {
       {"left edge with Right held at origin 0", 0, 0,
        [] { plat::test::mouseMove(0, 300); plat::test::keyEvent(39, true); }, 10},
       {"Down held", 1000, 0, [] { plat::test::keyEvent(40, true); }, 0},
+      {"pointer on the right edge", 1000, 0, [] { plat::test::mouseMove(799, 300); }, 10},
+      // A windowed game: the pointer left through the right edge and is elsewhere.
+      {"pointer left the window at the right edge", 1000, 0,
+       [] {
+         plat::test::mouseMove(799, 300);
+         plat::test::pointerEvent(false);
+       },
+       0},
+      {"pointer outside the window with Left held", 1000, 0,
+       [] {
+         plat::test::mouseMove(799, 300);
+         plat::test::pointerEvent(false);
+         plat::test::keyEvent(37, true);
+       },
+       -10},
       {"shower pointer", 1000, 7, [] { plat::test::keyEvent(39, true); }, 0},
       {"brush pointer", 1000, 8, [] { plat::test::keyEvent(37, true); }, 0},
   };

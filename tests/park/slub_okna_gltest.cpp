@@ -134,6 +134,39 @@ TEST_F(WeddingWindowsTest, OkBooksOnceThoughClickedAgainWhileTheWindowFades) {
   EXPECT_EQ(organiser->fade, 0.0f);
 }
 
+// The title is centred on x 400 just under the top of the window, so its strip stands
+// centred there too (the strip is 360 pixels wide, as the title strip of every window).
+TEST_F(WeddingWindowsTest, TheTitleStripStandsCentredUnderTheTitle) {
+  ASSERT_TRUE(plat::createDirs(dir.file("gfx/gui")));
+  auto strip = plat::createPixmap(360, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 360; ++x) strip->writePixel(x, y, 0xFFFFFF00u);
+  ASSERT_TRUE(plat::savePixmapPNG(*strip, dir.file("gfx/gui/panel01.png")));
+  organiser = std::make_shared<CountingOrganiser>();
+  organizowanieSlubu = organiser;
+  std::shared_ptr<plat::Pixmap> shot;
+  script[3] = [&] {
+    const float open = organiser->fade;
+    organiser->fade = 1;
+    plat::cls();
+    organiser->draw();
+    organiser->fade = open;
+    shot = plat::grabPixmap(0, 0, 800, 600);
+    plat::test::keyEvent(27, true);
+  };
+  script[4] = [] { plat::test::keyEvent(27, false); };
+  organiser->start(pony("FARMA", 300, 300), pony("FARMA", 340, 300));
+  ASSERT_TRUE(shot);
+  const auto yellow = [&](int x, int y) {
+    return (shot->readPixel(x, y) & 0xFFFFFFu) == 0xFFFF00u;
+  };
+  // Left and right of the title's middle, and past the strip's ends.
+  EXPECT_TRUE(yellow(250, 30));
+  EXPECT_TRUE(yellow(550, 30));
+  EXPECT_FALSE(yellow(200, 30));
+  EXPECT_FALSE(yellow(700, 60));
+}
+
 }  // namespace
 
 }  // namespace slub_okna_gltest

@@ -1,9 +1,9 @@
 // A wedding party after the real start-up: on the pasture scenario two of the player's
 // ponies marry at 16:00 with four invited guests; the ceremony ends with a click, the
 // couple walks in, the gifts fly, the gift money is paid, the player selects a pony, fires
-// rockets, throws confetti, walks it, drags the view and leaves; everyone goes home. The
-// clock is stepped, the seed fixed and no quest or random event falls due. Runs in a
-// process of its own.
+// rockets, throws confetti, walks it, drags the view, jumps it through the map window and
+// leaves; everyone goes home. The clock is stepped, the seed fixed and no quest or random
+// event falls due. Runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,7 +37,7 @@ namespace {
 std::shared_ptr<TKucyk> A, B, still;
 int stage = 0, waited = 0, frames = 0;
 int cashBefore = 0, fun = 0, leaveFrames = 0;
-int stillMapX = 0, stillMapY = 0;
+int stillMapX = 0, stillMapY = 0, viewX = 0, viewY = 0;
 std::string out;
 
 void press(int x, int y) {
@@ -161,10 +161,26 @@ void partyFrame() {
         out += " dragged=" + std::to_string(128 * wesele->ox + wesele->osx > 0);
         out += " kept=" + std::to_string(std::abs(still->mapx - stillMapX) <= 3 &&
                                          std::abs(still->mapy - stillMapY) <= 3);
+        // The map window's jump: the view goes far, the ponies stay on their ground.
+        stillMapX = still->mapx;
+        stillMapY = still->mapy;
+        viewX = 128 * wesele->ox + wesele->osx;
+        viewY = 128 * wesele->oy + wesele->osy;
       }
-      click(27, 140, 545);  // leave
-      click(35, 230, 365);  // OK in the leave window
-      if (waited == 38) stage = 5;
+      click(27, 490, 12);  // the top bar's Map; its window opens at the release
+      if (waited == 30) plat::test::mouseMove(600, 480);
+      if (waited == 31) plat::test::mouseButton(1, true);
+      if (waited == 32) release();  // the window closes
+      if (waited == 34) {
+        still->makeScreenCoords();
+        const int vx = 128 * wesele->ox + wesele->osx, vy = 128 * wesele->oy + wesele->osy;
+        out += " jumped=" + std::to_string(std::abs(vx - viewX) + std::abs(vy - viewY) > 200);
+        out += " jumpKept=" + std::to_string(std::abs(still->mapx - stillMapX) <= 3 &&
+                                             std::abs(still->mapy - stillMapY) <= 3);
+      }
+      click(35, 140, 545);  // leave
+      click(43, 230, 365);  // OK in the leave window
+      if (waited == 46) stage = 5;
       break;
     }
     case 5:
@@ -253,7 +269,8 @@ TEST(WeseleFlow, TheCoupleCelebratesIsGivenGiftsPlaysAndEveryoneGoesHome) {
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, play, partyFrame)),
               ::testing::ExitedWithCode(0),
               "flow: start=1 fun=3 hearts=1 sparks=1 gifts=1 absent=1 selected=1 rockets=3 "
-              "confetti=1 walk=1 marker=1 dragged=1 kept=1 black=1 ended=1 farm=1 home=1 "
+              "confetti=1 walk=1 marker=1 dragged=1 kept=1 jumped=1 jumpKept=1 black=1 ended=1 "
+              "farm=1 home=1 "
               "strangers=1 married=1 boxes=0 leaks=0\n");
 }
 

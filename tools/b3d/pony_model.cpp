@@ -888,6 +888,33 @@ std::vector<Shape> tailCarriers() {
            0, kTail3, Region::Hair}};
 }
 
+// Smooth vertex normals, winding as the engine reads it: the normal of triangle (a, b, c)
+// is (b - a) x (c - b), weighted by its area and summed at every corner's position, so the
+// copies of a vertex on a texture border share one normal. Without them the lighting
+// normalises zero vectors and a model may come out black.
+void smoothNormals(MeshData& m) {
+  std::vector<Vertex>& verts = m.vertices.verts;
+  std::map<std::array<float, 3>, V3> sums;
+  const auto at = [&verts](std::int32_t i) {
+    const auto& p = verts[std::size_t(i)].pos;
+    return V3{p[0], p[1], p[2]};
+  };
+  for (const Triangles& s : m.surfaces)
+    for (const auto& t : s.tris) {
+      const V3 a = at(t[0]), b = at(t[1]), c = at(t[2]);
+      const V3 n = cross(b - a, c - b);
+      for (std::int32_t i : t) {
+        V3& sum = sums[verts[std::size_t(i)].pos];
+        sum = sum + n;
+      }
+    }
+  for (Vertex& v : verts) {
+    const V3 n = unit(sums[v.pos]);
+    v.normal = {n.x, n.y, n.z};
+  }
+  m.vertices.flags |= 1;
+}
+
 }  // namespace
 
 Model ponyModel(PonyPart part, int variant) {
@@ -921,6 +948,7 @@ Model ponyModel(PonyPart part, int variant) {
     }
   }
   model.brushes.push_back(brush);
+  smoothNormals(built.mesh);
 
   Node root;
   root.name = name;

@@ -42,16 +42,6 @@ std::string text(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
-// Puts the view's centre at map point (px, py) within the map; 800 x 600 pixels are seen.
-void centreView(int px, int py, int tilesW, int tilesH, int& ox, int& oy, int& osx, int& osy) {
-  const int x = std::clamp(px - 400, 0, std::max(0, tilesW * 128 - 800));
-  const int y = std::clamp(py - 300, 0, std::max(0, tilesH * 128 - 600));
-  ox = x / 128;
-  osx = x % 128;
-  oy = y / 128;
-  osy = y % 128;
-}
-
 void queue(int layer, const std::shared_ptr<plat::Image>& img, int x, int y, int apply, float s) {
   if (!img || !zBuffer) return;
   zBuffer->addImage(layer, img, 0, x, y, apply, 1, 255, 255, 255, 0, s, s, -1);
@@ -188,7 +178,8 @@ int TMiniMap::update() {
     }
   }
   if (Miejsce == "WESELE" && wesele) {
-    centreView(px, py, szerokosc, wysokosc, wesele->ox, wesele->oy, wesele->osx, wesele->osy);
+    // As in the park: the party's ponies and attractions move with its view.
+    weseleCentruj(px, py);
     ox = wesele->ox;
     oy = wesele->oy;
     osx = wesele->osx;

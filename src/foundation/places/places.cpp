@@ -24,9 +24,14 @@ void enter(const std::string& name) {
   if (entered() == name) return;
   entered() = name;
   plat::dropKeyPresses();
+  plat::dropButtonHits();
 }
 
 const std::string& current() { return entered(); }
+
+Stay::Stay(const std::string& name) : previous_(entered()) { enter(name); }
+
+Stay::~Stay() { enter(previous_); }
 
 void add(const std::string& name, Scene scene) { registry()[name] = std::move(scene); }
 

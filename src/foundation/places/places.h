@@ -28,12 +28,27 @@ struct Scene {
 void add(const std::string& name, Scene scene);
 void remove(const std::string& name);
 // The screen the player is on changes to `name` (the main menu, the creator, the farm, the
-// park and the wedding party call it at the top of each frame). A change
-// drops the key presses and typed characters not read yet, so a key struck on one screen
-// does not act on the next; keys held down stay down.
+// park and the wedding party call it at the top of each frame). A change drops the key
+// presses, typed characters and mouse-button clicks not read yet, so input struck on one
+// screen does not act on the next; keys and buttons held down stay down.
 void enter(const std::string& name);
 // The name last entered; empty before the first.
 const std::string& current();
+
+// A screen's loop holds one while it runs: `name` is entered, and when the loop ends the
+// screen it was opened from is entered again. A screen opened in the middle of another's
+// frame returns into that frame, so without this the rest of the frame would read what was
+// struck on the closed screen.
+class Stay {
+ public:
+  explicit Stay(const std::string& name);
+  ~Stay();
+  Stay(const Stay&) = delete;
+  Stay& operator=(const Stay&) = delete;
+
+ private:
+  std::string previous_;
+};
 
 // Null for a place nobody registered.
 const Scene* find(const std::string& name);

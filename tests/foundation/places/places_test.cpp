@@ -97,3 +97,38 @@ TEST(PlaceChange, PendingKeysAndTypedCharactersStayOnTheScreenTheyWereStruckOn) 
   plat::flushKeys();
   places::enter("");
 }
+
+// A screen opened in the middle of another's frame returns into that frame: what was struck
+// on it and not read there (Escape, a click) does not reach the rest of the outer frame,
+// while what is struck after the return is read. A button held through both changes stays
+// down.
+TEST(PlaceChange, AScreenThatClosesLeavesItsUnreadKeysAndClicksBehind) {
+  plat::flushKeys();
+  plat::flushMouse();
+  places::enter("OUTER");
+  {
+    places::Stay inner("INNER");
+    EXPECT_EQ(places::current(), "INNER");
+    plat::test::keyEvent(27, true);
+    plat::test::keyEvent(27, false);
+    plat::test::mouseButton(1, true);
+    plat::test::mouseButton(2, true);
+    plat::test::mouseButton(2, false);
+  }
+  EXPECT_EQ(places::current(), "OUTER");
+  EXPECT_EQ(plat::keyHit(27), 0);
+  EXPECT_EQ(plat::getChar(), 0);
+  EXPECT_EQ(plat::mouseHit(1), 0);
+  EXPECT_EQ(plat::mouseHit(2), 0);
+  EXPECT_TRUE(plat::mouseDown(1));
+
+  plat::test::keyEvent(27, true);
+  plat::test::mouseButton(2, true);
+  places::enter("OUTER");
+  EXPECT_EQ(plat::keyHit(27), 1);
+  EXPECT_EQ(plat::mouseHit(2), 1);
+
+  plat::flushKeys();
+  plat::flushMouse();
+  places::enter("");
+}
