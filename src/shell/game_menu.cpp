@@ -27,6 +27,7 @@
 #include "platform/keys.h"
 #include "ponies/kucyk.h"
 #include "profiles/profile_manager.h"
+#include "shell/main_menu.h"
 #include "shell/user_folders.h"
 #include "shell/ustawienia.h"
 #include "world/world_time.h"
@@ -181,5 +182,7 @@ void TGameMenu::save() {
     // The player must know the game was not kept.
     TInfo notice2;
     notice2.start(nullptr, gameMenuText("Teksty::profileManager", "bladZapisu"), miejsce);
+  } else {
+    tellUnplacedToys(miejsce);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "economy/konstrukt.h"
 #include "farm/farma.h"
+#include "farm/stawiacz.h"
 #include "farm/swiatelko.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
@@ -109,6 +110,21 @@ void setProfilePlace(const std::string& place) {
 
 int saveProfileGame() {
   return profileChosen() ? profileManager->actProfile->SaveProfile("pelny", "") : 0;
+}
+
+std::string unplacedToysNotice() {
+  const long long value = stawiacz ? stawiacz->pendingValue() : 0;
+  if (value <= 0) return "";
+  const std::string text =
+      Teksty ? GetTSCStringKey(Teksty, "Teksty::profileManager", "zwrotZabawek", 0) : "";
+  return text + std::to_string(value) + " $.";
+}
+
+void tellUnplacedToys(const std::string& place) {
+  const std::string text = unplacedToysNotice();
+  if (text.empty()) return;
+  TInfo notice;
+  notice.start(nullptr, text, place);
 }
 
 int TMainMenu::setup() {

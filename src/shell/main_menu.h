@@ -71,3 +71,8 @@ std::string profilePlace();
 void setProfilePlace(const std::string& place);
 // Full save of the current profile's game: 0 saved (or no profile), -1 not saved.
 int saveProfileGame();
+// A saved game keeps no toy that waits to be placed, only its price as money. After a save
+// with such toys the player reads this notice (empty when there were none).
+std::string unplacedToysNotice();
+// Shows that notice over the place's scene when there is one.
+void tellUnplacedToys(const std::string& place);

@@ -149,6 +149,8 @@ void TPytanie::onAnswer(int yes) {
     wynik_ = -1;
     TInfo notice;
     notice.start(nullptr, saveQuestionText("Teksty::profileManager", "bladZapisu"), "");
+  } else {
+    tellUnplacedToys("");
   }
 }
 

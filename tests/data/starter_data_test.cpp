@@ -145,6 +145,7 @@ TEST(StarterData, ShellTextsHoldTheKeysTheShellReads) {
       {"Teksty::profileManager", "bladZapisu"},                  {"Teksty::profileManager", "odczytBezGry"},
       {"Teksty::profileManager", "odczytKucyki"},                {"Teksty::profileManager", "odczytCzesc"},
       {"Teksty::profileManager", "odczytKopia"},                 {"Teksty::profileManager", "odczytBezKopii"},
+      {"Teksty::profileManager", "zwrotZabawek"},
   };
   for (const auto& [group, key] : keys) EXPECT_TRUE(has(t, group, key)) << group << "::" << key;
   // Every wish kind has its name and both explanations.

@@ -86,7 +86,8 @@ Seen look(const plat::Pixmap& pm, int cx) {
       s.left = std::min(s.left, x);
       s.right = std::max(s.right, x);
       const int r = int((v >> 16) & 0xFF), g = int((v >> 8) & 0xFF), b = int(v & 0xFF);
-      if (r > 110 && g > 80 && b < 60 && r > b + 70) ++s.yellow;
+      // Yellow by its hue, lit or in shade: red and green both well above blue.
+      if (r > 110 && g > 80 && r > b + 70 && g > b + 60) ++s.yellow;
     }
   for (int y = s.bottom - 12; y <= s.bottom - 5 && y >= 0; ++y)
     for (int x = x0; x < x1; ++x) {

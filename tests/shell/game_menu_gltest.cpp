@@ -2,7 +2,9 @@
 // back to the main menu, and a save that fails.
 #include <map>
 
+#include "economy/artykuly.h"
 #include "farm/farm_places.h"
+#include "farm/stawiacz.h"
 #include "foundation/places/places.h"
 #include "foundation/text/teksty.h"
 #include "foundation/widgets/button.h"
@@ -172,6 +174,31 @@ TEST_F(GameMenuTest, AFailedSaveIsReportedOverTheScene) {
   // The menu closed by frame 50; the notice kept the loop going until its OK.
   EXPECT_GE(frames, 71);
   EXPECT_EQ(closedAt, 70);
+}
+
+// A save while a bought toy waits to be placed: the notice of its price, kept as money in
+// the saved game, holds the loop until its OK.
+TEST_F(GameMenuTest, ASaveWithAToyWaitingToBePlacedTellsWhatItCost) {
+  const auto oldPlacer = stawiacz;
+  stawiacz = std::make_shared<TStawiacz>();
+  auto toy = std::make_shared<TZabawka>();
+  toy->typ = "rakieta";
+  toy->Cena = 60;
+  stawiacz->przekaz(toy);
+  stawiacz->Check();
+  int opened = 0;
+  modal::openHook = [&opened] { ++opened; };
+  clickAt(25, kX, kSaveY);
+  script[70] = [] {
+    plat::test::mouseMove(210, 365);  // the notice's OK
+    plat::test::mouseButton(1, true);
+  };
+  script[71] = [] { plat::test::mouseButton(1, false); };
+  ASSERT_NO_THROW(menu->start("FARMA"));
+  stawiacz = oldPlacer;
+  EXPECT_EQ(profile->saves.size(), 1u);
+  EXPECT_EQ(opened, 1);
+  EXPECT_GE(frames, 71);
 }
 
 TEST_F(GameMenuTest, ASuccessfulSaveReturnsAtOnce) {

@@ -4,12 +4,39 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/artykuly.h"
+#include "farm/stawiacz.h"
+#include "foundation/text/teksty.h"
+#include "foundation/tsc/tsc_api.h"
 #include "platform/fs.h"
 #include "shell/main_menu.h"
 #include "shell/user_folders.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+// After a save the player is told what the toys still waiting to be placed cost, as the
+// saved game keeps that money instead of them; with none waiting nothing is told.
+TEST(UnplacedToysTest, TheNoticeNamesWhatTheWaitingToysCost) {
+  const auto oldPlacer = stawiacz;
+  const auto oldTexts = Teksty;
+  stawiacz = std::make_shared<TStawiacz>();
+  Teksty = CreateTSCFile();
+  SetTSCStringKey(Teksty, "Teksty::profileManager", "zwrotZabawek", "Kept as money: ", 0, 0);
+  EXPECT_EQ(unplacedToysNotice(), "");
+  auto toy = [](int price) {
+    auto t = std::make_shared<TZabawka>();
+    t->typ = "rakieta";
+    t->Cena = price;
+    return t;
+  };
+  stawiacz->przekaz(toy(60));
+  stawiacz->przekaz(toy(45));
+  stawiacz->Check();
+  EXPECT_EQ(unplacedToysNotice(), "Kept as money: 105 $.");
+  stawiacz = oldPlacer;
+  Teksty = oldTexts;
+}
 
 TEST(MainMenuPlaceTest, ParkNumberComesFromTheLastDigitWithinTheThreeMaps) {
   struct Case {

@@ -340,6 +340,35 @@ void drawItem(Canvas& c, const Entry& e, Rgba col) {
             true, 24);
 }
 
+// A rocket launcher in two layers with its muzzle at (10, 10), where the rockets leave it:
+// "back" is the tube on its legs, drawn under the flying rockets; "front" the crate of
+// rockets at its foot, drawn over them.
+void drawLauncher(Canvas& c, const Entry& e, Rgba col) {
+  const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  const Rgba dark = shade(col, -0.5f);
+  if (e.label == "front") {
+    const float top = h * 0.58f;
+    c.fillEllipse(w / 2, h - 3, w * 0.48f, 3, rgb(20, 20, 30, 90));
+    c.fillRoundRect(1, top, w - 1, h - 3, 3, dark);
+    c.fillRoundRect(2.5f, top + 1.5f, w - 2.5f, h - 4.5f, 2, col);
+    for (float y : {top + (h - 3 - top) / 3, top + 2 * (h - 3 - top) / 3})
+      c.line(3, y, w - 3, y, 1.2f, shade(col, -0.3f));
+    // Three rocket noses peeping out of the crate.
+    for (float x : {w * 0.3f, w * 0.5f, w * 0.7f})
+      c.fillPolygon({{x - 3, top + 1}, {x, top - 5}, {x + 3, top + 1}}, rgb(225, 40, 50));
+    return;
+  }
+  const float footX = w * 0.55f, footY = h * 0.72f;
+  c.line(footX - 4, footY - 6, 3, h - 4, 3, dark);
+  c.line(footX + 2, footY - 6, w - 4, h - 4, 3, dark);
+  c.line(10, 10, footX, footY, 15, dark);
+  c.line(10, 10, footX, footY, 12, col);
+  // A bright band under the mouth and the dark mouth itself.
+  c.line(12.5f, 15.5f, 14.5f, 19.5f, 12, rgb(235, 200, 60));
+  c.fillEllipse(10, 9, 7.5f, 4.5f, dark);
+  c.fillEllipse(10, 9, 5, 2.8f, rgb(20, 20, 25));
+}
+
 // Something standing on a map: a shadow and a dark dot at the hot spot (its foot), the
 // labelled body above it.
 void drawObject(Canvas& c, const Entry& e, Rgba col) {
@@ -676,6 +705,7 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "card") drawCard(c, e, col);
   else if (k == "shadow" || k == "glow") drawShadow(c, e, col);
   else if (k == "item") drawItem(c, e, col);
+  else if (k == "launcher") drawLauncher(c, e, col);
   else if (k == "logo") drawLogo(c, e, col);
   else if (k == "object") drawObject(c, e, col);
   else if (k == "ground") drawGround(c, e, col);
