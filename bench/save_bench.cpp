@@ -4,8 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "farm/farma.h"
@@ -74,7 +80,46 @@ void BM_LoadProfile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(p.LoadProfile(0, 0, 0));
 }
 
+// Resident memory in kilobytes by a field of /proc/self/status.
+long residentKb(const std::string& field) {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
+  return 0;
+}
+
+// A save that is random bytes (a damaged disk, a stray copy over it), arg megabytes of
+// them: read with errors, kept aside, and a new farm begun. `peak_MB` is how far resident
+// memory rose above where it stood before the load.
+void BM_LoadProfileOfRandomBytes(benchmark::State& state) {
+  TProfile& p = game();
+  const std::string saved = p.fileName;
+  p.fileName = "random.prof";
+  {
+    std::string bytes(static_cast<std::size_t>(state.range(0)) << 20, '\0');
+    std::mt19937_64 rng(50);
+    for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+      const std::uint64_t w = rng();
+      std::memcpy(&bytes[i], &w, 8);
+    }
+    std::ofstream(p.path(), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  double peak = 0;
+  for (auto _ : state) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long start = residentKb("VmRSS:");
+    benchmark::DoNotOptimize(p.LoadProfile(0, 0, 0));
+    peak = std::max(peak, double(residentKb("VmHWM:") - start) / 1024.0);
+  }
+  state.counters["peak_MB"] = peak;
+  std::remove(p.path().c_str());
+  std::remove((p.path() + ".bad").c_str());
+  p.fileName = saved;
+}
+
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadProfileOfRandomBytes)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,10 +17,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "count_allocations.h"
 #include "foundation/tsc/tsc_api.h"
@@ -86,8 +91,77 @@ const std::string& bigText() {
   return text;
 }
 
+// A saved game of many ponies: about 36,000 small groups of 12 keys each, nested three
+// deep under one another (Profile::Kucyki::Kucyk_N::Cechy), numbers as the game writes
+// them. Written by `out`, which takes group openings, closings and keys, so that the same
+// content can be written as an INI file too.
+template <typename Out>
+void manyGroups(Out& out) {
+  static const char* const kSubgroups[] = {"Lokalizacja", "Cechy", "Texturing"};
+  static const char* const kNames[] = {"Komfort", "Szczescie", "Towazystwo", "Glod",
+                                       "Zmeczenie", "Higiena", "wiek", "plec",
+                                       "Rotation", "Position", "stan", "Lokacja"};
+  char number[32];
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  auto keys = [&](int depth) {
+    for (int k = 0; k < 12; ++k) {
+      if (k == 11) {
+        out.key(depth, kNames[k], "\"FARMA\"");
+        continue;
+      }
+      std::snprintf(number, sizeof number, "%#.9g", double(next() % 100000) / 64.0);
+      out.key(depth, kNames[k], number);
+    }
+  };
+  out.open(0, "Profile");
+  out.key(1, "rodzaj", "\"pelny\"");
+  out.open(1, "Kucyki");
+  for (int p = 0; p < 9000; ++p) {
+    out.open(2, "Kucyk_" + std::to_string(p));
+    keys(3);
+    for (const char* sub : kSubgroups) {
+      out.open(3, sub);
+      keys(4);
+      out.close(3);
+    }
+    out.close(2);
+  }
+  out.close(1);
+  out.close(0);
+}
+
+// The shape above as the game writes it.
+struct TscWriter {
+  std::string text;
+  void open(int depth, const std::string& name) {
+    text.append(static_cast<std::size_t>(depth), '\t');
+    text += name + "{\n";
+  }
+  void close(int depth) {
+    text.append(static_cast<std::size_t>(depth), '\t');
+    text += "}\n";
+  }
+  void key(int depth, const char* name, const char* value) {
+    text.append(static_cast<std::size_t>(depth), '\t');
+    text += name;
+    text += '=';
+    text += value;
+    text += '\n';
+  }
+};
+
+const std::string& manyGroupsText() {
+  static const std::string text = [] {
+    TscWriter w;
+    manyGroups(w);
+    return w.text;
+  }();
+  return text;
+}
+
 void BM_ParseAndStore(benchmark::State& state) {
-  const std::string& text = bigText();
+  const std::string& text = state.range(0) == 0 ? bigText() : manyGroupsText();
   for (auto _ : state) {
     auto f = std::make_unique<TTSCFile>();
     f->loadFromText(text);
@@ -100,8 +174,13 @@ void BM_ParseAndStore(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(text.size()));
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+  auto f = std::make_unique<TTSCFile>();
+  f->loadFromText(text);
+  state.counters["groups"] = static_cast<double>(f->GroupList.size());
+  state.counters["keys"] = static_cast<double>(f->KeyList.size());
 }
-BENCHMARK(BM_ParseAndStore)->Unit(benchmark::kMillisecond);
+// Arg 0: the catalogue shape; 1: many small groups.
+BENCHMARK(BM_ParseAndStore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // From the disk: reading and decoding the file, then parse and store.
 void BM_LoadFile(benchmark::State& state) {
@@ -194,6 +273,35 @@ std::string bigIni() {
   return t;
 }
 
+// Many small groups as INI: a section per group named by its whole path.
+struct IniWriter {
+  std::string text;
+  std::vector<std::string> path;
+  void open(int depth, const std::string& name) {
+    path.resize(static_cast<std::size_t>(depth));
+    path.push_back(name);
+    text += '[';
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      if (i > 0) text += '.';
+      text += path[i];
+    }
+    text += "]\n";
+  }
+  void close(int) {}
+  void key(int, const char* name, const char* value) {
+    text += name;
+    text += '=';
+    text += value;
+    text += '\n';
+  }
+};
+
+std::string manyGroupsIni() {
+  IniWriter w;
+  manyGroups(w);
+  return w.text;
+}
+
 int countKey(void* user, const char*, const char*, const char*) {
   ++*static_cast<long*>(user);
   return 1;
@@ -201,6 +309,7 @@ int countKey(void* user, const char*, const char*, const char*) {
 
 // Loading from the disk (the file in the page cache) against inih's parser, whose callback
 // stores nothing, on the same keys. `ratio` above 1 means the game's loader is slower.
+// Arg 0: the catalogue shape; 1: many small groups.
 void BM_LoadTSCFileVsIniParse(benchmark::State& state) {
   BenchDir dir;
   if (dir.path.empty()) {
@@ -208,8 +317,8 @@ void BM_LoadTSCFileVsIniParse(benchmark::State& state) {
     return;
   }
   const std::string tsc = dir.file("big.tsc"), ini = dir.file("big.ini");
-  plat::saveText(tsc, bigText());
-  plat::saveText(ini, bigIni());
+  plat::saveText(tsc, state.range(0) == 0 ? bigText() : manyGroupsText());
+  plat::saveText(ini, state.range(0) == 0 ? bigIni() : manyGroupsIni());
   QuietStdout quiet;
   long keys = 0;
   bench::paired(
@@ -231,7 +340,12 @@ void BM_LoadTSCFileVsIniParse(benchmark::State& state) {
           ? state.counters["ini_parse_ms"] / state.counters["LoadTSCFile_ms"]
           : 0;
 }
-BENCHMARK(BM_LoadTSCFileVsIniParse)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTSCFileVsIniParse)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 void BM_LexOnly(benchmark::State& state) {
@@ -245,6 +359,51 @@ void BM_LexOnly(benchmark::State& state) {
                           static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_LexOnly)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory from here on: the high-water mark is set back to what is resident now.
+struct PeakMemory {
+  long startKb = 0;
+  PeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    startKb = residentKb("VmRSS:");
+  }
+  // Megabytes the peak rose above the start.
+  double grownMb() const { return double(residentKb("VmHWM:") - startKb) / 1024.0; }
+  static long residentKb(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
+    return 0;
+  }
+};
+
+// A damaged save: random bytes read as a text, from decoding to the sorted keys.
+void BM_RandomBytes(benchmark::State& state) {
+  std::string bytes(static_cast<std::size_t>(state.range(0)) << 20, '\0');
+  std::mt19937_64 rng(50);
+  for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+    const std::uint64_t w = rng();
+    std::memcpy(&bytes[i], &w, 8);
+  }
+  QuietStdout quiet;
+  double peak = 0;
+  int errors = 0;
+  for (auto _ : state) {
+    auto f = std::make_unique<TTSCFile>();
+    PeakMemory mem;
+    f->loadFromText(plat::decodeText(bytes));
+    peak = std::max(peak, mem.grownMb());
+    errors = f->lastLoadErrors();
+    state.PauseTiming();
+    f.reset();
+    state.ResumeTiming();
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["errors"] = errors;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_RandomBytes)->Arg(16)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
   TTSCFile f;

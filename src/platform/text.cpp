@@ -120,7 +120,9 @@ std::string latin1ToUtf8(std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t high = 0;
   for (std::size_t i = 0; i < n; ++i) high += static_cast<unsigned char>(p[i]) >> 7;
-  std::string out(n + high, '\0');
+  // One byte of room past the end: every byte writes two and keeps what it needs, with
+  // no branch on the byte, which in a text of mixed bytes would be a guess missed often.
+  std::string out(n + high + 1, '\0');
   char* o = out.data();
   for (std::size_t i = 0; i < n;) {
     for (std::uint64_t w; i + 8 <= n; i += 8, o += 8) {
@@ -131,14 +133,13 @@ std::string latin1ToUtf8(std::string_view bytes) {
     const std::size_t end = std::min(i + 8, n);
     for (; i < end; ++i) {
       const auto b = static_cast<unsigned char>(p[i]);
-      if (b < 0x80) {
-        *o++ = static_cast<char>(b);
-      } else {
-        *o++ = static_cast<char>(0xC0 | (b >> 6));
-        *o++ = static_cast<char>(0x80 | (b & 0x3F));
-      }
+      const unsigned high = b >> 7;
+      o[0] = static_cast<char>(high ? 0xC0 | (b >> 6) : b);
+      o[1] = static_cast<char>(0x80 | (b & 0x3F));
+      o += 1 + high;
     }
   }
+  out.pop_back();
   return out;
 }
 

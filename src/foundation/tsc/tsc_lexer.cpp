@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 
 #include "platform/app.h"
 #include "platform/text.h"
@@ -62,22 +61,68 @@ int asciiChar(std::string_view s) {
 
 namespace tsc {
 
-void ErrorLog::add(const std::string& line) {
-  if (!seen_.insert(std::hash<std::string>{}(line)).second) return;
+bool ErrorLog::Recent::holds(std::string_view message, std::string_view where) const {
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::string& t = texts[i];
+    if (t.size() == message.size() + where.size() && t.starts_with(message) && t.ends_with(where))
+      return true;
+  }
+  return false;
+}
+
+bool ErrorLog::Recent::enter(std::string_view message, int atLine, int atCh,
+                             std::string_view where) {
+  if (atLine != line || atCh != ch) {
+    line = atLine;
+    ch = atCh;
+    size = 0;
+  } else if (holds(message, where)) {
+    return false;
+  }
+  if (size == texts.size()) texts.emplace_back();
+  std::string& t = texts[size++];
+  t.assign(message);
+  t.append(where);
+  ++distinct;
+  return true;
+}
+
+void ErrorLog::add(std::string_view message, int line, int ch, std::string_view where) {
+  if (!lexer_.enter(message, line, ch, where)) return;
   if (shown_ < kMaxErrorLines) {
     ++shown_;
-    plat::print(line);
-  } else {
-    ++hidden_;
+    plat::print(errorLine(message, line, ch, where));
   }
 }
 
+void ErrorLog::addLater(std::string_view message, int line, int ch, std::string_view where) {
+  if (!parser_.enter(message, line, ch, where)) return;
+  if (later_.size() < static_cast<std::size_t>(kMaxErrorLines))
+    later_.push_back(Later{std::string(message), std::string(where), line, ch});
+}
+
+int ErrorLog::shared() const {
+  if (parser_.line != lexer_.line || parser_.ch != lexer_.ch) return 0;
+  int n = 0;
+  for (std::size_t i = 0; i < parser_.size; ++i)
+    if (lexer_.holds(parser_.texts[i], {})) ++n;
+  return n;
+}
+
+int ErrorLog::count() const { return lexer_.distinct + parser_.distinct - shared(); }
+
 void ErrorLog::finish() {
-  if (hidden_ > 0)
-    plat::print("ERROR: " + std::to_string(hidden_) + " more error" + (hidden_ == 1 ? "" : "s") +
+  for (const Later& l : later_) {
+    if (shown_ >= kMaxErrorLines) break;
+    if (l.line == lexer_.line && l.ch == lexer_.ch && lexer_.holds(l.message, l.where)) continue;
+    ++shown_;
+    plat::print(errorLine(l.message, l.line, l.ch, l.where));
+  }
+  const int hidden = count() - shown_;
+  if (hidden > 0)
+    plat::print("ERROR: " + std::to_string(hidden) + " more error" + (hidden == 1 ? "" : "s") +
                 " in this text not shown");
-  seen_.clear();
-  shown_ = hidden_ = 0;
+  *this = ErrorLog();
 }
 
 std::string errorLine(std::string_view message, int line, int ch, std::string_view where) {
@@ -97,13 +142,21 @@ std::string errorLine(std::string_view message, int line, int ch, std::string_vi
 }
 
 std::string excerpt(int codepoint) {
-  if (codepoint == kNoChar) return {};
-  if (codepoint >= 32 && codepoint <= 126) return std::string(1, static_cast<char>(codepoint));
+  std::string out;
+  appendExcerpt(out, codepoint);
+  return out;
+}
+
+void appendExcerpt(std::string& out, int codepoint) {
+  if (codepoint == kNoChar) return;
+  if (codepoint >= 32 && codepoint <= 126) {
+    out += static_cast<char>(codepoint);
+    return;
+  }
   static const char* const kHex = "0123456789abcdef";
   const int digits = codepoint <= 0xFF ? 2 : codepoint <= 0xFFFF ? 4 : 8;
-  std::string out = digits == 2 ? "\\x" : digits == 4 ? "\\u" : "\\U";
+  out += digits == 2 ? "\\x" : digits == 4 ? "\\u" : "\\U";
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kHex[(codepoint >> shift) & 15];
-  return out;
 }
 
 }  // namespace tsc
@@ -237,21 +290,26 @@ int TTSCLexer::NextChar() {
   return 0;
 }
 
-void TTSCLexer::report(const std::string& line) {
+void TTSCLexer::report(std::string_view message, int line, int ch) {
   if (Log)
-    Log->add(line);
+    Log->add(message, line, ch);
   else
-    plat::print(line);
+    plat::print(tsc::errorLine(message, line, ch));
 }
 
+void TTSCLexer::report(const std::string& line) { plat::print(line); }
+
 int TTSCLexer::ErrorChar() {
-  report(tsc::errorLine("Unknown character ('" + tsc::excerpt(FirstTokenChar) + "')", TokenLine,
-                       TokenChar));
+  // Random bytes make millions of these: the message is built without an allocation.
+  errorText_.assign("Unknown character ('");
+  tsc::appendExcerpt(errorText_, FirstTokenChar);
+  errorText_ += "')";
+  report(errorText_, TokenLine, TokenChar);
   return 0;
 }
 
 int TTSCLexer::ErrorAtPos(const std::string& message) {
-  report(tsc::errorLine(message, TokenLine, TokenChar));
+  report(message, TokenLine, TokenChar);
   return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace tsc {
@@ -12,18 +11,54 @@ namespace tsc {
 inline constexpr int kMaxErrorLines = 20;
 
 // The error lines of one text being loaded: each distinct line is printed once, at most
-// kMaxErrorLines of them, and finish() prints one line with the count of the rest.
+// kMaxErrorLines of them, and finish() prints one line with the count of the rest. The
+// lexer's lines are printed as they come; the parser's follow them, at finish().
+//
+// Only the lines shown are kept. Each reader reports in order of position, so a line can
+// repeat one of its own reader only at the same position; the two readers share only the
+// end-of-file line, which each reports last.
 class ErrorLog {
  public:
-  void add(const std::string& line);
+  static constexpr std::string_view kAtCharacter = ", character ";
+
+  // A line of the lexer.
+  void add(std::string_view message, int line, int ch, std::string_view where = kAtCharacter);
+  // A line of the parser.
+  void addLater(std::string_view message, int line, int ch, std::string_view where = kAtCharacter);
+  // Prints the parser's lines that fit and the count of the rest, and starts afresh.
   void finish();
   // Distinct errors added.
-  int count() const { return shown_ + hidden_; }
+  int count() const;
 
  private:
-  std::unordered_set<std::uint64_t> seen_;
+  // The distinct lines of one reader at its latest position.
+  struct Recent {
+    int line = -1;
+    int ch = -1;
+    // Message and where of each, reused from position to position.
+    std::vector<std::string> texts;
+    std::size_t size = 0;
+    int distinct = 0;
+
+    // False when the line repeats one at this position.
+    bool enter(std::string_view message, int line, int ch, std::string_view where);
+    bool holds(std::string_view message, std::string_view where) const;
+  };
+  struct Later {
+    std::string message;
+    std::string where;
+    int line;
+    int ch;
+  };
+
+  Recent lexer_;
+  Recent parser_;
+  // The parser's first distinct lines, as many as could be shown.
+  std::vector<Later> later_;
   int shown_ = 0;
-  int hidden_ = 0;
+
+  // Parser lines that repeat the lexer's: its end-of-file line at most.
+  int shared() const;
 };
 
 // "ERROR: " + message + " at line " + line + where + ch: the line of every reader error.
@@ -33,6 +68,8 @@ std::string errorLine(std::string_view message, int line, int ch,
 // A character of the text as an error line quotes it: printable ASCII stands as it is,
 // anything else is escaped (\x1b, \u0142), so no control byte reaches the terminal.
 std::string excerpt(int codepoint);
+// The same, appended to `out`.
+void appendExcerpt(std::string& out, int codepoint);
 
 // Token kinds; 0 and anything outside 1 to 10 is "Unknown".
 enum TokenKind : int {
@@ -104,7 +141,9 @@ class TTSCLexer {
   // Prints the bad-character line for the current character.
   int ErrorChar();
   int ErrorAtPos(const std::string& message);
-  // An error line, to Log or printed.
+  // An error line at a position, to Log or printed.
+  void report(std::string_view message, int line, int ch);
+  // A whole line printed, for readers without a Log.
   void report(const std::string& line);
   // Reads the file at url through the platform (which throws plat::StreamError when it
   // cannot be opened) and appends its tokens.
@@ -131,6 +170,8 @@ class TTSCLexer {
   TTSCToken& NewToken(int kind, std::string value);
 
  private:
+  // Room for the message of a bad character, reused.
+  std::string errorText_;
   // The text being read: Stream, or the view given to beginView.
   const char* src_ = nullptr;
   bool viewing_ = false;

@@ -77,7 +77,15 @@ class TextReader {
 
   void errorAt(const std::string& message) {
     const Token* t = current_ >= 0 ? &slots_[current_] : nullptr;
-    lines_.push_back(errorLine(message, t ? t->Line : 0, t ? t->Char : 0));
+    say(message, t ? t->Line : 0, t ? t->Char : 0, ErrorLog::kAtCharacter);
+  }
+
+  // A file's log keeps the lines it may show; without one, every line waits for the end.
+  void say(std::string_view message, int line, int ch, std::string_view where) {
+    if (lexer_.Log)
+      lexer_.Log->addLater(message, line, ch, where);
+    else
+      lines_.push_back(errorLine(message, line, ch, where));
   }
 
   void reportEnd() {
@@ -240,8 +248,8 @@ class TextReader {
       return;
     }
     if (name->ID != kIdent)
-      lines_.push_back(errorLine("Expecting token \"" + TokenIDToMnemonic(kIdent) + "\"",
-                                 name->Line, name->Char, ", position "));
+      say("Expecting token \"" + TokenIDToMnemonic(kIdent) + "\"", name->Line, name->Char,
+          ", position ");
     defines[at].Ident.assign(name->Text);
     const Token* t = take();
     if (!t) {

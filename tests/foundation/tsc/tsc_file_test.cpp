@@ -1,8 +1,13 @@
 #include "foundation/tsc/tsc_file.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -360,6 +365,39 @@ TEST_F(TscFile, ErrorLinesAreEscapedShownOnceAndCapped) {
     const auto next = printedBy([&] { f.loadFromText("$"); });
     EXPECT_EQ(next.size(), 1u);
   }
+}
+
+long residentKb(const std::string& field) {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
+  return -1;
+}
+
+// Random bytes make an error of nearly every character; the file keeps the lines it shows
+// and a count, so reading them costs memory in proportion to the text, not to its errors.
+TEST_F(TscFile, RandomBytesAreReadInMemoryOfTheTextsOrder) {
+  std::string bytes(std::size_t{4} << 20, '\0');
+  std::mt19937_64 rng(50);
+  for (std::size_t i = 0; i < bytes.size(); i += 8) {
+    const std::uint64_t w = rng();
+    std::memcpy(&bytes[i], &w, 8);
+  }
+  std::string text = plat::decodeText(bytes);
+  const double textMb = double(text.size()) / (1 << 20);
+  TTSCFile f;
+  // Freed pages go back, so that reusing them shows as growth too; the high-water mark
+  // starts again from here.
+  malloc_trim(0);
+  if (!std::ofstream("/proc/self/clear_refs").write("5", 1)) GTEST_SKIP() << "no clear_refs";
+  const long start = residentKb("VmRSS:");
+  if (start < 0) GTEST_SKIP() << "no /proc/self/status";
+  const auto printed = printedBy([&] { f.loadFromText(std::move(text)); });
+  const double grownMb = double(residentKb("VmHWM:") - start) / 1024;
+  ASSERT_GT(f.lastLoadErrors(), 500000);
+  EXPECT_EQ(printed.size(), static_cast<std::size_t>(tsc::kMaxErrorLines) + 1);
+  // The text itself and what little it makes; a set entry per error line is 30 MB more.
+  EXPECT_LT(grownMb, 2 * textMb + 4) << "text " << textMb << " MB";
 }
 
 }  // namespace

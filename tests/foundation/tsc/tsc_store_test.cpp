@@ -107,6 +107,53 @@ TEST(TscStore, HoldsWhatTheParserMakesOnRandomTokenSoup) {
   }
 }
 
+// The file keeps only the error lines it shows; what it prints and counts must still be
+// what a set of every line gives: the same lines, each once, and the same count.
+TEST(TscStore, ErrorLinesAndCountAreThoseOfEveryLineSeen) {
+  std::string manyBad, manyStray;
+  for (int i = 0; i < 30; ++i) manyBad += "$ ";
+  for (int i = 0; i < 30; ++i) manyStray += "} ";
+  std::string slashes;
+  for (int i = 0; i < 25; ++i) slashes += "/$ ";
+  const std::vector<std::string> texts = {
+      // Lexer and parser both report the end inside the last identifier: one line.
+      "a = 1 b",
+      manyBad + "x",
+      manyBad + "g{k=1.2",
+      // A slash before a bad character: the character is reported twice, alike.
+      slashes,
+      // Parser lines past the cap, and the two readers' lines mixed.
+      manyStray + "g{",
+      manyBad + manyStray + "#define",
+      "$ } $ } $ } $ } $ } $ } $ } $ } $ } $ } $ } $ } 'open",
+  };
+  auto check = [](const std::string& text) {
+    TTSCLexer lx;
+    TTSCParser p;
+    const auto every = tsctest::printedBy([&] {
+      lx.LexText(text);
+      p.Parse(lx.TokenList);
+    });
+    TTSCFile f;
+    const auto printed = tsctest::printedBy([&] { f.loadFromText(std::string(text)); });
+    EXPECT_EQ(printed, asAFileShowsThem(every)) << text;
+    EXPECT_EQ(f.lastLoadErrors(),
+              static_cast<int>(std::set<std::string>(every.begin(), every.end()).size()))
+        << text;
+  };
+  for (const std::string& text : texts) check(text);
+  // Soups of error-prone pieces, cut anywhere.
+  const std::vector<std::string> pieces = {"$", "/", "/$", "}", "{", "=", "a", "1.2.3", "5-",
+                                           "'s\\q'", "#", "define", ",", "\n", " ", "'o"};
+  std::mt19937 rng(77);
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    const int n = static_cast<int>(rng() % 120);
+    for (int i = 0; i < n; ++i) text += pieces[rng() % pieces.size()];
+    check(text);
+  }
+}
+
 TEST(TscStore, KeysAndGroupsHandedOutOutliveAReload) {
   TTSCFile f;
   f.loadFromText("g { k = 'a value longer than a short string', \"esc\\\"aped\" } ");
