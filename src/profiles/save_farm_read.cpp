@@ -85,10 +85,10 @@ class FarmReader {
       return;
     }
     if (n > saveio::kMaxCount)
-      in_.problem(countGroup, countKey, "is above " + std::to_string(saveio::kMaxCount),
+      in_.loss(countGroup, countKey, "is above " + std::to_string(saveio::kMaxCount),
                   "the first " + std::to_string(saveio::kMaxCount) + " records");
     const int last = std::min(n, saveio::kMaxCount);
-    saveio::ListLines gaps(in_, group, "left out");
+    saveio::ListLines gaps(in_, group);
     for (int i = 1; i <= last; ++i) {
       const std::string key = prefix + std::to_string(i);
       if (!in_.has(group, key)) {

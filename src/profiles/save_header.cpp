@@ -80,7 +80,7 @@ void readGoal(saveio::Reader& in, TWorldTime& t) {
       in.problem(kProfile, "warunek", "has " + std::to_string(parts.size()) + " of 3 pieces",
                  "the rest 0");
   } else {
-    in.problem(kProfile, "warunek", "is missing", "no goal");
+    in.missing(kProfile, "warunek");
   }
   t.warunek = goal[0];
   t.wartosc = goal[1];
@@ -94,7 +94,7 @@ void readGoal(saveio::Reader& in, TWorldTime& t) {
 void readDate(saveio::Reader& in, TWorldTime& t) {
   int v[5] = {1, 1, 1, 0, 0};
   if (!in.has(kProfile, "data")) {
-    in.problem(kProfile, "data", "is missing", "1.1.1 0:00");
+    in.missing(kProfile, "data");
   } else {
     for (int i = 0; i < 5; ++i) v[i] = in.number(kProfile, "data", 0, i);
     const int low[] = {1, 1, 1, 0, 0};

@@ -28,6 +28,12 @@ void Reader::loss(const std::string& group, const std::string& key, const std::s
   problem(group, key, what, fallback);
 }
 
+void Reader::missing(const std::string& group, const std::string& key, bool lost) {
+  ++problems_;
+  if (lost) ++losses_;
+  plat::print("The key " + group + "::" + key + " does not exist in " + path_);
+}
+
 bool Reader::has(const std::string& group, const std::string& key) const {
   return file_ && file_->ResolveKey(group, key) != nullptr;
 }
@@ -36,7 +42,7 @@ std::string Reader::text(const std::string& group, const std::string& key,
                          const std::string& fallback, int index) {
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   if (!k) {
-    loss(group, key, "is missing", fallback.empty() ? "\"\"" : "\"" + fallback + "\"");
+    missing(group, key);
     return fallback;
   }
   return k->value(index);
@@ -52,7 +58,7 @@ void Reader::notNumber(const TTSCKey& k, const std::string& group, const std::st
 int Reader::number(const std::string& group, const std::string& key, int fallback, int index) {
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   if (!k) {
-    loss(group, key, "is missing", std::to_string(fallback));
+    missing(group, key);
     return fallback;
   }
   const double v = static_cast<float>(plat::textToFloat(k->value(index)));
@@ -88,7 +94,7 @@ int Reader::bounded(const std::string& group, const std::string& key, int low, i
 float Reader::real(const std::string& group, const std::string& key, float fallback, int index) {
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   if (!k) {
-    loss(group, key, "is missing", plat::toText(fallback));
+    missing(group, key);
     return fallback;
   }
   const float v = static_cast<float>(plat::textToFloat(k->value(index)));
@@ -118,7 +124,7 @@ bool Reader::entry(const std::string& group, const std::string& key, std::size_t
                    std::vector<int>& out) {
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   if (!k) {
-    loss(group, key, "is missing", "skipped");
+    missing(group, key);
     return false;
   }
   auto got = pieces(k->value(0));
@@ -137,13 +143,13 @@ std::vector<int> Reader::padded(const std::string& group, const std::string& key
   const auto k = file_ ? file_->ResolveKey(group, key) : nullptr;
   std::vector<int> got;
   if (k) got = pieces(k->value(0));
-  if (got.size() < want) {
+  if (!k)
+    missing(group, key);
+  else if (got.size() < want)
     loss(group, key,
-            k ? "has " + std::to_string(got.size()) + " of " + std::to_string(want) + " pieces"
-              : std::string("is missing"),
-            "the rest 0");
-    got.resize(want, 0);
-  }
+         "has " + std::to_string(got.size()) + " of " + std::to_string(want) + " pieces",
+         "the rest 0");
+  got.resize(std::max(got.size(), want), 0);
   return got;
 }
 

@@ -1,7 +1,8 @@
 // Reading and writing the values of a saved game. Every value a reader cannot take as
-// it stands (missing, short, out of range) is reported on one line of its own,
+// it stands (short, out of range) is reported on one line of its own,
 //   <path>: <group>::<key> <what>; <default>
-// and the reader goes on with the default. A line about something every whole save holds
+// a missing key on the line "The key <group>::<key> does not exist in <path>", and the
+// reader goes on with the default. A line about something every whole save holds
 // (a missing key, a record cut short, a list shorter than its count) is also a loss: the
 // load then lost part of the game, so the file is kept aside and the player told.
 #pragma once
@@ -40,6 +41,10 @@ class Reader {
   // entry, a pony group): the line is counted as a loss too.
   void loss(const std::string& group, const std::string& key, const std::string& what,
             const std::string& fallback);
+  // A key the reader asked for is not in the file: "The key <group>::<key> does not exist
+  // in <file>", counted, and as a loss unless `lost` is false (a key the writer itself
+  // leaves out).
+  void missing(const std::string& group, const std::string& key, bool lost = true);
   // True when the key stands in the file; prints nothing.
   bool has(const std::string& group, const std::string& key) const;
 

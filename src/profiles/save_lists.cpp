@@ -9,8 +9,8 @@
 
 namespace saveio {
 
-ListLines::ListLines(Reader& in, std::string group, std::string taken)
-    : in_(in), group_(std::move(group)), taken_(std::move(taken)) {}
+ListLines::ListLines(Reader& in, std::string group, bool lost)
+    : in_(in), group_(std::move(group)), lost_(lost) {}
 
 ListLines::~ListLines() {
   if (hidden_ > 0)
@@ -21,7 +21,12 @@ ListLines::~ListLines() {
 }
 
 void ListLines::missing(const std::string& group, const std::string& key) {
-  tell(group, key, "is missing", taken_);
+  if (shown_ >= kShown) {
+    ++hidden_;
+    return;
+  }
+  ++shown_;
+  in_.missing(group, key, lost_);
 }
 
 void ListLines::tell(const std::string& group, const std::string& key, const std::string& what,
@@ -38,11 +43,12 @@ void readTrophyIds(Reader& in, const std::string& group,
                    std::list<std::shared_ptr<TTrofeum>>& out) {
   const std::vector<std::string> pieces = splitString(in.text(group, "trofea"), " ");
   const std::size_t most = static_cast<std::size_t>(kMaxCount);
+  // The ids past the cap are not read.
   if (pieces.size() > most)
-    in.problem(group, "trofea",
+    in.loss(group, "trofea",
                "holds " + std::to_string(pieces.size()) + " ids, above " + std::to_string(most),
                "the first " + std::to_string(most));
-  ListLines lines(in, group, "an empty entry");
+  ListLines lines(in, group);
   for (std::size_t i = 0; i < pieces.size() && i < most; ++i) {
     const int id = plat::textToInt(pieces[i]);
     auto t = TTrofeum::getById(id);

@@ -16,9 +16,9 @@ namespace saveio {
 class ListLines {
  public:
   static constexpr int kShown = 20;
-  // `taken` says what stands in the list for a missing entry ("left out", "an empty
-  // entry", ...); the count line names `group`, the list's own group.
-  ListLines(Reader& in, std::string group, std::string taken);
+  // The count line names `group`, the list's own group. A missing entry is a loss unless
+  // `lost` is false: a list whose writer counts entries it gives no key.
+  ListLines(Reader& in, std::string group, bool lost = true);
   ~ListLines();
   ListLines(const ListLines&) = delete;
   ListLines& operator=(const ListLines&) = delete;
@@ -32,7 +32,7 @@ class ListLines {
  private:
   Reader& in_;
   std::string group_;
-  std::string taken_;
+  bool lost_;
   int shown_ = 0;
   int hidden_ = 0;
 };

@@ -105,17 +105,18 @@ void savePonyRecordsReadDate(Reader& in, const std::string& group, const std::st
     if (parts.size() < 5)
       in.problem(group, key, "has " + std::to_string(parts.size()) + " of 5 pieces", "the rest 0");
   } else {
-    in.problem(group, key, "is missing", "0 0 0 0 0");
+    in.missing(group, key);
   }
   for (std::size_t i = 0; i < 5; ++i) *fields[i] = i < parts.size() ? plat::textToInt(parts[i]) : 0;
 }
 
 // Entries prefix1 to prefix<count> of a numbered list: `each` gets every key the file
 // holds, `gap` (after its line) every key it lacks, and the entries after a gap are read.
+// A gap is a loss unless the writer leaves such keys out (`lost` false).
 template <class Each, class Gap>
 void eachEntry(Reader& in, const std::string& group, const std::string& prefix, int count,
-               const std::string& taken, Each&& each, Gap&& gap) {
-  saveio::ListLines lines(in, group, taken);
+               bool lost, Each&& each, Gap&& gap) {
+  saveio::ListLines lines(in, group, lost);
   for (int n = 1; n <= count; ++n) {
     const std::string key = prefix + std::to_string(n);
     if (!in.has(group, key)) {
@@ -155,7 +156,7 @@ std::shared_ptr<TObjectSprzedazy> itemArticle(Reader& in, const std::string& gro
 void readItems(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string group = grupa + "::RzeczyOsobiste";
   k.listaRzeczy.clear();
-  eachEntry(in, group, "P", in.count(group, "ilosc"), "left out", [&](const std::string& key) {
+  eachEntry(in, group, "P", in.count(group, "ilosc"), true, [&](const std::string& key) {
     const auto parts = splitString(in.text(group, key), " ");
     const std::string kind = parts.empty() ? std::string() : parts[0];
     const int id = parts.size() > 1 ? plat::textToInt(parts[1]) : 0;
@@ -180,9 +181,9 @@ void readShows(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string group = grupa + "::Spektakle";
   k.listaSpektakli.clear();
   // The writer counts the empty entries it leaves unwritten: each comes back empty.
-  saveio::ListLines lines(in, group, "an empty entry");
+  saveio::ListLines lines(in, group);
   eachEntry(
-      in, group, "S", in.count(group, "ilosc"), "an empty entry",
+      in, group, "S", in.count(group, "ilosc"), false,
       [&](const std::string& key) {
         const std::string uid = in.text(group, key);
         auto show = TSpektakl::getByUID(uid);
@@ -203,7 +204,7 @@ void readFood(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string group = grupa + "::Jedzenie";
   k.listaJedzenia.clear();
   eachEntry(
-      in, group, "J", in.count(group, "ilosc"), "left out",
+      in, group, "J", in.count(group, "ilosc"), true,
       [&](const std::string& key) {
         if (auto f = food(in, group, key, in.number(group, key)))
           k.listaJedzenia.push_back(std::move(f));
@@ -417,12 +418,12 @@ void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
   // The count is a text; its leading whole number counts.
   int count = plat::textToInt(in.text(friends, "ilosc"));
   if (count > saveio::kMaxCount) {
-    in.problem(friends, "ilosc", "is above " + std::to_string(saveio::kMaxCount),
-               std::to_string(saveio::kMaxCount));
+    in.loss(friends, "ilosc", "is above " + std::to_string(saveio::kMaxCount),
+            std::to_string(saveio::kMaxCount));
     count = saveio::kMaxCount;
   }
   // A record without its pony is dropped, and the records after it are read.
-  saveio::ListLines lines(in, friends, "dropped");
+  saveio::ListLines lines(in, friends);
   for (int n = 1; n <= count; ++n) {
     const std::string g = friends + "::ZN" + std::to_string(n);
     if (!in.has(g, "kucId")) {

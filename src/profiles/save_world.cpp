@@ -216,7 +216,7 @@ void wczytajChmury(LoadState& s) {
   if (farma) {
     farma->listaChmur.clear();
     // A cloud missing from the file is one of zeros, and the clouds after it are read.
-    saveio::ListLines lines(in, kChmury, "a cloud of zeros");
+    saveio::ListLines lines(in, kChmury);
     for (int k = 1; k <= count; ++k) {
       const std::string key = "ChmuraFarma" + std::to_string(k);
       if (!in.has(kChmury, key)) {
@@ -352,13 +352,13 @@ void wczytajSluby(LoadState& s) {
   auto& in = s.in;
   listaSlubow.clear();
   const int count = in.count(kSluby, "ilosc");
-  saveio::ListLines weddings(in, kSluby, "a wedding of no ponies on day 0");
+  saveio::ListLines weddings(in, kSluby);
   for (int n = 1; n <= count; ++n) {
     const std::string group = weddingGroup(n);
     auto w = std::make_shared<TSlub>();
     // A wedding missing from the file keeps its place with nothing in it.
     if (!present(in, group)) {
-      weddings.missing(kSluby, "s" + std::to_string(n));
+      weddings.missing(group, "kuc1");
       w->dataSlubu = TData{};
       listaSlubow.push_back(w);
       continue;
@@ -372,7 +372,7 @@ void wczytajSluby(LoadState& s) {
     // A guest who names no pony keeps an empty place, so the count of guests survives: the
     // writer counts such a place but gives it no key.
     const int guests = in.count(group, "goscie");
-    saveio::ListLines places(in, group, "an empty place");
+    saveio::ListLines places(in, group, false);
     for (int k = 1; k <= guests; ++k) {
       const std::string key = "g" + std::to_string(k);
       if (in.has(group, key))

@@ -84,12 +84,18 @@ class SaveFarmTest : public ProfileTest {
     if (from == std::string::npos || to == std::string::npos) return {};
     return text.substr(from, to + 4 - from);
   }
-  // Lines of the farm block's reader: "<file>: Profile::Farma...".
+  // Lines of the farm block's reader: "<file>: Profile::Farma..." without the file's name;
+  // a missing key's line as "Profile::...::<key> does not exist".
   std::vector<std::string> problems() const {
     std::vector<std::string> out;
     const std::string head = saveFile("Ann.prof") + ": Profile::";
+    const std::string missing = " does not exist in " + saveFile("Ann.prof");
     for (const auto& l : printed)
-      if (l.rfind(head, 0) == 0) out.push_back(l.substr(head.size() - 9));
+      if (l.rfind(head, 0) == 0)
+        out.push_back(l.substr(head.size() - 9));
+      else if (l.rfind("The key Profile::", 0) == 0 && l.size() > missing.size() &&
+               l.compare(l.size() - missing.size(), missing.size(), missing) == 0)
+        out.push_back(l.substr(8, l.size() - 8 - missing.size()) + " does not exist");
     return out;
   }
 };

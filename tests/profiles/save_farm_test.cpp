@@ -702,7 +702,7 @@ TEST_F(SaveFarmTest, AMissingRecordIsLeftOutAndTheRecordsAfterItAreRead) {
       int told = 0;
       for (int n = 2; n <= (g.gaps > 1 ? 10000 : 3); ++n) {
         if (n == (g.third ? 3 : 2)) continue;
-        if (++told <= 20) want.push_back(at + l.letter + std::to_string(n) + " is missing; left out");
+        if (++told <= 20) want.push_back(at + l.letter + std::to_string(n) + " does not exist");
       }
       if (told > 20)
         want.push_back(at + "* " + std::to_string(told - 20) + " more lines about its entries; not shown");
@@ -771,7 +771,7 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
   }
 
   // Cut short anywhere, or read as the wrong encoding: no crash, and every line names the
-  // file, group, key and what is taken instead.
+  // file, group, key and what is taken instead, or that the key does not exist.
   std::vector<std::string> broken;
   for (int tenth = 1; tenth < 10; ++tenth) broken.push_back(good.substr(0, good.size() * tenth / 10));
   std::string utf16;
@@ -785,7 +785,10 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
     loadText(text);
     for (const auto& l : problems()) {
       EXPECT_NE(l.find("::"), std::string::npos) << l;
-      EXPECT_NE(l.find("; "), std::string::npos) << l;
+      const std::string tail = " does not exist";
+      const bool missing =
+          l.size() > tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0;
+      EXPECT_TRUE(missing || l.find("; ") != std::string::npos) << l;
     }
   }
 }

@@ -58,7 +58,7 @@ TEST_F(SaveIoTest, NumbersComeBackWholeAndWithinAnInt) {
       {"big", 0, INT_MAX, "x.prof: Profile::big is too large; 2147483647"},
       {"small", 0, INT_MIN, "x.prof: Profile::small is too small; -2147483648"},
       {"nan", 0, 0, "x.prof: Profile::nan is not a number; 0"},
-      {"absent", 7, 7, "x.prof: Profile::absent is missing; 7"},
+      {"absent", 7, 7, "The key Profile::absent does not exist in x.prof"},
       {"count", 0, 2, ""},
       // Text after the number, or no number at all, is told; the number's value stays.
       {"trailing", 0, 12, "x.prof: Profile::trailing is \"12abc\", not a number; 12"},

@@ -112,10 +112,17 @@ class PonyBlockTest : public ProfileTest {
     return s;
   }
   // Lines that report the pony block's file.
+  // The reader's lines about the file, without its name; a missing key's line as
+  // "<group>::<key> does not exist".
   std::vector<std::string> problems() const {
+    const std::string missing = " does not exist in pony.prof";
     std::vector<std::string> out;
     for (const auto& l : printed)
-      if (l.rfind("pony.prof: ", 0) == 0) out.push_back(l.substr(11));
+      if (l.rfind("pony.prof: ", 0) == 0)
+        out.push_back(l.substr(11));
+      else if (l.rfind("The key ", 0) == 0 && l.size() > missing.size() &&
+               l.compare(l.size() - missing.size(), missing.size(), missing) == 0)
+        out.push_back(l.substr(8, l.size() - 8 - missing.size()) + " does not exist");
     return out;
   }
 
@@ -823,7 +830,7 @@ TEST_F(PonyBlockTest, TraitsComeBackExactlyAsStored) {
   EXPECT_EQ(listaKucykow.front()->Cechy, k->Cechy);
   pass1(edit(text, "\t\t\t\tUroda=99.9400024\n", ""), 1);
   EXPECT_EQ(problems(), std::vector<std::string>{
-                            "Profile::Kucyki::Kucyk_0::Cechy::Uroda is missing; 0.00000000"});
+                            "Profile::Kucyki::Kucyk_0::Cechy::Uroda does not exist"});
   EXPECT_EQ(listaKucykow.front()->Cechy[3], 0);
   EXPECT_EQ(listaKucykow.front()->Cechy[5], 100);
 }
@@ -1272,7 +1279,7 @@ TEST_F(PonyBlockTest, AnEmptyPonyGroupGivesAPonyOfDefaultsAndALinePerKey) {
       ours = ours || at.find(g) != std::string::npos;
     if (!ours) continue;
     ++lines;
-    EXPECT_NE(l.find(" is missing; "), std::string::npos) << l;
+    EXPECT_NE(l.find(" does not exist"), std::string::npos) << l;
   }
   EXPECT_EQ(lines, 3u + 1 + 3 + 2 + 1 + 1 + 2 + 2 + 9 + 6 + 30 + 1);
 }

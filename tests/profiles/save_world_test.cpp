@@ -150,12 +150,12 @@ TEST_F(SaveWorldTest, AMissingCloudIsOneOfZerosAndTheCloudsAfterItAreRead) {
     std::vector<std::string> lines;
   } cases[] = {
       {"gap in the middle", "iloscFarma=3\n" + one + three, {2, -1, 3}, 3,
-       {"Ann.prof: profile::chmury::ChmuraFarma2 is missing; a cloud of zeros"}},
+       {"The key profile::chmury::ChmuraFarma2 does not exist in Ann.prof"}},
       {"gap at the end", "iloscFarma=3\n" + one + "ChmuraFarma2=1,1,1,1,4,1,1,1,1\n", {2, 4, -1}, 3,
-       {"Ann.prof: profile::chmury::ChmuraFarma3 is missing; a cloud of zeros"}},
+       {"The key profile::chmury::ChmuraFarma3 does not exist in Ann.prof"}},
       {"count above the cap", "iloscFarma=1000000000.0\n" + one + three, {2, -1, 3, -1}, 10000,
        {"Ann.prof: profile::chmury::iloscFarma is above 10000; 10000",
-        "Ann.prof: profile::chmury::ChmuraFarma2 is missing; a cloud of zeros"}},
+        "The key profile::chmury::ChmuraFarma2 does not exist in Ann.prof"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -638,17 +638,17 @@ TEST_F(SaveWorldTest, AMissingWeddingOrGuestKeepsItsPlace) {
   } cases[] = {
       {"a wedding missing in the middle",
        "ilosc=3\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 3, true, {}, 0,
-       "Ann.prof: Profile::sluby::s2 is missing; a wedding of no ponies on day 0"},
+       "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof"},
       {"a wedding missing at the end", "ilosc=2\ns1" + wedding("goscie=0\n"), 2, true, {}, 0,
-       "Ann.prof: Profile::sluby::s2 is missing; a wedding of no ponies on day 0"},
+       "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof"},
       {"a count of weddings above the cap",
        "ilosc=1000000000.0\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 10000,
        true, {}, 0, "Ann.prof: Profile::sluby::ilosc is above 10000; 10000"},
       {"a guest missing in the middle", "ilosc=1\ns1" + wedding("goscie=3\n" + ala1 + bo3), 1,
        false, {ala, nullptr, bo}, 3,
-       "Ann.prof: Profile::sluby::s1::g2 is missing; an empty place"},
+       "The key Profile::sluby::s1::g2 does not exist in Ann.prof"},
       {"a guest missing at the end", "ilosc=1\ns1" + wedding("goscie=2\n" + ala1), 1, false,
-       {ala, nullptr}, 2, "Ann.prof: Profile::sluby::s1::g2 is missing; an empty place"},
+       {ala, nullptr}, 2, "The key Profile::sluby::s1::g2 does not exist in Ann.prof"},
       {"a guest naming no pony",
        "ilosc=1\ns1" + wedding("goscie=2\ng1=\"Zed#0#0#0#0#0\"\ng2=\"Ala#1#0#0#0#0\"\n"), 1, false,
        {nullptr, ala}, 2,
@@ -838,8 +838,8 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   EXPECT_EQ(save2, normal);
   // The empty place is counted but has no key: it comes back last, with its line.
   load(save2);
-  EXPECT_EQ(problems(), std::vector<std::string>{saveFile("Ann.prof") +
-                                                 ": Profile::sluby::s1::g4 is missing; an empty place"});
+  EXPECT_EQ(problems(), std::vector<std::string>{"The key Profile::sluby::s1::g4 does not exist in " +
+                                                 saveFile("Ann.prof")});
   EXPECT_EQ(listaSlubow.front()->listaZaproszonych.size(), 4u);
   EXPECT_EQ(listaSlubow.front()->listaZaproszonych.back(), nullptr);
   EXPECT_EQ(save("WESELE"), save2);

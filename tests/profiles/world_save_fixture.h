@@ -122,13 +122,18 @@ class WorldSaveTest : public ProfileTest {
     printed.clear();
     return profile.LoadProfile(0, 0, 0);
   }
-  // Lines printed about the save's values (the reader's problem lines), those naming
-  // `about` when it is given.
+  // Lines printed about the save's values (the reader's problem lines and missing keys),
+  // those naming `about` when it is given.
   std::vector<std::string> problems(const std::string& about = "") const {
+    const std::string file = saveFile("Ann.prof");
+    const std::string missing = " does not exist in " + file;
     std::vector<std::string> out;
-    for (const auto& l : printed)
-      if (l.rfind(saveFile("Ann.prof") + ": ", 0) == 0 && l.find(about) != std::string::npos)
+    for (const auto& l : printed) {
+      const bool missingKey = l.rfind("The key ", 0) == 0 && l.size() > missing.size() &&
+                              l.compare(l.size() - missing.size(), missing.size(), missing) == 0;
+      if ((l.rfind(file + ": ", 0) == 0 || missingKey) && l.find(about) != std::string::npos)
         out.push_back(l);
+    }
     return out;
   }
   int problemLines(const std::string& about = "") const {
