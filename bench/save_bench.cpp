@@ -1,6 +1,8 @@
 // Saving and loading a whole game: the starter scenario "singielka.tsc" with 30 more ponies,
 // headless (ponies without meshes, no 3D set-up), in a temporary per-user folder. Goal: the
-// median of SaveProfile and of LoadProfile at most 20 ms each.
+// median of SaveProfile and of LoadProfile at most 20 ms each. A herd of 500 to 2000
+// ponies, each knowing three others, shows how a load grows with the ponies: its time per
+// pony should stay about the same.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "farm/farma.h"
 #include "foundation/text/teksty.h"
@@ -25,6 +28,7 @@
 #include "ponies/kucyk_manager.h"
 #include "profiles/profile_manager.h"
 #include "profiles/save_blocks.h"
+#include "town/znajomosc.h"
 #include "shell/user_folders.h"
 #include "world/world_time.h"
 
@@ -118,8 +122,42 @@ void BM_LoadProfileOfRandomBytes(benchmark::State& state) {
   p.fileName = saved;
 }
 
+// The starter farm with a herd of n ponies instead of its own, saved once.
+TProfile& herd(int n) {
+  TProfile& p = game();
+  static int made = -1;
+  if (made == n) return p;
+  wyczyscKucyki();
+  std::vector<std::shared_ptr<TKucyk>> all;
+  for (int i = 0; i < n; ++i) {
+    auto k = kucykManager->dodajKucyka(1, 100 + i % 40 * 20, 100 + i / 40 * 20, "FARMA");
+    k->imie = "Pony" + std::to_string(i);
+    all.push_back(k);
+  }
+  for (int i = 0; i < n; ++i)
+    for (int step : {1, 7, 31}) {
+      auto z = std::make_shared<TZnajomosc>();
+      z->kucyk = all[static_cast<std::size_t>((i + step) % n)];
+      all[static_cast<std::size_t>(i)]->listaZnajomych.push_back(z);
+    }
+  p.SaveProfile("pelny", "");
+  made = n;
+  return p;
+}
+
+void BM_LoadHerd(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  TProfile& p = herd(n);
+  for (auto _ : state) benchmark::DoNotOptimize(p.LoadProfile(0, 0, 0));
+  // Seconds of load per pony.
+  state.counters["per_pony"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * n,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadProfileOfRandomBytes)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHerd)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 
 #include "contests/trofea.h"
 #include "economy/artykuly.h"
@@ -170,7 +172,32 @@ int TKucyk::dodajGotowa(int kind) {
   return 0;
 }
 
+// The identities of an IdIndex, each with the first pony of the list that bears it.
+struct TKucyk::IdIndex::Map {
+  std::unordered_map<std::string, std::shared_ptr<TKucyk>> ids;
+};
+
+namespace {
+
+// The index getById answers from; null while none is alive.
+TKucyk::IdIndex::Map* kucykIdIndex = nullptr;
+
+}  // namespace
+
+TKucyk::IdIndex::IdIndex() : map_(std::make_unique<Map>()), previous_(kucykIdIndex) {
+  map_->ids.reserve(listaKucykow.size());
+  for (const auto& k : listaKucykow)
+    if (k) map_->ids.emplace(k->stworzId(), k);
+  kucykIdIndex = map_.get();
+}
+
+TKucyk::IdIndex::~IdIndex() { kucykIdIndex = previous_; }
+
 std::shared_ptr<TKucyk> TKucyk::getById(const std::string& id) {
+  if (kucykIdIndex) {
+    const auto it = kucykIdIndex->ids.find(id);
+    return it == kucykIdIndex->ids.end() ? nullptr : it->second;
+  }
   for (const auto& k : listaKucykow)
     if (k && k->stworzId() == id) return k;
   return nullptr;

@@ -249,6 +249,21 @@ class TKucyk : public std::enable_shared_from_this<TKucyk> {
   virtual int dodajGotowa(int kind);
   // First pony of listaKucykow whose identity is exactly id, or null.
   static std::shared_ptr<TKucyk> getById(const std::string& id);
+  // While one is alive, getById answers from the identities the ponies had when it was
+  // made, one look-up each: a load resolves every saved reference this way once all its
+  // ponies stand where they were saved (none moves or turns until it is done).
+  class IdIndex {
+   public:
+    IdIndex();
+    ~IdIndex();
+    IdIndex(const IdIndex&) = delete;
+    IdIndex& operator=(const IdIndex&) = delete;
+    struct Map;
+
+   private:
+    std::unique_ptr<Map> map_;
+    Map* previous_ = nullptr;
+  };
 
   // ---- traits and levels ----
   virtual int addCecha(float delta, int i);

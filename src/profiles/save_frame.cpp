@@ -261,6 +261,8 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     run(steps.wczytajKucyki);
     plat::print("WCZYTANO KUCYKI : " + std::to_string(plat::millis() - poniesStart));
     tick(tickLoadScreen);
+    // From here on every saved reference names a pony as it was saved, and none moves.
+    const TKucyk::IdIndex ids;
     if (WorldTime && WorldTime->warunek == 3) run(steps.wczytajKucScenario);
     run(steps.wczytajRelacje);
     run(steps.wczytajChmury);

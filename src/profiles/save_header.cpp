@@ -159,7 +159,7 @@ void wczytajQuestyD(LoadState& s) {
 
 void wczytajWesele(LoadState& s) {
   auto& in = s.in;
-  if (in.file() && in.file()->GetKeyList(kWesele).empty()) {
+  if (in.file() && !in.holdsKeys(kWesele)) {
     in.problem(kWesele, "*", "is missing", "the game resumes on the farm");
     s.miejsce = "FARMA";
     return;

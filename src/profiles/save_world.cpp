@@ -27,9 +27,7 @@ const char* const kKalendarz = "Profile::Kalendarz";
 const char* const kSluby = "Profile::sluby";
 
 // True when some key stands directly in the group.
-bool present(const saveio::Reader& in, const std::string& group) {
-  return in.file() && !in.file()->GetKeyList(group).empty();
-}
+bool present(const saveio::Reader& in, const std::string& group) { return in.holdsKeys(group); }
 
 // The save's progress line: the milliseconds since it began, alone on the line.
 void saveWorldElapsed(const saveio::Writer& out) { plat::print(std::to_string(out.elapsed())); }

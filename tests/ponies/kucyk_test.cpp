@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
+#include <vector>
 
 #include "economy/artykuly.h"
 #include "economy/zakupy.h"
@@ -76,6 +78,50 @@ TEST_F(KucykTest, LookupFindsTheFirstPonyWithThatIdentityExactly) {
   EXPECT_EQ(TKucyk::getById("NULL"), nullptr);
   first->x = 513.2f;  // moved: the stored identity no longer names it
   EXPECT_EQ(TKucyk::getById("Kropka#512#300#0#90#0"), second);
+}
+
+// A pony that counts how often its identity is made.
+class CountedIdPony : public TKucyk {
+ public:
+  std::string stworzId() const override {
+    ++made;
+    return TKucyk::stworzId();
+  }
+  static inline int made = 0;
+};
+
+// With an index alive every look-up costs one map search, whatever the herd: the identities
+// are made once, when it is built. It answers as the walk does, the first pony of a shared
+// identity included.
+TEST_F(KucykTest, AnIndexAnswersEveryLookupAsTheWalkDoesAtOneIdentityPerPony) {
+  constexpr int kHerd = 2000;
+  listaKucykow.clear();
+  for (int i = 0; i < kHerd; ++i) {
+    auto k = std::make_shared<CountedIdPony>();
+    k->imie = "P" + std::to_string(i % 1000);  // the second thousand repeats the first
+    k->x = static_cast<float>(i % 1000);
+    listaKucykow.push_back(k);
+  }
+  std::vector<std::string> asked;
+  for (int i = 0; i < kHerd; ++i)
+    asked.push_back("P" + std::to_string(i) + "#" + std::to_string(i) + "#0#0#0#0");
+  asked.push_back("nobody");
+  std::vector<std::shared_ptr<TKucyk>> walked;
+  for (const auto& id : asked) walked.push_back(TKucyk::getById(id));
+  // The walk finds the first of two ponies sharing an identity, and nobody past the names.
+  EXPECT_EQ(walked[3], *std::next(listaKucykow.begin(), 3));
+  EXPECT_EQ(walked[1003], nullptr);
+  CountedIdPony::made = 0;
+  {
+    const TKucyk::IdIndex index;
+    EXPECT_EQ(CountedIdPony::made, kHerd);
+    for (std::size_t i = 0; i < asked.size(); ++i)
+      EXPECT_EQ(TKucyk::getById(asked[i]), walked[i]) << asked[i];
+    EXPECT_EQ(CountedIdPony::made, kHerd);
+  }
+  // Without it the list is walked again.
+  TKucyk::getById("nobody");
+  EXPECT_EQ(CountedIdPony::made, 2 * kHerd);
 }
 
 TEST_F(KucykTest, NewbornIsAHealthyFarmPonyWithTraitsAt60) {

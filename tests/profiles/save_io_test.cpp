@@ -100,6 +100,17 @@ TEST_F(SaveIoTest, OnlyWhatAWholeSaveHoldsAndThisOneLacksIsALoss) {
   EXPECT_EQ(in.problems(), 11);
 }
 
+TEST_F(SaveIoTest, AGroupHoldsKeysOnlyWhereAKeyStandsDirectlyInIt) {
+  auto f = CreateTSCFile();
+  f->loadFromText("A{\n\tB{\n\t\tk=1\n\t}\n\tC{\n\t}\n}\n");
+  const saveio::Reader in(f, "x.prof");
+  EXPECT_FALSE(in.holdsKeys("A"));
+  EXPECT_TRUE(in.holdsKeys("a::b"));
+  EXPECT_FALSE(in.holdsKeys("A::C"));
+  EXPECT_FALSE(in.holdsKeys("A::B::k"));
+  EXPECT_EQ(in.problems(), 0);
+}
+
 TEST_F(SaveIoTest, CountsStayWithinTheirLimit) {
   saveio::Reader in(file, "x.prof");
   EXPECT_EQ(in.count("Profile", "count"), 2);
