@@ -1,6 +1,6 @@
 // Saving and loading a whole game: the starter scenario "singielka.tsc" with 30 more ponies,
 // headless (ponies without meshes, no 3D set-up), in a temporary per-user folder. Goal: the
-// median of SaveProfile and of LoadProfile at most 20 ms each. A herd of 500 to 2000
+// median of SaveProfile and of LoadProfile at most 20 ms each. A herd of 500 to 4000
 // ponies, each knowing three others, shows how a load grows with the ponies: its time per
 // pony should stay about the same.
 #include <benchmark/benchmark.h>
