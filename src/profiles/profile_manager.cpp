@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "contests/opusc_konkurs.h"
 #include "economy/budowanie.h"
@@ -25,6 +26,7 @@
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/fs.h"
+#include "platform/stream.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/keys.h"
@@ -115,28 +117,18 @@ int TProfileManager::stworzProfile() {
   return SaveTSCFile(file, indexPath()) == 0 ? 0 : -1;
 }
 
-int TProfileManager::wczytajProfile() {
-  const std::string path = indexPath();
-  if (plat::fileType(path) == plat::kNoFile) stworzProfile();
-  actProfile.reset();
-  wybrany = 0;
-  auto file = CreateTSCFile();
-  bool readable = plat::fileType(path) == plat::kFile;
-  if (readable) {
-    try {
-      plat::print(path);
-      file->loadFromText(plat::loadText(path));
-      readable = file->lastLoadErrors() == 0;
-    } catch (const std::exception&) {
-      readable = false;
-    }
-  }
-  if (!readable) {
-    rebuildFromSaves();
-    return 0;
-  }
+namespace {
+
+// The entries of an index file as they stand, with the position in the list of the chosen
+// one (-1 for none). Entries run to the last "profil" key present, whatever "ilosc" says.
+struct IndexEntries {
+  std::vector<std::shared_ptr<TProfile>> list;
+  int chosen = -1;
+};
+
+IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path) {
+  IndexEntries out;
   saveio::Reader in(file, path);
-  // Entries run to the last "profil" key present, whatever "ilosc" says.
   int last = 0;
   for (const auto& key : GetTSCKeyList(file, "profile")) {
     const std::string name = plat::lowerAscii(key->Name);
@@ -149,7 +141,6 @@ int TProfileManager::wczytajProfile() {
   }
   const int chosen = in.has("profile", "wybrany") ? in.number("profile", "wybrany") : 0;
   const float chosenExact = GetTSCNumberKey(file, "profile", "wybrany", 0);
-  int position = 0;
   for (int i = 1; i <= last; ++i) {
     const std::string key = "profil" + std::to_string(i);
     if (!in.has("profile", key)) {
@@ -169,36 +160,109 @@ int TProfileManager::wczytajProfile() {
                                      "\")", "\"" + safe + "\"");
       p->fileName = safe;
     }
-    listaProfili.push_back(p);
-    ++position;
-    if (static_cast<float>(i) == chosenExact && chosen == i) {
-      auto copy = std::make_shared<TProfile>();
-      copy->name = p->name;
-      copy->fileName = p->fileName;
-      actProfile = copy;
-      wybrany = position;
-    }
+    if (static_cast<float>(i) == chosenExact && chosen == i)
+      out.chosen = static_cast<int>(out.list.size());
+    out.list.push_back(p);
   }
+  return out;
+}
+
+// A text file read whole; false when it cannot be.
+bool readIndexFile(const std::string& path, std::string& bytes, TSCFilePtr& file) {
+  if (!plat::readFileBytes(path, bytes)) return false;
+  plat::print(path);
+  file->loadFromText(plat::decodeText(bytes));
+  return true;
+}
+
+}  // namespace
+
+int TProfileManager::wczytajProfile() {
+  const std::string path = indexPath();
+  if (plat::fileType(path) == plat::kNoFile) stworzProfile();
+  actProfile.reset();
+  wybrany = 0;
+  auto file = CreateTSCFile();
+  std::string bytes;
+  const bool read = readIndexFile(path, bytes, file);
+  if (!read || file->lastLoadErrors() > 0) {
+    rebuildFromSaves(file, read ? &bytes : nullptr);
+    return 0;
+  }
+  const IndexEntries entries = indexEntries(file, path);
+  for (const auto& p : entries.list) listaProfili.push_back(p);
+  choose(entries.chosen < 0 ? nullptr : entries.list[static_cast<std::size_t>(entries.chosen)]);
   return 0;
 }
 
-// An index that cannot be read is kept aside and the list made from the saves present.
-void TProfileManager::rebuildFromSaves() {
-  const std::string path = indexPath();
-  if (plat::fileType(path) == plat::kFile) {
-    plat::deleteFile(path + ".bad");
-    plat::renameFile(path, path + ".bad");
+void TProfileManager::choose(const std::shared_ptr<TProfile>& entry) {
+  int position = 0;
+  for (const auto& p : listaProfili) {
+    ++position;
+    if (p != entry) continue;
+    auto copy = std::make_shared<TProfile>();
+    copy->name = p->name;
+    copy->fileName = p->fileName;
+    actProfile = copy;
+    wybrany = position;
+    return;
   }
-  plat::print(path + ": cannot be read; kept as profile.tsc.bad, the list is made from the saves");
-  for (const auto& file : plat::listFiles(profilesFolder())) {
-    const std::size_t n = std::string(kSuffix).size();
-    if (file.size() <= n || file.compare(file.size() - n, n, kSuffix) != 0) continue;
-    if (!bezpiecznaNazwaPliku(file)) continue;
+}
+
+// An index that cannot be read whole is kept as a copy and the list made again from the
+// saves present. Each keeps the name and the choice the index still holds (or a copy kept
+// of an earlier index), else its file's name.
+void TProfileManager::rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes) {
+  const std::string path = indexPath();
+  const std::string kept = bytes ? saveio::keepCopy(path, *bytes) : std::string();
+  plat::print(path + ": cannot be read whole; " +
+              (kept.empty() ? std::string("no copy kept") : "kept as " + kept) +
+              ", the list is made from the saves");
+  const std::size_t n = std::string(kSuffix).size();
+  std::vector<std::string> saves;
+  for (const auto& file : plat::listFiles(profilesFolder()))
+    if (file.size() > n && file.compare(file.size() - n, n, kSuffix) == 0 &&
+        bezpiecznaNazwaPliku(file))
+      saves.push_back(file);
+  const auto isSave = [&saves](const std::string& file) {
+    return std::find(saves.begin(), saves.end(), file) != saves.end();
+  };
+  const auto listed = [](const std::string& file) {
+    return std::any_of(listaProfili.begin(), listaProfili.end(),
+                       [&file](const auto& p) { return p->fileName == file; });
+  };
+  std::shared_ptr<TProfile> chosen;
+  // The damaged index's own entries first, in its order, where their saves stand.
+  const IndexEntries own = indexEntries(damaged, path);
+  for (std::size_t i = 0; i < own.list.size(); ++i) {
+    const auto& p = own.list[i];
+    if (!isSave(p->fileName) || listed(p->fileName)) continue;
+    if (p->name.empty()) p->name = p->fileName.substr(0, p->fileName.size() - n);
+    listaProfili.push_back(p);
+    if (static_cast<int>(i) == own.chosen) chosen = p;
+  }
+  // Names of the other saves from the copies kept of earlier indexes, the newest first.
+  std::vector<std::shared_ptr<TProfile>> older;
+  auto copies = saveio::keptCopies(path);
+  for (auto c = copies.rbegin(); c != copies.rend(); ++c) {
+    std::string oldBytes;
+    auto oldFile = CreateTSCFile();
+    if (readIndexFile(profilesFolder() + "/" + *c, oldBytes, oldFile))
+      for (const auto& p : indexEntries(oldFile, *c).list) older.push_back(p);
+  }
+  for (const auto& file : saves) {
+    if (listed(file)) continue;
     auto p = std::make_shared<TProfile>();
     p->fileName = file;
     p->name = file.substr(0, file.size() - n);
+    for (const auto& o : older)
+      if (o->fileName == file && !o->name.empty()) {
+        p->name = o->name;
+        break;
+      }
     listaProfili.push_back(p);
   }
+  choose(chosen);
   saveIndex();
 }
 

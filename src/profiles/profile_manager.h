@@ -100,7 +100,9 @@ class TProfileManager {
   void saveIndex();
   // Tells the player when the current profile's game could not be read whole.
   void reportReadFault();
-  void rebuildFromSaves();
+  void rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes);
+  // Makes a copy of the listed entry the current profile and marks its position.
+  void choose(const std::shared_ptr<TProfile>& entry);
 };
 
 extern std::shared_ptr<TProfileManager> profileManager;

@@ -290,6 +290,13 @@ bool keptCopyWrite(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
+std::vector<std::string> keptCopies(const std::string& path) {
+  std::vector<std::string> names;
+  for (auto& [n, name] : keptCopiesOf(plat::parentDir(path), plat::fileName(path) + ".bad"))
+    names.push_back(std::move(name));
+  return names;
+}
+
 std::string keepCopy(const std::string& path, std::string_view bytes) {
   const std::string folder = plat::parentDir(path);
   const std::string base = plat::fileName(path) + ".bad";

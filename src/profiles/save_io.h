@@ -150,6 +150,8 @@ inline constexpr int kKeptCopies = 5;
 // it could not be written. Bytes that a copy already holds are not kept twice: that
 // copy's name is given.
 std::string keepCopy(const std::string& path, std::string_view bytes);
+// The file names of the copies kept of the file at `path`, oldest first.
+std::vector<std::string> keptCopies(const std::string& path);
 
 // The whole-number pieces of a record text, split at blanks (empty pieces skipped).
 std::vector<int> pieces(std::string_view text);

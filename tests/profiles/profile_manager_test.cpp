@@ -204,6 +204,36 @@ TEST_F(ProfileIndexTest, AnUnreadableIndexIsKeptAsideAndTheListMadeFromTheSaves)
   EXPECT_EQ(indexFile()->GetNumberKey("profile", "ilosc", 0), 2);
 }
 
+// An index read with errors keeps what it still holds: each save's name (a renamed "a" stays
+// "Alpha") and the chosen profile. A second damaged index is kept beside the first copy,
+// whose names then serve the saves that the new one no longer names.
+TEST_F(ProfileIndexTest, ARebuiltIndexKeepsTheNamesAndTheChoiceItStillHolds) {
+  for (const char* f : {"a.prof", "b.prof", "c.prof"})
+    testutil::writeFile(saveFile(f), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  const std::string damaged =
+      "profile{\n\tilosc=4\n\twybrany=2\n\tprofil1=\"a.prof\",\"Alpha\"\n"
+      "\tprofil2=\"b.prof\",\"Beta\"\n\tprofil3=\"gone.prof\",\"Gone\"\n\t@@@\n}\n";
+  testutil::writeFile(TProfileManager::indexPath(), damaged);
+  manager->wczytajProfile();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Alpha=a.prof", "Beta=b.prof", "c=c.prof"}));
+  EXPECT_EQ(manager->wybrany, 2);
+  ASSERT_TRUE(manager->actProfile);
+  EXPECT_EQ(manager->actProfile->name, "Beta");
+  EXPECT_EQ(testutil::readFile(TProfileManager::indexPath() + ".bad"), damaged);
+  // The index written again holds the names.
+  EXPECT_EQ(indexFile()->GetStringKey("profile", "profil1", 1), "Alpha");
+  EXPECT_EQ(indexFile()->GetNumberKey("profile", "wybrany", 0), 2);
+
+  const std::string junk = "\x01\x02{{{\"\xff";
+  testutil::writeFile(TProfileManager::indexPath(), junk);
+  TProfileManager::listaProfili.clear();
+  manager->wczytajProfile();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Alpha=a.prof", "Beta=b.prof", "c=c.prof"}));
+  EXPECT_EQ(manager->wybrany, 0);
+  EXPECT_EQ(testutil::readFile(TProfileManager::indexPath() + ".bad"), damaged);
+  EXPECT_EQ(testutil::readFile(TProfileManager::indexPath() + ".bad.1"), junk);
+}
+
 TEST_F(ProfileIndexTest, AnIndexThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
   add({"Ann"});
   const std::string before = index();
