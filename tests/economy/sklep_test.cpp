@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "platform/fs.h"
@@ -166,6 +169,87 @@ TEST_F(ArticlesTest, MissingPictureGetsAStandInAndOneLine) {
   EXPECT_FLOAT_EQ(ball.frame[1]->handleX(), 3.0f);
   EXPECT_NE(ball.frame[1], food) << "each stand-in keeps its own handle";
   EXPECT_TRUE(listaZabawek.back()->img);
+}
+
+TEST_F(ArticlesTest, AMissingArticleIsOneOfDefaultsAndTheArticlesAfterItAreRead) {
+  const std::string pic = png("a.png", 40, 30);
+  const auto article = [&](const char* letter, int n) {
+    return std::string(" ") + letter + std::to_string(n) + "{ id=" + std::to_string(n) +
+           " cena=5 typ=\"klasy\" nazwa=\"N\" tytul=\"N\" plik=\"" + pic + "\" }";
+  };
+  struct Group {
+    const char* name;
+    const char* letter;
+    std::function<std::vector<int>()> ids;
+  } groups[] = {
+      {"zywnosc", "Z",
+       [] {
+         std::vector<int> v;
+         for (const auto& a : listaZywnosci) v.push_back(a->id);
+         return v;
+       }},
+      {"Zabawki", "Z",
+       [] {
+         std::vector<int> v;
+         for (const auto& a : listaZabawek) v.push_back(a->id);
+         return v;
+       }},
+      {"upominki", "U",
+       [] {
+         std::vector<int> v;
+         for (const auto& a : listaUpominkow) v.push_back(a->id);
+         return v;
+       }},
+      {"rzeczyOsobiste", "U",
+       [] {
+         std::vector<int> v;
+         for (const auto& a : listaRzeczyOsobistych) v.push_back(a->id);
+         return v;
+       }},
+  };
+  struct Gap {
+    const char* name;
+    const char* count;
+    int present;  // the other entry besides entry 1
+    std::vector<int> ids;
+  } gaps[] = {
+      {"gap in the middle", "3", 3, {1, 0, 3}},
+      {"gap at the end", "3", 2, {1, 2, 0}},
+  };
+  for (const auto& g : groups)
+    for (const auto& gap : gaps) {
+      SCOPED_TRACE(std::string(g.name) + ", " + gap.name);
+      clearLists();
+      std::string jedn;
+      const auto printed =
+          read(std::string("artykuly{ ") + g.name + "{ ilosc=" + gap.count + article(g.letter, 1) +
+                   article(g.letter, gap.present) + " } }",
+               jedn);
+      EXPECT_EQ(g.ids(), gap.ids);
+      // The empty article has the stand-in picture, told once.
+      const int missing = gap.present == 3 ? 2 : 3;
+      EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                              [&](const std::string& l) {
+                                return l.rfind("No picture for artykuly::", 0) == 0 &&
+                                       l.find(std::string(g.letter) + std::to_string(missing)) !=
+                                           std::string::npos;
+                              }),
+                1);
+    }
+
+  // A count far above the cap: cut, ten thousand articles, a few lines.
+  clearLists();
+  std::string jedn;
+  const auto printed = read(std::string("artykuly{ zywnosc{ ilosc=2000000000") +
+                                article("Z", 1) + article("Z", 3) + " } }",
+                            jedn);
+  ASSERT_EQ(listaZywnosci.size(), 10000u);
+  EXPECT_EQ(std::next(listaZywnosci.begin(), 2)->get()->id, 3);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(),
+                       dir.file("artykuly.tsc") +
+                           ": artykuly::zywnosc::ilosc = 2000000000 is more than 10000; cut to 10000"),
+            1);
+  EXPECT_LT(printed.size(), 80u);
 }
 
 TEST_F(ArticlesTest, ShopReadsItsLanguagesCatalogueAndSetsTheBallShadow) {

@@ -170,6 +170,17 @@ TEST_F(WeseleSwiatTest, AGuestJoiningACircleWalksToItsSpotOnTheScreen) {
   EXPECT_LE(h->pozycjaNaOkregu, 10);
 }
 
+TEST_F(WeseleSwiatTest, AnEmptyPlaceInTheGuestListBringsNoOne) {
+  // A loaded wedding keeps an empty place for a guest who names no pony.
+  auto a = gosc(100, 100, 0, "FARMA"), b = gosc(140, 100, 1, "FARMA");
+  auto g = gosc(200, 400, 0, "PRACA");
+  Lista guests = {nullptr, g};
+  w->wrzucKucyki(a, b, &guests);
+  EXPECT_EQ(w->Kucyki, (Lista{g, a, b}));
+  EXPECT_EQ(g->lokalizacja, "WESELE");
+  EXPECT_EQ(w->liczbaNieprzybylych, 0);
+}
+
 TEST_F(WeseleSwiatTest, AtMostThreeGuestsComeAndSitFromTheStartAngle) {
   auto a = gosc(100, 100, 0, "FARMA"), b = gosc(140, 100, 1, "FARMA");
   const float farmX = a->x;
