@@ -140,6 +140,16 @@ void drawPanel(Canvas& c, const Entry& e, Rgba col) {
     textBlock(c, lines, w / 2, h / 2, static_cast<int>(w - 8), static_cast<int>(h - 4), kWhite, true, 48);
 }
 
+// A plate against the screen's right edge: rounded on the left, running on past its right
+// edge, so that a text may end near it without meeting a border.
+void drawTab(Canvas& c, const Entry& e, Rgba col) {
+  float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  float r = std::min(8.f, std::min(w, h) / 3);
+  c.fillRoundRect(0, 0, w + r + 1, h, r, shade(col, -0.5f));
+  c.fillRoundRect(1, 1, w + r + 1, h - 1, r - 1, col);
+  if (h >= 10) c.gradient(2, 2, w, h / 2, withAlpha(shade(col, 0.4f), 120), withAlpha(col, 0));
+}
+
 // A plain panel with a row of ticks; the label gives "count first-x step y".
 void drawTrack(Canvas& c, const Entry& e, Rgba col) {
   float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
@@ -224,22 +234,25 @@ void drawLetter(Canvas& c, const Entry& e, Rgba col) {
   c.textOutlined(e.label, e.width / 2.f, e.height / 2.f, e.width, e.height, col, rgb(30, 40, 110), true, 120);
 }
 
-// The tutorial arrow points right; its tip lies ahead of the hot spot.
+// The tutorial arrow points right. The label "x,y" puts its tip: the game turns the arrow
+// about its hot spot, so a tip beside the hot spot's row lands beside the spot the arrow
+// is given, on the side the picture holds it. Without a label the tip is the right edge's
+// middle.
 void drawArrow(Canvas& c, const Entry& e, Rgba col) {
-  float w = static_cast<float>(e.width), h = static_cast<float>(e.height), cy = h / 2;
-  float headX = w * 0.45f;
-  std::vector<Pt> shape = {{1, cy - h * 0.13f},      {headX, cy - h * 0.13f}, {headX, 2},
-                           {w - 1, cy},              {headX, h - 2},          {headX, cy + h * 0.13f},
-                           {1, cy + h * 0.13f}};
-  c.fillPolygon(shape, kOutline);
-  std::vector<Pt> inner;
-  for (const Pt& p : shape) {
-    float dx = p.x < w / 2 ? 2.5f : -2.5f;
-    float dy = p.y < cy ? 2.5f : (p.y > cy ? -2.5f : 0.f);
-    if (p.x == w - 1) dx = -4.f;
-    inner.push_back({p.x + dx, p.y + dy});
-  }
-  c.fillPolygon(inner, col);
+  const float h = static_cast<float>(e.height);
+  int tx = e.width - 1, ty = e.height / 2;
+  if (std::sscanf(e.label.c_str(), "%d,%d", &tx, &ty) != 2) tx = e.width - 1, ty = e.height / 2;
+  // The tip's row is pixel row ty, whose middle is half a pixel down.
+  const float tipX = static_cast<float>(tx), cy = static_cast<float>(ty) + 0.5f;
+  // The head as tall as the picture allows around the tip's row, the shaft a third of it.
+  const float half = std::min({cy - 1, h - 1 - cy, tipX * 0.35f});
+  const float shaft = half * 0.38f, headX = tipX - half * 1.3f;
+  auto shape = [&](float tail, float tip, float sh, float hh, float hx) {
+    return std::vector<Pt>{{tail, cy - sh}, {hx, cy - sh}, {hx, cy - hh}, {tip, cy},
+                           {hx, cy + hh},   {hx, cy + sh}, {tail, cy + sh}};
+  };
+  c.fillPolygon(shape(1, tipX + 1, shaft, half, headX), kOutline);
+  c.fillPolygon(shape(3.5f, tipX - 2.5f, shaft - 2.5f, half - 4, headX + 1.5f), col);
 }
 
 // A round frame with a clear middle, for portraits drawn behind it.
@@ -691,6 +704,7 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "icon") drawIcon(c, e, col);
   else if (k == "pointer") drawPointer(c, e, col);
   else if (k == "panel" || k == "plate") drawPanel(c, e, col);
+  else if (k == "tab") drawTab(c, e, col);
   else if (k == "track") drawTrack(c, e, col);
   else if (k == "frame") drawFramePiece(c, e, col);
   else if (k == "fill") drawFill(c, e, col);
