@@ -191,6 +191,14 @@ int TTutorial::update() {
 }
 
 int TTutorial::draw() {
+  // The wedding's rockets and the bursts fly on while the scene behind stands still. They
+  // go behind the window, which keeps its text and OK clear of them.
+  TRakieta::updateAll("WESELE");
+  TFireWork::updateAll();
+  TRakieta::drawAll("WESELE");
+  TFireWork::drawAll();
+  plat::setBlend(plat::kBlendAlpha);
+  plat::setScale(1, 1);
   plat::setAlpha(fade);
   plat::setRotation(0);
   plat::setColor(255, 255, 255);
@@ -214,11 +222,6 @@ int TTutorial::draw() {
     if (auto ok = butt->GetItem(1)) ok->alpha = fade;
     butt->Draw(1);
   }
-  // The wedding's rockets and the bursts fly on while the scene behind stands still.
-  TRakieta::updateAll("WESELE");
-  TFireWork::updateAll();
-  TRakieta::drawAll("WESELE");
-  TFireWork::drawAll();
   return 0;
 }
 

@@ -124,4 +124,35 @@ TEST_F(TopBarStarterTest, TheClockEndsLeftOfTheSpeedButtons) {
   EXPECT_LT(right, firstButton);
 }
 
+// On the starter plate and font a large sum stands on the plate's face: each column the
+// money's text inks, and the one right of it, is the plate's face, not its border.
+TEST_F(TopBarStarterTest, LargeMoneyStandsOnItsPlate) {
+  ASSERT_TRUE(bar->kasa);
+  plat::cls();
+  reset2D();
+  plat::drawImage(bar->kasa, 722, 3, 0);
+  const auto plate = plat::grabPixmap(0, 0, 800, 26);
+  // The face shades down its upper half: compared row by row with its middle.
+  const auto onFace = [&](int x, int y) {
+    return x >= 800 ||
+           near(plate->readPixel(x, y) & 0xFFFFFF, plate->readPixel(760, y) & 0xFFFFFF, 24);
+  };
+  KasaGracza->cash = 9876543;
+  for (auto& b : bar->gorneMenu->items)
+    if (b) b->visible = 0;
+  plat::cls();
+  reset2D();
+  bar->rysuj("");
+  const auto shown = plat::grabPixmap(0, 0, 800, 26);
+  int ink = 0;
+  for (int y = 4; y < 22; ++y)
+    for (int x = 700; x < 800; ++x) {
+      const std::uint32_t c = shown->readPixel(x, y) & 0xFFFFFF;
+      if (!near(c, 0xFFFFFF, 40)) continue;
+      ++ink;
+      EXPECT_TRUE(onFace(x, y) && onFace(x + 1, y)) << x << "," << y;
+    }
+  EXPECT_GT(ink, 40);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // The starter texts of the tutorial's tips and of the farm's pop-up messages stand inside
 // their window's frame, above its OK button.
 #include "economy/budowanie.h"
+#include "farm/effects/dym.h"
+#include "farm/effects/fajerwerki.h"
+#include "farm/swiatelko.h"
 #include "farm/windows/popup.h"
 #include "foundation/panel/panel.h"
 #include "foundation/text/teksty.h"
@@ -8,6 +11,7 @@
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/window_fixture.h"
+#include "platform/clock.h"
 #include "platform/draw2d.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
@@ -107,6 +111,51 @@ TEST_F(TextBoxTest, EveryTipStandsInsideItsFrameAboveOk) {
     expectInside(textBox(tip->tekst, [&] { tutorial->draw(); }), frame, okTop,
                  "tip " + std::to_string(tip->id));
   }
+  tutorial.reset();
+  listaPorad.clear();
+  listaHintow.clear();
+  plikTekstow.reset();
+}
+
+// A closing tip's bursts fly behind its window: over the text and OK, and at the frame's
+// edge, they leave every pixel inside the frame as the window without them shows it, and
+// show around it.
+TEST_F(TextBoxTest, ClosingTipsFireworksStayBehindItsTextAndOk) {
+  tutorial = std::make_shared<TTutorial>();
+  tutorial->setup();
+  const auto spark = TDym::img;
+  TDym::setup();
+  ASSERT_TRUE(TDym::img);
+  tutorial->przygotuj(13);
+  tutorial->fade = 1;
+  const Box frame = inside(*tutorial->panelix);
+  // Sparks show 50 ms after they are laid: 20 ms a frame.
+  int now = 1000;
+  plat::setClockSource([&now] { return now; });
+  const auto shot = [&] {
+    now += 20;
+    plat::cls();
+    tutorial->draw();
+    return plat::grabPixmap(0, 0, 800, 600);
+  };
+  TFireWork::destroyAll();
+  TSwiatelko::destroyAll();
+  const auto clear = shot();
+  const auto& ok = *tutorial->butt->GetItem(1)->dim;
+  for (const auto& [x, y] : {std::pair{400, 215}, {int(ok.x) + 20, int(ok.y) + 14}, {frame.x0, 300}})
+    TFireWork::wygeneruj(x, y, 1, "NIGDZIE");
+  std::shared_ptr<plat::Pixmap> bursts;
+  for (int i = 0; i < 12; ++i) bursts = shot();
+  const Box changed = differing(*clear, *bursts);
+  ASSERT_FALSE(changed.empty()) << "no burst was drawn";
+  int inFrame = 0;
+  for (int y = frame.y0; y <= frame.y1; ++y)
+    for (int x = frame.x0; x <= frame.x1; ++x) inFrame += clear->readPixel(x, y) != bursts->readPixel(x, y);
+  EXPECT_EQ(inFrame, 0);
+  TFireWork::destroyAll();
+  TSwiatelko::destroyAll();
+  TDym::img = spark;
+  plat::setClockSource({});
   tutorial.reset();
   listaPorad.clear();
   listaHintow.clear();
