@@ -155,6 +155,8 @@ int TGorneGui::update(const std::string& place, int number) {
 
   const bool noTool = !mouse || mouse->nrWskaznika == 0;
   const bool inTutorial = tutorialRuns();
+  // While the tutorial holds a tip, its button brings the tip back once it is closed.
+  show(kTip, inTutorial && tutorialTip ? 1 : 0);
   auto clear = [] {
     if (farma) farma->oczyscMysz();
   };

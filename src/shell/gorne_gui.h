@@ -47,7 +47,7 @@ class TGorneGui {
   std::shared_ptr<plat::Image> kasa;
   // The park map shown (0 on the farm and at the party).
   int nrm = 0;
-  // The tip button (id 20), also in the menu.
+  // The tip button (id 20), also in the menu; shown while the tutorial holds a tip.
   std::shared_ptr<TButton> button;
   std::shared_ptr<TTutorialTip> tutorialTip;
   std::string hint;

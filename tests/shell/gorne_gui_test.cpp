@@ -227,6 +227,43 @@ TEST_F(TopBarTest, InTheTutorialFastCountsOnlyAtLessonThreeStepTwo) {
   }
 }
 
+// The tip button shows while the tutorial holds a tip, and brings that tip back.
+TEST_F(TopBarTest, TipButtonShowsWhileTheTutorialHoldsATip) {
+  struct Case {
+    int warunek;
+    bool tip, shown;
+  } cases[] = {{4, true, true}, {4, false, false}, {0, true, false}};
+  const auto tip = std::make_shared<TTutorialTip>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.warunek) + (c.tip ? " with a tip" : " without a tip"));
+    WorldTime->warunek = c.warunek;
+    bar->tutorialTip = c.tip ? tip : nullptr;
+    pointer(400, 300, 0);
+    bar->update("FARMA", 0);
+    EXPECT_EQ(shown().count(G::kTip), c.shown ? 1u : 0u);
+  }
+  class Recording : public TTutorial {
+   public:
+    std::shared_ptr<TTutorialTip> start(int id, const std::string& place,
+                                        const std::shared_ptr<TKucyk>&, int fireworks) override {
+      calls.push_back(std::to_string(id) + " " + place + " " + std::to_string(fireworks));
+      return nullptr;
+    }
+    std::vector<std::string> calls;
+  };
+  const auto window = std::make_shared<Recording>();
+  tutorial = window;
+  WorldTime->warunek = 4;
+  bar->tutorialTip = tip;
+  bar->update("PARK", 0);
+  mouse->leftHolded = 1;
+  clickOn(G::kTip, "PARK");
+  EXPECT_EQ(window->calls, (std::vector<std::string>{"-1 PARK 0"}));
+  EXPECT_EQ(mouse->leftPressed, 0);
+  EXPECT_EQ(mouse->leftHolded, 0);
+  tutorial.reset();
+}
+
 TEST_F(TopBarTest, APressOnTheDateOpensTheCalendarInsideItsStrictBox) {
   struct Case {
     int x, y;
