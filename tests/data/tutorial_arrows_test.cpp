@@ -307,6 +307,12 @@ struct Case {
 // The tip reaches its target for a few pixels of the bob at least.
 constexpr int kMinHits = 4;
 
+// Not in the table, their spots lying beyond the reach of any one picture's tip: the
+// trough's, 140 pixels above the 20-pixel strip of a trough brought to the screen's middle;
+// the water tap's, 170 pixels right of a 32-pixel tap; the new shower's, 70 pixels right of
+// the left edge of a 60-pixel shower. The walk step's arrow marks an area the pony is to
+// reach, not something clicked.
+
 TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
   auto topBar = [](int id) {
     return [id](int x, int y) { return clickOn(*gornegui->gorneMenu, x, y) == id; };
@@ -325,7 +331,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
     const auto o = farma->wskazanySpecial();
     return o && o->id == 5;
   };
-  std::shared_ptr<TObiekt> storage;
+  std::shared_ptr<TObiekt> storage, umbrella;
   std::shared_ptr<TKucyk> companion = WorldTime->kucykPomocnik;
   ASSERT_TRUE(companion);
   const Case cases[] = {
@@ -524,6 +530,30 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
        [&](int x, int y) { return buildingArticle(TBudowanie::kTabEquipment, x, y) == 10; }},
       {"tip 52: the storage", [&] { return windowArrow(40, &TBudowanie::strzalkaPrysznica); },
        [&](int x, int y) { return buildingArticle(TBudowanie::kTabEquipment, x, y) == 4; }},
+      {"tip 21: the umbrella to take away",
+       [&] {
+         // The window's Remove tab, clicked at the lesson's step 3, closes it and points at
+         // the last decoration placed.
+         farma->dodajDekor(2, 300, 320);
+         umbrella = farma->dekory.back();
+         konstrukt = std::make_shared<TKonstrukt>();
+         WorldTime->lekcja = 1;
+         WorldTime->krokTutoriala = 3;
+         listaStrzalek = {};
+         modal::frameHook = [] {
+           const auto& tab = *budowanie->butt->GetItem(TBudowanie::kRemoval)->dim;
+           mouse->x = int(tab.x) + 10, mouse->y = int(tab.y) + 10;
+           mouse->leftPressed = 1;
+         };
+         budowanie->start();
+         modal::frameHook = watchdog;
+         return listaStrzalek.empty() ? nullptr : listaStrzalek.back();
+       },
+       [&](int x, int y) {
+         mouse->x = x, mouse->y = y;
+         konstrukt->update();
+         return konstrukt->obiekcior == umbrella;
+       }},
       // The newspaper.
       {"the newspaper's next page",
        [&] {
@@ -542,6 +572,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     farma->ox = farma->oy = farma->osx = farma->osy = 0;
+    farma->kucyk = pony;
     testing::internal::CaptureStdout();
     const auto a = c.arrow();
     testing::internal::GetCapturedStdout();
