@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "economy/artykuly.h"
 #include "economy/budowanie.h"
@@ -22,6 +24,7 @@
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/places/places.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -82,6 +85,8 @@ struct Point {
 class TutorialArrows : public ::testing::Test {
  protected:
   void SetUp() override {
+    for (const char* p : kPlaces)
+      if (const auto* scene = places::find(p)) keptPlaces.emplace_back(p, *scene);
     game = std::make_unique<InGameFolder>(GAME_BUILD_DIR);
     ASSERT_TRUE(game->entered);
     plat::setClockSource([this] { return now; });
@@ -154,7 +159,12 @@ class TutorialArrows : public ::testing::Test {
     mouse.reset();
     plat::setClockSource({});
     game.reset();
+    // The screens set up here registered their places: the ones before come back.
+    for (const char* p : kPlaces) places::remove(p);
+    for (const auto& [name, scene] : keptPlaces) places::add(name, scene);
   }
+  static constexpr const char* kPlaces[] = {"BUDOWANIE", "SKLEP", "MAPA", "MAPKA"};
+  std::vector<std::pair<std::string, places::Scene>> keptPlaces;
 
   // The tip on the screen at each point of the arrow's bob, as the arrow draws itself.
   std::vector<Point> tips(TStrzalka& a) const {
@@ -362,6 +372,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
          wish.obliczxy();
          pointAt(x, y);
          wish.RysujIkone(0);
+         TZachcianka::Overed = nullptr;
          return wish.onOver == 1;
        }},
       {"tip 5: Shop", [&] { return scriptArrow(0, 3); }, topBar(TGorneGui::kShop)},
