@@ -17,6 +17,7 @@
 #include "ponies/kucyk.h"
 #include "profiles/profile_manager.h"
 #include "profiles/save_blocks.h"
+#include "profiles/save_io.h"
 #include "shell/user_folders.h"
 #include "world/world_time.h"
 
@@ -59,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (p.SaveProfile("pelny", "") != 0) std::abort();
   p.LoadProfile(0, 0, 0);
   if (p.bladOdczytu != TProfile::kReadWhole) std::abort();
+  // Copies kept of damaged inputs would only slow the next runs.
+  for (const auto& copy : saveio::keptCopies(p.path()))
+    plat::deleteFile(profilesFolder() + "/" + copy);
   wyczyscKucyki();
   return 0;
 }
