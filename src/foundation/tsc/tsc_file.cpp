@@ -784,7 +784,7 @@ std::string TTSCFile::GetStringKey(const std::string& path, const std::string& n
                                    int index) const {
   const std::uint32_t k = find(path, name);
   if (k == kNone) {
-    MissingKeyLines::report(this, "The key " + path + "::" + name + " does not exist");
+    MissingKeyLines::report(this, path, name);
     return {};
   }
   if (!checkIndex(path, name, index)) return {};
@@ -794,7 +794,7 @@ std::string TTSCFile::GetStringKey(const std::string& path, const std::string& n
 float TTSCFile::GetNumberKey(const std::string& path, const std::string& name, int index) const {
   const std::uint32_t k = find(path, name);
   if (k == kNone) {
-    MissingKeyLines::report(this, "The key " + path + "::" + name + " does not exist");
+    MissingKeyLines::report(this, path, name);
     return 0.0f;
   }
   if (!checkIndex(path, name, index)) return 0.0f;
@@ -903,7 +903,8 @@ MissingKeyLines::~MissingKeyLines() {
                 (hidden_ == 1 ? "" : "s") + " not shown");
 }
 
-void MissingKeyLines::report(const TTSCFile* file, const std::string& line) {
+void MissingKeyLines::report(const TTSCFile* file, const std::string& path,
+                             const std::string& name) {
   for (MissingKeyLines* cap : missingCaps())
     if (cap->file_ == file) {
       if (cap->shown_ >= tsc::kMaxErrorLines) {
@@ -913,5 +914,6 @@ void MissingKeyLines::report(const TTSCFile* file, const std::string& line) {
       ++cap->shown_;
       break;
     }
-  plat::print(line);
+  // Built only when printed: a list of thousands of missing entries counts the rest.
+  plat::print("The key " + path + "::" + name + " does not exist");
 }

@@ -14,8 +14,9 @@ class MissingKeyLines {
   MissingKeyLines(const MissingKeyLines&) = delete;
   MissingKeyLines& operator=(const MissingKeyLines&) = delete;
 
-  // The line for a missing key of `file`: printed, or counted while its cap is full.
-  static void report(const TTSCFile* file, const std::string& line);
+  // The line for the missing key `path`::`name` of `file`: printed, or counted while its
+  // cap is full.
+  static void report(const TTSCFile* file, const std::string& path, const std::string& name);
 
  private:
   const TTSCFile* file_;
