@@ -118,8 +118,14 @@ std::string utf8Encode(std::u32string_view s) {
 std::string latin1ToUtf8(std::string_view bytes) {
   const std::size_t n = bytes.size();
   const char* p = bytes.data();
-  std::size_t high = 0;
-  for (std::size_t i = 0; i < n; ++i) high += static_cast<unsigned char>(p[i]) >> 7;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  std::size_t high = 0, at = 0;
+  // The bytes from 0x80 up, eight at a time: their top bits summed by one multiplication.
+  for (std::uint64_t w; at + 8 <= n; at += 8) {
+    std::memcpy(&w, p + at, 8);
+    high += (((w & kHigh) >> 7) * 0x0101010101010101ull) >> 56;
+  }
+  for (; at < n; ++at) high += static_cast<unsigned char>(p[at]) >> 7;
   // One byte of room past the end: every byte writes two and keeps what it needs, with
   // no branch on the byte, which in a text of mixed bytes would be a guess missed often.
   std::string out(n + high + 1, '\0');
@@ -127,7 +133,7 @@ std::string latin1ToUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < n;) {
     for (std::uint64_t w; i + 8 <= n; i += 8, o += 8) {
       std::memcpy(&w, p + i, 8);
-      if (w & 0x8080808080808080ull) break;
+      if (w & kHigh) break;
       std::memcpy(o, &w, 8);
     }
     const std::size_t end = std::min(i + 8, n);

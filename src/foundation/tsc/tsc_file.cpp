@@ -84,22 +84,9 @@ template <typename Word>
   return p + n;
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-
-// The top bit of every byte of the word that equals c.
-inline std::uint64_t bytesEqual(std::uint64_t w, char c) {
-  const std::uint64_t x = w ^ (kOnes * static_cast<unsigned char>(c));
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-// The top bit of every byte of the word that is a digit 0 to 9.
-inline std::uint64_t digitBytes(std::uint64_t w) {
-  const std::uint64_t low = w & kLow7;
-  const std::uint64_t atLeast0 = low + kOnes * (0x80 - '0');
-  const std::uint64_t past9 = low + kOnes * (0x80 - '9' - 1);
-  return atLeast0 & ~past9 & ~w & kHigh;
-}
+using tsc::bytesEqual;
+using tsc::digitBytes;
+using tsc::kHigh;
 
 // True for digits with at most one point, the common number; false may still be a number
 // (a sign, an exponent, or a point counted twice where words overlap).
@@ -169,6 +156,9 @@ void reportIndex(const std::string& path, const std::string& name, int index) {
 // Files what a text makes into a store. Values point into the store's text where they
 // can; escaped strings and definitions are kept in its arena.
 struct StoreSink {
+  StoreSink(tsc::KeyStore& s, std::vector<TSCGroupPtr>& g, const std::shared_ptr<tsc::KeyStore>& o)
+      : store(s), groups(g), owner(o), paths{s.pathId("")} {}
+
   tsc::KeyStore& store;
   std::vector<TSCGroupPtr>& groups;
   const std::shared_ptr<tsc::KeyStore>& owner;
@@ -180,15 +170,33 @@ struct StoreSink {
   void group(std::string_view enclosing, std::string_view name, std::string_view full) {
     TTSCGroup& g = store.groups.emplace_back(std::string(enclosing), std::string(name));
     groups.emplace_back(owner, &g);
-    paths.push_back(store.pathId(full));
+    paths.push_back(store.appendPath(full));
   }
 
   void endGroup() { paths.pop_back(); }
 
+  // The name that followed each name last time. The keys of a group mostly come in the
+  // order of those of the group before it, so the next name is mostly known.
+  std::vector<std::uint32_t> nextName;
+  std::uint32_t lastName = kNone;
+
+  std::uint32_t nameId(std::string_view name) {
+    if (lastName < nextName.size()) {
+      const std::uint32_t guess = nextName[lastName];
+      if (guess != kNone && tsc::sameBytes(store.names.text(guess), name)) return lastName = guess;
+    }
+    const std::uint32_t id = store.nameId(name);
+    if (lastName != kNone) {
+      if (nextName.size() <= lastName) nextName.resize(store.names.size(), kNone);
+      nextName[lastName] = id;
+    }
+    return lastName = id;
+  }
+
   void beginKey(std::string_view name) {
     const auto at = static_cast<std::uint32_t>(store.keys.size());
     tsc::KeyRecord& k = store.keys.emplace_back();
-    k.name = store.nameId(name);
+    k.name = nameId(name);
     k.first = store.values.size();
     if (store.tail == kNone)
       store.head = at;
@@ -566,11 +574,11 @@ int TTSCFile::_sortFunc(const TTSCKey& first, const TTSCKey& second) {
 }
 
 int TTSCFile::optimizeKeys() {
-  sortKeys();
+  sortKeys(false);
   return 0;
 }
 
-void TTSCFile::sortKeys() {
+void TTSCFile::sortKeys(bool inArrayOrder) {
   tsc::KeyStore& s = *store_;
   // Keys share few names: the names are sorted (bytes compare unsigned, which for UTF-8
   // is the order of the characters), then the keys are dealt into one chain per name,
@@ -583,15 +591,23 @@ void TTSCFile::sortKeys() {
   std::vector<std::uint32_t> rank(count);
   for (std::size_t i = 0; i < count; ++i) rank[order[i]] = static_cast<std::uint32_t>(i);
   std::vector<std::uint32_t> heads(count, kNone), tails(count, kNone);
-  for (std::uint32_t r = s.head; r != kNone;) {
-    const std::uint32_t next = s.keys[r].next;
+  const auto deal = [&](std::uint32_t r) {
     const std::uint32_t at = rank[s.keys[r].name];
     if (heads[at] == kNone)
       heads[at] = r;
     else
       s.keys[tails[at]].next = r;
     tails[at] = r;
-    r = next;
+  };
+  if (inArrayOrder) {
+    // No link to follow: the loads of one key do not wait for those of the one before.
+    for (std::uint32_t r = 0; r < s.keys.size(); ++r) deal(r);
+  } else {
+    for (std::uint32_t r = s.head; r != kNone;) {
+      const std::uint32_t next = s.keys[r].next;
+      deal(r);
+      r = next;
+    }
   }
   clearIndex();
   s.head = s.tail = kNone;
@@ -728,7 +744,7 @@ int TTSCFile::loadFromText(std::string text) {
   tsc::ErrorLog log;
   Lexer.Log = &log;
   Lexer.beginView(s.text);
-  StoreSink sink{s, GroupList, store_, {s.pathId("")}, {}};
+  StoreSink sink(s, GroupList, store_);
   tsc::TextReader<StoreSink>(Lexer, Parser, sink).run();
   Lexer.Log = nullptr;
   lastErrors_ = log.count();
@@ -738,7 +754,7 @@ int TTSCFile::loadFromText(std::string text) {
   Parser.TokenArray = nullptr;
   Parser.TokenPosition = 0;
   Parser.CurrentTokenIndex = -1;
-  sortKeys();
+  sortKeys(true);
   return 0;
 }
 

@@ -150,8 +150,9 @@ class TTSCFile {
   std::uint32_t slot(char32_t initial) const;
   void setSlot(char32_t initial, std::uint32_t key);
   void clearIndex();
-  // Stable sort of the list by name; rebuilds the index.
-  void sortKeys();
+  // Stable sort of the list by name; rebuilds the index. `inArrayOrder`: the list runs
+  // through the key array from its start, as it does right after a load.
+  void sortKeys(bool inArrayOrder);
   // Adds a key with an object and no values, filed after its initial's first key, or at
   // the end as that initial's first.
   std::uint32_t place(const std::string& path, const std::string& name);

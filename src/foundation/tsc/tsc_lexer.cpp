@@ -1,10 +1,12 @@
 #include "foundation/tsc/tsc_lexer.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 
+#include "foundation/tsc/word_load.h"
 #include "platform/app.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -48,6 +50,14 @@ inline std::uint64_t zeroByte(std::uint64_t w) {
 inline bool endsStringRun(std::uint64_t w, std::uint64_t quotes) {
   return ((w & 0x8080808080808080ull) | zeroByte(w ^ 0x0A0A0A0A0A0A0A0Aull) |
           zeroByte(w ^ 0x5C5C5C5C5C5C5C5Cull) | zeroByte(w ^ quotes)) != 0;
+}
+
+// The word scans below take the first byte in memory as the lowest of the word.
+static_assert(std::endian::native == std::endian::little);
+
+// The index of the first byte marked in a word of byte tests; `marks` is not 0.
+inline std::size_t firstMarked(std::uint64_t marks) {
+  return static_cast<std::size_t>(std::countr_zero(marks)) >> 3;
 }
 
 // The one ASCII character of `s`, or -1 when `s` is not exactly one ASCII character.
@@ -434,11 +444,29 @@ bool TTSCLexer::nextToken(tsc::Token& out) {
 
 void TTSCLexer::skipWhitespace() {
   // The current character is counted already; the run after it is counted here.
+  const char* const src = src_;
   std::size_t p = poz;
   int line = TokenLine;
   int ch = TokenChar;
+  // Eight bytes at a time: the run's length in the word, and its line feeds, of which the
+  // last begins the line that the rest of the run is counted in.
+  for (; p + 8 <= size;) {
+    const std::uint64_t w = tsc::load64(src + p);
+    const std::uint64_t stop = ~tsc::spaceBytes(w) & tsc::kHigh;
+    const std::size_t n = stop ? firstMarked(stop) : 8;
+    std::uint64_t feeds = tsc::bytesEqual(w, '\n');
+    if (n < 8) feeds &= (std::uint64_t{1} << (8 * n)) - 1;
+    if (feeds) {
+      line += static_cast<int>(((feeds >> 7) * tsc::kOnes) >> 56);
+      ch = static_cast<int>(n - (static_cast<std::size_t>(63 - std::countl_zero(feeds)) >> 3));
+    } else {
+      ch += static_cast<int>(n);
+    }
+    p += n;
+    if (stop) break;
+  }
   while (p < size) {
-    const unsigned char b = static_cast<unsigned char>(src_[p]);
+    const unsigned char b = static_cast<unsigned char>(src[p]);
     if (!hasClass(b, kClsSpace)) break;
     if (b == '\n') {
       ++line;
@@ -598,6 +626,7 @@ std::string_view TTSCLexer::lexNumberView() {
   if (!isNumberChar(FirstTokenChar, 0)) return {};
   // Number characters are all ASCII: the number is read byte by byte, and the
   // counters are set from the byte offsets.
+  const char* const src = src_;
   const std::size_t start = curStart_;
   const int startChar = TokenChar;
   std::size_t p = start;
@@ -610,9 +639,16 @@ std::string_view TTSCLexer::lexNumberView() {
       ErrorAtPos("Unexpected end of file");
       break;
     }
-    const char c = src_[p];
+    const char c = src[p];
     if (isDigit(c)) {
-      ++p;
+      // The digits after it eight at a time.
+      for (++p; p + 8 <= size; p += 8) {
+        const std::uint64_t stop = ~tsc::digitBytes(tsc::load64(src + p)) & tsc::kHigh;
+        if (stop) {
+          p += firstMarked(stop);
+          break;
+        }
+      }
       continue;
     }
     if (!isNumberChar(static_cast<unsigned char>(c), p - start)) {
@@ -628,13 +664,13 @@ std::string_view TTSCLexer::lexNumberView() {
       }
       radixSeen = true;
     }
-    if (c == '-' && p > start && src_[p - 1] != 'e') {
+    if (c == '-' && p > start && src[p - 1] != 'e') {
       TokenChar = startChar + static_cast<int>(p - start);
       ErrorAtPos("Unary minus must come at the start of a number");
     }
     ++p;
   }
-  return std::string_view(src_ + start, p - start);
+  return std::string_view(src + start, p - start);
 }
 
 std::string TTSCLexer::LexIdent() {
@@ -644,9 +680,17 @@ std::string TTSCLexer::LexIdent() {
 }
 
 std::string_view TTSCLexer::lexIdentView() {
+  const char* const src = src_;
   const std::size_t start = curStart_;
   std::size_t end = start;
-  while (end < size && hasClass(static_cast<unsigned char>(src_[end]), kClsIdent)) ++end;
+  for (; end + 8 <= size; end += 8) {
+    const std::uint64_t stop = ~tsc::identBytes(tsc::load64(src + end)) & tsc::kHigh;
+    if (stop) {
+      end += firstMarked(stop);
+      break;
+    }
+  }
+  while (end < size && hasClass(static_cast<unsigned char>(src[end]), kClsIdent)) ++end;
   if (end > start && !koniecS()) skipAsciiRunTo(end);
   if (koniecS()) ErrorAtPos("Unexpected end of file");
   return std::string_view(src_ + start, end - start);

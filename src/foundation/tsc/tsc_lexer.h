@@ -93,8 +93,10 @@ inline constexpr int kNoChar = -1;
 // text being read, or into Buffer when escapes made a string differ from its source.
 struct Token {
   int ID = 0;
-  std::string_view Text;
   int Line = 0;
+  std::string_view Text;
+  // Apart from Line: copied together, the two would be read as one word just after the
+  // lexer wrote them one by one, and such a read waits for the writes to land.
   int Char = 0;
   std::string Buffer;
 };

@@ -73,17 +73,6 @@ inline std::uint64_t finish(std::uint64_t h) {
   return h ^ (h >> 33);
 }
 
-// Names and paths are short: compared inline rather than through memcmp.
-inline bool sameBytes(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  std::size_t i = 0;
-  for (; i + 8 <= a.size(); i += 8)
-    if (load64(a.data() + i) != load64(b.data() + i)) return false;
-  for (; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 // A to Z as a to z in all eight bytes at once.
 inline std::uint64_t foldWord(std::uint64_t w) {
   const std::uint64_t low7 = w & 0x7F7F7F7F7F7F7F7Full;
@@ -119,37 +108,66 @@ std::uint64_t hashBytes(std::string_view s) {
 
 std::uint64_t TextTable::hashOf(std::string_view s) { return hashBytes<false>(s); }
 
+namespace {
+
+constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000ull;
+
+}  // namespace
+
 std::uint32_t TextTable::find(std::string_view s, std::uint64_t hash) const {
+  if (hashes_.size() < texts_.size()) enterAppended();
   if (slots_.empty()) return kNone;
   const std::size_t mask = slots_.size() - 1;
+  const std::uint64_t tag = hash & kTagMask;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    const std::uint32_t id = slots_[i];
-    if (id == kNone) return kNone;
-    if (hashes_[id] == hash && sameBytes(texts_[id], s)) return id;
+    const std::uint64_t slot = slots_[i];
+    if (slot == kEmpty) return kNone;
+    if ((slot & kTagMask) != tag) continue;
+    const auto id = static_cast<std::uint32_t>(slot);
+    if (sameBytes(texts_[id], s)) return id;
   }
 }
 
 std::uint32_t TextTable::add(std::string_view s, std::uint64_t hash) {
-  if ((texts_.size() + 1) * 2 > slots_.size()) grow();
+  if (hashes_.size() < texts_.size()) enterAppended();
   const auto id = static_cast<std::uint32_t>(texts_.size());
   texts_.push_back(s);
   hashes_.push_back(hash);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = hash & mask;
-  while (slots_[i] != kNone) i = (i + 1) & mask;
-  slots_[i] = id;
+  if (texts_.size() * 2 > slots_.size())
+    grow();
+  else
+    enter(id);
   return id;
 }
 
-void TextTable::grow() {
-  const std::size_t size = slots_.empty() ? 64 : slots_.size() * 2;
-  slots_.assign(size, kNone);
-  const std::size_t mask = size - 1;
-  for (std::uint32_t id = 0; id < texts_.size(); ++id) {
-    std::size_t i = hashes_[id] & mask;
-    while (slots_[i] != kNone) i = (i + 1) & mask;
-    slots_[i] = id;
+std::uint32_t TextTable::append(std::string_view s) {
+  texts_.push_back(s);
+  return static_cast<std::uint32_t>(texts_.size() - 1);
+}
+
+void TextTable::enterAppended() const {
+  const std::size_t from = hashes_.size();
+  for (std::size_t id = from; id < texts_.size(); ++id) hashes_.push_back(hashOf(texts_[id]));
+  if (texts_.size() * 2 > slots_.size()) {
+    grow();
+  } else {
+    for (std::size_t id = from; id < texts_.size(); ++id) enter(static_cast<std::uint32_t>(id));
   }
+}
+
+void TextTable::enter(std::uint32_t id) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hashes_[id] & mask;
+  while (slots_[i] != kEmpty) i = (i + 1) & mask;
+  slots_[i] = (hashes_[id] & kTagMask) | id;
+}
+
+void TextTable::grow() const {
+  // At most half full: a text not in the table meets an empty slot soon.
+  std::size_t size = 64;
+  while (size < 2 * texts_.size()) size *= 2;
+  slots_.assign(size, kEmpty);
+  for (std::uint32_t id = 0; id < hashes_.size(); ++id) enter(id);
 }
 
 // --- KeyStore ---
@@ -185,6 +203,11 @@ std::uint32_t KeyStore::pathId(std::string_view s) {
   id = paths.add(keep(s), h);
   pathFoldHash.push_back(foldHash(s));
   return id;
+}
+
+std::uint32_t KeyStore::appendPath(std::string_view s) {
+  pathFoldHash.push_back(foldHash(s));
+  return paths.append(keep(s));
 }
 
 TTSCKey* KeyStore::object(std::uint32_t key) {

@@ -25,14 +25,17 @@ class CharArena {
   std::size_t left_ = 0;
 };
 
-// Numbers distinct texts: the same bytes always get the same number. Texts are not
-// copied and must outlive the table.
+// Numbers texts: find and add give the same bytes the same number, while append numbers a
+// text without looking for it, so a text appended may have more than one number. Texts
+// are not copied and must outlive the table.
 class TextTable {
  public:
-  // The number of s, whose hashOf is `hash`, or kNone.
+  // The number of s, whose hashOf is `hash`, or kNone; one of them when it has several.
   std::uint32_t find(std::string_view s, std::uint64_t hash) const;
   // Adds s, which is not in the table yet, under the hash that hashOf gives.
   std::uint32_t add(std::string_view s, std::uint64_t hash);
+  // Numbers s as it comes. It is hashed and entered for look-up at the next find or add.
+  std::uint32_t append(std::string_view s);
   std::string_view text(std::uint32_t id) const { return texts_[id]; }
   std::size_t size() const { return texts_.size(); }
 
@@ -40,11 +43,18 @@ class TextTable {
 
  private:
   std::vector<std::string_view> texts_;
-  std::vector<std::uint64_t> hashes_;
-  // Open addressing: a text's number, or kNone.
-  std::vector<std::uint32_t> slots_;
+  // Hashes of the texts entered, which are all but those appended since the last look-up.
+  mutable std::vector<std::uint64_t> hashes_;
+  // Open addressing: a text's number in the low half and the top half of its hash in the
+  // high half, so that most texts that do not match are passed without reading them;
+  // kEmpty where none.
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+  mutable std::vector<std::uint64_t> slots_;
 
-  void grow();
+  // Hashes and enters the texts appended.
+  void enterAppended() const;
+  void enter(std::uint32_t id) const;
+  void grow() const;
 };
 
 // A value kept in place: its text lies in the file's text or in its arena.
@@ -71,9 +81,9 @@ struct KeyRecord {
 };
 
 // The keys and groups of one loaded text and of everything added to it since, with the
-// texts they point into. Names and paths are numbered once each (nameId, pathId) and
-// carry the hash of their folded text (A to Z as a to z); names also their folded
-// first character.
+// texts they point into. Names and paths are numbered (nameId, pathId; a path as a text
+// opens its group, appendPath) and carry the hash of their folded text (A to Z as a to
+// z); names also their folded first character.
 class KeyStore {
  public:
   // The text that keys were read from; it never changes once reading starts.
@@ -94,6 +104,9 @@ class KeyStore {
 
   std::uint32_t nameId(std::string_view s);
   std::uint32_t pathId(std::string_view s);
+  // A number for s without looking for one it has: a text's groups mostly open new paths,
+  // and each look-up of a new path in a large table waits for memory.
+  std::uint32_t appendPath(std::string_view s);
   // Keeps s for as long as the store, unless it lies in `text` already.
   std::string_view keep(std::string_view s);
   // The key's object, made from its kept values on first use.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,85 @@ TEST(Lexer, StringsWithAStopAtEveryOffset) {
         EXPECT_TRUE(printed.empty()) << stop.name;
       }
     }
+  }
+}
+
+// Blanks, names and numbers are passed several bytes at a time; their runs of every length,
+// with line feeds anywhere in them, must count lines and characters as one by one.
+TEST(Lexer, PositionsAfterRunsOfEveryLength) {
+  std::mt19937 rng(2024);
+  auto pick = [&rng](const std::string& from) { return from[rng() % from.size()]; };
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    std::vector<Tok> want;
+    // Line and character of every byte of the text so far.
+    std::vector<std::pair<int, int>> at;
+    int line = 1, ch = 0;
+    auto put = [&](char c) {
+      text += c;
+      if (c == '\n') {
+        ++line;
+        ch = 0;
+      }
+      at.push_back({line, ++ch});
+    };
+    // A name or number is placed at the character after it, known once that is written.
+    std::vector<std::size_t> placeAfter;
+    auto settle = [&] {
+      for (std::size_t i : placeAfter) {
+        want[i].line = at.back().first;
+        want[i].ch = at.back().second;
+      }
+      placeAfter.clear();
+    };
+    const int pieces = 1 + static_cast<int>(rng() % 12);
+    for (int i = 0; i < pieces; ++i) {
+      // Blanks between tokens: none after punctuation at times, else a run of up to 19.
+      const int blanks = static_cast<int>(rng() % 20) + (want.empty() || rng() % 3 ? 1 : 0);
+      for (int b = 0; b < blanks; ++b) {
+        put(pick(" \t\r\n"));
+        settle();
+      }
+      const int len = 1 + static_cast<int>(rng() % 20);
+      std::string word;
+      switch (rng() % 3) {
+        case 0:
+          word += pick("abcXYZ_");
+          while (static_cast<int>(word.size()) < len) word += pick("abcXYZ_019");
+          want.push_back({9, word, 0, 0});
+          break;
+        case 1:
+          while (static_cast<int>(word.size()) < len) word += pick("0123456789");
+          if (len > 2 && rng() % 2) word[rng() % (word.size() - 1) + 1] = '.';
+          want.push_back({8, word, 0, 0});
+          break;
+        default:
+          word = std::string(1, pick("{}=,;#"));
+          want.push_back({static_cast<int>(std::string("{}#;,=").find(word[0])) + 1, word, 0, 0});
+          break;
+      }
+      for (char c : word) put(c);
+      if (want.back().id == 8 || want.back().id == 9) {
+        placeAfter.push_back(want.size() - 1);
+        // The next token must not run into this one.
+        put(pick(" \t\r\n=,"));
+        if (text.back() == '=' || text.back() == ',') {
+          settle();
+          want.push_back({text.back() == '=' ? 6 : 5, std::string(1, text.back()), line, ch});
+        } else {
+          settle();
+        }
+      } else {
+        want.back().line = line;
+        want.back().ch = ch;
+      }
+    }
+    put(' ');
+    settle();
+    TTSCLexer lx;
+    const auto printed = tsctest::printedBy([&] { lx.LexText(text); });
+    ASSERT_EQ(toks(lx), want) << "round " << round << ": " << text;
+    EXPECT_TRUE(printed.empty()) << text;
   }
 }
 
