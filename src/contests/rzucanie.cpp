@@ -412,6 +412,8 @@ int TRzucanie::pudlo() {
 int TRzucanie::zakonczGre() {
   status = "KONIEC";
   if (fade == 0) {
+    // The result tells the score; the last throw's caption would show through its fade-in.
+    TTekscior::destroyAll();
     TRezultatRzucania window;
     window.start(pudla, 0, kucyk, punkty, 0);
     fade = 0.0001f;
@@ -516,7 +518,6 @@ int TRzucanie::updateWorld() {
   fadeUpdate();
   for (const auto& e : {mesh, ogon, wlosy})
     if (e) SetAnimTime(e, anim_time, 0);
-  if (farma && farma->camera) TGlobal::RenderCamAndLite(*farma->camera, 1, 0);
   if (status != "GRAMY" || !pilka) return 0;
   pilka->update(1, 1);
   const bool held = mouse && mouse->leftHolded;
@@ -615,6 +616,10 @@ int TRzucanie::opuszczenie(const std::shared_ptr<TKucyk>& pony) {
 int TRzucanie::rysuj() { return 0; }
 
 int TRzucanie::draw() {
+  // The pony's pose (750, -470, -310) puts it beside the ball through the farm camera's
+  // orthographic view, as the farm draws its ponies; set up here, so that the windows
+  // drawing the game behind them show it in the same place.
+  if (farma && farma->camera) TGlobal::RenderCamAndLite(*farma->camera, 0, 0);
   Use2D();
   plat::setScale(1, 1);
   plat::setColor(255, 255, 255);
