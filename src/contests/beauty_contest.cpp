@@ -458,7 +458,7 @@ int TBeautyContest::execute(const std::shared_ptr<TKucyk>& pony) {
     if (gazeta) {
       auto result = std::make_shared<TWynik>();
       result->rodzaj = 0;
-      for (int i = 0; i < 3; ++i) result->miejsce[i] = gazeta->wylosujImie();
+      for (int i = 0; i < 3; ++i) result->miejsce[i] = gazeta->rivalName(pony->imie);
       gazeta->wyniki = result;
       gazeta->oczyscImiona();
     }

@@ -422,7 +422,7 @@ int TWyscigi::rezultatWyscigu() {
   if (gazeta) {
     auto result = std::make_shared<TWynik>();
     result->rodzaj = 1;
-    for (auto& name : result->miejsce) name = gazeta->wylosujImie();
+    for (auto& name : result->miejsce) name = gazeta->rivalName(kucyk ? kucyk->imie : "");
     gazeta->oczyscImiona();
     if (place <= 3 && kucyk) result->miejsce[static_cast<std::size_t>(place - 1)] = kucyk->imie;
     gazeta->wyniki = result;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "economy/zakupy.h"
 #include "farm/effects/serduszko.h"
@@ -213,6 +214,12 @@ int TPanelRozmowy::draw() {
 int TPanelRozmowy::rysujOpcjeRozmowy() {
   wybor = -1;
   plat::setImageFont(smallFont);
+  // Titles go over the whole ring: drawn with their icon, the icons after it would hide them.
+  struct Title {
+    const std::string* text;
+    int x, y;
+  };
+  std::vector<Title> titles;
   for (const auto& option : listaMozliwosci) {
     int x = 0, y = 0;
     punkt(*option, x, y);
@@ -238,11 +245,12 @@ int TPanelRozmowy::rysujOpcjeRozmowy() {
     if (lit) {
       const int own = kuc2 ? kuc2->screenx : 0;
       const int tx = x < own ? x - 15 - plat::textWidth(option->tytul) : x + 15;
-      drawOutlinedText(option->tytul, tx, y - 8, 255, 255, 255);
+      titles.push_back({&option->tytul, tx, y - 8});
     }
     if (pressed) wybor = option->nr;
   }
   plat::setScale(1, 1);
+  for (const Title& t : titles) drawOutlinedText(*t.text, t.x, t.y, 255, 255, 255);
   return 0;
 }
 

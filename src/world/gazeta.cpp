@@ -352,6 +352,16 @@ std::string TGazeta::wylosujImie() {
   return wyjmijLosowe(listaImionTemp);
 }
 
+std::string TGazeta::rivalName(const std::string& taken) {
+  // Names come out of the pool once each until it is refilled, so this ends.
+  const std::size_t tries = listaImionTemp.size() + listaImion.size() + 1;
+  for (std::size_t i = 0; i < tries; ++i) {
+    std::string name = wylosujImie();
+    if (name != taken) return name;
+  }
+  return "";
+}
+
 int TGazeta::oczyscImiona() {
   listaImionTemp = listaImion;
   return 0;

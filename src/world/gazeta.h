@@ -149,6 +149,9 @@ class TGazeta {
   // A name from the pool, refilled from listaImion when empty; "" without names.
   virtual std::string wylosujImie();
   virtual int oczyscImiona();
+  // A contest rival's name: as wylosujImie, never `taken` (the player's pony's name), ""
+  // when the names hold no other.
+  std::string rivalName(const std::string& taken);
 
  private:
   // Stores the record as the slot's offer and writes its advertisement.

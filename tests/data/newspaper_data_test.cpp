@@ -105,6 +105,55 @@ TEST_F(NewspaperData, TheApplicationAndNoticeTextsFitWithALongName) {
   EXPECT_EQ(key(texts, "Teksty", "Cena"), "Price: ");
 }
 
+// A job row of the paper's second page: the title from x 320 in the 18-point title font up
+// to the Call button at x 630, the advertisement wrapped to 300 below it, four lines before
+// the next row; every placeholder a word of its own, so that the paper fills it in.
+TEST_F(NewspaperData, EveryJobAdvertFillsItsPlaceholdersAndFitsItsRow) {
+  TTSCFile jobs;
+  testing::internal::CaptureStdout();
+  jobs.Load(kDane + "kariera.tsc");
+  testing::internal::GetCapturedStdout();
+  const auto title = plat::loadImageFont(kFonts + "aklatan.ttf", 18, plat::kFontSmooth);
+  ASSERT_TRUE(title);
+  const int trees = static_cast<int>(jobs.GetNumberKey("kariera", "ilosc", 0));
+  ASSERT_GE(trees, 3);
+  int adverts = 0;
+  for (int t = 1; t <= trees; ++t) {
+    const std::string g = "kariera::zawod" + std::to_string(t);
+    const int places = static_cast<int>(jobs.GetNumberKey(g, "iloscZakladow", 0));
+    const int texts = static_cast<int>(jobs.GetNumberKey(g + "::teksty", "ilosc", 0));
+    for (int s = 1; s <= 5; ++s) {
+      const std::string lv = std::to_string(s);
+      const std::string both = key(jobs, g, "stopien" + lv + "K") + "/" + key(jobs, g, "stopien" + lv + "M");
+      EXPECT_LE(plat::textWidth(title.get(), both), 300) << both;
+      for (int w = 1; w <= places; ++w)
+        for (int k = 1; k <= texts; ++k) {
+          std::string advert = key(jobs, g, "zaklad" + std::to_string(w));
+          const std::string text = key(jobs, g + "::teksty", "t" + std::to_string(k));
+          std::size_t from = 0;
+          for (;;) {
+            const std::size_t end = text.find(' ', from);
+            const std::string word = text.substr(from, end == std::string::npos ? end : end - from);
+            if (word == "#ST#")
+              advert += both + " ";
+            else if (word == "#PE#")
+              advert += std::to_string(static_cast<int>(jobs.GetNumberKey(g, "pensja" + lv, 0))) + "$ ";
+            else if (word == "#CZ#")
+              advert += std::to_string(static_cast<int>(jobs.GetNumberKey(g, "czas" + lv, 0) * 60) / 60) + " ";
+            else
+              advert += word + " ";
+            if (end == std::string::npos) break;
+            from = end + 1;
+          }
+          EXPECT_EQ(advert.find('#'), std::string::npos) << advert;
+          EXPECT_LE(lines(small, advert, 300), 4) << advert;
+          ++adverts;
+        }
+    }
+  }
+  EXPECT_GT(adverts, 50);
+}
+
 TEST_F(NewspaperData, TwentyNamesForTheResultTables) {
   ASSERT_EQ(names.GetNumberKey("imiona", "ilosc", 0), 20);
   for (int i = 1; i <= 20; ++i) {

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "farm/effects/serduszko.h"
 #include "farm/farma.h"
 #include "foundation/places/places.h"
+#include "platform/draw2d.h"
+#include "platform/image.h"
 #include "platform/random.h"
 #include "town/town_fixture.h"
 #include "town/znajomosc.h"
@@ -112,6 +116,39 @@ TEST_F(Panel, MissingRecordsPassNoTestAndOwnPoniesGetThePair) {
   // A first meeting may be love at first sight; the talks come first either way.
   ASSERT_GE(nrs.size(), 4u);
   EXPECT_EQ(std::vector<int>(nrs.begin(), nrs.begin() + 4), (std::vector<int>{0, 2, 3, 4}));
+}
+
+TEST_F(Panel, AHoveredOptionsTitleStandsOverEveryIcon) {
+  for (int nr = 0; nr <= 23; ++nr) picture("gfx/rozmowy/" + std::to_string(nr) + ".png", 40, 40);
+  text("Teksty::Rozmowa", "koniecRozmowy", "Goodbye");
+  auto a = horse("K", 0), b = horse("M", 1);
+  know(*a, b, 7);
+  know(*b, a, 6);
+  b->screenx = 400;
+  b->screeny = 300;
+  panel->kuc1 = a;
+  panel->kuc2 = b;
+  panel->przygotujOpcjeRozmowy();
+  ASSERT_GE(panel->listaMozliwosci.size(), 4u);
+  std::vector<const plat::Image*> icons;
+  for (const auto& o : panel->listaMozliwosci) icons.push_back(o->img.get());
+  // The pointer rests on the first option, "Goodbye"; its title runs over the next icons.
+  int x = 0, y = 0;
+  panel->punkt(*panel->listaMozliwosci.front(), x, y);
+  mouse->x = x;
+  mouse->y = y;
+  int draws = 0, lastIcon = -1, title = -1;
+  plat::setDrawRecorder([&](const plat::DrawRecord& d) {
+    if (d.kind == plat::DrawRecord::kImage && d.img &&
+        std::find(icons.begin(), icons.end(), d.img) != icons.end())
+      lastIcon = draws;
+    if (d.kind == plat::DrawRecord::kText && d.text == "Goodbye" && d.r == 255) title = draws;
+    ++draws;
+  });
+  panel->rysujOpcjeRozmowy();
+  plat::setDrawRecorder(nullptr);
+  ASSERT_GE(title, 0);
+  EXPECT_GT(title, lastIcon);
 }
 
 TEST_F(Panel, HeldOptionActsOncePerOpening) {

@@ -500,6 +500,18 @@ TEST_F(PaperTest, TheNamePoolDrawsDistinctNamesAndRefillsWhenEmpty) {
   EXPECT_NE(race[2], race[3]);
 }
 
+TEST_F(PaperTest, AContestRivalIsNeverNamedAfterThePlayersPony) {
+  listaImion = {"Clover", "Ash", "Bree", "Cole"};
+  paper->oczyscImiona();
+  // Fifty rivals run through the pool many times over, refills included.
+  std::set<std::string> drawn;
+  for (int i = 0; i < 50; ++i) drawn.insert(paper->rivalName("Clover"));
+  EXPECT_EQ(drawn, (std::set<std::string>{"Ash", "Bree", "Cole"}));
+  listaImion = {"Clover"};
+  paper->oczyscImiona();
+  EXPECT_EQ(paper->rivalName("Clover"), "");
+}
+
 TEST_F(PaperTest, EveryEditionDealsTheThreeBoards) {
   listaNewsow = {news("A"), news("B")};
   krzyzowka = std::make_shared<TKrzyzowka>();
