@@ -1,7 +1,13 @@
 // The settings screen driven with injected clicks.
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/panel/panel.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "platform/app.h"
+#include "platform/fs.h"
+#include "platform/image.h"
 #include "platform/graphics.h"
 #include "shell/credits.h"
 #include "shell_fixture.h"
@@ -149,6 +155,86 @@ TEST_F(SettingsTest, PictureShowsTheLitSquaresOverTheSceneOfItsPlace) {
       EXPECT_TRUE(near(pixel(square(i), kSoundRow), 0x00FF00, 4));
     }
   }
+}
+
+// The shipped pictures: each caption's lettering stands out from the window behind it.
+class ShippedSettingsTest : public GLTest {
+ protected:
+  void SetUp() override {
+    GLTest::SetUp();
+    before = plat::currentDir();
+    ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
+    oldPanel = TPanel::pGFX;
+    TPanel::setup();
+    lang = "eng";
+    ustawienia = std::make_shared<TUstawienia>();
+    ustawienia->setup();
+  }
+  void TearDown() override {
+    ustawienia.reset();
+    TPanel::pGFX = oldPanel;
+    plat::changeDir(before);
+    GLTest::TearDown();
+  }
+  // sRGB relative luminance of 0xRRGGBB.
+  static double luminance(std::uint32_t rgb) {
+    double sum = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+      const double c = ((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
+      sum += weight[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  }
+  // The contrast ratio between the box's most common colour (the window behind) and the
+  // tenth of its pixels that differ most from it in luminance (the lettering's core).
+  static double contrast(int x, int y, int w, int h) {
+    std::vector<std::uint32_t> px;
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) px.push_back(pixel(x + i, y + j));
+    std::vector<std::uint32_t> sorted = px;
+    std::sort(sorted.begin(), sorted.end());
+    std::uint32_t ground = sorted[0];
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < sorted.size();) {
+      std::size_t j = i;
+      while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+      if (j - i > best) best = j - i, ground = sorted[i];
+      i = j;
+    }
+    const double lg = luminance(ground);
+    std::vector<double> apart;
+    for (std::uint32_t p : px) apart.push_back(std::fabs(luminance(p) - lg));
+    std::sort(apart.rbegin(), apart.rend());
+    double sum = 0;
+    const std::size_t n = std::max<std::size_t>(1, apart.size() / 10);
+    for (std::size_t i = 0; i < n; ++i) sum += apart[i];
+    const double lt = lg + sum / n > 1 ? lg - sum / n : lg + sum / n;
+    return (std::max(lg, lt) + 0.05) / (std::min(lg, lt) + 0.05);
+  }
+
+  std::string before;
+  std::array<std::shared_ptr<plat::Image>, 9> oldPanel;
+};
+
+TEST_F(ShippedSettingsTest, TheCaptionsStandOutFromTheWindow) {
+  ustawienia->miejsce = "SEN";
+  ustawienia->fade = ustawienia->dFade = 1;
+  plat::cls();
+  ustawienia->update();
+  ustawienia->draw();
+  struct Caption {
+    const char* name;
+    std::shared_ptr<plat::Image> img;
+    int x, y;
+  };
+  const auto& u = *ustawienia;
+  ASSERT_TRUE(u.muzyka && u.efekty && u.tryb);
+  const Caption captions[] = {{"music", u.muzyka, 400 - u.muzyka->width() / 2, 140},
+                              {"sound", u.efekty, 400 - u.efekty->width() / 2, 210},
+                              {"window", u.tryb, 460 - u.tryb->width(), 340}};
+  for (const auto& c : captions)
+    EXPECT_GE(contrast(c.x, c.y, c.img->width(), c.img->height()), 3.0) << c.name;
 }
 
 }  // namespace
