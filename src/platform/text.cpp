@@ -126,26 +126,31 @@ std::string latin1ToUtf8(std::string_view bytes) {
     high += (((w & kHigh) >> 7) * 0x0101010101010101ull) >> 56;
   }
   for (; at < n; ++at) high += static_cast<unsigned char>(p[at]) >> 7;
-  // One byte of room past the end: every byte writes two and keeps what it needs, with
-  // no branch on the byte, which in a text of mixed bytes would be a guess missed often.
-  std::string out(n + high + 1, '\0');
-  char* o = out.data();
+  // Appended, not written over a string set to zeros first: runs of ASCII whole, and each
+  // word with a high byte made in a small buffer.
+  std::string out;
+  out.reserve(n + high);
   for (std::size_t i = 0; i < n;) {
-    for (std::uint64_t w; i + 8 <= n; i += 8, o += 8) {
-      std::memcpy(&w, p + i, 8);
+    std::size_t run = i;
+    for (std::uint64_t w; run + 8 <= n; run += 8) {
+      std::memcpy(&w, p + run, 8);
       if (w & kHigh) break;
-      std::memcpy(o, &w, 8);
     }
-    const std::size_t end = std::min(i + 8, n);
-    for (; i < end; ++i) {
+    out.append(p + i, run - i);
+    i = run;
+    // One byte of room past the end: every byte writes two and keeps what it needs, with
+    // no branch on the byte, which in a text of mixed bytes would be a guess missed often.
+    char made[17];
+    char* o = made;
+    for (const std::size_t end = std::min(i + 8, n); i < end; ++i) {
       const auto b = static_cast<unsigned char>(p[i]);
-      const unsigned high = b >> 7;
-      o[0] = static_cast<char>(high ? 0xC0 | (b >> 6) : b);
+      const unsigned top = b >> 7;
+      o[0] = static_cast<char>(top ? 0xC0 | (b >> 6) : b);
       o[1] = static_cast<char>(0x80 | (b & 0x3F));
-      o += 1 + high;
+      o += 1 + top;
     }
+    out.append(made, static_cast<std::size_t>(o - made));
   }
-  out.pop_back();
   return out;
 }
 

@@ -215,14 +215,19 @@ struct StoreSink {
     } else {
       kept = store.keep(text);
     }
-    tsc::StoredValue& v = store.values.emplace_back();
+    // Made whole, then stored in one write.
+    tsc::StoredValue v;
     v.data = kept.data();
     v.size = kept.size();
     v.type = static_cast<std::size_t>(type);
-    ++store.keys.back().count;
+    store.values.push_back(v);
   }
 
-  void endKey(std::string_view) { store.keys.back().path = paths.back(); }
+  void endKey(std::string_view) {
+    tsc::KeyRecord& k = store.keys.back();
+    k.path = paths.back();
+    k.count = store.values.size() - k.first;
+  }
 };
 
 // Numbers folded paths: every spelling that folds alike gets the same number. Texts are

@@ -40,16 +40,11 @@ inline bool hasClass(unsigned char b, unsigned char cls) {
   return b < 0x80 && (kCharClass[b] & cls);
 }
 
-// Non-zero when one of the eight bytes of w is zero.
-inline std::uint64_t zeroByte(std::uint64_t w) {
-  return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
-}
-
-// Whether the eight bytes of w hold a byte that ends a plain run inside a string: a
-// byte of a longer character, a line feed, a backslash or the quote.
-inline bool endsStringRun(std::uint64_t w, std::uint64_t quotes) {
-  return ((w & 0x8080808080808080ull) | zeroByte(w ^ 0x0A0A0A0A0A0A0A0Aull) |
-          zeroByte(w ^ 0x5C5C5C5C5C5C5C5Cull) | zeroByte(w ^ quotes)) != 0;
+// The bytes of w that end a plain run inside a string: a byte of a longer character, a
+// line feed, a backslash or the quote.
+inline std::uint64_t stringRunEnds(std::uint64_t w, char quote) {
+  return (w & tsc::kHigh) | tsc::bytesEqual(w, '\n') | tsc::bytesEqual(w, '\\') |
+         tsc::bytesEqual(w, quote);
 }
 
 // The word scans below take the first byte in memory as the lowest of the word.
@@ -233,7 +228,8 @@ int IsStringIdent(std::string_view text) {
 
 // --- TTSCLexer ---
 
-inline void TTSCLexer::advanceChar() {
+// Runs after nearly every token: made in place wherever it is called.
+[[gnu::always_inline]] inline void TTSCLexer::advanceChar() {
   if (poz < size) {
     const unsigned char b = static_cast<unsigned char>(src_[poz]);
     if (b < 0x80 && b != '\n') {
@@ -450,6 +446,7 @@ void TTSCLexer::skipWhitespace() {
   int ch = TokenChar;
   // Eight bytes at a time: the run's length in the word, and its line feeds, of which the
   // last begins the line that the rest of the run is counted in.
+  bool ended = false;
   for (; p + 8 <= size;) {
     const std::uint64_t w = tsc::load64(src + p);
     const std::uint64_t stop = ~tsc::spaceBytes(w) & tsc::kHigh;
@@ -463,9 +460,12 @@ void TTSCLexer::skipWhitespace() {
       ch += static_cast<int>(n);
     }
     p += n;
-    if (stop) break;
+    if (stop) {
+      ended = true;
+      break;
+    }
   }
-  while (p < size) {
+  while (!ended && p < size) {
     const unsigned char b = static_cast<unsigned char>(src[p]);
     if (!hasClass(b, kClsSpace)) break;
     if (b == '\n') {
@@ -597,15 +597,21 @@ std::string_view TTSCLexer::lexStringView(int quote, std::string& buffer) {
     if (c < 0x80 && c != '\n') {
       // A run of plain ASCII characters is passed in one go.
       std::size_t end = poz;
-      const std::uint64_t quotes = 0x0101010101010101ull * static_cast<unsigned char>(quote);
-      for (std::uint64_t w; end + 8 <= size; end += 8) {
-        std::memcpy(&w, src_ + end, 8);
-        if (endsStringRun(w, quotes)) break;
-      }
-      while (end < size) {
-        const unsigned char b = static_cast<unsigned char>(src_[end]);
-        if (b >= 0x80 || b == '\n' || b == '\\' || b == quote) break;
-        ++end;
+      for (;;) {
+        if (end + 8 > size) {
+          while (end < size) {
+            const unsigned char b = static_cast<unsigned char>(src_[end]);
+            if (b >= 0x80 || b == '\n' || b == '\\' || b == quote) break;
+            ++end;
+          }
+          break;
+        }
+        const std::uint64_t stop = stringRunEnds(tsc::load64(src_ + end), static_cast<char>(quote));
+        if (stop) {
+          end += firstMarked(stop);
+          break;
+        }
+        end += 8;
       }
       if (built) buffer.append(src_ + curStart_, end - curStart_);
       skipAsciiRunTo(end);
@@ -683,14 +689,18 @@ std::string_view TTSCLexer::lexIdentView() {
   const char* const src = src_;
   const std::size_t start = curStart_;
   std::size_t end = start;
-  for (; end + 8 <= size; end += 8) {
+  for (;;) {
+    if (end + 8 > size) {
+      while (end < size && hasClass(static_cast<unsigned char>(src[end]), kClsIdent)) ++end;
+      break;
+    }
     const std::uint64_t stop = ~tsc::identBytes(tsc::load64(src + end)) & tsc::kHigh;
     if (stop) {
       end += firstMarked(stop);
       break;
     }
+    end += 8;
   }
-  while (end < size && hasClass(static_cast<unsigned char>(src[end]), kClsIdent)) ++end;
   if (end > start && !koniecS()) skipAsciiRunTo(end);
   if (koniecS()) ErrorAtPos("Unexpected end of file");
   return std::string_view(src_ + start, end - start);
