@@ -23,6 +23,7 @@
 #include "ponies/kucyk.h"
 #include "ponies/pony_places.h"
 #include "profiles/profile_manager.h"
+#include "shell/main_menu.h"
 #include "world/notice.h"
 #include "world/world_time.h"
 
@@ -121,5 +122,10 @@ int TWorldTime::sprawdzScenariusz() {
   if (saved != 0 && farmwin::info)
     farmwin::info(Teksty ? GetTSCStringKey(Teksty, "Teksty::profileManager", "bladZapisu", 0)
                          : std::string());
+  // The game goes on: the toys still in hand were saved as money, as after any save.
+  if (saved == 0 && result != 0 && profile && farmwin::info) {
+    const std::string toys = unplacedToysNotice();
+    if (!toys.empty()) farmwin::info(toys);
+  }
   return 0;
 }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/artykuly.h"
+#include "farm/farma.h"
+#include "farm/stawiacz.h"
+#include "foundation/text/teksty.h"
+#include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
 #include "platform/app.h"
 #include "profiles/profile_manager.h"
@@ -106,6 +111,37 @@ TEST_F(GoalTest, EndingFadesTheFarmOutAndEmptiesTheSaveContinuingSavesAFreeGame)
     clock->sprawdzScenariusz();
     EXPECT_EQ(profile->saves.size(), 1u);
   }
+}
+
+// Continuing saves the game, which keeps the toys still in hand as money: the player is
+// told, as after any save. Ending the scenario empties the save and tells nothing of toys.
+TEST_F(GoalTest, ContinuingTellsWhatTheToysInHandWereSavedAs) {
+  const auto oldPlacer = stawiacz;
+  const auto oldTexts = Teksty;
+  const auto oldInfo = farmwin::info;
+  std::vector<std::string> told;
+  farmwin::info = [&](const std::string& text) { told.push_back(text); };
+  Teksty = CreateTSCFile();
+  SetTSCStringKey(Teksty, "Teksty::profileManager", "zwrotZabawek", "Kept as money: ", 0, 0);
+  stawiacz = std::make_shared<TStawiacz>();
+  auto toy = std::make_shared<TZabawka>();
+  toy->typ = "rakieta";
+  toy->Cena = 60;
+  stawiacz->przekaz(toy);
+  stawiacz->Check();
+  for (int answer : {1, 0}) {
+    SCOPED_TRACE(answer);
+    told.clear();
+    clock->scenarioAnswer = answer;
+    clock->warunek = 2;
+    KasaGracza->cash = 100000;
+    clock->sprawdzScenariusz();
+    EXPECT_EQ(told, answer ? std::vector<std::string>{"Kept as money: 60 $."}
+                           : std::vector<std::string>{});
+  }
+  stawiacz = oldPlacer;
+  Teksty = oldTexts;
+  farmwin::info = oldInfo;
 }
 
 TEST_F(GoalTest, TheNoticeNamesTheTarget) {
