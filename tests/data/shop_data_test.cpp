@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "economy/artykuly.h"
 #include "economy/kiosk.h"
 #include "economy/sklep.h"
+#include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
 #include "platform/fs.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
 #include "shell/user_folders.h"
 
 namespace shop_data_test {
@@ -20,6 +25,13 @@ namespace shop_data_test {
 namespace {
 
 const std::string kGame = std::string(GAME_BUILD_DIR) + "/";
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 // Inside the game's folder, in English, for the readers that take relative paths.
 class InGameGuard {
@@ -127,6 +139,65 @@ TEST_F(ShopData, FirstToyIsABallWithEveryFrame) {
   listaZabawek.clear();
   listaUpominkow.clear();
   listaRzeczyOsobistych.clear();
+}
+
+// The detail row under the grid: the name wrapped to 120 around x 280 and the description
+// wrapped to 200 from x 470, both from y 395 in the small font, end above the total and
+// the Cancel and OK buttons at y 435, inside the window's frame.
+TEST_F(ShopData, EveryArticlesNameAndDescriptionFitTheDetailRow) {
+  InGameGuard guard(kGame);
+  const auto clearLists = [] {
+    listaZywnosci.clear();
+    listaZabawek.clear();
+    listaUpominkow.clear();
+    listaRzeczyOsobistych.clear();
+  };
+  clearLists();
+  std::string jedn;
+  testing::internal::CaptureStdout();
+  readArticles("dane/lang/eng/artykuly.tsc", jedn);
+  testing::internal::GetCapturedStdout();
+  const auto measure = [this](const std::string& s) { return plat::textWidth(small.get(), s); };
+  const int lineHeight = plat::textHeight(small.get());
+  int articles = 0;
+  const auto check = [&](const auto& list) {
+    for (const auto& a : list) {
+      SCOPED_TRACE(a->tytul);
+      const auto name = layoutText(a->tytul, 220, 395, 120, 1, measure, lineHeight);
+      const auto about = layoutText(a->opis, 470, 395, 200, 0, measure, lineHeight);
+      ASSERT_FALSE(name.empty());
+      ASSERT_FALSE(about.empty());
+      EXPECT_LE(name.back().y + lineHeight, 435);
+      EXPECT_LE(about.back().y + lineHeight, 435) << a->opis;
+      for (const auto& line : about) EXPECT_LE(line.x + measure(line.text), 680) << line.text;
+      ++articles;
+    }
+  };
+  check(listaZywnosci);
+  check(listaZabawek);
+  check(listaUpominkow);
+  check(listaRzeczyOsobistych);
+  EXPECT_GT(articles, 20);
+  clearLists();
+}
+
+// Every picture the catalogue names carries its lettering: a label too wide for the
+// placeholder is left out by the generator, which leaves a blank coloured shape in the grid.
+TEST_F(ShopData, EveryArticlePictureCarriesItsLabel) {
+  const std::string catalogue = slurp(kGame + "dane/lang/eng/artykuly.tsc");
+  const std::regex file("plik=\"([^\"]+)\"");
+  int pictures = 0;
+  for (std::sregex_iterator it(catalogue.begin(), catalogue.end(), file), end; it != end; ++it) {
+    const std::string rel = (*it)[1];
+    const auto pm = plat::loadPixmap(kGame + rel);
+    ASSERT_TRUE(pm) << rel;
+    int white = 0;
+    for (int y = 0; y < pm->height(); ++y)
+      for (int x = 0; x < pm->width(); ++x) white += pm->readPixel(x, y) == 0xFFFFFFFFu;
+    EXPECT_GE(white, 12) << rel << " shows no lettering";
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 20);
 }
 
 TEST_F(ShopData, TreatsFitTheKioskWindowAboveItsCancelButton) {
