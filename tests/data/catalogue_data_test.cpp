@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "foundation/tsc/tsc_file.h"
 #include "platform/fs.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
 #include "shell/user_folders.h"
 
 namespace catalogue_data_test {
@@ -245,6 +247,34 @@ TEST_F(ShippedCatalogues, PicturesStandOnTheHotSpotsTheGeneratorDrew) {
   check(listaScenerii);
   check(listaKonstrukcji);
   EXPECT_GT(checked, 60);
+}
+
+// A crop field holds up to ten crops one 15-pixel cell apart, each picture wider than a
+// cell: the growth pictures show the vegetable without lettering, which would pile up into
+// an unreadable heap.
+TEST_F(ShippedCatalogues, GrowingCropsAreDrawnWithoutLettering) {
+  std::ifstream in("dane/lang/eng/zbieranie.tsc");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  const std::regex frame("f[123]=\"([^\"]+)\"");
+  int pictures = 0;
+  for (std::sregex_iterator it(all.begin(), all.end(), frame), end; it != end; ++it) {
+    const std::string rel = (*it)[1];
+    const auto pm = plat::loadPixmap(rel);
+    ASSERT_TRUE(pm) << rel;
+    int white = 0, opaque = 0;
+    for (int y = 0; y < pm->height(); ++y)
+      for (int x = 0; x < pm->width(); ++x) {
+        const std::uint32_t p = pm->readPixel(x, y);
+        white += p == 0xFFFFFFFFu;
+        opaque += (p >> 24) == 0xFF;
+      }
+    EXPECT_EQ(white, 0) << rel << " carries lettering";
+    EXPECT_GT(opaque, pm->width() * pm->height() / 10) << rel << " shows nothing";
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 9) << "three stages of three crops";
 }
 
 TEST_F(ShippedCatalogues, ShopArticlesLoadWithTheKindsTheGameAsksFor) {

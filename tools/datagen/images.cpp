@@ -403,6 +403,54 @@ void drawObject(Canvas& c, const Entry& e, Rgba col) {
             static_cast<int>(std::max(6.f, bottom - 6)), kWhite, true, 22);
 }
 
+// A crop growing in its field, drawn as the vegetable itself without lettering: a field
+// holds up to ten of them a cell apart, and labels on top of each other read as a heap.
+// The label names the shape ("carrot", "cabbage", "pumpkin", "sprout"); the foot sits on
+// the hot spot.
+void drawCrop(Canvas& c, const Entry& e, Rgba col) {
+  const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+  const float fx = e.hotX >= 0 ? static_cast<float>(e.hotX) : w / 2;
+  const float fy = e.hotY >= 0 ? static_cast<float>(e.hotY) : h - 2;
+  const Rgba dark = shade(col, -0.5f);
+  const Rgba leaf = rgb(60, 150, 50), leafDark = rgb(30, 90, 30);
+  c.fillEllipse(fx, fy, w * 0.3f, std::max(1.5f, h * 0.06f), rgb(20, 20, 30, 90));
+  const std::string& shape = e.label;
+  if (shape == "carrot") {
+    // Fronds over an orange root that tapers into the ground.
+    for (float dx : {-0.16f, 0.f, 0.16f}) {
+      c.line(fx, fy - h * 0.5f, fx + dx * w * 1.6f, fy - h * 0.88f, std::max(2.f, w * 0.07f), leafDark);
+      c.fillEllipse(fx + dx * w * 1.6f, fy - h * 0.86f, w * 0.07f, h * 0.08f, leaf);
+    }
+    const std::vector<Pt> root = {{fx - w * 0.2f, fy - h * 0.55f}, {fx + w * 0.2f, fy - h * 0.55f},
+                                  {fx + w * 0.03f, fy}, {fx - w * 0.03f, fy}};
+    c.fillPolygon(root, dark);
+    const std::vector<Pt> body = {{fx - w * 0.17f, fy - h * 0.53f}, {fx + w * 0.17f, fy - h * 0.53f},
+                                  {fx + w * 0.015f, fy - 1.5f}, {fx - w * 0.015f, fy - 1.5f}};
+    c.fillPolygon(body, col);
+    for (float t : {0.3f, 0.42f}) c.line(fx - w * 0.1f, fy - h * t, fx + w * 0.04f, fy - h * t, 1, dark);
+  } else if (shape == "cabbage") {
+    const float r = std::min(w * 0.4f, h * 0.4f);
+    c.fillEllipse(fx, fy - r, r, r, leafDark);
+    c.fillEllipse(fx, fy - r, r - 1.5f, r - 1.5f, col);
+    c.fillEllipse(fx, fy - r * 1.05f, r * 0.55f, r * 0.55f, shade(col, 0.35f));
+    c.line(fx, fy - r * 1.9f, fx, fy - r * 0.2f, 1, shade(col, -0.35f));
+    c.line(fx - r * 0.7f, fy - r * 1.5f, fx, fy - r * 0.6f, 1, shade(col, -0.35f));
+    c.line(fx + r * 0.7f, fy - r * 1.5f, fx, fy - r * 0.6f, 1, shade(col, -0.35f));
+  } else if (shape == "pumpkin") {
+    const float rx = w * 0.42f, ry = std::min(h * 0.3f, rx * 0.8f);
+    c.line(fx, fy - ry * 1.9f, fx + w * 0.06f, fy - ry * 2.4f, std::max(2.f, w * 0.08f), leafDark);
+    c.fillEllipse(fx, fy - ry, rx, ry, dark);
+    c.fillEllipse(fx - rx * 0.45f, fy - ry, rx * 0.5f, ry - 1.5f, col);
+    c.fillEllipse(fx + rx * 0.45f, fy - ry, rx * 0.5f, ry - 1.5f, col);
+    c.fillEllipse(fx, fy - ry, rx * 0.45f, ry - 1.5f, shade(col, 0.15f));
+  } else {
+    // A sprout: two leaves on a short stem.
+    c.line(fx, fy, fx, fy - h * 0.45f, std::max(1.5f, w * 0.08f), leafDark);
+    c.fillEllipse(fx - w * 0.2f, fy - h * 0.55f, w * 0.2f, h * 0.12f, col);
+    c.fillEllipse(fx + w * 0.2f, fy - h * 0.6f, w * 0.2f, h * 0.12f, col);
+  }
+}
+
 // Something lying flat on the ground: an oval patch with its label, or, without a label,
 // a seamless speckled tile.
 void drawGround(Canvas& c, const Entry& e, Rgba col) {
@@ -722,6 +770,7 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "launcher") drawLauncher(c, e, col);
   else if (k == "logo") drawLogo(c, e, col);
   else if (k == "object") drawObject(c, e, col);
+  else if (k == "crop") drawCrop(c, e, col);
   else if (k == "ground") drawGround(c, e, col);
   else if (k == "fur") drawFur(c, e, col);
   else if (k == "band") drawBand(c, e, col);

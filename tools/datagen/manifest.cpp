@@ -13,7 +13,7 @@ const std::set<std::string>& imageKinds() {
       "bg",    "button", "caption", "icon",  "pointer", "panel", "frame", "fill",
       "particle", "letter", "arrow", "ring", "marker", "cloud", "emote", "plate",
       "slider", "card", "shadow", "glow", "item", "logo", "object", "ground",
-      "fur", "band", "track", "citymap", "hotspot", "court", "launcher", "tab"};
+      "fur", "band", "track", "citymap", "hotspot", "court", "launcher", "tab", "crop"};
   return kinds;
 }
 
