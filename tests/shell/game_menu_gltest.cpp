@@ -15,6 +15,7 @@
 #include "profiles/profile_manager.h"
 #include "shell/game_menu.h"
 #include "shell_fixture.h"
+#include "support/toy_in_hand.h"
 #include "world/world_time.h"
 
 namespace game_menu_gltest {
@@ -181,11 +182,7 @@ TEST_F(GameMenuTest, AFailedSaveIsReportedOverTheScene) {
 TEST_F(GameMenuTest, ASaveWithAToyWaitingToBePlacedTellsWhatItCost) {
   const auto oldPlacer = stawiacz;
   stawiacz = std::make_shared<TStawiacz>();
-  auto toy = std::make_shared<TZabawka>();
-  toy->typ = "rakieta";
-  toy->Cena = 60;
-  stawiacz->przekaz(toy);
-  stawiacz->Check();
+  testsupport::holdToy(60);
   int opened = 0;
   modal::openHook = [&opened] { ++opened; };
   clickAt(25, kX, kSaveY);

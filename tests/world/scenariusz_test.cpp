@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/artykuly.h"
+#include "support/toy_in_hand.h"
 #include "farm/farma.h"
-#include "farm/stawiacz.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
@@ -124,11 +123,7 @@ TEST_F(GoalTest, ContinuingTellsWhatTheToysInHandWereSavedAs) {
   Teksty = CreateTSCFile();
   SetTSCStringKey(Teksty, "Teksty::profileManager", "zwrotZabawek", "Kept as money: ", 0, 0);
   stawiacz = std::make_shared<TStawiacz>();
-  auto toy = std::make_shared<TZabawka>();
-  toy->typ = "rakieta";
-  toy->Cena = 60;
-  stawiacz->przekaz(toy);
-  stawiacz->Check();
+  testsupport::holdToy(60);
   for (int answer : {1, 0}) {
     SCOPED_TRACE(answer);
     told.clear();
