@@ -317,11 +317,9 @@ struct Case {
 // The tip reaches its target for a few pixels of the bob at least.
 constexpr int kMinHits = 4;
 
-// Not in the table, their spots lying beyond the reach of any one picture's tip: the
-// trough's, 140 pixels above the 20-pixel strip of a trough brought to the screen's middle;
-// the water tap's, 170 pixels right of a 32-pixel tap; the new shower's, 70 pixels right of
-// the left edge of a 60-pixel shower. The walk step's arrow marks an area the pony is to
-// reach, not something clicked.
+// Not in the table: the water tap's arrow, its spot 170 pixels right of a 32-pixel tap,
+// beyond the reach of any one picture's tip. The walk step's arrow marks an area the pony
+// is to reach, not something clicked.
 
 TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
   auto topBar = [](int id) {
@@ -341,7 +339,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
     const auto o = farma->wskazanySpecial();
     return o && o->id == 5;
   };
-  std::shared_ptr<TObiekt> storage, umbrella;
+  std::shared_ptr<TObiekt> storage, umbrella, shower;
   std::shared_ptr<TKucyk> companion = WorldTime->kucykPomocnik;
   ASSERT_TRUE(companion);
   const Case cases[] = {
@@ -416,6 +414,24 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
          return scriptArrow(1, 27);
        },
        equipmentAt(&storage)},
+      {"tip 25: the shower just placed",
+       [&] {
+         shower = placeEquipment(1, 300, 300);
+         konstrukt = std::make_shared<TKonstrukt>();
+         konstrukt->Kat = 3;
+         konstrukt->specjal = TSpecjalny::getById(1);
+         WorldTime->lekcja = 1;
+         WorldTime->krokTutoriala = 6;
+         listaStrzalek = {};
+         konstrukt->executeTutorial(1);
+         return listaStrzalek.empty() ? nullptr : listaStrzalek.back();
+       },
+       equipmentAt(&shower)},
+      {"tip 9: the trough, the view brought to it", [&] { return scriptArrow(0, 6); },
+       [&](int x, int y) {
+         pointAt(x, y);
+         return farma->wskazaneKoryto() != nullptr;
+       }},
       {"tip 28: Town", [&] { return scriptArrow(2, 0); }, ponyPanel(TMainGui::kTown)},
       {"tip 29: the park on the town map", [&] { return mapArrow(2); },
        [&](int x, int y) { return clickOn(*Wyjscie->but, x, y) == 1; }},
