@@ -1,9 +1,11 @@
 // The shipped farm objects: where a click answers, the player sees the object. For every
 // trough, bed, piece of equipment and collectable the generated pictures, placed by their
 // hot spots as the farm draws them, cover the area that the farm's pointer tests take,
-// and the middle of the pictures (where their labels sit) answers a click.
+// the middle of the pictures (where their labels sit) answers a click, and the spot where a
+// pony works at the object lies beside its pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +35,9 @@ struct Object {
   std::function<bool(int, int)> picks;
   // The area the pointer test takes, for walking it.
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  // Where a pony sent there works, when it has such a spot.
+  bool hasSpot = false;
+  int spotX = 0, spotY = 0;
 };
 
 bool opaque(const Object& o, int x, int y) {
@@ -48,9 +53,9 @@ bool opaque(const Object& o, int x, int y) {
   return false;
 }
 
-// The middle of the pictures' joint bounding box.
-bool middle(const Object& o, int& mx, int& my) {
-  int l = 1 << 20, t = 1 << 20, r = -(1 << 20), b = -(1 << 20);
+// The pictures' joint bounding box.
+void bounds(const Object& o, int& l, int& t, int& r, int& b) {
+  l = t = 1 << 20, r = b = -(1 << 20);
   for (const auto& p : o.pieces) {
     if (!p.img) continue;
     const int x = p.x - static_cast<int>(p.img->handleX());
@@ -58,6 +63,12 @@ bool middle(const Object& o, int& mx, int& my) {
     l = std::min(l, x), t = std::min(t, y);
     r = std::max(r, x + p.img->width()), b = std::max(b, y + p.img->height());
   }
+}
+
+// The middle of the pictures' joint bounding box.
+bool middle(const Object& o, int& mx, int& my) {
+  int l, t, r, b;
+  bounds(o, l, t, r, b);
   mx = (l + r) / 2, my = (t + b) / 2;
   return l < r;
 }
@@ -91,9 +102,11 @@ std::vector<Object> farmObjects() {
     auto k = std::dynamic_pointer_cast<TKonstrukcja>(c);
     if (!k || k->typ != "KORYTO") continue;
     const int cx = -k->hx + k->cx, cy = -k->hy + k->cy;
+    // The eating point: 5 pixels below the picture, moved by the record's feeding offset.
+    const int ex = -k->hx + k->cx + k->px, ey = -k->hy + (k->img ? k->img->height() : 0) + 5 + k->py;
     out.push_back({"trough " + k->plik, {{k->img, 0, 0}},
                    [=](int x, int y) { return x > cx - 35 && x < cx + 35 && y > cy - 10 && y < cy + 10; },
-                   cx - 35, cy - 10, cx + 35, cy + 10});
+                   cx - 35, cy - 10, cx + 35, cy + 10, true, ex, ey});
   }
   for (const auto& f : listaPodlog) {
     if (!f || (f->typ != "leze" && f->typ != "leze-S")) continue;
@@ -104,7 +117,8 @@ std::vector<Object> farmObjects() {
   }
   for (const auto& s : listaSpecjalnych) {
     if (!s) continue;
-    Object o{"equipment " + s->tytul, {}, nullptr, 0, 0, s->szerokosc, s->wysokosc};
+    // A pony sent there walks to the free cell nearest the record's centre.
+    Object o{"equipment " + s->tytul, {}, nullptr, 0, 0, s->szerokosc, s->wysokosc, true, s->cx, s->cy};
     for (const auto& part : s->dekory)
       if (part) o.pieces.push_back({image(listaScenerii, part->id), part->x - s->hx, part->y - s->hy});
     for (const auto& part : s->podlogi)
@@ -153,6 +167,13 @@ TEST_F(ShippedFarmObjects, PicturesCoverWhereAClickAnswers) {
     int mx = 0, my = 0;
     ASSERT_TRUE(middle(o, mx, my));
     EXPECT_TRUE(o.picks(mx, my)) << "the pictures' middle (" << mx << ", " << my << ") does not answer";
+    if (o.hasSpot) {
+      // Beside the object, not out on the grass: within 20 pixels of its pictures.
+      int l, t, r, b;
+      bounds(o, l, t, r, b);
+      const int dx = std::max({l - o.spotX, 0, o.spotX - r}), dy = std::max({t - o.spotY, 0, o.spotY - b});
+      EXPECT_LE(std::max(dx, dy), 20) << "the working spot (" << o.spotX << ", " << o.spotY << ")";
+    }
   }
   EXPECT_GE(troughs, 1);
   EXPECT_GE(beds, 1);
