@@ -162,6 +162,14 @@ int createTemporaryBeside(const std::string& path, std::string& tmpPath) {
   return ::mkostemp(tmpPath.data(), O_CLOEXEC);
 }
 
+unsigned replacedFileMode(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 std::string temporaryTarget(const std::string& name) {
   const std::string_view n = name;
   // "<target>.tmp-XXXXXX"

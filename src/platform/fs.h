@@ -34,6 +34,9 @@ std::string parentDir(const std::string& path);
 // exists, so no other writer's), close-on-exec and readable by the owner only: its fd and
 // path, or -1.
 int createTemporaryBeside(const std::string& path, std::string& tmpPath);
+// The rights a file written over `path` gets: the old file's, or a new file's under the
+// umask (also when `path` is a link, which is replaced, not followed).
+unsigned replacedFileMode(const std::string& path);
 // The name of the file that a temporary named `name` was written for (also the forms that
 // earlier builds used); "" when `name` is no temporary.
 std::string temporaryTarget(const std::string& name);

@@ -184,10 +184,8 @@ bool writeReplacing(const std::string& path, const std::function<bool(FILE*)>& b
   std::string tmp;
   const int fd = createTemporaryBeside(path, tmp);
   if (fd < 0) return false;
-  // The rights a new file of the umask gets, not the temporary's owner-only ones.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
+  // The old picture's rights, or a new file's, not the temporary's owner-only ones.
+  fchmod(fd, replacedFileMode(path));
   FILE* f = fdopen(fd, "wb");
   if (!f) {
     close(fd);

@@ -65,16 +65,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Mode for a file written over `path`: the old file's, or what the umask allows.
-mode_t modeFor(const std::string& path) {
-  struct stat st;
-  // A link's target lends no mode: the link itself is replaced.
-  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 namespace {
@@ -440,7 +430,7 @@ bool saveTextAtomic(const std::string& path, const std::function<void(TextWriter
   int fd = createTemporaryBeside(path, tmp);
   if (fd < 0) return false;
   bool ok =
-      ::fchmod(fd, modeFor(path)) == 0 && TextWriter::writeText(fd, produce) && ::fsync(fd) == 0;
+      ::fchmod(fd, replacedFileMode(path)) == 0 && TextWriter::writeText(fd, produce) && ::fsync(fd) == 0;
   if (saveFault && saveFault(path)) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;

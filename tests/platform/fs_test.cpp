@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "support/child_process.h"
@@ -176,6 +177,23 @@ TEST(FsTest, TemporariesAreFreshAndNamedForTheirFile) {
   close(a);
   close(b);
   EXPECT_LT(plat::createTemporaryBeside(dir.file("missing/Anna.prof"), first), 0);
+}
+
+// A file written over another keeps its rights; a new one, or one written over a link,
+// gets what the umask leaves of 0666.
+TEST(FsTest, AReplacedFileKeepsItsRights) {
+  TempDir dir;
+  const std::string file = dir.file("Anna.prof");
+  ASSERT_TRUE(std::ofstream(file).good());
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  ASSERT_EQ(symlink(file.c_str(), dir.file("link.prof").c_str()), 0);
+  const mode_t mask = umask(022);
+  EXPECT_EQ(plat::replacedFileMode(file), 0640u);
+  EXPECT_EQ(plat::replacedFileMode(dir.file("new.prof")), 0644u);
+  umask(077);
+  EXPECT_EQ(plat::replacedFileMode(dir.file("new.prof")), 0600u);
+  EXPECT_EQ(plat::replacedFileMode(dir.file("link.prof")), 0600u);
+  umask(mask);
 }
 
 TEST(FsTest, TemporaryTargetKnowsEveryFormAndNothingElse) {
