@@ -108,6 +108,20 @@ TEST_F(TscFile, DuplicateKeysInTextFirstWins) {
   EXPECT_EQ(f.GetStringKey("g", "k", 0), "1");
 }
 
+// A group opened again later in the text, in another spelling: its keys join the first
+// one's, for look-ups, lists and the first key's win alike.
+TEST_F(TscFile, AGroupOpenedAgainIsOneGroup) {
+  TTSCFile f;
+  f.loadFromText("g { s { a = 1 k = 1 } } other { x = 0 } G { S { b = 2 k = 2 } }");
+  EXPECT_EQ(f.GetStringKey("g::s", "b", 0), "2");
+  EXPECT_EQ(f.GetStringKey("G::S", "a", 0), "1");
+  EXPECT_EQ(f.GetStringKey("g::s", "k", 0), "1");
+  std::vector<std::string> names;
+  for (const auto& k : f.GetKeyList("g::s")) names.push_back(k->Name + "=" + k->Values[0]);
+  // By name, and in the text's order within a name.
+  EXPECT_EQ(names, (std::vector<std::string>{"a=1", "b=2", "k=1", "k=2"}));
+}
+
 TEST_F(TscFile, SetIntoLoadedObject) {
   TTSCFile f;
   f.loadFromText("g { apple = 1 zebra = 2 }");
