@@ -44,7 +44,8 @@ int TTrofeum::setup() {
   LoadTSCFile(file, path);
   const MissingKeyLines capped(file, path);
   listaTrofeow = {};
-  const int n = listLength(file, path, "trofea", "ilosc", "trofea::trofeum");
+  // A trophy missing from the file has id 0 and no picture; the ones after it are kept.
+  const int n = listCount(file, path, "trofea", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "trofea::trofeum" + std::to_string(i);
     auto num = [&](const char* key, int index) {

@@ -69,7 +69,8 @@ int TWyscigi::setup3d() {
 
 int TWyscigi::wczytajElementy() {
   const catalogues::Source src(CreateTSCFile(), "dane/lang/" + lang + "/belki.tsc");
-  const int n = src.count("belki", "belki::B", "ilosc");
+  // A kind missing from the file is one of id 0 without pictures.
+  const int n = src.records("belki", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "belki::B" + std::to_string(i);
     auto k = std::make_shared<TPlotekZbelka>();

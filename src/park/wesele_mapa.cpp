@@ -72,7 +72,8 @@ int TWesele::loadmap(const std::string& path) {
   sprzet = gfx.empty() ? nullptr : plat::loadImage(gfx);
 
   const int now = WorldTime ? WorldTime->liczbaMinut() : 0;
-  const int n = src.count("Farma::atrakcje", "Farma::atrakcje::a", "ilosc");
+  // An attraction missing from the file is one of no kind, which no lookup finds.
+  const int n = src.records("Farma::atrakcje", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string group = "Farma::atrakcje::a" + std::to_string(i);
     auto a = std::make_shared<TAtrakcja>();

@@ -65,7 +65,8 @@ int TScenariusze::wczytajScenariusze() {
   tytul = GetTSCStringKey(file, "scenariusze", "tytul", 0);
   const std::string path = "dane/scenario/lang/" + lang + "/scenariusze.tsc";
   const MissingKeyLines capped(file, path);
-  const int n = listLength(file, path, "scenariusze", "ilosc", "scenariusze::scenario");
+  // A scenario missing from the file still takes its row, with empty texts.
+  const int n = listCount(file, path, "scenariusze", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string group = "scenariusze::scenario" + std::to_string(i);
     auto s = std::make_shared<TScenario>();

@@ -99,7 +99,8 @@ int TTutorial::setup() {
   const std::string path = "dane/lang/" + lang + "/tutorial.tsc";
   LoadTSCFile(file, path);
   const MissingKeyLines capped(file, path);
-  const int n = listLength(file, path, "tutorial::tips", "ilosc", "tutorial::tips::tip");
+  // A tip missing from the file is one of defaults; the tips after it are kept.
+  const int n = listCount(file, path, "tutorial::tips", "ilosc");
   listaPorad = {};
   listaHintow = {};
   for (int i = 1; i <= n; ++i) {

@@ -27,6 +27,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "ponies/garderoba.h"
 #include "ponies/kucyk.h"
 #include "shell/gorne_gui.h"
@@ -53,6 +54,8 @@ namespace {
 
 constexpr int kReturn = 500;
 constexpr int kWork = 514;
+// Message boxes for place and farm buttons whose picture does not load, at most.
+constexpr int kMissingButtonBoxes = 3;
 
 std::string listaWyjscMapText(const char* key) { return town::tekst("teksty::mapaMiasta", key); }
 
@@ -94,24 +97,39 @@ int TListaWyjsc::setup() {
   wybr = -1;
   fade = dfade = 0;
   TOdwiedziny::wczytaj();
-  for (const auto& place : listaOdwiedzin) {
-    if (!plat::loadImage(place->przycisk, plat::kDefaultFlags))
-      std::cout << "NIE MA PRZYCISKU : " << place->przycisk << '\n';
-    but->AddItem(
-        CreateSimpleButton(place->id, place->przycisk, listaWyjscAt(place->x, place->y), 1, 1, 0));
+  // A damaged file may give thousands of buttons without a picture: the widget kit's
+  // message box reports the first few, the others are only counted in the output.
+  int boxes = kMissingButtonBoxes;
+  {
+    EntryLines lines("dane/lang/" + lang + "/odwiedziny.tsc");
+    for (const auto& place : listaOdwiedzin) {
+      GuiObject image = place->przycisk;
+      if (!plat::loadImage(place->przycisk, plat::kDefaultFlags)) {
+        lines.print("NIE MA PRZYCISKU : " + place->przycisk);
+        if (boxes-- <= 0) image = nullptr;
+      }
+      but->AddItem(CreateSimpleButton(place->id, image, listaWyjscAt(place->x, place->y), 1, 1, 0));
+    }
   }
   auto farms = CreateTSCFile();
   const std::string path = "dane/farmy.tsc";
   LoadTSCFile(farms, path);
   const MissingKeyLines capped(farms, path);
-  const int n = listLength(farms, path, "farmy", "ilosc", "farmy::f");
+  // A farm missing from the file is one of id 0, which the map never acts on.
+  const int n = listCount(farms, path, "farmy", "ilosc");
   listaFarm.clear();
+  EntryLines lines(path);
   for (int i = 1; i <= n; ++i) {
     const std::string g = "farmy::f" + std::to_string(i);
     const std::string gfx = GetTSCStringKey(farms, g, "gfx", 0);
-    std::cout << "_na " << i << " : " << gfx << '\n';
+    lines.print("_na " + std::to_string(i) + " : " + gfx);
+    GuiObject image = gfx;
+    if (auto pm = plat::loadPixmap(gfx))
+      image = pm;
+    else if (boxes-- <= 0)
+      image = plat::createPixmap(0, 0);  // cuts into no image, without a box
     auto button =
-        CreateAnimButton(plat::floatToInt(GetTSCNumberKey(farms, g, "id", 0)), gfx, {0, 1},
+        CreateAnimButton(plat::floatToInt(GetTSCNumberKey(farms, g, "id", 0)), image, {0, 1},
                          listaWyjscAt(plat::floatToInt(GetTSCNumberKey(farms, g, "pos", 0)),
                                       plat::floatToInt(GetTSCNumberKey(farms, g, "pos", 1))),
                          1);

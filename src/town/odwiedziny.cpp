@@ -53,7 +53,8 @@ int TOdwiedziny::wczytaj() {
   auto text = [](const std::string& group, const char* key) {
     return GetTSCStringKey(file, group, key, 0);
   };
-  const int n = listLength(file, path, "Odwiedziny", "ilosc", "Odwiedziny::O");
+  // A place missing from the file is one of defaults: id 0, always open, free.
+  const int n = listCount(file, path, "Odwiedziny", "ilosc");
   for (int i = 1; i <= n; ++i) {
     const std::string g = "Odwiedziny::O" + std::to_string(i);
     auto o = std::make_shared<TOdwiedziny>();

@@ -73,7 +73,7 @@ int TTeatr::setup() {
     *titles[c - 1] = GetTSCStringKey(file, group, "tytul", 0);
     auto& list = *category(c);
     list = {};
-    const int n = lf.listed(group, "ilosc", group + "::s");
+    const int n = lf.listed(group, "ilosc");
     for (int i = 1; i <= n; ++i) {
       const std::string show = group + "::s" + std::to_string(i);
       auto s = std::make_shared<TSpektakl>();

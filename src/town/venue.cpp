@@ -78,9 +78,8 @@ std::shared_ptr<TTSCFile> loaded(const std::string& path) {
 LanguageFile::LanguageFile(const std::string& name)
     : path("dane/lang/" + lang + "/" + name), file(loaded(path)), capped(file, path) {}
 
-int LanguageFile::listed(const std::string& group, const std::string& key,
-                         const std::string& entry) const {
-  return listLength(file, path, group, key, entry);
+int LanguageFile::listed(const std::string& group, const std::string& key) const {
+  return listCount(file, path, group, key);
 }
 
 std::string placeTitle(int id) {
@@ -166,7 +165,7 @@ void ListWindow::build(int cancelX, int steps) {
 int ListWindow::readHead(const venue::LanguageFile& file, const std::string& group) {
   title = GetTSCStringKey(file.file, group, "nazwa", 0);
   tekscior = GetTSCStringKey(file.file, group, "tekst", 0);
-  return file.listed(group, "iloscUslug", group + "::U");
+  return file.listed(group, "iloscUslug");
 }
 
 void ListWindow::step(float fadeStep, int& first) {

@@ -56,8 +56,9 @@ struct LanguageFile {
   std::string path;
   std::shared_ptr<TTSCFile> file;
   MissingKeyLines capped;
-  // Groups `entry` 1 to the count `key` of `group`, ending before the first one missing.
-  int listed(const std::string& group, const std::string& key, const std::string& entry) const;
+  // The count `key` of `group`, cut to the most entries a list holds. An entry missing
+  // from the file reads as its missing keys do: empty and free.
+  int listed(const std::string& group, const std::string& key) const;
 };
 // The title of the town place with that id; empty when the place list has none.
 std::string placeTitle(int id);

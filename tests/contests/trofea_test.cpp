@@ -5,7 +5,6 @@
 #include "foundation/text/fonts.h"
 #include "platform/font.h"
 #include "platform/pixmap.h"
-#include "support/list_lines.h"
 #include "support/temp_dir.h"
 
 namespace contests {
@@ -70,16 +69,6 @@ TEST_F(TrofeaTest, TheCatalogueReadsItsEntriesAndTheFirstOfAnIdWins) {
   catalogue("trofea{ ilosc=0\n" + entry(1, 1, "Unread") + "}\n");
   EXPECT_TRUE(listaTrofeow.empty());
   EXPECT_EQ(record(1), nullptr);
-}
-
-TEST_F(TrofeaTest, AHugeCountIsCutAndTheListEndsAtTheFirstMissingTrophy) {
-  lines.clear();
-  catalogue(std::string("trofea{ ilosc=") + testutil::kHugeCount + "\n" + entry(1, 4, "One") +
-            entry(2, 5, "Two") + entry(4, 6, "After the gap") + "}\n");
-  ASSERT_EQ(listaTrofeow.size(), 2u);
-  EXPECT_EQ(record(6), nullptr);
-  testutil::expectCutAndEnded(lines, "dane/lang/eng/trofea.tsc", "trofea", "ilosc",
-                              "trofea::trofeum", 2);
 }
 
 TEST_F(TrofeaTest, ACaptionCarriesTheCountAboveOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
@@ -257,15 +258,17 @@ TEST_F(RaceTrackTest, HurdleOfNoKindAndFenceOfNoDirectionAreSkipped) {
   EXPECT_EQ(race->belki.size(), 1u);
 }
 
-TEST_F(RaceTrackTest, HugeCountsAreCutAndKindsAndEntriesEndAtTheFirstMissingOne) {
+TEST_F(RaceTrackTest, HugeCountsAreCutKindsReadOnPastAGapAndTrackEntriesEndAtIt) {
   ASSERT_TRUE(plat::changeDir(dir.path()));
   kinds(std::string("belki{ ilosc=") + testutil::kHugeCount +
         "\n B1{ id=1 }\n B2{ id=2 }\n B4{ id=4 }\n}\n");
   lines.clear();
   race->wczytajElementy();
   ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
-  EXPECT_EQ(listaBelek.size(), 2u);
-  testutil::expectCutAndEnded(lines, "dane/lang/eng/belki.tsc", "belki", "ilosc", "belki::B", 2);
+  ASSERT_EQ(listaBelek.size(), 10000u);
+  EXPECT_EQ((*std::next(listaBelek.begin(), 2))->id, 0);
+  EXPECT_EQ((*std::next(listaBelek.begin(), 3))->id, 4);
+  testutil::expectCutAndReadOn(lines, "dane/lang/eng/belki.tsc", "belki", "ilosc");
 
   const std::string path =
       track(std::string(" Dekory{ ilosc=") + testutil::kHugeCount +

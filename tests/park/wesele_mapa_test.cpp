@@ -2,6 +2,8 @@
 // groups, grass, launchers, short lines and a second ground replacing the first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "economy/obiekt.h"
 #include "farm/effects/rakieta.h"
 #include "farm/farm_records.h"
@@ -167,17 +169,24 @@ TEST_F(WeseleMapaTest, AShortLineSkipsItsEntryWithALineAndTheRestLoads) {
   EXPECT_EQ(w.trawa[2][2], 2);
 }
 
-TEST_F(WeseleMapaTest, HugeCountsAreCutAndListsEndAtTheirFirstMissingEntry) {
+TEST_F(WeseleMapaTest, HugeCountsAreCutAndTheMapLinesEndAtTheirFirstMissingEntry) {
   farmtest::decor(3, {{0, 0, 1}});
   const std::string huge = testutil::kHugeCount;
   const auto lines = testutil::splitLines(
       load("Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n atrakcje{ ilosc=" + huge +
-           " a1{ typ=\"LUZIK\" } a2{ typ=\"LUZIK\" } a4{ typ=\"LUZIK\" } }\n"
+           " a1{ typ=\"LUZIK\" } a2{ typ=\"LUZIK\" } a4{ typ=\"MUZYKA\" } }\n"
            " Dekory{ ilosc=" + huge + " D1=\"3 150 150\" D2=\"3 300 300\" D4=\"3 1 1\" }\n}\n"));
-  EXPECT_EQ(attractions().size(), 2u);
+  // Attractions read on past a gap, as one of no kind; a map line must hold its numbers.
+  const auto read = attractions();
+  ASSERT_EQ(read.size(), 10000u);
+  EXPECT_EQ(read[2]->typ, "");
+  EXPECT_EQ(read[3]->typ, "MUZYKA");
   EXPECT_EQ(w.dekory.size(), 2u);
-  testutil::expectCutAndEnded(lines, path, "Farma::atrakcje", "ilosc", "Farma::atrakcje::a", 2);
   testutil::expectCutAndEnded(lines, path, "Farma::Dekory", "ilosc", "Farma::Dekory::D", 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       path + ": Farma::atrakcje::ilosc = " + huge +
+                           " is more than 10000; cut to 10000"),
+            1);
 }
 
 TEST_F(WeseleMapaTest, AGroundBeyondTheGridIsCutWithALine) {

@@ -125,26 +125,29 @@ TEST_F(TipTest, ReadsTheCountedGroupsAndHints) {
   EXPECT_TRUE(plikTekstow);
 }
 
-TEST_F(TipTest, HugeCountsAreCutAndTheTipsEndAtTheFirstMissingOne) {
+TEST_F(TipTest, HugeCountsAreCutAndEveryTipAndHintUpToTheCapIsRead) {
   testutil::writeFile(dir.file("dane/lang/eng/tutorial.tsc"),
                       "tutorial{\n tips{\n  ilosc=2000000000\n" + tipGroup(1, 7, "", 0) +
                           tipGroup(2, 2, "", 3) + " }\n hinty{\n  ilosc=2000000000\n  h1=\"Walk\"\n }\n}\n");
   lines.clear();
   TTutorial fresh;
   fresh.setup();
-  EXPECT_EQ(listaPorad.size(), 2u);
+  ASSERT_EQ(listaPorad.size(), 10000u);
+  EXPECT_EQ(listaPorad.back()->id, 0);
+  EXPECT_EQ(listaPorad.back()->tytul, "");
   EXPECT_EQ(listaHintow.size(), 10000u);
   const std::string file = "dane/lang/eng/tutorial.tsc";
   int cuts = 0, ends = 0, missing = 0, counted = 0;
   for (const auto& l : lines) {
     cuts += l.rfind(file + ": tutorial::", 0) == 0 && l.find("is more than 10000; cut to 10000") != std::string::npos;
-    ends += l == file + ": tutorial::tips::ilosc = 10000 but tutorial::tips::tip3 is missing; 2 read";
+    ends += l.find(" is missing; ") != std::string::npos;
     missing += l.find("does not exist") != std::string::npos;
-    // 9999 hints are missing: twenty lines, then one that counts the rest.
-    counted += l == file + ": 9979 more missing keys not shown";
+    // 9998 tips of seven keys and 9999 hints are missing: twenty lines, then one that
+    // counts the rest.
+    counted += l == file + ": 79965 more missing keys not shown";
   }
   EXPECT_EQ(cuts, 2);
-  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(ends, 0);
   EXPECT_EQ(missing, 20);
   EXPECT_EQ(counted, 1);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "contests/memory_game.h"
@@ -91,18 +93,51 @@ class TownMap : public towntest::TownTest {
   std::string shown;
 };
 
-TEST_F(TownMap, AHugeFarmCountIsCutAndTheFarmsEndAtTheFirstMissingOne) {
-  std::string farms = std::string("farmy{ ilosc=") + testutil::kHugeCount + "\n";
+TEST_F(TownMap, HugePlaceAndFarmCountsGiveButtonsUpToTheCapWithAFewBoxesAndAShortOutput) {
+  const std::string places = "dane/lang/eng/odwiedziny.tsc", farms = "dane/farmy.tsc";
+  const std::string placesText = testutil::readFile(dir.file(places));
+  std::string farmsText = std::string("farmy{ ilosc=") + testutil::kHugeCount + "\n";
   for (int i : {1, 2, 4})
-    farms += " f" + std::to_string(i) + "{ id=" + std::to_string(i) +
-             " pos=\"20 470\" gfx=\"gfx/odwiedziny/farmy/f1.png\" }\n";
-  testutil::writeFile(dir.file("dane/farmy.tsc"), farms + "}\n");
-  listaFarm.clear();
-  testing::internal::CaptureStdout();
-  std::make_shared<TListaWyjsc>()->setup();
-  const auto lines = testutil::splitLines(testing::internal::GetCapturedStdout());
-  EXPECT_EQ(listaFarm.size(), 2u);
-  testutil::expectCutAndEnded(lines, "dane/farmy.tsc", "farmy", "ilosc", "farmy::f", 2);
+    farmsText += " f" + std::to_string(i) + "{ id=" + std::to_string(i) +
+                 " pos=\"20 470\" gfx=\"gfx/odwiedziny/farmy/f1.png\" }\n";
+  struct Case {
+    std::string places, farms;  // the two files
+    std::size_t placeButtons, farmButtons;
+    std::string cut, more;  // the counted file and its entry lines not shown
+  } cases[] = {
+      {std::string("Odwiedziny{ ilosc=") + testutil::kHugeCount +
+           " O1{ id=1 x=20 y=140 przycisk=\"gfx/odwiedziny/p1.png\" } }\n",
+       testutil::readFile(dir.file(farms)), 10000, 1, places,
+       // 9999 places without a picture
+       places + ": 9979 more lines like these not shown"},
+      {placesText, farmsText + "}\n", 4, 10000, farms,
+       // a line for each of the 10000 farms
+       farms + ": 9980 more lines like these not shown"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cut);
+    testutil::writeFile(dir.file(places), c.places);
+    testutil::writeFile(dir.file(farms), c.farms);
+    listaFarm.clear();
+    int boxes = 0;
+    plat::setMessageBoxHandler([&boxes](const std::string&, bool) { ++boxes; });
+    testing::internal::CaptureStdout();
+    auto map = std::make_shared<TListaWyjsc>();
+    map->setup();
+    const auto lines = testutil::splitLines(testing::internal::GetCapturedStdout());
+    plat::setMessageBoxHandler([](const std::string&, bool) {});
+    // The places' buttons between the return and the work button.
+    EXPECT_EQ(map->but->items.size(), c.placeButtons + 2);
+    ASSERT_EQ(listaFarm.size(), c.farmButtons);
+    if (c.farmButtons > 3) {
+      EXPECT_EQ((*std::next(listaFarm.begin(), 3))->id, 4);
+      EXPECT_EQ(listaFarm.back()->id, 0);
+    }
+    // Thousands of buttons without a picture: a box for the first three only.
+    EXPECT_EQ(boxes, 3);
+    testutil::expectCutAndReadOn(lines, c.cut, c.cut == places ? "Odwiedziny" : "farmy", "ilosc");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), c.more), 1) << c.more;
+  }
 }
 
 TEST_F(TownMap, FarmLabelNamesTheFriendsLivingThere) {
