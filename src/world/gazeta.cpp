@@ -353,12 +353,16 @@ std::string TGazeta::wylosujImie() {
 }
 
 std::string TGazeta::rivalName(const std::string& taken) {
-  // Names come out of the pool once each until it is refilled, so this ends.
+  // Names come out of the pool once each until it is refilled, so this ends, having
+  // seen every name of the list.
   const std::size_t tries = listaImionTemp.size() + listaImion.size() + 1;
   for (std::size_t i = 0; i < tries; ++i) {
     std::string name = wylosujImie();
-    if (name != taken) return name;
+    if (!name.empty() && name != taken) return name;
   }
+  // Every name is taken: a repeated name is better than none.
+  for (const auto& name : listaImion)
+    if (!name.empty()) return name;
   return "";
 }
 

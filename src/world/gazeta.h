@@ -149,8 +149,8 @@ class TGazeta {
   // A name from the pool, refilled from listaImion when empty; "" without names.
   virtual std::string wylosujImie();
   virtual int oczyscImiona();
-  // A contest rival's name: as wylosujImie, never `taken` (the player's pony's name), ""
-  // when the names hold no other.
+  // A contest rival's name: as wylosujImie, never empty nor `taken` (the player's pony's
+  // name) while the names hold another; else a name of the list, "" only without names.
   std::string rivalName(const std::string& taken);
 
  private:

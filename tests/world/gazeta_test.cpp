@@ -507,9 +507,28 @@ TEST_F(PaperTest, AContestRivalIsNeverNamedAfterThePlayersPony) {
   std::set<std::string> drawn;
   for (int i = 0; i < 50; ++i) drawn.insert(paper->rivalName("Clover"));
   EXPECT_EQ(drawn, (std::set<std::string>{"Ash", "Bree", "Cole"}));
-  listaImion = {"Clover"};
-  paper->oczyscImiona();
-  EXPECT_EQ(paper->rivalName("Clover"), "");
+}
+
+TEST_F(PaperTest, AContestRivalAlwaysHasANameWhileTheListHoldsOne) {
+  struct Case {
+    std::list<std::string> names;
+    std::set<std::string> rivals;  // every name fifty rivals get
+  } cases[] = {
+      // A gap in the names file reads as an empty name, which no rival takes.
+      {{"", "Ash", ""}, {"Ash"}},
+      // Every name taken: the taken one is better than none.
+      {{"Clover"}, {"Clover"}},
+      {{"Clover", "", "Clover"}, {"Clover"}},
+      {{""}, {""}},
+      {{}, {""}},
+  };
+  for (const auto& c : cases) {
+    listaImion = c.names;
+    paper->oczyscImiona();
+    std::set<std::string> drawn;
+    for (int i = 0; i < 50; ++i) drawn.insert(paper->rivalName("Clover"));
+    EXPECT_EQ(drawn, c.rivals) << c.names.size() << " names";
+  }
 }
 
 TEST_F(PaperTest, EveryEditionDealsTheThreeBoards) {
