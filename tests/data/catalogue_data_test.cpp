@@ -3,6 +3,7 @@
 // game asks for by id, and the pictures' hot spots are the ones the generator drew.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -13,9 +14,12 @@
 #include "economy/plotek.h"
 #include "economy/sklep.h"
 #include "economy/stajnia.h"
+#include "economy/zakupy.h"
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
+#include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_file.h"
+#include "platform/font.h"
 #include "platform/fs.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -326,6 +330,51 @@ TEST_F(ShippedCatalogues, ShopArticlesLoadWithTheKindsTheGameAsksFor) {
   listaZabawek.clear();
   listaUpominkow.clear();
   listaRzeczyOsobistych.clear();
+}
+
+// The ring's refusal, shown to a pony with too few wedding bands, names the band as the
+// shop sells it and how many the pony must hold (so one band bought is not mistaken for
+// the pair), and with a long name it ends above the two band pictures at y 316.
+TEST_F(ShippedCatalogues, TheRingsRefusalNamesTheShopsBandAndHowManyItTakes) {
+  listaUpominkow.clear();
+  std::string jedn;
+  testing::internal::CaptureStdout();
+  readArticles("dane/lang/eng/artykuly.tsc", jedn);
+  TTSCFile texts;
+  texts.Load(kRoot + "/data/dane/lang/eng/teksty.tsc");
+  captured();
+  std::shared_ptr<TObjectSprzedazy> band;
+  for (const auto& g : listaUpominkow)
+    if (g->typP == "OBRACZKA") band = g;
+  ASSERT_TRUE(band);
+  // The fewest bands that open the wedding organiser.
+  TKucyk pony;
+  int needed = 0;
+  while (pony.maObraczki() == 0 && needed < 5) {
+    auto item = std::make_shared<TPrzedmiotKuca>();
+    item->wskaznik = band;
+    pony.listaRzeczy.push_back(item);
+    ++needed;
+  }
+  const char* const counts[] = {"", "one", "two", "three", "four", "five"};
+  const auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  ASSERT_TRUE(texts.ResolveKey("teksty::slub", "no"));
+  const std::string refusal = texts.GetStringKey("teksty::slub", "no", 0);
+  EXPECT_NE(lower(refusal).find(lower(band->tytul)), std::string::npos) << refusal;
+  EXPECT_NE((" " + lower(refusal)).find(std::string(" ") + counts[needed] + " "),
+            std::string::npos)
+      << refusal;
+  auto font = plat::loadImageFont("gfx/fonts/aklatan.ttf", 16, plat::kFontSmooth);
+  ASSERT_TRUE(font);
+  const auto measure = [&font](const std::string& x) { return plat::textWidth(font.get(), x); };
+  const auto lines = layoutText("Marigoldbell" + refusal, 210, 210, 400, 0, measure,
+                                plat::textHeight(font.get()));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_LE(int(lines.back().y) + plat::textHeight(font.get()), 316);
+  listaUpominkow.clear();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // texts fit where they are drawn, and the trophy catalogue is whole and on the screen.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -87,6 +88,32 @@ TEST_F(ContestData, TheChooserTheRefusalAndTheCardFitTheirFrames) {
     EXPECT_LE(width(16, text("Teksty::Statusy", "s" + std::to_string(s))), 690 - 510) << s;
   EXPECT_LE(width(16, "999 " + text("Teksty::Kucyk", "dni")), 690 - 510);
   EXPECT_LE(lines(16, text("Teksty", "niemaKuca"), 280) * height(16), 435 - 290);
+}
+
+// The card's job line is a career title with the no-job text right after it: that text
+// brings its own gap, and with the longest title it still ends inside the frame, whose
+// 620-wide middle runs from x 90 to x 710.
+TEST_F(ContestData, TheCardsJobLineKeepsTheTitleApartFromNoJobAndFits) {
+  TTSCFile careers;
+  testing::internal::CaptureStdout();
+  careers.Load(shipped::kDane + "kariera.tsc");
+  testing::internal::GetCapturedStdout();
+  const int trees = static_cast<int>(careers.GetNumberKey("kariera", "ilosc", 0));
+  ASSERT_GT(trees, 0);
+  for (const char* sex : {"K", "M"}) {
+    const std::string none = text("Teksty", std::string("bezrobotny") + sex);
+    ASSERT_FALSE(none.empty()) << sex;
+    EXPECT_FALSE(std::isalnum(static_cast<unsigned char>(none.front()))) << none;
+    EXPECT_LE(width(16, none), 710 - 510) << none;
+    for (int tree = 1; tree <= trees; ++tree)
+      for (int level = 1; level <= 5; ++level) {
+        const std::string title =
+            shipped::text(careers, "kariera::zawod" + std::to_string(tree),
+                          "stopien" + std::to_string(level) + sex);
+        EXPECT_LE(width(16, title + none), 710 - 510) << title << none;
+      }
+  }
+  EXPECT_LE(width(16, text("Teksty", "zaMlody")), 710 - 510);
 }
 
 TEST_F(ContestData, TheResultLinesFitTheWindow) {

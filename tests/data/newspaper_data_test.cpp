@@ -8,6 +8,7 @@
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
+#include "world/info_krzyzowki.h"
 
 namespace newspaper_data_test {
 
@@ -86,6 +87,14 @@ TEST_F(NewspaperData, TheWordSearchTextsFitTheirWindows) {
     // Wrapped to 400 from y 230, above the buttons at y 355.
     EXPECT_LE(wrapped(body, key(paper, g, text), 400) * plat::textHeight(body.get()), 120) << text;
   }
+}
+
+// The draw's win says what the window pays, written as the game writes money.
+TEST_F(NewspaperData, TheDrawsWinNamesThePrizeInMoney) {
+  const std::string win = key(paper, "gazeta::krzyzowka", "wygrana");
+  EXPECT_NE((" " + win).find(" " + std::to_string(TInfoKrzyzowki::kNagroda) + " $"),
+            std::string::npos)
+      << win;
 }
 
 TEST_F(NewspaperData, TheApplicationAndNoticeTextsFitWithALongName) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +144,29 @@ TEST_F(PonyWindowData, TextsThatFollowAPonysNameStartWithABlank) {
     ASSERT_FALSE(t.empty()) << group << "::" << key;
     EXPECT_EQ(t.front(), ' ') << group << "::" << key << ": " << t;
   }
+}
+
+// The two tips of the pony creator tell the player to press its exit button by the word
+// that button shows.
+TEST_F(PonyWindowData, TheCreatorsTipsNameItsExitButtonAsItReads) {
+  std::string label;
+  std::ifstream manifest(std::string(TEST_SOURCE_DIR) + "/../tools/manifest.d/strojenie.tsv");
+  for (std::string line; std::getline(manifest, line);)
+    if (line.rfind("gfx/strojenie/wyjscie.png\t", 0) == 0) label = line.substr(line.rfind('\t') + 1);
+  ASSERT_FALSE(label.empty());
+  TTSCFile tips;
+  testing::internal::CaptureStdout();
+  tips.Load(kDane + "tutorial.tsc");
+  testing::internal::GetCapturedStdout();
+  int presses = 0;
+  for (int tip : {1, 2}) {
+    const std::string t = tips.GetStringKey("tutorial::tips::tip" + std::to_string(tip), "tekst", 0);
+    for (auto at = t.find("press "); at != std::string::npos; at = t.find("press ", at + 1)) {
+      EXPECT_EQ(t.substr(at + 6, label.size()), label) << t;
+      ++presses;
+    }
+  }
+  EXPECT_GE(presses, 1);
 }
 
 // White and yellow texts stand on the window frames and the shop's window: the placeholder

@@ -95,6 +95,10 @@ TEST(TownData, TownTextsExistAndFitTheirWindows) {
                         "dzieciTytul", "dzieci1", "lacznikI", "dzieci2"})
     EXPECT_FALSE(text("teksty", k).empty()) << k;
   for (const char* k : {"tytul", "yes", "no1", "no2"}) EXPECT_FALSE(text("teksty::oswiadczyny", k).empty());
+  // The proposal's and the wedding notice's title, in the large font on the 360-wide strip.
+  auto large = plat::loadImageFont(kFont, 30, plat::kFontSmooth);
+  ASSERT_TRUE(large);
+  EXPECT_LE(plat::textWidth(large.get(), text("teksty::Oswiadczyny", "tytul")), 360);
   for (const char* k : {"upominek", "pierscionek", "obraczka", "szczotka", "mydlo", "przedmioty"})
     EXPECT_FALSE(text("teksty::tytuly", k).empty()) << k;
   for (int z = 0; z <= 10; ++z) {
