@@ -34,6 +34,17 @@ void selectUnit(int i) {
   if (glClientActiveTextureARB) glClientActiveTextureARB(GL_TEXTURE0_ARB + i);
 }
 
+// Texturing off on a unit, its coordinate array too, leaving the unit selected.
+void switchOffUnit(int i) {
+  selectUnit(i);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_CUBE_MAP);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_TEXTURE_GEN_R);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
 void setTexEnv(int blend) {
   switch (blend) {
     case 0:
@@ -273,6 +284,9 @@ int TMesh::Update() {
     const int layers = std::clamp(mix.no_texs, 0, units);
     for (int i = 0; i < layers; ++i)
       if (mix.tex[i]) setUpLayer(i, *mix.tex[i], surf);
+    // 2D drawing can leave texturing on with its last picture bound on unit 0: a surface
+    // without a texture there would be drawn with one texel of that picture.
+    if (layers == 0 || !mix.tex[0]) switchOffUnit(0);
 
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
@@ -287,15 +301,7 @@ int TMesh::Update() {
 
     // Coordinate arrays go off with their units: a later draw with fewer layers must not
     // read this surface's arrays after it is gone.
-    for (int i = 0; i < layers; ++i) {
-      selectUnit(i);
-      glDisable(GL_TEXTURE_2D);
-      glDisable(GL_TEXTURE_CUBE_MAP);
-      glDisable(GL_TEXTURE_GEN_S);
-      glDisable(GL_TEXTURE_GEN_T);
-      glDisable(GL_TEXTURE_GEN_R);
-      glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    }
+    for (int i = 0; i < layers; ++i) switchOffUnit(i);
 
     if (fog) glEnable(GL_FOG);
     if (anim != 0) ++anim_index;

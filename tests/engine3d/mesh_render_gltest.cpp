@@ -468,6 +468,41 @@ TEST_F(MeshRender, StarterDiscJockeyIsShadedByAPointLight) {
   EXPECT_GT(shades.size(), 30u);
 }
 
+// A map screen draws its trees and signs in 2D right before an untextured mesh: the mesh
+// keeps its own colour instead of a texel of the last picture (black where it is black).
+TEST_F(MeshRender, UntexturedSurfaceAfterATwoDimensionalImageKeepsItsColour) {
+  const auto image = [](std::uint32_t argb) {
+    auto pm = plat::createPixmap(16, 16, plat::PixFormat::RGBA8888);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) pm->writePixel(x, y, argb);
+    return plat::loadImage(*pm);
+  };
+  auto tree = image(0xFF00C000), sign = image(0xFF000000);
+  auto white = solid("white.png", 0xFFFFFFFF);
+  struct Case {
+    const char* what;
+    bool second_layer;  // a texture on the second layer only, the first left empty
+  };
+  for (const Case& c : {Case{"no texture", false}, Case{"second layer only", true}}) {
+    auto cube = TMesh::CreateCube();
+    cube->PositionEntity(0, 0, 5);
+    cube->EntityColor(255, 0, 0);
+    cube->EntityFX(1);
+    if (c.second_layer) cube->EntityTexture(white, 0, 1);
+    frame();
+    Use2D();
+    plat::setBlend(plat::kBlendAlpha);
+    plat::drawImage(tree, 60, 20);
+    plat::drawImage(sign, 20, 20);
+    EnableStates();
+    cube->Update();
+    Use2D();
+    EXPECT_EQ(pixel(400, 300), 0xFF0000u) << c.what;
+    EXPECT_EQ(pixel(25, 25), 0x000000u) << c.what;  // the picture itself
+    cube->FreeEntity();
+  }
+}
+
 TEST_F(MeshRender, RenderPassDrawsTheListOnlyWhenAsked) {
   auto cube = TMesh::CreateCube();
   cube->PositionEntity(0, 0, 5);

@@ -2,14 +2,19 @@
 // ponies marry at 16:00 with four invited guests; the ceremony ends with a click, the
 // couple walks in, the gifts fly, the gift money is paid, the player selects a pony, fires
 // rockets, throws confetti, walks it, drags the view, jumps it through the map window and
-// leaves; everyone goes home. The clock is stepped, the seed fixed and no quest or random
-// event falls due. Runs in a process of its own.
+// leaves; everyone goes home. The disc jockey keeps his colour under the rockets of Space
+// and after the jump, and dances there. The clock is stepped, the seed fixed and no quest
+// or random event falls due. Runs in a process of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine3d/entity.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -22,6 +27,7 @@
 #include "park/wesele_gui.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "shell/main_gui.h"
@@ -62,6 +68,62 @@ bool freeSpot(int& sx, int& sy) {
       }
     }
   return false;
+}
+
+// The disc jockey seen on the last frame shown: the pixels around his ground point that
+// change when he is left out of one frame, then how many of them are his purple and how
+// many black. He is taken out for the frame after `look` and put back after `compare`.
+struct DjPicture {
+  std::vector<bool> mask;
+  int pixels = 0, purple = 0, black = 0;
+};
+std::shared_ptr<plat::Pixmap> withDj;
+std::shared_ptr<TEntity> keptDj;
+int djX = 0, djY = 0;
+
+void lookAtDj() {
+  withDj = plat::grabPixmap(0, 0, 800, 600);
+  const float x = wesele->Dj->EntityX(0), z = wesele->Dj->EntityZ(0);
+  djX = static_cast<int>(x + 1000) * 800 / 2000;
+  djY = 600 - static_cast<int>(z + 1450) * 600 / 2900;
+  keptDj = wesele->Dj;
+  wesele->Dj = nullptr;
+}
+
+DjPicture compareDj() {
+  wesele->Dj = keptDj;
+  keptDj = nullptr;
+  DjPicture d;
+  const auto without = plat::grabPixmap(0, 0, 800, 600);
+  if (!withDj || !without) return d;
+  d.mask.assign(800 * 600, false);
+  for (int y = std::max(0, djY - 90); y < std::min(600, djY + 60); ++y)
+    for (int x = std::max(0, djX - 110); x < std::min(800, djX + 110); ++x) {
+      const std::uint32_t a = withDj->readPixel(x, y), b = without->readPixel(x, y);
+      int most = 0;
+      for (int shift = 0; shift <= 16; shift += 8)
+        most = std::max(most, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
+      if (most < 40) continue;
+      d.mask[std::size_t(y) * 800 + std::size_t(x)] = true;
+      ++d.pixels;
+      const int r = int(a >> 16 & 0xff), g = int(a >> 8 & 0xff), bl = int(a & 0xff);
+      d.purple += bl > g + 25 && r > g + 10;
+      d.black += std::max({r, g, bl}) < 40;
+    }
+  withDj = nullptr;
+  return d;
+}
+
+// Shown in his own colour: a figure's worth of pixels, nearly all purple, none black.
+std::string djShown(const DjPicture& d) {
+  return std::to_string(d.pixels > 600 && d.purple * 10 >= d.pixels * 9 && d.black == 0);
+}
+
+// The pixels that belong to one picture of him and not to the other.
+int poseChange(const DjPicture& a, const DjPicture& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.mask.size() && i < b.mask.size(); ++i) n += a.mask[i] != b.mask[i];
+  return n;
 }
 
 // Every frame of the ceremony, the party and the windows over it.
@@ -119,6 +181,15 @@ void partyFrame() {
         if (waited == at + 1) plat::test::mouseButton(1, true);
         if (waited == at + 2) release();
       };
+      // Space at the first view, before a pony is selected (Space drops the selection):
+      // rockets fly and the disc jockey keeps his colour.
+      if (waited == 1) plat::test::keyEvent(32, true);
+      if (waited == 2) plat::test::keyEvent(32, false);
+      if (waited == 3) lookAtDj();
+      if (waited == 4) {
+        out += " djSpace=" + djShown(compareDj());
+        out += " salvo=" + std::to_string(!listaRakiet.empty());
+      }
       if (waited == 5) A->makeScreenCoords();
       click(5, A->screenx, A->screeny);
       if (waited == 9) {
@@ -178,9 +249,18 @@ void partyFrame() {
         out += " jumpKept=" + std::to_string(std::abs(still->mapx - stillMapX) <= 3 &&
                                              std::abs(still->mapy - stillMapY) <= 3);
       }
-      click(35, 140, 545);  // leave
-      click(43, 230, 365);  // OK in the leave window
-      if (waited == 46) stage = 5;
+      // The disc jockey after the jump and most of a second later.
+      static DjPicture afterJump;
+      if (waited == 36 || waited == 84) lookAtDj();
+      if (waited == 37) afterJump = compareDj();
+      if (waited == 85) {
+        const DjPicture later = compareDj();
+        out += " djJump=" + djShown(afterJump) + djShown(later);
+        out += " djDances=" + std::to_string(poseChange(afterJump, later) * 10 > afterJump.pixels);
+      }
+      click(87, 140, 545);  // leave
+      click(95, 230, 365);  // OK in the leave window
+      if (waited == 98) stage = 5;
       break;
     }
     case 5:
@@ -268,8 +348,9 @@ TEST(WeseleFlow, TheCoupleCelebratesIsGivenGiftsPlaysAndEveryoneGoesHome) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, play, partyFrame)),
               ::testing::ExitedWithCode(0),
-              "flow: start=1 fun=3 hearts=1 sparks=1 gifts=1 absent=1 selected=1 rockets=3 "
-              "confetti=1 walk=1 marker=1 dragged=1 kept=1 jumped=1 jumpKept=1 black=1 ended=1 "
+              "flow: start=1 fun=3 hearts=1 sparks=1 gifts=1 absent=1 djSpace=1 salvo=1 selected=1 "
+              "rockets=3 confetti=1 walk=1 marker=1 dragged=1 kept=1 jumped=1 jumpKept=1 "
+              "djJump=11 djDances=1 black=1 ended=1 "
               "farm=1 home=1 "
               "strangers=1 married=1 boxes=0 leaks=0\n");
 }
