@@ -616,9 +616,12 @@ int TRzucanie::opuszczenie(const std::shared_ptr<TKucyk>& pony) {
 int TRzucanie::rysuj() { return 0; }
 
 int TRzucanie::draw() {
-  // The pony's pose (750, -470, -310) puts it beside the ball through the farm camera's
-  // orthographic view, as the farm draws its ponies; set up here, so that the windows
-  // drawing the game behind them show it in the same place.
+  // The pony's pose (750, -470, -310) puts it beside the ball, its origin at (700, 465),
+  // through the farm camera's orthographic view, as the farm draws its ponies. Through the
+  // same camera in perspective (zoom 1) the pose lies only 113 units ahead of the lens and
+  // 750 to the right of it: the origin lands at (3052, 2250) and no part of the pony is on
+  // the screen. Set up here, so that the windows drawing the game behind them show it in
+  // the same place.
   if (farma && farma->camera) TGlobal::RenderCamAndLite(*farma->camera, 0, 0);
   Use2D();
   plat::setScale(1, 1);
