@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,15 @@ int fileType(const std::string& path) {
   if (S_ISDIR(st.st_mode)) return kFolder;
   if (S_ISREG(st.st_mode)) return kFile;
   return kNoFile;
+}
+
+int entryType(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::lstat(path.c_str(), &st) != 0) return kNoFile;
+  if (S_ISDIR(st.st_mode)) return kFolder;
+  if (S_ISREG(st.st_mode)) return kFile;
+  if (S_ISLNK(st.st_mode)) return kLink;
+  return kOtherFile;
 }
 
 std::vector<std::string> listFiles(const std::string& folder) {
@@ -168,6 +179,85 @@ unsigned replacedFileMode(const std::string& path) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+bool fileHolds(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<std::uint64_t>(st.st_size) == bytes.size();
+  char buf[65536];
+  std::size_t at = 0;
+  while (same) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      same = n == 0 && at == bytes.size();
+      break;
+    }
+    const auto got = static_cast<std::size_t>(n);
+    same = got <= bytes.size() - at && bytes.compare(at, got, std::string_view(buf, got)) == 0;
+    at += got;
+  }
+  ::close(fd);
+  return same;
+}
+
+namespace {
+
+void syncFolderOf(const std::string& path) {
+  const std::string parent = parentDir(path);
+  const char* dir = !parent.empty() ? parent.c_str() : path.starts_with("/") ? "/" : ".";
+  const int dfd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return;
+  ::fsync(dfd);
+  ::close(dfd);
+}
+
+// rename() that never replaces: 0, or -1 with errno EEXIST when anything stands at `to`.
+int renameNoReplace(const char* from, const char* to) {
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without the flag: a second name, then the first one dropped.
+  if (::link(from, to) != 0) return -1;
+  ::unlink(from);
+  return 0;
+}
+
+}  // namespace
+
+NewFile writeNewFile(const std::string& path, std::string_view bytes, unsigned mode) {
+  if (entryType(path) != kNoFile) return NewFile::kTaken;
+  std::string tmp;
+  const int fd = createTemporaryBeside(path, tmp);
+  if (fd < 0) return NewFile::kFailed;
+  bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
+  for (std::size_t at = 0; ok && at < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) at += static_cast<std::size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return NewFile::kFailed;
+  }
+  if (renameNoReplace(tmp.c_str(), path.c_str()) != 0) {
+    const bool taken = errno == EEXIST;
+    ::unlink(tmp.c_str());
+    return taken ? NewFile::kTaken : NewFile::kFailed;
+  }
+  syncFolderOf(path);
+  return NewFile::kWritten;
+}
+
+bool renameToNewName(const std::string& from, const std::string& to) {
+  if (renameNoReplace(from.c_str(), to.c_str()) != 0) return false;
+  syncFolderOf(to);
+  return true;
 }
 
 std::string temporaryTarget(const std::string& name) {

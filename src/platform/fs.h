@@ -2,13 +2,19 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
 
-enum FileKind { kNoFile = 0, kFile = 1, kFolder = 2 };
+enum FileKind { kNoFile = 0, kFile = 1, kFolder = 2, kLink = 3, kOtherFile = 4 };
 
+// kFile, kFolder, or kNoFile for anything else (also a FIFO, or a link to nothing); links
+// are followed.
 int fileType(const std::string& path);
+// What stands at the name itself, links not followed: kNoFile only where nothing does,
+// kLink for any link, kOtherFile for a FIFO, a socket or a device.
+int entryType(const std::string& path);
 // Creates only the last component; false when it fails.
 bool createDir(const std::string& path);
 // Creates the folder and every missing parent.
@@ -37,6 +43,18 @@ int createTemporaryBeside(const std::string& path, std::string& tmpPath);
 // The rights a file written over `path` gets: the old file's, or a new file's under the
 // umask (also when `path` is a link, which is replaced, not followed).
 unsigned replacedFileMode(const std::string& path);
+// True when a regular file (not a link) at `path` holds exactly `bytes`. Never follows a
+// link nor waits on a FIFO.
+bool fileHolds(const std::string& path, std::string_view bytes);
+
+enum class NewFile { kWritten, kTaken, kFailed };
+// Writes `bytes` as a new file at `path` with the rights `mode`: a temporary of its own
+// beside it, flushed to disk, put in place without replacing or following anything that
+// stands at the name, then the folder synced. kTaken when anything (a file, a link, a
+// FIFO) holds the name; kFailed when it could not be written. No temporary stays.
+NewFile writeNewFile(const std::string& path, std::string_view bytes, unsigned mode);
+// Renames `from` to `to` where nothing stands at `to`; false (and no change) otherwise.
+bool renameToNewName(const std::string& from, const std::string& to);
 // The name of the file that a temporary named `name` was written for (also the forms that
 // earlier builds used); "" when `name` is no temporary.
 std::string temporaryTarget(const std::string& name);

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <utility>
 
 #include "platform/app.h"
@@ -255,40 +254,76 @@ bool wholeNumberText(std::string_view text) {
 
 namespace {
 
+constexpr std::string_view kKeptMark = ".bad";
+
+// The number of a copy's name: 0 for "<file>.bad", n for "<file>.bad.<n>" with n from 1
+// to kLastCopyNumber written without leading zeros; -1 for any other name. `base` is
+// "<file>.bad".
+long long keptCopyNumber(std::string_view name, std::string_view base) {
+  if (!name.starts_with(base)) return -1;
+  if (name.size() == base.size()) return 0;
+  const std::string_view digits = name.substr(base.size() + 1);
+  if (name[base.size()] != '.' || digits.empty() || digits.size() > 18 || digits[0] == '0')
+    return -1;
+  long long n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+std::string keptCopyName(const std::string& base, long long n) {
+  return n == 0 ? base : base + "." + std::to_string(n);
+}
+
 // The copies of `base` ("<name>.bad") in a folder, oldest first: (number, file name).
-std::vector<std::pair<long, std::string>> keptCopiesOf(const std::string& folder,
-                                                       const std::string& base) {
-  std::vector<std::pair<long, std::string>> found;
+std::vector<std::pair<long long, std::string>> keptCopiesOf(const std::string& folder,
+                                                            const std::string& base) {
+  std::vector<std::pair<long long, std::string>> found;
   for (const auto& f : plat::listFiles(folder)) {
-    if (f == base) {
-      found.emplace_back(0, f);
-      continue;
-    }
-    if (f.size() <= base.size() + 1 || f.compare(0, base.size(), base) != 0 ||
-        f[base.size()] != '.')
-      continue;
-    const std::string digits = f.substr(base.size() + 1);
-    if (digits.size() > 9 || digits[0] == '0' ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
-    found.emplace_back(std::stol(digits), f);
+    const long long n = keptCopyNumber(f, base);
+    // Only what the game itself could have made: a link is never a copy.
+    if (n >= 0 && plat::entryType(folder + "/" + f) == plat::kFile) found.emplace_back(n, f);
   }
   std::sort(found.begin(), found.end());
   return found;
 }
 
-bool keptCopyWrite(const std::string& path, std::string_view bytes) {
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (out) return true;
+// The newest kKeptCopies - 1 copies renamed, in their order, to the lowest numbers that
+// nothing else holds; the older ones removed. Each new number is at most the old one, so
+// no copy's name is taken by another's. False when a copy could not be moved.
+bool keptCopiesRenumbered(const std::string& folder, const std::string& base,
+                          std::vector<std::pair<long long, std::string>>& copies) {
+  while (copies.size() >= static_cast<std::size_t>(kKeptCopies)) {
+    plat::deleteFile(folder + "/" + copies.front().second);
+    copies.erase(copies.begin());
   }
-  plat::deleteFile(path);
-  return false;
+  long long next = 0;
+  for (auto& [n, name] : copies) {
+    while (next < n && plat::entryType(folder + "/" + keptCopyName(base, next)) != plat::kNoFile)
+      ++next;
+    if (next < n) {
+      const std::string to = keptCopyName(base, next);
+      if (!plat::renameToNewName(folder + "/" + name, folder + "/" + to)) return false;
+      n = next;
+      name = to;
+    }
+    ++next;
+  }
+  return true;
 }
 
 }  // namespace
+
+std::string keptCopyOriginal(const std::string& name) {
+  for (std::size_t at = name.rfind(kKeptMark); at != std::string::npos && at > 0;
+       at = name.rfind(kKeptMark, at - 1)) {
+    const std::string original = name.substr(0, at);
+    if (keptCopyNumber(name, original + std::string(kKeptMark)) >= 0) return original;
+  }
+  return {};
+}
 
 std::vector<std::string> keptCopies(const std::string& path) {
   std::vector<std::string> names;
@@ -299,27 +334,35 @@ std::vector<std::string> keptCopies(const std::string& path) {
 
 std::string keepCopy(const std::string& path, std::string_view bytes) {
   const std::string folder = plat::parentDir(path);
-  const std::string base = plat::fileName(path) + ".bad";
+  const std::string base = plat::fileName(path) + std::string(kKeptMark);
   auto copies = keptCopiesOf(folder, base);
-  for (const auto& [n, name] : copies) {
-    std::string held;
-    if (plat::readFileBytes(folder + "/" + name, held) && held == bytes) return name;
-  }
-  long next = copies.empty() ? 0 : copies.back().first + 1;
+  for (const auto& [n, name] : copies)
+    if (plat::fileHolds(folder + "/" + name, bytes)) return name;
+  // The copy gets the rights of the file it keeps.
+  const unsigned mode = plat::replacedFileMode(path) & 0666;
+  long long next = copies.empty() ? 0 : copies.back().first + 1;
   std::string name;
-  for (;; ++next) {
-    name = next == 0 ? base : base + "." + std::to_string(next);
-    // A name taken by anything (a folder, a file of another shape) is passed over.
-    if (plat::fileType(folder + "/" + name) == plat::kNoFile) break;
+  for (bool renumbered = false;;) {
+    if (next > kLastCopyNumber) {
+      if (renumbered || !keptCopiesRenumbered(folder, base, copies)) break;
+      renumbered = true;
+      next = copies.empty() ? 0 : copies.back().first + 1;
+      continue;
+    }
+    name = keptCopyName(base, next);
+    // A name held by anything else (a folder, a link, a FIFO) is passed over.
+    const plat::NewFile written = plat::writeNewFile(folder + "/" + name, bytes, mode);
+    if (written == plat::NewFile::kWritten) {
+      copies.emplace_back(next, name);
+      for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
+        plat::deleteFile(folder + "/" + copies[i].second);
+      return name;
+    }
+    if (written == plat::NewFile::kFailed) break;
+    ++next;
   }
-  if (!keptCopyWrite(folder + "/" + name, bytes)) {
-    plat::print("Cannot keep a copy of " + path + " as " + name);
-    return "";
-  }
-  copies.emplace_back(next, name);
-  for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
-    plat::deleteFile(folder + "/" + copies[i].second);
-  return name;
+  plat::print("Cannot keep a copy of " + path);
+  return "";
 }
 
 std::vector<int> pieces(std::string_view text) {

@@ -142,16 +142,25 @@ class Record {
 bool wholeNumberText(std::string_view text);
 
 // Copies of damaged files, kept beside them before anything can write over the file:
-// <name>.bad, then <name>.bad.1, <name>.bad.2, ... A new copy never replaces an older
-// one; only the newest kKeptCopies stay.
+// <name>.bad, then <name>.bad.1, <name>.bad.2, ... up to kLastCopyNumber. A copy is a
+// regular file of such a name (a number without leading zeros); anything else there (a
+// link, a FIFO, a folder, a longer number) is no copy, is never written through and keeps
+// its name for itself. A new copy never replaces anything; only the newest kKeptCopies
+// stay.
 inline constexpr int kKeptCopies = 5;
+inline constexpr long long kLastCopyNumber = 999999999999999999;
 
-// Keeps `bytes` as the next copy of the file at `path`; the copy's file name, or "" when
-// it could not be written. Bytes that a copy already holds are not kept twice: that
-// copy's name is given.
+// Keeps `bytes` as the next copy of the file at `path`, written as saves are (a temporary
+// of its own, synced, then put in place and the folder synced); the copy's file name, or
+// "" when it could not be written. Bytes that a copy already holds are not kept twice:
+// that copy's name is given. Past kLastCopyNumber the copies kept are numbered again from
+// the lowest free numbers, in their order.
 std::string keepCopy(const std::string& path, std::string_view bytes);
 // The file names of the copies kept of the file at `path`, oldest first.
 std::vector<std::string> keptCopies(const std::string& path);
+// The name of the file that a copy named `name` was kept of ("Ann.prof" for
+// "Ann.prof.bad.3"); "" when `name` is no copy's name.
+std::string keptCopyOriginal(const std::string& name);
 
 // The whole-number pieces of a record text, split at blanks (empty pieces skipped).
 std::vector<int> pieces(std::string_view text);

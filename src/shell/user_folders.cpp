@@ -3,6 +3,7 @@
 #include "foundation/xml/options.h"
 #include "platform/app.h"
 #include "platform/fs.h"
+#include "profiles/save_io.h"
 #include "shell/ustawienia.h"
 
 std::string myDocsFolder;
@@ -26,7 +27,10 @@ bool dataFileOfTheGame(const std::string& name) {
   return name == "opcje.tsc" || name == "errorLog.txt" || name == "newbody.png";
 }
 bool profileFileOfTheGame(const std::string& name) {
-  return name == "profile.tsc" || (name.size() > 5 && name.ends_with(".prof"));
+  if (name == "profile.tsc" || (name.size() > 5 && name.ends_with(".prof"))) return true;
+  // Copies kept of damaged saves and indexes are written through temporaries too.
+  const std::string original = saveio::keptCopyOriginal(name);
+  return !original.empty() && profileFileOfTheGame(original);
 }
 
 }  // namespace

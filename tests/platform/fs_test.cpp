@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -196,6 +199,91 @@ TEST(FsTest, AReplacedFileKeepsItsRights) {
   umask(mask);
 }
 
+// What stands at a name, the name itself: a link is a link, wherever it points.
+TEST(FsTest, EntryTypeDoesNotFollowLinks) {
+  TempDir dir;
+  writeFile(dir.file("file"), "x");
+  ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(dir.file("file").c_str(), dir.file("link").c_str()), 0);
+  ASSERT_EQ(symlink(dir.file("none").c_str(), dir.file("dangling").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  EXPECT_EQ(plat::entryType(dir.file("file")), plat::kFile);
+  EXPECT_EQ(plat::entryType(dir.file("folder")), plat::kFolder);
+  EXPECT_EQ(plat::entryType(dir.file("link")), plat::kLink);
+  EXPECT_EQ(plat::entryType(dir.file("dangling")), plat::kLink);
+  EXPECT_EQ(plat::entryType(dir.file("fifo")), plat::kOtherFile);
+  EXPECT_EQ(plat::entryType(dir.file("none")), plat::kNoFile);
+  EXPECT_EQ(plat::fileType(dir.file("link")), plat::kFile);
+  EXPECT_EQ(plat::fileType(dir.file("dangling")), plat::kNoFile);
+}
+
+// A new file goes only where nothing stands: whatever holds its name (a file, a link to
+// nothing, a FIFO, a folder) stays as it was, is not written through and is not waited on.
+// Runs in a child process, so a write that waits on the FIFO fails instead of stalling.
+TEST(FsTest, ANewFileNeverReplacesNorFollowsWhatStandsAtItsName) {
+  TempDir dir;
+  writeFile(dir.file("file"), "old");
+  ASSERT_EQ(symlink(dir.file("outside").c_str(), dir.file("dangling").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0700), 0);
+  const auto child = testutil::runInChild([&dir] {
+    std::string got;
+    for (const char* name : {"new", "file", "dangling", "fifo", "folder", "missing/new"}) {
+      const plat::NewFile r = plat::writeNewFile(dir.file(name), "bytes", 0640);
+      got += r == plat::NewFile::kWritten ? 'w' : r == plat::NewFile::kTaken ? 't' : 'f';
+    }
+    std::fputs(got.c_str(), stderr);
+    return 0;
+  });
+  ASSERT_FALSE(child.hung);
+  EXPECT_EQ(child.err, "wttttf");
+  EXPECT_EQ(testutil::readFile(dir.file("new")), "bytes");
+  struct stat st;
+  ASSERT_EQ(stat(dir.file("new").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(testutil::readFile(dir.file("file")), "old");
+  EXPECT_EQ(plat::entryType(dir.file("dangling")), plat::kLink);
+  EXPECT_EQ(plat::entryType(dir.file("outside")), plat::kNoFile);
+  EXPECT_EQ(plat::entryType(dir.file("fifo")), plat::kOtherFile);
+  // No temporary is left behind.
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"dangling", "fifo", "file", "folder", "new"}));
+
+  // Renaming to a new name obeys the same rule.
+  EXPECT_FALSE(plat::renameToNewName(dir.file("new"), dir.file("file")));
+  EXPECT_FALSE(plat::renameToNewName(dir.file("new"), dir.file("dangling")));
+  EXPECT_EQ(testutil::readFile(dir.file("file")), "old");
+  EXPECT_TRUE(plat::renameToNewName(dir.file("new"), dir.file("renamed")));
+  EXPECT_EQ(testutil::readFile(dir.file("renamed")), "bytes");
+  EXPECT_EQ(plat::entryType(dir.file("new")), plat::kNoFile);
+}
+
+TEST(FsTest, FileHoldsComparesTheBytesOfARegularFileOnly) {
+  TempDir dir;
+  std::string big(200000, 'a');
+  big[123456] = 'b';
+  writeFile(dir.file("big"), big);
+  writeFile(dir.file("small"), "abc");
+  ASSERT_EQ(symlink(dir.file("small").c_str(), dir.file("link").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  std::string other = big;
+  other.back() = 'c';
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool holds;
+  } cases[] = {
+      {"big", big, true},         {"big", other, false},   {"big", big + "a", false},
+      {"big", big.substr(1), false}, {"small", "abc", true}, {"small", "", false},
+      {"link", "abc", false},     {"fifo", "", false},     {"none", "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plat::fileHolds(dir.file(c.name), c.bytes), c.holds) << c.name << " " << c.bytes.size();
+}
+
 TEST(FsTest, TemporaryTargetKnowsEveryFormAndNothingElse) {
   struct Case {
     const char* name;
@@ -286,3 +374,4 @@ TEST(FsTest, ProcessLockIsHeldUntilItsHolderEnds) {
 }
 
 }  // namespace
+

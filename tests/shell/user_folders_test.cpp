@@ -251,10 +251,16 @@ TEST_F(UserFoldersTest, StartRemovesLeftoverTemporariesOfTheGamesOwnFiles) {
       "/profiles/profile.tsc.tmp-q1w2e3",
       "/profiles/Anna.prof.tmp-r4t5y6",
       "/profiles/Anna.prof.tmp",
+      // Copies kept of damaged files are written through temporaries too.
+      "/profiles/Anna.prof.bad.tmp-u7i8o9",
+      "/profiles/Anna.prof.bad.12.tmp-p0a1s2",
+      "/profiles/profile.tsc.bad.tmp-d3f4g5",
   };
   const std::vector<std::string> kept = {
-      "/data/notes.txt.tmp-abcdef", "/grid.txt.tmp-abcdef",        "/profiles/Anna.prof",
-      "/profiles/Anna.prof.bad",    "/profiles/Anna.prof.tmp-abc", "/tutorial-played.txt",
+      "/data/notes.txt.tmp-abcdef",           "/grid.txt.tmp-abcdef",
+      "/profiles/Anna.prof",                  "/profiles/Anna.prof.bad",
+      "/profiles/Anna.prof.tmp-abc",          "/tutorial-played.txt",
+      "/profiles/Anna.prof.bad.012.tmp-h6j7k8", "/profiles/notes.txt.bad.tmp-l9z0x1",
   };
   for (const auto& name : leftovers) testutil::writeFile(folder + name, "left");
   for (const auto& name : kept) testutil::writeFile(folder + name, "kept");
