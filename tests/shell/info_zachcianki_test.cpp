@@ -31,6 +31,8 @@ TEST_F(WishWindowTest, TextsComeFromTheKindsOwnKeys) {
   ASSERT_EQ(LoadTSCFile(Teksty, dir.file("t.tsc")), 0);
   const auto savedText = TZachcianka::trescZachcianki;
   TZachcianka::trescZachcianki[7] = "Lonely";
+  // Another test of the process may have named every wish.
+  TZachcianka::trescZachcianki[29] = "";
   for (int kind : {7, 29}) {
     TZachcianka wish;
     wish.typ = kind;
