@@ -16,8 +16,8 @@
 namespace {
 
 const char* const kProfile = "Profile";
-// Money the game can hold: never below 0, and far enough below the top of an int that every
-// sum it adds stays within it.
+// Money a load takes as it stands: a debt too, within a bound far enough from the ends of
+// an int that every sum the game adds stays within it.
 constexpr int kMostMoney = 1000000000;
 const char* const kWesele = "Profile::Wesele";
 
@@ -123,7 +123,7 @@ void readDate(saveio::Reader& in, TWorldTime& t) {
 
 void wczytajPodstawy(LoadState& s) {
   auto& in = s.in;
-  const int cash = in.bounded(kProfile, "Konto", 0, kMostMoney);
+  const int cash = in.bounded(kProfile, "Konto", -kMostMoney, kMostMoney);
   if (KasaGracza) KasaGracza->cash = cash;
   s.liczbaKucykow = in.count(kProfile, "LiczbaKucykow");
   if (!WorldTime) return;

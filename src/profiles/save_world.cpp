@@ -367,18 +367,16 @@ void wczytajSluby(LoadState& s) {
     w->jedzenie = in.number(group, "jedzenie");
     w->muza = in.number(group, "muza");
     w->zaliczony = in.number(group, "zaliczony");
-    // A guest who names no pony keeps an empty place, so the count of guests survives: the
-    // writer counts such a place but gives it no key.
+    // Only ponies are guests: a key that names none adds no one, nor does a place the
+    // writer counted without giving it a key.
     const int guests = in.count(group, "goscie");
     saveio::ListLines places(in, group, false);
     for (int k = 1; k <= guests; ++k) {
       const std::string key = "g" + std::to_string(k);
-      if (in.has(group, key))
-        w->listaZaproszonych.push_back(in.pony(group, key));
-      else {
+      if (!in.has(group, key))
         places.missing(group, key);
-        w->listaZaproszonych.push_back(nullptr);
-      }
+      else if (auto guest = in.pony(group, key))
+        w->listaZaproszonych.push_back(std::move(guest));
     }
     w->dataSlubu = TData{};
     w->dataSlubu.day = in.number(group, "data", 0, 0);

@@ -170,14 +170,18 @@ TEST_F(WeseleSwiatTest, AGuestJoiningACircleWalksToItsSpotOnTheScreen) {
   EXPECT_LE(h->pozycjaNaOkregu, 10);
 }
 
-TEST_F(WeseleSwiatTest, AnEmptyPlaceInTheGuestListBringsNoOne) {
-  // A loaded wedding keeps an empty place for a guest who names no pony.
+TEST_F(WeseleSwiatTest, AnEmptyPlaceInTheGuestListNeitherComesNorKeepsAGuestAway) {
   auto a = gosc(100, 100, 0, "FARMA"), b = gosc(140, 100, 1, "FARMA");
-  auto g = gosc(200, 400, 0, "PRACA");
-  Lista guests = {nullptr, g};
+  Lista three;
+  for (int i = 0; i < 3; ++i) three.push_back(gosc(200 + 30 * i, 400, 0, "PRACA"));
+  Lista guests = three;
+  guests.push_front(nullptr);
+  guests.insert(std::next(guests.begin(), 2), nullptr);
   w->wrzucKucyki(a, b, &guests);
-  EXPECT_EQ(w->Kucyki, (Lista{g, a, b}));
-  EXPECT_EQ(g->lokalizacja, "WESELE");
+  // All three ponies come: the empty places take no seat and count as no one absent.
+  EXPECT_EQ(guests, three);
+  EXPECT_EQ(w->Kucyki, (Lista{*three.begin(), *std::next(three.begin()), three.back(), a, b}));
+  for (const auto& g : three) EXPECT_EQ(g->lokalizacja, "WESELE");
   EXPECT_EQ(w->liczbaNieprzybylych, 0);
 }
 

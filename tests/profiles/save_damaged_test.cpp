@@ -185,8 +185,9 @@ TEST_F(DamagedSaveTest, ValuesBeyondTheGameAreClampedWithALine) {
     int want;
     const char* line;  // after the file's path
   } cases[] = {
-      {"negative money", "Konto=1500.00000", "Konto=-5000", [] { return KasaGracza->cash; }, 0,
-       "Profile::Konto is -5000, outside 0 to 1000000000; 0"},
+      {"a debt beyond any game", "Konto=1500.00000", "Konto=-1500000000",
+       [] { return KasaGracza->cash; }, -1000000000,
+       "Profile::Konto is -1500000000, outside -1000000000 to 1000000000; -1000000000"},
       {"money beyond any game", "Konto=1500.00000", "Konto=\"3e9\"", [] { return KasaGracza->cash; },
        1000000000, "Profile::Konto is too large; 2147483647"},
       {"a number with text after it", "Konto=1500.00000", "Konto=\"12abc\"",

@@ -95,7 +95,9 @@ TEST_F(SaveHeaderTest, TheHeaderComesBack) {
   struct Case {
     int cash;
     int loaded;
-  } cases[] = {{210, 250}, {-20, 20}, {16777177, 16777216}, {16777176, 16777216}};
+  // The toy placer's 40 comes back as money; a debt loads as it stands.
+  } cases[] = {{210, 250},           {-20, 20},           {-5000, -4960},
+               {16777177, 16777216}, {16777176, 16777216}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cash);
     KasaGracza->cash = c.cash;

@@ -618,7 +618,7 @@ TEST_F(SaveWorldTest, WeddingsOutOfShapeAreReadWithDefaults) {
   }
 }
 
-TEST_F(SaveWorldTest, AMissingWeddingOrGuestKeepsItsPlace) {
+TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyAddsNoOne) {
   auto ala = castPony("Ala", 1);
   auto bo = castPony("Bo", 2);
   const auto wedding = [](const std::string& guests) {
@@ -631,31 +631,28 @@ TEST_F(SaveWorldTest, AMissingWeddingOrGuestKeepsItsPlace) {
     const char* what;
     std::string group;
     std::size_t weddings;
-    bool secondEmpty;     // wedding 2 is missing and stands empty
-    std::vector<std::shared_ptr<TKucyk>> firstGuests;  // the first 3 places
-    std::size_t guests;
+    bool secondEmpty;  // wedding 2 is missing and stands empty
+    std::vector<std::shared_ptr<TKucyk>> guests;
     std::string line;
   } cases[] = {
       {"a wedding missing in the middle",
-       "ilosc=3\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 3, true, {}, 0,
+       "ilosc=3\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 3, true, {},
        "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof"},
-      {"a wedding missing at the end", "ilosc=2\ns1" + wedding("goscie=0\n"), 2, true, {}, 0,
+      {"a wedding missing at the end", "ilosc=2\ns1" + wedding("goscie=0\n"), 2, true, {},
        "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof"},
       {"a count of weddings above the cap",
        "ilosc=1000000000.0\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 10000,
-       true, {}, 0, "Ann.prof: Profile::sluby::ilosc is above 10000; 10000"},
+       true, {}, "Ann.prof: Profile::sluby::ilosc is above 10000; 10000"},
       {"a guest missing in the middle", "ilosc=1\ns1" + wedding("goscie=3\n" + ala1 + bo3), 1,
-       false, {ala, nullptr, bo}, 3,
-       "The key Profile::sluby::s1::g2 does not exist in Ann.prof"},
+       false, {ala, bo}, "The key Profile::sluby::s1::g2 does not exist in Ann.prof"},
       {"a guest missing at the end", "ilosc=1\ns1" + wedding("goscie=2\n" + ala1), 1, false,
-       {ala, nullptr}, 2, "The key Profile::sluby::s1::g2 does not exist in Ann.prof"},
+       {ala}, "The key Profile::sluby::s1::g2 does not exist in Ann.prof"},
       {"a guest naming no pony",
        "ilosc=1\ns1" + wedding("goscie=2\ng1=\"Zed#0#0#0#0#0\"\ng2=\"Ala#1#0#0#0#0\"\n"), 1, false,
-       {nullptr, ala}, 2,
-       "Ann.prof: Profile::sluby::s1::g1 names no pony (\"Zed#0#0#0#0#0\"); none"},
+       {ala}, "Ann.prof: Profile::sluby::s1::g1 names no pony (\"Zed#0#0#0#0#0\"); none"},
       {"a count of guests above the cap",
-       "ilosc=1\ns1" + wedding("goscie=1000000000.0\n" + ala1 + bo3), 1, false,
-       {ala, nullptr, bo}, 10000, "Ann.prof: Profile::sluby::s1::goscie is above 10000; 10000"},
+       "ilosc=1\ns1" + wedding("goscie=1000000000.0\n" + ala1 + bo3), 1, false, {ala, bo},
+       "Ann.prof: Profile::sluby::s1::goscie is above 10000; 10000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -678,15 +675,15 @@ TEST_F(SaveWorldTest, AMissingWeddingOrGuestKeepsItsPlace) {
       EXPECT_EQ(second.dataSlubu.day, 0);
       EXPECT_EQ(second.dataSlubu.year, 0);
     }
-    ASSERT_EQ(first.listaZaproszonych.size(), c.guests);
-    EXPECT_TRUE(std::equal(c.firstGuests.begin(), c.firstGuests.end(),
-                           first.listaZaproszonych.begin()));
+    EXPECT_EQ(std::vector<std::shared_ptr<TKucyk>>(first.listaZaproszonych.begin(),
+                                                   first.listaZaproszonych.end()),
+              c.guests);
     EXPECT_EQ(printed.front(), c.line);
     EXPECT_LE(printed.size(), 23u);
-    // Saved again, the count takes in the empty places and the next load finds as many.
+    // Saved again, the guests are the ponies read, and the next load finds every one.
     only({&SaveSteps::zapiszSluby});
     const std::string text = save();
-    EXPECT_NE(text.find("goscie=" + std::to_string(c.guests) + "."), std::string::npos);
+    EXPECT_NE(text.find("goscie=" + std::to_string(c.guests.size()) + "."), std::string::npos);
     EXPECT_NE(text.find("ilosc=" + std::to_string(c.weddings) + "."), std::string::npos);
   }
 }
@@ -823,12 +820,12 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   const std::string save1 = save("WESELE");
 
   // What one load makes of it: the third item gone, the party's view at its origin with
-  // today's couple, the quest no one knows gone, the guest no one knows an empty place.
+  // today's couple, the quest no one knows gone, the guest no one knows gone too.
   questyD->listaZdazen.pop_back();
   gazeta->listaInformacji.pop_back();
   party->ox = party->osx = 0;
   party->mlodyKucyk1 = ala;
-  listaSlubow.front()->listaZaproszonych.front() = nullptr;
+  listaSlubow.front()->listaZaproszonych.pop_front();
   const std::string normal = save("WESELE");
   EXPECT_NE(normal, save1);
 
@@ -836,12 +833,10 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   EXPECT_EQ(problemLines(), 2);
   const std::string save2 = save("WESELE");
   EXPECT_EQ(save2, normal);
-  // The empty place is counted but has no key: it comes back last, with its line.
   load(save2);
-  EXPECT_EQ(problems(), std::vector<std::string>{"The key Profile::sluby::s1::g4 does not exist in " +
-                                                 saveFile("Ann.prof")});
-  EXPECT_EQ(listaSlubow.front()->listaZaproszonych.size(), 4u);
-  EXPECT_EQ(listaSlubow.front()->listaZaproszonych.back(), nullptr);
+  expectNoProblems();
+  EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
+            (std::list<std::shared_ptr<TKucyk>>{ala, di, bo}));
   EXPECT_EQ(save("WESELE"), save2);
 }
 
