@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "profiles/save_io.h"
 
@@ -26,9 +27,11 @@ struct LoadState {
   saveio::Reader in;
   // Pony groups the pony block reads, from the header ("LiczbaKucykow").
   int liczbaKucykow = 0;
-  // Ponies the save holds (its count, or the pony groups present where there are more)
-  // and those of them read from their own group.
+  // Ponies the save held (the pony groups up to its last one within the count, a group
+  // missing between them included, and those past the count) and those read.
   int poniesSaved = 0, poniesRead = 0;
+  // The group each pony of the list was read from, in list order.
+  std::vector<int> ponyGroups;
   // The saved place, read before the wedding party and the planned weddings; a party that
   // cannot resume turns it into "FARMA".
   std::string miejsce;

@@ -39,6 +39,16 @@ void ListLines::tell(const std::string& group, const std::string& key, const std
   in_.problem(group, key, what, taken);
 }
 
+void ListLines::lose(const std::string& group, const std::string& key, const std::string& what,
+                     const std::string& taken) {
+  if (shown_ >= kShown) {
+    ++hidden_;
+    return;
+  }
+  ++shown_;
+  in_.loss(group, key, what, taken);
+}
+
 void readTrophyIds(Reader& in, const std::string& group,
                    std::list<std::shared_ptr<TTrofeum>>& out) {
   const std::vector<std::string> pieces = splitString(in.text(group, "trofea"), " ");

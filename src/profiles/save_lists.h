@@ -28,6 +28,9 @@ class ListLines {
   // Any other line about an entry, as Reader::problem words it.
   void tell(const std::string& group, const std::string& key, const std::string& what,
             const std::string& taken);
+  // As tell, for entries a whole save holds and this file lacks: a loss.
+  void lose(const std::string& group, const std::string& key, const std::string& what,
+            const std::string& taken);
 
  private:
   Reader& in_;

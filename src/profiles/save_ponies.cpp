@@ -422,41 +422,58 @@ void zapiszKucyki(SaveState& s) {
 }
 
 void wczytajKucyki(LoadState& s) {
-  const auto present = ponyGroupNumbers(s.in);
+  auto& in = s.in;
+  const auto present = ponyGroupNumbers(in);
   const int count = std::max(s.liczbaKucykow, 0);
+  s.ponyGroups.clear();
   // Groups past the count are not read: the ponies they hold are lost.
   const auto beyond = std::lower_bound(present.begin(), present.end(), count);
-  s.poniesSaved = count + static_cast<int>(present.end() - beyond);
-  if (beyond != present.end())
-    s.in.loss(kBlock, "Kucyk_" + std::to_string(*beyond),
-              "lies past the pony count " + std::to_string(count),
-              std::to_string(present.end() - beyond) + " pony groups not read");
-  if (count == 0) return;
+  const int past = static_cast<int>(present.end() - beyond);
+  if (past > 0)
+    in.loss(kBlock, "Kucyk_" + std::to_string(*beyond),
+            "lies past the pony count " + std::to_string(count),
+            std::to_string(past) + " pony groups not read");
+  // The pass ends with the last group the file holds, whatever the count says.
+  const int last = beyond == present.begin() ? -1 : *(beyond - 1);
+  s.poniesSaved = last + 1 + past;
+  if (last + 1 < count)
+    in.loss("Profile", "LiczbaKucykow",
+            "is " + std::to_string(count) + ", but " +
+                (last < 0 ? std::string("no pony group is within it")
+                          : "the last pony group within it is Kucyk_" + std::to_string(last)),
+            "no pony made for the numbers after it");
+  if (last < 0) return;
   if (!kucykManager) {
-    s.in.problem("Profile", "LiczbaKucykow", "ponies cannot be made yet", "none read");
+    in.problem("Profile", "LiczbaKucykow", "ponies cannot be made yet", "none read");
     return;
   }
-  for (int n = 0; n < count; ++n) {
-    // A pony whose group is missing is made of defaults, so the ponies after it keep
-    // their places (references count ponies by their place in the list).
-    if (std::binary_search(present.begin(), present.end(), n))
-      ++s.poniesRead;
-    else
-      s.in.loss(kBlock, "Kucyk_" + std::to_string(n), "is missing", "a pony of defaults");
-    savePoniesReadPony(s.in, n);
+  // A group missing between two others is a pony lost: none is made in its place.
+  saveio::ListLines gaps(in, kBlock);
+  int next = 0;
+  for (auto it = present.begin(); it != beyond; ++it) {
+    const int n = *it;
+    if (next < n)
+      gaps.lose(kBlock, "Kucyk_" + std::to_string(next),
+                n - next == 1 ? "is missing" : "to Kucyk_" + std::to_string(n - 1) + " are missing",
+                "no pony made");
+    savePoniesReadPony(in, n);
+    s.ponyGroups.push_back(n);
+    ++s.poniesRead;
+    next = n + 1;
   }
 }
 
 void wczytajRelacje(LoadState& s) {
-  int n = 0;
-  // The n-th pony of the list came from group n in pass 1.
+  // Each pony of the list reads the group pass 1 made it from.
+  auto group = s.ponyGroups.begin();
   for (const auto& k : listaKucykow) {
     if (!k) continue;
+    if (group == s.ponyGroups.end()) break;
+    const int n = *group++;
     const std::string g = ponyGroup(n);
     wczytajKucykaZnajomych(s.in, g, *k);
     readTarget(s.in, g + "::Akction", *k);
     k->oswiadczyny =
         s.in.pony("Profile::kucyki::kucyk_" + std::to_string(n) + "::Akction", "oswiadczyny");
-    ++n;
   }
 }

@@ -148,11 +148,15 @@ TEST_F(DamagedSaveTest, ALossyLoadKeepsTheFileAndTellsThePlayer) {
        {}, "Ann: no game could be read from the saved file"},
       {"a key of the header missing", noPaper, {"Ola", "Ula", "Ela"},
        "Ann: part of the saved game could not be read"},
-      // A missing pony group is a pony of defaults; the ponies after it are read.
+      // A missing pony group is a pony lost; the ponies after it are read.
       {"the first pony group missing", edit(whole, "\t\tKucyk_0{", "\t\tKonik_0{"),
-       {"", "Ula", "Ela"}, "Ann: 2 of 3 ponies could be read"},
-      {"a pony group renamed", edit(whole, "\t\tKucyk_1{", "\t\tKucyk_1a{"), {"Ola", "", "Ela"},
+       {"Ula", "Ela"}, "Ann: 2 of 3 ponies could be read"},
+      {"a pony group renamed", edit(whole, "\t\tKucyk_1{", "\t\tKucyk_1a{"), {"Ola", "Ela"},
        "Ann: 2 of 3 ponies could be read"},
+      // The ponies counted are those the file holds.
+      {"a pony count above the groups",
+       edit(whole, "LiczbaKucykow=3.00000000", "LiczbaKucykow=10000"), {"Ola", "Ula", "Ela"},
+       "Ann: part of the saved game could not be read"},
       // Without a count no pony is read.
       {"no pony count", edit(whole, "\tLiczbaKucykow=3.00000000\n", ""), {},
        "Ann: 0 of 3 ponies could be read"},

@@ -1152,15 +1152,17 @@ TEST_F(PonyBlockTest, NamesWithBlanksQuotesAndBackslashesAreFoundAgain) {
 
 // ---- damaged files ----
 
-// A pony group that is missing gives a pony of defaults in its place, and the ponies after
-// it are read and keep their places: their partners are found again.
-TEST_F(PonyBlockTest, AMissingPonyGroupIsAPonyOfDefaultsAndTheRestAreRead) {
+// A pony group that is missing is a pony lost: none is made in its place, the ponies after
+// it are read and find their partners again, and the pass ends with the last group the file
+// holds, whatever the count says.
+TEST_F(PonyBlockTest, AMissingPonyGroupIsALossAndNoPonyIsMadeForIt) {
   auto ola = pony("Ola", 0);
   pony("Ula", 0);
   pony("Ela", 0)->oswiadczyny = ola;
   const std::string text = save();
   const std::string noUla = edit(text, "\t\tKucyk_1{", "\t\tKucyk_x{");
   const std::string noOla = edit(text, "\t\tKucyk_0{", "\t\tKonik_0{");
+  const std::string farApart = edit(text, "\t\tKucyk_1{", "\t\tKucyk_9998{");
   struct Case {
     const char* what;
     std::string text;
@@ -1170,18 +1172,27 @@ TEST_F(PonyBlockTest, AMissingPonyGroupIsAPonyOfDefaultsAndTheRestAreRead) {
     const char* line;  // the block's own line, "" for none
   } cases[] = {
       {"whole", text, 3, {"Ola", "Ula", "Ela"}, 3, 3, ""},
-      {"the middle group renamed", noUla, 3, {"Ola", "", "Ela"}, 2, 3,
-       "Profile::Kucyki::Kucyk_1 is missing; a pony of defaults"},
-      {"the first group renamed", noOla, 3, {"", "Ula", "Ela"}, 2, 3,
-       "Profile::Kucyki::Kucyk_0 is missing; a pony of defaults"},
-      {"a count beyond the groups", text, 5, {"Ola", "Ula", "Ela", "", ""}, 3, 5,
-       "Profile::Kucyki::Kucyk_3 is missing; a pony of defaults"},
+      {"the middle group renamed", noUla, 3, {"Ola", "Ela"}, 2, 3,
+       "Profile::Kucyki::Kucyk_1 is missing; no pony made"},
+      {"the first group renamed", noOla, 3, {"Ula", "Ela"}, 2, 3,
+       "Profile::Kucyki::Kucyk_0 is missing; no pony made"},
+      {"groups far apart", farApart, 10000, {"Ola", "Ela", "Ula"}, 3, 9999,
+       "Profile::Kucyki::Kucyk_3 to Kucyk_9997 are missing; no pony made"},
+      {"a count beyond the groups", text, 5, {"Ola", "Ula", "Ela"}, 3, 3,
+       "Profile::LiczbaKucykow is 5, but the last pony group within it is Kucyk_2; no pony made "
+       "for the numbers after it"},
+      {"a count of the cap over three groups", text, 10000, {"Ola", "Ula", "Ela"}, 3, 3,
+       "Profile::LiczbaKucykow is 10000, but the last pony group within it is Kucyk_2; no pony "
+       "made for the numbers after it"},
       {"a count short of the groups", text, 2, {"Ola", "Ula"}, 2, 3,
        "Profile::Kucyki::Kucyk_2 lies past the pony count 2; 1 pony groups not read"},
       {"no count", text, 0, {}, 0, 3,
        "Profile::Kucyki::Kucyk_0 lies past the pony count 0; 3 pony groups not read"},
       {"the lowest count", text, -2147483647 - 1, {}, 0, 3,
        "Profile::Kucyki::Kucyk_0 lies past the pony count 0; 3 pony groups not read"},
+      {"a count and no group", "", 10000, {}, 0, 0,
+       "Profile::LiczbaKucykow is 10000, but no pony group is within it; no pony made for the "
+       "numbers after it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1196,9 +1207,17 @@ TEST_F(PonyBlockTest, AMissingPonyGroupIsAPonyOfDefaultsAndTheRestAreRead) {
       const auto lines = problems();
       EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
     }
-    if (c.names.size() == 3) {
-      wczytajRelacje(s);
-      EXPECT_EQ(at(2)->oswiadczyny, c.names[0].empty() ? nullptr : at(0));
+    // Whatever the count, the lines follow what the file holds.
+    EXPECT_LE(problems().size(), 3u);
+    // Pass 2 reads each pony's own group: Ela's partner is Ola wherever they stand.
+    wczytajRelacje(s);
+    std::shared_ptr<TKucyk> olaRead, elaRead;
+    for (const auto& k : listaKucykow) {
+      if (k->imie == "Ola") olaRead = k;
+      if (k->imie == "Ela") elaRead = k;
+    }
+    if (elaRead) {
+      EXPECT_EQ(elaRead->oswiadczyny, olaRead);
     }
   }
   // Neither groups nor a count: nothing is lost.
