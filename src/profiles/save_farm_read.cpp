@@ -80,14 +80,15 @@ class FarmReader {
                const std::string& group, const std::string& prefix, std::size_t need,
                std::size_t full, Each each) {
     const int n = in_.number(countGroup, countKey, 0);
-    if (n < 0) {
-      in_.problem(countGroup, countKey, "is " + std::to_string(n), "no records");
-      return;
-    }
+    if (n < 0)
+      in_.loss(countGroup, countKey, "is " + std::to_string(n), "no records");
     if (n > saveio::kMaxCount)
       in_.loss(countGroup, countKey, "is above " + std::to_string(saveio::kMaxCount),
                   "the first " + std::to_string(saveio::kMaxCount) + " records");
-    const int last = std::min(n, saveio::kMaxCount);
+    const int last = std::clamp(n, 0, saveio::kMaxCount);
+    // The records the writer wrote past a damaged count are not read, but kept and told.
+    saveio::entriesPastCount(in_, group, prefix, last,
+                             [&](int i) { return in_.has(group, prefix + std::to_string(i)); });
     saveio::ListLines gaps(in_, group);
     for (int i = 1; i <= last; ++i) {
       const std::string key = prefix + std::to_string(i);
@@ -125,12 +126,12 @@ class FarmReader {
     return found;
   }
 
-  // A farm side in tiles, kept within the walk grid.
+  // A farm side in tiles, kept within the walk grid; a side beyond it loses grass.
   int tiles(const std::string& key) {
     const int v = in_.number(kFarma, key, 0);
     if (v >= 0 && v <= TFarma::kMaxTiles) return v;
     const int kept = v < 0 ? 0 : TFarma::kMaxTiles;
-    in_.problem(kFarma, key,
+    in_.loss(kFarma, key,
                 "is " + std::to_string(v) + ", outside 0 to " + std::to_string(TFarma::kMaxTiles),
                 std::to_string(kept));
     return kept;
@@ -144,9 +145,20 @@ class FarmReader {
 
 void readGrass(FarmReader& r, TFarma& f) {
   const std::string group = sub("Trawa");
+  auto& in = r.in();
+  // Rows past the height are lost grass.
+  saveio::entriesPastCount(in, group, "L", f.wysokosc,
+                           [&](int y) { return in.has(group, "L" + std::to_string(y)); });
+  const auto width = static_cast<std::size_t>(std::max(f.szerokosc, 0));
+  saveio::ListLines wide(in, group);
   for (int y = 1; y <= f.wysokosc; ++y) {
-    const auto row = r.in().padded(group, "L" + std::to_string(y),
-                                   static_cast<std::size_t>(std::max(f.szerokosc, 0)));
+    const std::string key = "L" + std::to_string(y);
+    const auto row = in.padded(group, key, width);
+    if (row.size() > width)
+      wide.lose(group, key,
+                "has " + std::to_string(row.size()) + " pieces, above the width " +
+                    std::to_string(width),
+                "the first " + std::to_string(width));
     for (int x = 1; x <= f.szerokosc; ++x)
       f.trawa[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
           row[static_cast<std::size_t>(x - 1)];

@@ -130,7 +130,7 @@ float Reader::real(const std::string& group, const std::string& key, float fallb
 int Reader::count(const std::string& group, const std::string& key) {
   const int n = number(group, key, 0);
   if (n < 0) {
-    problem(group, key, "is below 0", "0");
+    loss(group, key, "is below 0", "0");
     return 0;
   }
   if (n > kMaxCount) {

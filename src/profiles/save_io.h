@@ -65,7 +65,8 @@ class Reader {
   // A float; missing or not finite -> fallback; trailing text as for number.
   float real(const std::string& group, const std::string& key, float fallback = 0,
              int index = 0);
-  // A list's length: 0 to kMaxCount; below 0 reads 0, above reads kMaxCount.
+  // A list's length: 0 to kMaxCount; below 0 reads 0, above reads kMaxCount, each a loss
+  // (no writer gives such a count).
   int count(const std::string& group, const std::string& key);
   // A record of blank-separated whole numbers with at least `pieces` of them; false (with
   // a line, `out` untouched) when the key is missing or short.

@@ -1,5 +1,6 @@
 #include "profiles/save_lists.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,19 @@ void ListLines::lose(const std::string& group, const std::string& key, const std
   }
   ++shown_;
   in_.loss(group, key, what, taken);
+}
+
+int entriesPastCount(Reader& in, const std::string& group, const std::string& prefix, int count,
+                     const std::function<bool(int)>& present) {
+  const int from = std::max(count, 0) + 1;
+  int found = 0;
+  while (from + found <= kMaxCount && present(from + found)) ++found;
+  if (found > 0)
+    in.loss(group, prefix + std::to_string(from),
+            "lies past the count " + std::to_string(from - 1) +
+                (found > 1 ? " with " + std::to_string(found - 1) + " more after it" : ""),
+            "not read");
+  return found;
 }
 
 void readTrophyIds(Reader& in, const std::string& group,

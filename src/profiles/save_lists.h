@@ -3,6 +3,7 @@
 // entries of one list (missing, naming nothing the game knows) are capped: the first
 // kShown are printed and one more line counts the rest when the list is done.
 #pragma once
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -39,6 +40,13 @@ class ListLines {
   int shown_ = 0;
   int hidden_ = 0;
 };
+
+// Entries a list holds past the count it is read to: the count disagrees with the list,
+// and the entries after it are not read. `present(n)` tells whether entry `prefix` + n
+// stands in the file; the walk goes on from count + 1 while it does (up to kMaxCount). One
+// loss line names the first of them and how many follow. The number found.
+int entriesPastCount(Reader& in, const std::string& group, const std::string& prefix, int count,
+                     const std::function<bool(int)>& present);
 
 // The trophy ids of the text key "trofea" of `group`, split at every single blank (an
 // empty piece reads 0), appended to `out` in order: an id no trophy has keeps its place as

@@ -116,6 +116,8 @@ void savePonyRecordsReadDate(Reader& in, const std::string& group, const std::st
 template <class Each, class Gap>
 void eachEntry(Reader& in, const std::string& group, const std::string& prefix, int count,
                bool lost, Each&& each, Gap&& gap) {
+  saveio::entriesPastCount(in, group, prefix, count,
+                           [&](int n) { return in.has(group, prefix + std::to_string(n)); });
   saveio::ListLines lines(in, group, lost);
   for (int n = 1; n <= count; ++n) {
     const std::string key = prefix + std::to_string(n);
@@ -415,13 +417,23 @@ void wczytajKucykaHistorie(Reader& in, const std::string& grupa, TKucyk& k) {
 
 void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string friends = grupa + "::Znajomosci";
-  // The count is a text; its leading whole number counts.
-  int count = plat::textToInt(in.text(friends, "ilosc"));
+  // The count is a text of a whole number.
+  const std::string saved = in.text(friends, "ilosc");
+  int count = plat::textToInt(saved);
+  if (in.has(friends, "ilosc") && !saveio::wholeNumberText(saved))
+    in.problem(friends, "ilosc", "is \"" + saved + "\", not a number", std::to_string(count));
+  if (count < 0) {
+    in.loss(friends, "ilosc", "is below 0", "0");
+    count = 0;
+  }
   if (count > saveio::kMaxCount) {
     in.loss(friends, "ilosc", "is above " + std::to_string(saveio::kMaxCount),
             std::to_string(saveio::kMaxCount));
     count = saveio::kMaxCount;
   }
+  saveio::entriesPastCount(in, friends, "ZN", count, [&](int n) {
+    return in.has(friends + "::ZN" + std::to_string(n), "kucId");
+  });
   // A record without its pony is dropped, and the records after it are read.
   saveio::ListLines lines(in, friends);
   for (int n = 1; n <= count; ++n) {

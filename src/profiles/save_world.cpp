@@ -211,6 +211,9 @@ void zapiszSluby(SaveState& s) {
 void wczytajChmury(LoadState& s) {
   auto& in = s.in;
   const int count = in.count(kChmury, "iloscFarma");
+  saveio::entriesPastCount(in, kChmury, "ChmuraFarma", count, [&](int k) {
+    return in.has(kChmury, "ChmuraFarma" + std::to_string(k));
+  });
   if (farma) {
     farma->listaChmur.clear();
     // A cloud missing from the file is one of zeros, and the clouds after it are read.
@@ -289,9 +292,10 @@ void wczytajKalendarz(LoadState& s) {
   auto& in = s.in;
   if (!WorldTime) return;
   TWorldTime& t = *WorldTime;
-  // A save without the calendar gives an empty month, told once.
+  // A save without the calendar gives an empty month, told once: its contests and
+  // weddings are lost.
   const bool whole = present(in, kKalendarz) || present(in, dayGroup(0));
-  if (!whole) in.problem(kKalendarz, "*", "is missing", "an empty month");
+  if (!whole) in.loss(kKalendarz, "*", "is missing", "an empty month");
   t.startowyDzienMiesiaca = whole ? in.number(kKalendarz, "startowyDzien") : 0;
   for (int i = 0; i < TWorldTime::kDays; ++i) {
     auto& cell = t.dzien[std::size_t(i)];
@@ -299,7 +303,7 @@ void wczytajKalendarz(LoadState& s) {
     TDzien& d = *cell;
     const std::string group = dayGroup(i);
     if (!whole || !present(in, group)) {
-      if (whole) in.problem(group, "*", "is missing", "a day without events");
+      if (whole) in.loss(group, "*", "is missing", "a day without events");
       d = TDzien();
       continue;
     }
@@ -350,6 +354,8 @@ void wczytajSluby(LoadState& s) {
   auto& in = s.in;
   listaSlubow.clear();
   const int count = in.count(kSluby, "ilosc");
+  saveio::entriesPastCount(in, kSluby, "s", count,
+                           [&](int n) { return in.has(weddingGroup(n), "kuc1"); });
   saveio::ListLines weddings(in, kSluby);
   for (int n = 1; n <= count; ++n) {
     const std::string group = weddingGroup(n);
@@ -370,6 +376,8 @@ void wczytajSluby(LoadState& s) {
     // Only ponies are guests: a key that names none adds no one, nor does a place the
     // writer counted without giving it a key.
     const int guests = in.count(group, "goscie");
+    saveio::entriesPastCount(in, group, "g", guests,
+                             [&](int k) { return in.has(group, "g" + std::to_string(k)); });
     saveio::ListLines places(in, group, false);
     for (int k = 1; k <= guests; ++k) {
       const std::string key = "g" + std::to_string(k);

@@ -157,6 +157,8 @@ TEST_F(DamagedSaveTest, ALossyLoadKeepsTheFileAndTellsThePlayer) {
       {"a pony count above the groups",
        edit(whole, "LiczbaKucykow=3.00000000", "LiczbaKucykow=10000"), {"Ola", "Ula", "Ela"},
        "Ann: part of the saved game could not be read"},
+      {"a farm wider than the grid", edit(whole, "Szerokosc=0.00000000", "Szerokosc=99"),
+       {"Ola", "Ula", "Ela"}, "Ann: part of the saved game could not be read"},
       // Without a count no pony is read.
       {"no pony count", edit(whole, "\tLiczbaKucykow=3.00000000\n", ""), {},
        "Ann: 0 of 3 ponies could be read"},
@@ -208,8 +210,6 @@ TEST_F(DamagedSaveTest, ValuesBeyondTheGameAreClampedWithALine) {
       {"a pregnancy past its last stage", "ciaza=0.00000000", "ciaza=12",
        [&] { return first()->ciaza; }, 9,
        "Profile::Kucyki::Kucyk_0::Inne::ciaza is 12, outside 0 to 9; 9"},
-      {"a farm wider than the grid", "Szerokosc=0.00000000", "Szerokosc=99",
-       [] { return farma->szerokosc; }, TFarma::kMaxTiles, "Profile::Farma::szerokosc is 99, outside 0 to 35; 35"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -727,7 +727,8 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
     const char* to;
     const char* line;
   } cases[] = {
-      {"\t\t\tIlosc=1.00000000\n\t\t\tD1", "\t\t\tIlosc=-1\n\t\t\tD1",
+      // (The record renamed: one past the count has a line of its own.)
+      {"\t\t\tIlosc=1.00000000\n\t\t\tD1", "\t\t\tIlosc=-1\n\t\t\tX1",
        "Profile::Farma::Dekory::ilosc is -1; no records"},
       {"D1=\"20 340 560\"", "D1=\"5 30\"", "Profile::Farma::Dekory::D1 has 2 of 3 pieces; skipped"},
       {"D1=\"20 340 560\"", "D1=\"\"", "Profile::Farma::Dekory::D1 has 0 of 3 pieces; skipped"},

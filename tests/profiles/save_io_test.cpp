@@ -84,11 +84,12 @@ TEST_F(SaveIoTest, OnlyWhatAWholeSaveHoldsAndThisOneLacksIsALoss) {
   EXPECT_EQ(in.bounded("Profile", "Konto", 0, 100), 100);
   EXPECT_EQ(in.bounded("Profile", "count", 0, 100), 2);
   EXPECT_EQ(in.real("Profile", "trailing"), 12.0f);
-  in.count("Profile", "negative");
   in.pony("Profile", "nobody");
-  EXPECT_EQ(in.problems(), 5);
+  EXPECT_EQ(in.problems(), 4);
   EXPECT_EQ(in.losses(), 0);
-  // Losses: a key missing, a record short, a count past what is read.
+  // Losses: a key missing, a record short, a count no writer gives (below 0, past what is
+  // read).
+  in.count("Profile", "negative");
   in.text("Profile", "absent");
   in.number("Profile", "absent");
   in.real("Profile", "absent");
@@ -96,7 +97,7 @@ TEST_F(SaveIoTest, OnlyWhatAWholeSaveHoldsAndThisOneLacksIsALoss) {
   in.entry("Profile", "short", 3, out);
   in.padded("Profile", "absent", 2);
   in.count("Profile", "huge");
-  EXPECT_EQ(in.losses(), 6);
+  EXPECT_EQ(in.losses(), 7);
   EXPECT_EQ(in.problems(), 11);
 }
 

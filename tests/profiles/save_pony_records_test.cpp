@@ -696,6 +696,8 @@ TEST_F(PonyRecordsTest, ItemShowAndFoodListsReadEveryEntryUpToTheirCount) {
       const std::string at = kPath + "::" + l.group + "::";
       const char letter = l.entries[0];
       if (*c.line) want.push_back(at + "ilosc " + c.line);
+      // An entry past the count is not read, but told as a loss.
+      if (c.read < 1) want.push_back(at + letter + "1 lies past the count 0; not read");
       // Every missing entry up to the count is told, the first twenty of them, then counted.
       int told = 0;
       for (int n = 2; n <= c.read; ++n) {
@@ -840,8 +842,10 @@ TEST_F(PonyRecordsTest, ListEntriesNamingNothingAreDroppedWithALine) {
   EXPECT_EQ(k->dJedzenie, food12);
   V lines = reportedIn("::Spektakle::S");
   for (const auto& l : reportedIn("::Jedzenie::J")) lines.push_back(l);
+  // The count is cut to 2: the third food lies past it and is not read.
   EXPECT_EQ(lines, (V{kPath + "::Spektakle::S2 names no show (\"3-4\"); an empty entry",
                       kPath + "::Spektakle::S4 does not exist",
+                      kPath + "::Jedzenie::J3 lies past the count 2; not read",
                       kPath + "::Jedzenie::J2 names no food (99); dropped"}));
   // A current food that is gone, and none at all.
   EXPECT_EQ(loadBlock("Jedzenie{\nilosc=0\naktualny=-0.5\n}\n")->dJedzenie, nullptr);

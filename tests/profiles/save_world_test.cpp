@@ -203,7 +203,8 @@ TEST_F(SaveWorldTest, CloudsOfNoPictureOrStateAreLeftOut) {
        "iloscFarma=0\nChmuraPark1=1,1,1,1,0,-2,1,1,1\n"
        "ChmuraPark2=1,1,1,1,0,3,1,1,1\n",
        0, 1, 1},
-      {"a negative count", "iloscFarma=-3\nChmuraFarma1=1,1,1,1,0,1,1,1,1\n", 0, 0, 1},
+      // The count and the cloud past it.
+      {"a negative count", "iloscFarma=-3\nChmuraFarma1=1,1,1,1,0,1,1,1,1\n", 0, 0, 2},
       {"park clouds past a gap",
        "iloscFarma=0\nChmuraPark1=1,1,1,1,0,1,1,1,1\n"
        "ChmuraPark3=1,1,1,1,0,1,1,1,1\n",
@@ -599,8 +600,9 @@ TEST_F(SaveWorldTest, WeddingsOutOfShapeAreReadWithDefaults) {
     int lines;
   } cases[] = {
       {"no weddings", "", 0, 0, 1},
+      // The count and the guest past it are two lines.
       {"a negative guest count",
-       "ilosc=1\ns1{\n" + wedding + "goscie=-5\ng1=\"Ala#1#0#0#0#0\"\n}\n", 1, 0, 1},
+       "ilosc=1\ns1{\n" + wedding + "goscie=-5\ng1=\"Ala#1#0#0#0#0\"\n}\n", 1, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -857,7 +859,7 @@ TEST_F(WorldRoundTripTest, ADamagedSaveLoadsWithDefaults) {
       // Cut, and the clouds past the one saved read as clouds of zeros: twenty lines for
       // the first of them and one counting the rest.
       {"a cloud count beyond reason", "iloscFarma=1.00000000", "iloscFarma=1000000000.0", 22},
-      {"a negative guest count", "goscie=3.00000000", "goscie=-5", 1},
+      {"a negative guest count", "goscie=3.00000000", "goscie=-5", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
