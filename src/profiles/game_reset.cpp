@@ -76,10 +76,8 @@ void resetWorld() {
   }
   listaKropli.clear();
   listaRozpryskow.clear();
-  if (park) {
-    park->listaChmur.clear();
-    park->kucyk.reset();
-  }
+  // The park's clouds are its own weather: no game replaces them.
+  if (park) park->kucyk.reset();
   if (wesele) {
     wesele->kucyk.reset();
     wesele->mlodyKucyk1.reset();

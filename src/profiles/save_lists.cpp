@@ -22,12 +22,16 @@ ListLines::~ListLines() {
 }
 
 void ListLines::missing(const std::string& group, const std::string& key) {
+  missing(group, key, lost_);
+}
+
+void ListLines::missing(const std::string& group, const std::string& key, bool lost) {
   if (shown_ >= kShown) {
     ++hidden_;
     return;
   }
   ++shown_;
-  in_.missing(group, key, lost_);
+  in_.missing(group, key, lost);
 }
 
 void ListLines::tell(const std::string& group, const std::string& key, const std::string& what,

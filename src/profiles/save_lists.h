@@ -26,6 +26,8 @@ class ListLines {
 
   // Entry `key` of `group` is not in the file.
   void missing(const std::string& group, const std::string& key);
+  // The same, a loss or not whatever the list's own rule.
+  void missing(const std::string& group, const std::string& key, bool lost);
   // Any other line about an entry, as Reader::problem words it.
   void tell(const std::string& group, const std::string& key, const std::string& what,
             const std::string& taken);

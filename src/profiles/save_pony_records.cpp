@@ -205,13 +205,27 @@ std::shared_ptr<TObjectSprzedazy> food(Reader& in, const std::string& group, con
 void readFood(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string group = grupa + "::Jedzenie";
   k.listaJedzenia.clear();
-  eachEntry(
-      in, group, "J", in.count(group, "ilosc"), true,
-      [&](const std::string& key) {
-        if (auto f = food(in, group, key, in.number(group, key)))
-          k.listaJedzenia.push_back(std::move(f));
-      },
-      [] {});
+  const int count = in.count(group, "ilosc");
+  saveio::entriesPastCount(in, group, "J", count,
+                           [&](int n) { return in.has(group, "J" + std::to_string(n)); });
+  // The count takes in the queue's empty places, which get no key and so come last: a key
+  // missing before one the file holds is a food lost.
+  saveio::ListLines lines(in, group);
+  int run = 0;  // keys missing since the last one present
+  const auto missed = [&](int upTo, bool lost) {
+    for (int n = upTo - run + 1; n <= upTo; ++n) lines.missing(group, "J" + std::to_string(n), lost);
+    run = 0;
+  };
+  for (int n = 1; n <= count; ++n) {
+    const std::string key = "J" + std::to_string(n);
+    if (!in.has(group, key)) {
+      ++run;
+      continue;
+    }
+    missed(n - 1, true);
+    if (auto f = food(in, group, key, in.number(group, key))) k.listaJedzenia.push_back(std::move(f));
+  }
+  missed(count, false);
   // 0 is no food and is never looked up.
   const int now = in.number(group, "aktualny");
   k.dJedzenie = now == 0 ? nullptr : food(in, group, "aktualny", now);
@@ -338,10 +352,8 @@ void zapiszKucykaHistorie(Writer& out, const std::string& grupa, TKucyk& k) {
 
   const std::string meal = grupa + "::Jedzenie";
   out.group(grupa, "Jedzenie");
-  int queued = 0;
-  for (const auto& f : k.listaJedzenia)
-    if (f) ++queued;
-  out.number(meal, "ilosc", real(queued));
+  // Every element counts, an empty one too, though only the foods get a key.
+  out.number(meal, "ilosc", real(static_cast<int>(k.listaJedzenia.size())));
   n = 1;
   for (const auto& f : k.listaJedzenia)
     if (f) out.number(meal, "J" + std::to_string(n++), real(f->id));

@@ -228,12 +228,7 @@ void wczytajChmury(LoadState& s) {
       }
     }
   }
-  if (park) {
-    park->listaChmur.clear();
-    in.list(kChmury, "ChmuraPark", 1, [&](int k) {
-      if (auto c = readCloud(in, "ChmuraPark" + std::to_string(k))) park->listaChmur.push_back(c);
-    });
-  }
+  // The park's clouds are written but not read back: the park keeps the clouds it has.
 }
 
 void wczytajGazete(LoadState& s) {

@@ -316,7 +316,7 @@ const char* const kAlaGroup = R"(		Kucyk_0{
 				S1="2-5"
 			}
 			Jedzenie{
-				ilosc=2.00000000
+				ilosc=3.00000000
 				aktualny=12.0000000
 				J1=5.00000000
 				J2=2.00000000
@@ -346,7 +346,8 @@ TEST_F(PonyRecordsTest, TheSecondHalfOfAPonyGroupHasItsLayout) {
   ala->listaRzeczy = {used, fresh};
   ala->trofeaKucyka = {listaTrofeow.front(), listaTrofeow.back()};
   ala->listaSpektakli = {play5, drama1};
-  ala->listaJedzenia = {food5, food2};
+  // An empty place in the food queue is counted but gets no key.
+  ala->listaJedzenia = {food5, nullptr, food2};
   ala->dJedzenie = food12;
 
   const std::string text = save({ala});
@@ -792,7 +793,8 @@ TEST_F(PonyRecordsTest, ShowsAndFoodsCountTheEntriesWritten) {
   const std::string shows =
       "Spektakle{\n\t\t\t\tilosc=3.00000000\n\t\t\t\tS2=\"4-1\"\n\t\t\t\tS1=\"2-5\"\n\t\t\t}";
   EXPECT_NE(text.find(shows), std::string::npos) << text;
-  const std::string food = "Jedzenie{\n\t\t\t\tilosc=3.00000000\n";
+  // So does the food's, every element of the queue.
+  const std::string food = "Jedzenie{\n\t\t\t\tilosc=4.00000000\n";
   EXPECT_NE(text.find(food), std::string::npos) << text;
   EXPECT_NE(text.find("J3=2.00000000"), std::string::npos) << text;
   EXPECT_EQ(text.find("J4="), std::string::npos) << text;
@@ -806,7 +808,8 @@ TEST_F(PonyRecordsTest, ShowsAndFoodsCountTheEntriesWritten) {
   EXPECT_EQ(back->listaJedzenia,
             (std::list<std::shared_ptr<TObjectSprzedazy>>{food5, food5, food2}));
   EXPECT_EQ(back->dJedzenie, food12);
-  EXPECT_EQ(reportedIn(""), V{kPath + "::Spektakle::S3 does not exist"});
+  EXPECT_EQ(reportedIn(""), (V{kPath + "::Spektakle::S3 does not exist",
+                               kPath + "::Jedzenie::J4 does not exist"}));
   EXPECT_NE(save({back}).find(shows), std::string::npos);
 }
 

@@ -123,18 +123,23 @@ TEST_F(SaveWorldTest, CloudsComeBackOnceInTheirOrder) {
         cloud(0.5f + 0.1f * i, 10 * i, 100.25f * i, 7, i, i, 900 + i, 0.125f * i, 800 + i));
   for (int i = 0; i < 2; ++i)
     park->listaChmur.push_back(cloud(0.9f, 200, 5.5f * i, 1, 4 - i, 3, 50, 0.25f, 40));
-  std::vector<std::vector<float>> farmWant, parkWant;
+  std::vector<std::vector<float>> farmWant;
   for (const auto& c : farma->listaChmur) farmWant.push_back(fields(*c));
-  for (const auto& c : park->listaChmur) parkWant.push_back(fields(*c));
   const std::string text = save();
+  EXPECT_NE(text.find("ChmuraPark2="), std::string::npos);
+  // The park keeps the clouds it has when a game is loaded, whatever the file holds.
+  park->listaChmur.clear();
+  park->listaChmur.push_back(cloud(0.25f, 7, 8, 9, 1, 2, 60, 0.5f, 30));
+  const auto parkBefore = park->listaChmur;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     load(text);
-    std::vector<std::vector<float>> farmGot, parkGot;
+    std::vector<std::vector<float>> farmGot;
     for (const auto& c : farma->listaChmur) farmGot.push_back(fields(*c));
-    for (const auto& c : park->listaChmur) parkGot.push_back(fields(*c));
     EXPECT_EQ(farmGot, farmWant);
-    EXPECT_EQ(parkGot, parkWant);
+    EXPECT_EQ(park->listaChmur, parkBefore);
+    EXPECT_EQ(fields(*park->listaChmur.front()),
+              (std::vector<float>{0.25f, 7, 8, 9, 1, 2, 60, 0.5f, 30}));
     expectNoProblems();
   }
 }
@@ -185,42 +190,47 @@ TEST_F(SaveWorldTest, AMissingCloudIsOneOfZerosAndTheCloudsAfterItAreRead) {
   }
 }
 
-TEST_F(SaveWorldTest, CloudsOfNoPictureOrStateAreLeftOut) {
+TEST_F(SaveWorldTest, CloudsOfNoPictureOrStateAreLeftOutAndTheParksAreNotRead) {
+  park->listaChmur.push_back(cloud(1, 1, 1, 1, 0, 0, 1, 0, 1));
+  const auto parkBefore = park->listaChmur;
   struct Case {
     const char* what;
     std::string keys;
     int farm;
-    int park;
     int lines;
+    int losses;
   } cases[] = {
       {"a picture past the last",
        "iloscFarma=2\nChmuraFarma1=1,1,1,1,5,1,1,1,1\n"
        "ChmuraFarma2=1,1,1,1,4,1,1,1,1\n",
-       1, 0, 1},
-      {"a picture below the first", "iloscFarma=1\nChmuraFarma1=1,1,1,1,-1,1,1,1,1\n", 0, 0, 1},
-      {"a removed cloud", "iloscFarma=1\nChmuraFarma1=1,1,1,1,0,4,1,1,1\n", 0, 0, 1},
-      {"a park cloud of no state",
+       1, 1, 0},
+      {"a picture below the first", "iloscFarma=1\nChmuraFarma1=1,1,1,1,-1,1,1,1,1\n", 0, 1, 0},
+      {"a removed cloud", "iloscFarma=1\nChmuraFarma1=1,1,1,1,0,4,1,1,1\n", 0, 1, 0},
+      {"park clouds of no state",
        "iloscFarma=0\nChmuraPark1=1,1,1,1,0,-2,1,1,1\n"
-       "ChmuraPark2=1,1,1,1,0,3,1,1,1\n",
-       0, 1, 1},
-      // The count and the cloud past it.
-      {"a negative count", "iloscFarma=-3\nChmuraFarma1=1,1,1,1,0,1,1,1,1\n", 0, 0, 2},
+       "ChmuraPark2=1,1,1,1,7,3,1,1,1\n",
+       0, 0, 0},
+      // The count and the cloud past it are two losses.
+      {"a negative count", "iloscFarma=-3\nChmuraFarma1=1,1,1,1,0,1,1,1,1\n", 0, 2, 2},
+      {"a cloud past the count",
+       "iloscFarma=1\nChmuraFarma1=1,1,1,1,0,1,1,1,1\nChmuraFarma2=1,1,1,1,0,1,1,1,1\n", 1, 1,
+       1},
       {"park clouds past a gap",
        "iloscFarma=0\nChmuraPark1=1,1,1,1,0,1,1,1,1\n"
        "ChmuraPark3=1,1,1,1,0,1,1,1,1\n",
-       0, 1, 0},
+       0, 0, 0},
       {"an old save without park clouds", "iloscFarma=0\n", 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    park->listaChmur.push_back(cloud(1, 1, 1, 1, 0, 0, 1, 0, 1));
     auto f = CreateTSCFile();
     f->loadFromText("Profile{\nchmury{\n" + c.keys + "}\n}\n");
     LoadState s(saveio::Reader(f, "Ann.prof"));
     wczytajChmury(s);
     EXPECT_EQ(farma->listaChmur.size(), std::size_t(c.farm));
-    EXPECT_EQ(park->listaChmur.size(), std::size_t(c.park));
+    EXPECT_EQ(park->listaChmur, parkBefore);
     EXPECT_EQ(s.in.problems(), c.lines);
+    EXPECT_EQ(s.in.losses(), c.losses);
   }
 }
 
