@@ -13,6 +13,7 @@ namespace save_farm_test {
 
 namespace {
 
+using profiletest::normalFarm;
 using profiletest::SaveFarmTest;
 
 std::shared_ptr<TObiekt> obj(TFarma::ObjList& list, int id, int x, int y) {
@@ -73,68 +74,6 @@ void fillFarm(TFarma& f) {
   auto crop = obj(f.listaChodowlanych, 6, 345, 210);
   crop->czas = 600000.5f;
   crop->wskaznik = field;
-  auto a = std::make_shared<TArt>();
-  a->id = 12;
-  a->liczba = 3;
-  f.listaKupionejZywnosci.push_back(a);
-  for (int t : {4, 4, 1}) f.trofeaFarmy.push_back(TTrofeum::getById(t));
-}
-
-// A farm in the form its save keeps exactly: whole positions, stamps and levels, balls
-// new and on the ground, every crop on a field, no pony selected, known ids only, a floor
-// of no stable.
-void normalFarm(TFarma& f) {
-  using farmtest::Cell;
-  farmtest::plant(10, "drzewo");
-  farmtest::decor(20, {Cell{0, 0, 1}, Cell{1, 0, 1}});
-  farmtest::stain(13, {Cell{0, 0, 1}});
-  farmtest::pathTile(4, {Cell{0, 0, 1}});
-  farmtest::floorTile(30, {Cell{0, 0, 1}});
-  farmtest::floorTile(31, {Cell{0, 0, 1}});
-  farmtest::construction(32, {Cell{0, 0, 1}});
-  farmtest::stable(50, 0, 0, {{32, {0, 0}}}, {{31, {15, 15}}});
-  farmtest::fence(40, 2, 30, 30, {Cell{0, 0, 1}});
-  farmtest::equipment(5, "POLETKO-M", {Cell{0, 0, 1}});
-  farmtest::equipment(8, "NAWOZ");
-  farmtest::collectable(2);
-  farmtest::collectable(4);
-  farmtest::collectable(6);
-  farmtest::toy(7, "pilka");
-  farmtest::toy(12, "klasy");
-  farmtest::food(12);
-  farmtest::food(14);
-  f.szerokosc = 35;
-  f.wysokosc = 35;
-  for (int y = 1; y <= 35; ++y)
-    for (int x = 1; x <= 35; ++x) f.trawa[x][y] = (x + y) % 3;
-  f.ox = 2;
-  f.osx = -40;
-  f.osy = 200;
-  f.dodajRosline(10, 100, 200, 0);
-  f.dodajRosline(10, 400, 200, 2);
-  f.dodajDekor(20, 340, 560);
-  f.dodajPlame(13, 245, 380);
-  f.dodajChodnik(4, 150, 300);
-  f.dodajChodnik(4, 165, 300);
-  f.dodajPodloge(30, 600, 90);
-  f.dodajStajnie(50, 900, 900);
-  f.dodajPlotek(40, 2, 300, 310);
-  f.dodajPilke(7, 523, 100, 0);
-  f.dodajKlasy(12, 700, 450);
-  auto l = std::make_shared<TWyrzutnia>();
-  l->ilosc = 3;
-  l->x = 1000;
-  l->y = 640;
-  l->gdzie = "FARMA";
-  f.wyrzutnie.push_back(l);
-  auto field = f.dodajSpecjalne(5, 300, 450);
-  field->woda = 57;
-  field->podlany = 1;
-  f.dodajSpecjalne(8, 1200, 1200)->nawoz = 0;
-  f.dodajSamorodne(4, 855, 465, 150);
-  f.czasPojawienia = 564040;
-  park->mapa[1]->dodajSamorodne(2, 30, 45, 500);
-  f.dodajChodowlany(6, 345, 210, field, 4320);
   auto a = std::make_shared<TArt>();
   a->id = 12;
   a->liczba = 3;
