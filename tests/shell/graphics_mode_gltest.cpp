@@ -1,5 +1,5 @@
 // The graphics mode: which openings each setting makes, and 2D drawing after each.
-#include <GL/gl.h>
+#include <GL/glew.h>
 #include <gtest/gtest.h>
 
 #include <string>
