@@ -184,8 +184,9 @@ int TKonstrukt::executeTutorial(int id) {
     const bool bed = specjal && specjal->typ == "LEZE";
     const auto placed =
         !bed && farma && !farma->specjale.empty() ? farma->specjale.back() : nullptr;
-    if (tutorial) tutorial->start(25, "FARMA", nullptr, 0);
+    // The task box names the new task before the tip opens over the farm.
     if (gornegui) gornegui->ustawHint(10);
+    if (tutorial) tutorial->start(25, "FARMA", nullptr, 0);
     clearArrows();
     if (farma) {
       farma->kucyk = WorldTime->kucykTutoriala();

@@ -294,6 +294,11 @@ int TGorneGui::ustawHint(int n) {
   return 0;
 }
 
+bool TGorneGui::hintWidoczny() const {
+  return !hint.empty() &&
+         (tutorialRuns() || (WorldTime && WorldTime->scenariuszFileName == "singielka.tsc"));
+}
+
 int TGorneGui::rysuj(const std::string&) {
   plat::setAlpha(1);
   plat::setColor(255, 255, 255);
@@ -310,9 +315,7 @@ int TGorneGui::rysuj(const std::string&) {
   const std::string money = (KasaGracza ? KasaGracza->stanKonta() : std::string("0")) + " $";
   plat::drawText(money, static_cast<float>(798 - plat::textWidth(money)), 6);
 
-  const bool boxShown =
-      tutorialRuns() || (WorldTime && WorldTime->scenariuszFileName == "singielka.tsc");
-  if (!hint.empty() && boxShown) {
+  if (hintWidoczny()) {
     plat::setColor(0, 0, 0);
     plat::setAlpha(0.6f);
     plat::drawRect(static_cast<float>(hintX - hintW / 2), 28, static_cast<float>(hintW), 22);

@@ -182,7 +182,8 @@ const std::vector<Row>& rows() {
        {{A::Tip, 12}, {A::AtCollectible}, {A::Select}, {A::Step, 9}, {A::Gate, kWait},
         {A::Hint, 5}}},
       {0, 9, true,
-       {{A::ClosingTip, 13}, {A::Gate, 1000}, {A::Clear}, {A::Step, 0}, {A::Lesson, 1}}},
+       {{A::Hint, 0}, {A::ClosingTip, 13}, {A::Gate, 1000}, {A::Clear}, {A::Step, 0},
+        {A::Lesson, 1}}},
   };
   return table;
 }
@@ -352,7 +353,12 @@ int TWorldTime::sprawdzTutorial(const std::string& place) {
   if (plat::millis() <= czasTutoriala) return 0;
   for (const Row& row : rows()) {
     if (row.lesson != lekcja || row.step != krokTutoriala) continue;
-    for (const Act& act : row.acts) run(*this, act, place);
+    // The task box changes before the row's tip opens: the tip waits for the player, and
+    // behind it the box would still name the task just done.
+    for (const Act& act : row.acts)
+      if (act.kind == A::Hint) run(*this, act, place);
+    for (const Act& act : row.acts)
+      if (act.kind != A::Hint) run(*this, act, place);
     if (row.ends) return 0;
   }
   return 0;

@@ -7,6 +7,8 @@
 #include "farm/farm_fixture.h"
 #include "platform/random.h"
 #include "ponies/kucyk_manager.h"
+#include "shell/gorne_gui.h"
+#include "shell/tutorial.h"
 
 namespace {
 
@@ -464,6 +466,46 @@ TEST_F(FarmTest, GridMarksCellsByTheirCode) {
     if (d.kind == plat::DrawRecord::kRect && d.x == 45 && d.y == 15 && d.r + d.g + d.b == 0)
       blackSquare = true;
   EXPECT_TRUE(blackSquare);
+}
+
+// The watering can's "turn off" line and the top bar's task box both read: while the box
+// shows, the line goes under it; without the box it keeps its own place at y 30.
+TEST_F(FarmTest, ToolHintStaysClearOfTheTaskBox) {
+  const std::string line = "Click Right Mouse Button or SPACE to turn off this action";
+  gornegui = std::make_shared<TGorneGui>();
+  listaHintow = {"Water the field with the can from the tap"};
+  gornegui->ustawHint(1);
+  struct Case {
+    int warunek, pointer;
+    bool box;
+    float lineY;
+  } cases[] = {{4, 15, true, 52}, {4, 17, true, 52}, {0, 15, false, 30}, {0, 17, false, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.warunek) + "/" + std::to_string(c.pointer));
+    WorldTime->warunek = c.warunek;
+    mouse->nrWskaznika = c.pointer;
+    draws.clear();
+    farm->rysuj(1);
+    const plat::DrawRecord* tool = nullptr;
+    const plat::DrawRecord* task = nullptr;
+    bool text = false;
+    for (const auto& d : draws) {
+      if (d.kind == plat::DrawRecord::kRect && d.x2 == 300 && d.y2 == 20) tool = &d;
+      if (d.kind == plat::DrawRecord::kRect && d.y == 28 && d.y2 == 22) task = &d;
+      if (d.kind == plat::DrawRecord::kText && d.text == line) text = tool && d.y == tool->y + 2;
+    }
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->y, c.lineY);
+    EXPECT_TRUE(text) << "the line is written on its own strip";
+    ASSERT_EQ(task != nullptr, c.box);
+    if (task) {
+      const bool apart = tool->y >= task->y + task->y2 || tool->y + tool->y2 <= task->y ||
+                         tool->x >= task->x + task->x2 || tool->x + tool->x2 <= task->x;
+      EXPECT_TRUE(apart);
+    }
+  }
+  listaHintow.clear();
+  gornegui.reset();
 }
 
 }  // namespace
