@@ -193,8 +193,11 @@ int TKonstrukt::executeTutorial(int id) {
       if (maingui) maingui->updateAvatar();
     }
     if (placed) {
-      auto arrow =
-          TStrzalka::dodaj(placed->x - budowa::viewX() + 70, placed->y - budowa::viewY(), 90);
+      // The tip, 25 right of the arrow's point, comes down on the middle of the shower.
+      const auto rec = TSpecjalny::getById(placed->id);
+      const int middle = rec ? rec->szerokosc / 2 : 50;
+      auto arrow = TStrzalka::dodaj(placed->x - budowa::viewX() + middle - 25,
+                                    placed->y - budowa::viewY(), 90);
       arrow->doFarmy();
     }
     clear();

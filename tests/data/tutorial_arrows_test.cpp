@@ -317,9 +317,42 @@ struct Case {
 // The tip reaches its target for a few pixels of the bob at least.
 constexpr int kMinHits = 4;
 
-// Not in the table: the water tap's arrow, its spot 170 pixels right of a 32-pixel tap,
-// beyond the reach of any one picture's tip. The walk step's arrow marks an area the pony
-// is to reach, not something clicked.
+// A picture on the screen; the middle is its middle half across, its full height down.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool middle(int px, int py) const {
+    return px >= x + w / 4 && px <= x + w - w / 4 && py >= y && py <= y + h;
+  }
+};
+
+Box pictureAt(const plat::Image* img, int fx, int fy) {
+  if (!img) return {};
+  return {fx - int(img->handleX()) - (farma->ox * 128 + farma->osx),
+          fy - int(img->handleY()) - (farma->oy * 128 + farma->osy), img->width(), img->height()};
+}
+
+// The standing picture of placed equipment: its first decoration piece, as the farm draws it.
+Box equipmentPicture(const TObiekt& o) {
+  const auto rec = TSpecjalny::getById(o.id);
+  if (!rec || rec->dekory.empty() || !rec->dekory.front()) return {};
+  const auto& part = *rec->dekory.front();
+  return pictureAt(TObrazek::getImgByID(listaScenerii, part.id).get(), o.x + part.x - rec->hx,
+                   o.y + part.y - rec->hy);
+}
+
+// The first bed laid in the first stable.
+Box bedPicture() {
+  const auto stable = farma->stajnie.empty() ? nullptr : farma->stajnie.front();
+  for (const auto& o : farma->podlogi) {
+    const auto rec = o ? TObrazek::getObiektByID(listaPodlog, o->id) : nullptr;
+    if (!rec || !stable || o->wskaznik != stable || (rec->typ != "leze" && rec->typ != "leze-S"))
+      continue;
+    return pictureAt(rec->img.get(), o->x, o->y);
+  }
+  return {};
+}
+
+// The walk step's arrow marks an area the pony is to reach, not something clicked.
 
 TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
   auto topBar = [](int id) {
@@ -339,7 +372,12 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
     const auto o = farma->wskazanySpecial();
     return o && o->id == 5;
   };
-  std::shared_ptr<TObiekt> storage, umbrella, shower;
+  // A click that reaches the object, with the tip over the middle of its picture, not at
+  // an edge of it or on the ground beside it.
+  auto onMiddle = [](std::function<bool(int, int)> reaches, std::function<Box()> picture) {
+    return [reaches, picture](int x, int y) { return reaches(x, y) && picture().middle(x, y); };
+  };
+  std::shared_ptr<TObiekt> storage, umbrella, shower, tap;
   std::shared_ptr<TKucyk> companion = WorldTime->kucykPomocnik;
   ASSERT_TRUE(companion);
   const Case cases[] = {
@@ -408,6 +446,12 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
          return listaStrzalek.empty() ? nullptr : listaStrzalek.back();
        },
        fieldHit},
+      {"tip 50: the water tap",
+       [&] {
+         tap = placeEquipment(10, 320, 150);
+         return scriptArrow(1, 24);
+       },
+       onMiddle(equipmentAt(&tap), [&] { return equipmentPicture(*tap); })},
       {"tip 53: the storage",
        [&] {
          storage = placeEquipment(4, 460, 120);
@@ -426,7 +470,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
          konstrukt->executeTutorial(1);
          return listaStrzalek.empty() ? nullptr : listaStrzalek.back();
        },
-       equipmentAt(&shower)},
+       onMiddle(equipmentAt(&shower), [&] { return equipmentPicture(*shower); })},
       {"tip 9: the trough, the view brought to it", [&] { return scriptArrow(0, 6); },
        [&](int x, int y) {
          pointAt(x, y);
@@ -459,10 +503,12 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
       {"tip 40: the fast button", [&] { return scriptArrow(3, 2); }, topBar(TGorneGui::kFast)},
       {"tip 43: Stats", [&] { return scriptArrow(3, 5); }, ponyPanel(TMainGui::kStatistics)},
       {"tip 42: a bed in the stable", [&] { return scriptArrow(3, 7); },
-       [&](int x, int y) {
-         pointAt(x, y);
-         return farma->wskazaneLeze() != nullptr;
-       }},
+       onMiddle(
+           [&](int x, int y) {
+             pointAt(x, y);
+             return farma->wskazaneLeze() != nullptr;
+           },
+           bedPicture)},
       // The shop's visits.
       {"tip 6: the apple",
        [&] {

@@ -623,7 +623,8 @@ TEST_F(ToolClick, LessonStepsMoveOnWhenTheirArticleIsPlaced) {
     }
     if (moved && c.step == 6) {
       ASSERT_EQ(listaStrzalek.size(), 1u);
-      EXPECT_EQ(listaStrzalek.front()->x, 370);
+      // Over the middle of the shower's 100 pixels.
+      EXPECT_EQ(listaStrzalek.front()->x, 325);
       EXPECT_EQ(listaStrzalek.front()->y, 200);
       EXPECT_EQ(listaStrzalek.front()->doCzego, 1);
       EXPECT_EQ(farm->kucyk, own);
