@@ -180,6 +180,52 @@ TEST_F(CreatorTest, GroupTabsToggleTheirGroupAlone) {
   for (int id = 9; id <= 68; ++id) EXPECT_EQ(c.DATAT->GetButton(id)->visible, 0) << id;
 }
 
+// With one pony the tabs and the sex arrows stand over the option buttons: under every
+// option tab, no button shown covers another, and all stand inside the screen.
+TEST_F(CreatorTest, ButtonsShownTogetherDoNotOverlap) {
+  c.listaKucow = {copy("K")};
+  c.aktKuc = c.listaKucow.front();
+  c.stworzMenu();
+  ASSERT_TRUE(c.menuPlci);
+  struct Shown {
+    std::string name;
+    float x, y, w, h;
+  };
+  const auto collect = [](std::vector<Shown>& out, const std::string& group, const auto& items) {
+    for (const auto& b : items)
+      if (b && b->visible && b->dim)
+        out.push_back({group + " " + std::to_string(b->id), b->dim->x, b->dim->y, b->dim->width,
+                       b->dim->height});
+  };
+  for (int tab : {3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE("tab " + std::to_string(tab));
+    c.resetGUI();
+    clickedButton = tab;
+    c.updateGUI();
+    std::vector<Shown> shown;
+    for (const auto& item : c.DATAT->items) {
+      const auto b = c.DATAT->GetButton(item->id);
+      if (b && b->visible && b->dim)
+        shown.push_back({"option " + std::to_string(item->id), b->dim->x, b->dim->y,
+                         b->dim->width, b->dim->height});
+    }
+    collect(shown, "pony tab", c.kuce->items);
+    collect(shown, "sex arrow", c.menuPlci->items);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Shown& a = shown[i];
+      EXPECT_GT(a.w, 0) << a.name;
+      EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 800 && a.y + a.h <= 600) << a.name;
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const Shown& b = shown[j];
+        const bool apart =
+            a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+        EXPECT_TRUE(apart) << a.name << " covers " << b.name;
+      }
+    }
+  }
+  clickedButton = 0;
+}
+
 TEST(EditableLooks, GlassesCountOneLowerInTheCopy) {
   for (auto [record, copied] :
        std::initializer_list<std::pair<int, int>>{{0, -1}, {3, 2}, {1, 0}}) {
