@@ -2,6 +2,7 @@
 
 #include "farm/farma.h"
 #include "farm/swiatelko.h"
+#include "farm/windows/magazyn.h"
 #include "foundation/places/places.h"
 #include "foundation/sound/music.h"
 #include "foundation/windows/modal_loop.h"
@@ -30,6 +31,13 @@ void registerFarmPlaces() {
     return true;
   };
   places::add("FARMA", farm);
+
+  // The storage window over the farm, behind the tip it opens.
+  places::Scene storage;
+  storage.draw = [](places::Window w) {
+    if (w == places::Window::Message && magazyn) magazyn->draw();
+  };
+  places::add("MAGAZYN", storage);
 
   registerMusicLocation("FARMA", {[] { return farma ? farma->muzyka : nullptr; },
                                   [] {

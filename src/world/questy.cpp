@@ -12,6 +12,7 @@
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/panel/panel.h"
+#include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
@@ -22,6 +23,7 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/park.h"
+#include "park/wesele.h"
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/draw2d.h"
@@ -281,6 +283,11 @@ int TWyswietlaczQuestowD::draw() {
     if (farma) farma->rysuj(1);
   } else if (miejsce == "PARK") {
     if (park) park->rysuj(1);
+  } else if (miejsce == "WESELE") {
+    if (wesele) wesele->rysuj(1);
+  } else {
+    // The sleep screen's picture, as the place registry draws it behind a question.
+    places::draw(miejsce, places::Window::Question);
   }
   Use2D();
   plat::setBlend(plat::kBlendAlpha);
@@ -320,9 +327,9 @@ int TWyswietlaczQuestowD::start(const std::string& place) {
   fade = 0;
   dFade = 1;
   bool chosen = false;
-  // Only the farm and the park are drawn behind the window, and only a drawn scene
-  // empties the pony layer.
-  const bool scene = miejsce == "FARMA" || miejsce == "PARK";
+  // Ponies are queued for a scene drawn behind the window, as only a drawn scene empties
+  // the pony layer again.
+  const bool scene = miejsce == "FARMA" || miejsce == "PARK" || (miejsce == "WESELE" && wesele);
   for (;;) {
     modal::beginFrame();
     if (scene) queuePoniesAt(miejsce);

@@ -10,8 +10,10 @@
 #include "economy/artykuly.h"
 #include "engine3d/procedural.h"
 #include "events_fixture.h"
+#include "foundation/places/places.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
+#include "park/wesele.h"
 #include "ponies/manager_3d.h"
 #include "support/list_lines.h"
 #include "world/zdazenia.h"
@@ -579,6 +581,55 @@ TEST_F(QuestTest, PoniesAreQueuedOnlyForAScenesDrawnBehindTheWindow) {
     }
     EXPECT_EQ(zBuffer->layers[2]->size(), 0u);
   }
+}
+
+class CountingParty : public TWesele {
+ public:
+  int rysuj(int) override {
+    queued = zBuffer->layers[2]->size();
+    zBuffer->layers[2]->clear();
+    ++drawn;
+    return 0;
+  }
+  std::size_t queued = 0;
+  int drawn = 0;
+};
+
+// A quest that comes up at the party or over the sleep screen stands over that scene, as it
+// does over the farm and the park, not over an empty screen.
+TEST_F(QuestTest, ThePartyAndTheSleepScreenStandBehindTheWindow) {
+  const auto* kept = places::find("SEN");
+  const places::Scene before = kept ? *kept : places::Scene{};
+  int sleepDrawn = 0;
+  places::Scene sleep;
+  sleep.draw = [&](places::Window) { ++sleepDrawn; };
+  places::add("SEN", sleep);
+  auto party = std::make_shared<CountingParty>();
+  wesele = party;
+  own("A");
+  own("B", "WESELE");
+  listaQuestowD = {quest(1, {"1"}, {"KASA+1"}), quest(2, {"1"}, {"KASA+1"})};
+  for (const char* place : {"WESELE", "SEN"}) {
+    SCOPED_TRACE(place);
+    frames([](int f) {
+      if (f == 3) {
+        plat::test::keyEvent(27, true);
+        plat::test::keyEvent(27, false);
+      }
+    });
+    testing::internal::CaptureStdout();
+    questyD->start(place);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(zBuffer->layers[2]->size(), 0u);
+  }
+  EXPECT_GT(party->drawn, 0);
+  EXPECT_EQ(party->queued, 1u) << "the party's pony stands in it";
+  EXPECT_GT(sleepDrawn, 0);
+  wesele.reset();
+  if (kept)
+    places::add("SEN", before);
+  else
+    places::remove("SEN");
 }
 
 TEST_F(QuestTest, QuestsInARowLeaveNoAvatarBehind) {

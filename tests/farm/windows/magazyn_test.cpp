@@ -5,7 +5,9 @@
 #include "economy/artykuly.h"
 #include "economy/zakupy.h"
 #include "farm/farm_fixture.h"
+#include "farm/farm_places.h"
 #include "farm/windows/magazyn.h"
+#include "foundation/places/places.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/clock.h"
@@ -215,6 +217,33 @@ TEST_F(StorageTest, EscapeClosesAtOnceAndCancelFadesOutSoTheNextOpeningFadesIn) 
   }
   plat::test::mouseButton(1, false);
   plat::changeDir(oldDir);
+}
+
+// The storage window's tip stands over the storage window and the farm behind it, not over
+// an empty screen: the farm registers the window under its place name.
+class CountingStorage : public TMagazyn {
+ public:
+  int draw() override { return ++drawn, 0; }
+  int drawn = 0;
+};
+
+TEST_F(StorageTest, ItsTipDrawsTheStorageWindowBehindIt) {
+  // The registration touches the farm's place and the window hook too: all come back.
+  std::vector<std::pair<std::string, places::Scene>> kept;
+  for (const char* p : {"FARMA", "MAGAZYN"})
+    if (const auto* scene = places::find(p)) kept.emplace_back(p, *scene);
+  const auto hook = modal::openHook;
+  registerFarmPlaces();
+  auto storage = std::make_shared<CountingStorage>();
+  magazyn = storage;
+  places::draw("MAGAZYN", places::Window::Message);
+  EXPECT_EQ(storage->drawn, 1);
+  places::draw("MAGAZYN", places::Window::Question);
+  EXPECT_EQ(storage->drawn, 1) << "only behind a message such as the tip";
+  magazyn.reset();
+  modal::openHook = hook;
+  for (const char* p : {"FARMA", "MAGAZYN"}) places::remove(p);
+  for (const auto& [name, scene] : kept) places::add(name, scene);
 }
 
 }  // namespace
