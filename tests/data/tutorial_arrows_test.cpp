@@ -109,6 +109,8 @@ class TutorialArrows : public ::testing::Test {
     gornegui->setup();
     maingui = std::make_shared<TMainGui>();
     maingui->stworzgui();
+    keptWishTexts = TZachcianka::trescZachcianki;
+    keptWishImages = TZachcianka::images;
     TZachcianka::loadGfx();
     testing::internal::GetCapturedStdout();
     WorldTime->warunek = 4;
@@ -159,12 +161,16 @@ class TutorialArrows : public ::testing::Test {
     mouse.reset();
     plat::setClockSource({});
     game.reset();
+    TZachcianka::trescZachcianki = keptWishTexts;
+    TZachcianka::images = keptWishImages;
     // The screens set up here registered their places: the ones before come back.
     for (const char* p : kPlaces) places::remove(p);
     for (const auto& [name, scene] : keptPlaces) places::add(name, scene);
   }
   static constexpr const char* kPlaces[] = {"BUDOWANIE", "SKLEP", "MAPA", "MAPKA"};
   std::vector<std::pair<std::string, places::Scene>> keptPlaces;
+  decltype(TZachcianka::trescZachcianki) keptWishTexts;
+  decltype(TZachcianka::images) keptWishImages;
 
   // The tip on the screen at each point of the arrow's bob, as the arrow draws itself.
   std::vector<Point> tips(TStrzalka& a) const {
