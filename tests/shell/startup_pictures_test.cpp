@@ -32,10 +32,13 @@ class StartupPicturesTest : public ::testing::Test {
     std::filesystem::current_path(dir.path());
     plat::setMessageBoxHandler([this](const std::string& text, bool) { boxes.push_back(text); });
     oldTeksty = Teksty;
+    oldWishTexts = TZachcianka::trescZachcianki;
     Teksty = std::make_shared<TTSCFile>();
     createClassLevelState();
   }
   void TearDown() override {
+    // The wish texts loaded here would stand in the windows of the tests after.
+    TZachcianka::trescZachcianki = oldWishTexts;
     Teksty = oldTeksty;
     plat::setMessageBoxHandler(nullptr);
     std::filesystem::current_path(oldDir);
@@ -51,6 +54,7 @@ class StartupPicturesTest : public ::testing::Test {
   testutil::TempDir dir;
   std::filesystem::path oldDir;
   std::shared_ptr<TTSCFile> oldTeksty;
+  decltype(TZachcianka::trescZachcianki) oldWishTexts;
   std::vector<std::string> boxes;
 };
 
