@@ -41,8 +41,13 @@ std::string parentDir(const std::string& path);
 // path, or -1.
 int createTemporaryBeside(const std::string& path, std::string& tmpPath);
 // The rights a file written over `path` gets: the old file's, or a new file's under the
-// umask (also when `path` is a link, which is replaced, not followed).
+// umask (also when `path` is a link, which is replaced, not followed); the owner may
+// always read it, so a file that was unreadable is never passed on as such.
 unsigned replacedFileMode(const std::string& path);
+// True when a file stands at `path` (the name itself, not a link's target) that this
+// process cannot open for reading, or a folder does. Writers that replace files leave
+// such a name alone: what they cannot read they cannot know to be worth less.
+bool unreadableAt(const std::string& path);
 // True when a regular file (not a link) at `path` holds exactly `bytes`. Never follows a
 // link nor waits on a FIFO.
 bool fileHolds(const std::string& path, std::string_view bytes);

@@ -9,9 +9,11 @@ struct LoadState;
 
 class TProfile {
  public:
-  // What LoadProfile found wrong with the file (bladOdczytu): it could not be opened, it
-  // held text the reader could not take, or it lacked part of what a whole save holds.
-  enum ReadFault { kReadWhole = 0, kUnopenable = 1, kReadErrors = 2, kLossy = 3 };
+  // What LoadProfile found wrong with the file (bladOdczytu): there was none, it held text
+  // the reader could not take, it lacked part of what a whole save holds, or something
+  // stands at its name that cannot be read (a file this process may not read, a folder):
+  // that is left as it is, and no save of the profile writes over it.
+  enum ReadFault { kReadWhole = 0, kUnopenable = 1, kReadErrors = 2, kLossy = 3, kUnreadable = 4 };
 
   TProfile() = default;
   virtual ~TProfile() = default;
@@ -39,7 +41,8 @@ class TProfile {
   // 1 while the game holds a pony.
   virtual int grywalny();
   // Writes the game (kind "pelny") or only the kind. 0 when written; -1 when the file could
-  // not be written: the old file stays whole and czasGry keeps its value.
+  // not be written, or stands there unreadable to the game: the old file stays whole and
+  // czasGry keeps its value.
   virtual int SaveProfile(const std::string& kind, const std::string& place);
   // Reads the saved game back; the saved place, "" for a file holding no game. A file that
   // cannot be opened or read whole gives the profile without a game (bladOdczytu tells).

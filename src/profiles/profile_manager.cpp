@@ -331,6 +331,8 @@ int TProfileManager::wybierz() {
   }
   saveIndex();
   reportReadFault();
+  // A save the game cannot read is not played: a new game there could never be saved.
+  if (actProfile && actProfile->bladOdczytu == TProfile::kUnreadable) actProfile.reset();
   return 0;
 }
 
@@ -358,16 +360,19 @@ void TProfileManager::logo() { playLogo(); }
 // ---- start-up check and the loading notice ---------------------------------------
 
 int TProfileManager::check() {
+  bool shown = false;
   if (actProfile && plat::fileType(actProfile->path()) == plat::kFile) {
     actProfile->LoadProfile(0, 0, 1);
     if (loadScreen) loadScreen->dodaj();
     logo();
     reportReadFault();
-    return 0;
+    if (actProfile->bladOdczytu != TProfile::kUnreadable) return 0;
+    shown = true;
   }
-  // No profile, or its save is gone (or no file stands there): the player chooses.
+  // No profile, or its save is gone, cannot be read (or no file stands there): the player
+  // chooses.
   actProfile.reset();
-  logo();
+  if (!shown) logo();
   start("");
   return kChooserRan;
 }

@@ -1,7 +1,5 @@
 // The frame of every save and load: the kind, the order of the blocks, the saved place,
 // the write-out and the closing steps.
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "farm/farma.h"
@@ -12,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/stream.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
 #include "profiles/game_reset.h"
@@ -132,6 +131,10 @@ int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
   if (!haveUserFolder()) {
     plat::print("Error writing to stream: no per-user folder for " + fileName);
     result = -1;
+  } else if (plat::unreadableAt(path())) {
+    // Perhaps a whole farm that only this run of the game may not read: never replaced.
+    plat::print("Error writing to stream: " + path() + " cannot be read; it is left as it is");
+    result = -1;
   } else {
     result = SaveTSCFile(zapis, path()) == 0 ? 0 : -1;
   }
@@ -145,24 +148,23 @@ int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
 
 namespace {
 
-// The file's bytes; false (with the reason) when it cannot be read as a file.
-bool readSave(const std::string& path, std::string& bytes, std::string& reason) {
+// The file's bytes; false (with the reason) when it cannot be read as a file. `held` tells
+// that something stands at the name all the same (a file this process may not read, a
+// folder), which no save may replace.
+bool readSave(const std::string& path, std::string& bytes, std::string& reason, bool& held) {
+  held = false;
   const int kind = plat::fileType(path);
   if (kind == plat::kNoFile) {
     reason = "does not exist";
     return false;
   }
   if (kind != plat::kFile) {
+    held = true;
     reason = "is not a file";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    reason = "cannot be opened";
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  if (!plat::readFileBytes(path, bytes)) {
+    held = true;
     reason = "cannot be read";
     return false;
   }
@@ -220,23 +222,26 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   const std::string file = path();
   plat::print(file);
   std::string bytes, reason;
-  bool readErrors = false;
-  if (readSave(file, bytes, reason)) {
+  bool readErrors = false, held = false;
+  if (readSave(file, bytes, reason, held)) {
     zapis->loadFromText(plat::decodeText(bytes));
     readErrors = zapis->lastLoadErrors() > 0;
     if (readErrors) plat::print(file + ": read with errors; what was read is used");
+  } else if (held) {
+    bladOdczytu = kUnreadable;
+    plat::print(file + ": " + reason + "; it is left as it is and no game is loaded");
   } else {
     bladOdczytu = kUnopenable;
     plat::print(file + ": " + reason + "; no game is loaded");
   }
+  const bool noFile = bladOdczytu == kUnopenable || bladOdczytu == kUnreadable;
 
   const SaveSteps& steps = saveSteps();
   LoadState s(saveio::Reader(zapis, file));
-  const std::string kind =
-      bladOdczytu == kUnopenable ? std::string() : s.in.text("Profile", "rodzaj");
+  const std::string kind = noFile ? std::string() : s.in.text("Profile", "rodzaj");
   int start = 0;
   if (kind != "pelny") {
-    if (bladOdczytu != kUnopenable) checkNoGame(zapis, kind, s.in);
+    if (!noFile) checkNoGame(zapis, kind, s.in);
     resetGame(Reset::Farm);
     nowaFarma();
     tick(tickLoadScreen);
@@ -284,6 +289,8 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   if (readErrors || s.in.losses() > 0) keepLossyLoad(s, bytes, readErrors, kind == "pelny");
   else if (bladOdczytu == kUnopenable)
     loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
+  else if (bladOdczytu == kUnreadable)
+    loadMessage = loadMessageFill(loadMessageText("odczytZablokowany"), {name, fileName});
 
   czasGry = static_cast<float>(minuteStamp());
   if (profileManager) {

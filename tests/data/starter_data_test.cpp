@@ -145,7 +145,7 @@ TEST(StarterData, ShellTextsHoldTheKeysTheShellReads) {
       {"Teksty::profileManager", "bladZapisu"},                  {"Teksty::profileManager", "odczytBezGry"},
       {"Teksty::profileManager", "odczytKucyki"},                {"Teksty::profileManager", "odczytCzesc"},
       {"Teksty::profileManager", "odczytKopia"},                 {"Teksty::profileManager", "odczytBezKopii"},
-      {"Teksty::profileManager", "zwrotZabawek"},
+      {"Teksty::profileManager", "zwrotZabawek"},                {"Teksty::profileManager", "odczytZablokowany"},
   };
   for (const auto& [group, key] : keys) EXPECT_TRUE(has(t, group, key)) << group << "::" << key;
   // Every wish kind has its name and both explanations.
@@ -196,7 +196,7 @@ TEST(StarterData, LoadMessagesEndAboveTheirButton) {
   for (const std::string& message :
        {text("odczytKucyki", {name, "9999", "9999"}) + kept, text("odczytBezGry", {name}) + kept,
         text("odczytCzesc", {name}) + kept, text("odczytCzesc", {name}) + text("odczytBezKopii", {}),
-        text("bladOdczytu", {name})}) {
+        text("bladOdczytu", {name}), text("odczytZablokowany", {name, name + "-99.prof"})}) {
     SCOPED_TRACE(message);
     EXPECT_EQ(message.find('%'), std::string::npos);
     const auto lines = layoutText(message, 205, 240, 400, 0, measure, plat::textHeight(f.get()));

@@ -197,6 +197,11 @@ TEST(FsTest, AReplacedFileKeepsItsRights) {
   EXPECT_EQ(plat::replacedFileMode(dir.file("new.prof")), 0600u);
   EXPECT_EQ(plat::replacedFileMode(dir.file("link.prof")), 0600u);
   umask(mask);
+  // The owner can always read the new file.
+  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  EXPECT_EQ(plat::replacedFileMode(file), 0400u);
+  ASSERT_EQ(chmod(file.c_str(), 0220), 0);
+  EXPECT_EQ(plat::replacedFileMode(file), 0620u);
 }
 
 // What stands at a name, the name itself: a link is a link, wherever it points.
@@ -282,6 +287,24 @@ TEST(FsTest, FileHoldsComparesTheBytesOfARegularFileOnly) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(plat::fileHolds(dir.file(c.name), c.bytes), c.holds) << c.name << " " << c.bytes.size();
+}
+
+TEST(FsTest, UnreadableAtNamesWhatAWriterMustLeaveAlone) {
+  TempDir dir;
+  writeFile(dir.file("file"), "x");
+  writeFile(dir.file("locked"), "x");
+  ASSERT_EQ(chmod(dir.file("locked").c_str(), 0), 0);
+  ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(dir.file("locked").c_str(), dir.file("link").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(plat::unreadableAt(dir.file("none")));
+  EXPECT_FALSE(plat::unreadableAt(dir.file("file")));
+  EXPECT_TRUE(plat::unreadableAt(dir.file("folder")));
+  // A link or a FIFO is replaced by a save, not written through.
+  EXPECT_FALSE(plat::unreadableAt(dir.file("link")));
+  EXPECT_FALSE(plat::unreadableAt(dir.file("fifo")));
+  // Root reads every file.
+  EXPECT_EQ(plat::unreadableAt(dir.file("locked")), geteuid() != 0);
 }
 
 TEST(FsTest, TemporaryTargetKnowsEveryFormAndNothingElse) {

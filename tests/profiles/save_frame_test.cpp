@@ -311,7 +311,7 @@ TEST_F(SaveFrameTest, DamagedOrMissingSavesLoadAsAProfileWithoutAGame) {
     const char* place;
   } cases[] = {
       {"missing", "", false, TProfile::kUnopenable, ""},
-      {"a folder", "", true, TProfile::kUnopenable, ""},
+      {"a folder", "", true, TProfile::kUnreadable, ""},
       {"random bytes", noise, false, TProfile::kReadErrors, ""},
       {"cut at half", good.substr(0, good.size() / 2), false, TProfile::kReadErrors, ""},
       {"UTF-16 without its mark", utf16, false, TProfile::kReadErrors, ""},

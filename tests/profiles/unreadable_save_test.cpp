@@ -1,0 +1,169 @@
+// A save that exists but that the game cannot read (its rights, another user's file, a
+// folder at its name) is never written over: the player is told, the profile is not
+// played, and the file keeps its bytes and its rights.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "foundation/text/teksty.h"
+#include "foundation/windows/modal_loop.h"
+#include "platform/fs.h"
+#include "platform/input.h"
+#include "profile_fixture.h"
+#include "profiles/profile.h"
+#include "profiles/save_io.h"
+#include "support/child_process.h"
+
+namespace unreadable_save_test {
+
+namespace {
+
+using profiletest::ProfileTest;
+
+const std::string kFarm = "Profile{\n\trodzaj=\"pelny\"\n\tKonto=125000\n}\n";
+const std::string kTold =
+    "Ann: the saved game Ann.prof cannot be read. It is left as it is, and the profile cannot "
+    "be played until the game may read the file.";
+
+class UnreadableSaveTest : public ProfileTest {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    oldTexts = Teksty;
+    Teksty = CreateTSCFile();
+    Teksty->loadFromText(
+        testutil::readFile(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc"));
+  }
+  void TearDown() override {
+    modal::frameHook = nullptr;
+    Teksty = oldTexts;
+    ProfileTest::TearDown();
+  }
+
+  // Loads Ann's profile, saves it, chooses it in the chooser and resumes it at start-up,
+  // each as the game does; what went wrong, "" when nothing did. `toldAtStart`: the start-up
+  // resume tells the player too (it passes over what is no file).
+  std::string tryToReplace(bool toldAtStart) {
+    std::string wrong;
+    TProfile p;
+    p.name = "Ann";
+    p.fileName = "Ann.prof";
+    p.LoadProfile(0, 0, 0);
+    if (p.bladOdczytu != TProfile::kUnreadable)
+      wrong += "load fault " + std::to_string(p.bladOdczytu) + "; ";
+    if (p.loadMessage != kTold) wrong += "load message \"" + p.loadMessage + "\"; ";
+    if (p.SaveProfile("pelny", "") != -1) wrong += "saved a game; ";
+    if (p.SaveProfile("niePelny", "") != -1) wrong += "saved a new profile; ";
+
+    TProfileManager::listaProfili.push_back(profile("Ann", "Ann.prof"));
+    manager->wybrany = 1;
+    manager->wybierz();
+    if (manager->actProfile) wrong += "played when chosen; ";
+    if (manager->messages != std::vector<std::string>{kTold}) wrong += "not told when chosen; ";
+
+    manager->messages.clear();
+    manager->actProfile = profile("Ann", "Ann.prof");
+    // Escape closes the chooser at once.
+    modal::frameHook = [] {
+      plat::test::keyEvent(27, true);
+      plat::test::keyEvent(27, false);
+    };
+    if (manager->check() != TProfileManager::kChooserRan) wrong += "resumed at start-up; ";
+    if (manager->actProfile) wrong += "played at start-up; ";
+    if (manager->messages.size() != (toldAtStart ? 1u : 0u)) wrong += "told at start-up wrongly; ";
+    if (!saveio::keptCopies(saveFile("Ann.prof")).empty()) wrong += "a copy kept; ";
+    return wrong;
+  }
+
+  TSCFilePtr oldTexts;
+};
+
+TEST_F(UnreadableSaveTest, ASaveTheGameCannotReadIsToldAndNeverWrittenOver) {
+  const bool root = geteuid() == 0;
+  const std::string file = saveFile("Ann.prof");
+  struct Case {
+    const char* what;
+    bool runs;  // mode 000 is readable to root; another user's file needs root to make
+    std::function<void()> make;
+    std::function<std::string()> attempt;
+    unsigned mode;
+  } cases[] = {
+      {"mode 000", !root,
+       [&] {
+         testutil::writeFile(file, kFarm);
+         ASSERT_EQ(chmod(file.c_str(), 0), 0);
+       },
+       [&] { return tryToReplace(true); }, 0},
+      // The game ran once as root; now the player runs it.
+      {"another user's file", root,
+       [&] {
+         testutil::writeFile(file, kFarm);
+         ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+         for (const std::string& dir :
+              {home.path(), myDocsFolder, myDocsFolder + "/profiles"})
+           ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+       },
+       [&] {
+         const auto child = testutil::runInChild([&] {
+           if (setgid(65534) != 0 || setuid(65534) != 0) return 2;
+           const std::string wrong = tryToReplace(true);
+           std::fputs(wrong.c_str(), stderr);
+           return wrong.empty() ? 0 : 1;
+         });
+         return child.status == 0 ? std::string() : child.err + " (" + std::to_string(child.status) + ")";
+       },
+       0600},
+      {"a folder at its name",
+       true,
+       [&] { testutil::writeFile(file + "/inside", kFarm); },
+       [&] { return tryToReplace(false); }, 0755},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.runs) continue;
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    TProfileManager::listaProfili.clear();
+    manager->messages.clear();
+    c.make();
+    struct stat before;
+    ASSERT_EQ(lstat(file.c_str(), &before), 0);
+    EXPECT_EQ(c.attempt(), "");
+    struct stat after;
+    ASSERT_EQ(lstat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    if (S_ISDIR(after.st_mode)) {
+      EXPECT_EQ(testutil::readFile(file + "/inside"), kFarm);
+    } else {
+      EXPECT_EQ(after.st_mode & 07777, c.mode);
+      ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+      EXPECT_EQ(testutil::readFile(file), kFarm);
+    }
+  }
+}
+
+// A save the game can read is still written over as always, with its rights; the new file
+// is readable to its owner (to root even mode 000 is readable).
+TEST_F(UnreadableSaveTest, AReadableSaveIsReplacedAndStaysReadable) {
+  for (const unsigned mode : {0400u, 0644u, 0u}) {
+    SCOPED_TRACE(mode);
+    if (mode == 0 && geteuid() != 0) continue;
+    testutil::writeFile(saveFile("Ann.prof"), kFarm);
+    ASSERT_EQ(chmod(saveFile("Ann.prof").c_str(), mode), 0);
+    TProfile p;
+    p.fileName = "Ann.prof";
+    ASSERT_EQ(p.SaveProfile("niePelny", ""), 0);
+    EXPECT_EQ(testutil::readFile(saveFile("Ann.prof")), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+    struct stat st;
+    ASSERT_EQ(stat(saveFile("Ann.prof").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode | 0400);
+  }
+}
+
+}  // namespace
+
+}  // namespace unreadable_save_test
