@@ -171,7 +171,7 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path) {
 bool readIndexFile(const std::string& path, std::string& bytes, TSCFilePtr& file) {
   if (!plat::readFileBytes(path, bytes)) return false;
   plat::print(path);
-  file->loadFromText(plat::decodeText(bytes));
+  file->loadFromText(plat::decodeText(bytes), path);
   return true;
 }
 

@@ -224,7 +224,7 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   std::string bytes, reason;
   bool readErrors = false, held = false;
   if (readSave(file, bytes, reason, held)) {
-    zapis->loadFromText(plat::decodeText(bytes));
+    zapis->loadFromText(plat::decodeText(bytes), file);
     readErrors = zapis->lastLoadErrors() > 0;
     if (readErrors) plat::print(file + ": read with errors; what was read is used");
   } else if (held) {

@@ -34,29 +34,11 @@ void Reader::missing(const std::string& group, const std::string& key, bool lost
 }
 
 bool Reader::has(const std::string& group, const std::string& key) const {
-  return file_ && file_->ResolveKey(group, key) != nullptr;
-}
-
-std::size_t Reader::FoldedHash::operator()(std::string_view s) const {
-  std::size_t h = 14695981039346656037ull;
-  for (char c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  }
-  return h;
-}
-
-bool Reader::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
-  return tsc::equalsFolded(a, b);
+  return file_ && file_->hasKey(group, key);
 }
 
 bool Reader::holdsKeys(const std::string& group) const {
-  if (!file_) return false;
-  if (!keyPaths_) {
-    keyPaths_ = std::make_unique<std::unordered_set<std::string_view, FoldedHash, FoldedEqual>>();
-    for (const TTSCKey* k : file_->KeyList) keyPaths_->insert(k->Path);
-  }
-  return keyPaths_->count(group) != 0;
+  return file_ && file_->holdsKeys(group);
 }
 
 std::string Reader::text(const std::string& group, const std::string& key,

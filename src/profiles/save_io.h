@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "foundation/tsc/tsc_api.h"
@@ -48,8 +47,7 @@ class Reader {
   void missing(const std::string& group, const std::string& key, bool lost = true);
   // True when the key stands in the file; prints nothing.
   bool has(const std::string& group, const std::string& key) const;
-  // True when some key stands directly in the group; prints nothing. The file's groups are
-  // listed once, at the first question.
+  // True when some key stands directly in the group; prints nothing.
   bool holdsKeys(const std::string& group) const;
 
   // The value as text; a missing key gives `fallback` with a line.
@@ -92,15 +90,6 @@ class Reader {
   std::string path_;
   int problems_ = 0;
   int losses_ = 0;
-  // The paths of the file's keys (views of the keys' own), compared as the file compares
-  // them; made by holdsKeys.
-  struct FoldedHash {
-    std::size_t operator()(std::string_view s) const;
-  };
-  struct FoldedEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
-  mutable std::unique_ptr<std::unordered_set<std::string_view, FoldedHash, FoldedEqual>> keyPaths_;
 };
 
 // Values of one saved game being written, each at index 0 as a new key.

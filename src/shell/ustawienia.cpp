@@ -144,7 +144,7 @@ int TUstawienia::wczytaj() {
     if (read) {
       plat::print(path);
       auto f = CreateTSCFile();
-      f->loadFromText(std::move(text));
+      f->loadFromText(std::move(text), path);
       // A damaged file keeps what can be read of it; every other value takes its
       // first-start default, so that a broken file never mutes the game for good.
       setDefaults(*this);

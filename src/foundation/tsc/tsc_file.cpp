@@ -554,6 +554,7 @@ class SaveIndex {
 TTSCFile::TTSCFile() : store_(std::make_shared<tsc::KeyStore>()) { clearIndex(); }
 
 void TTSCFile::clearIndex() {
+  keyedPathsStale_ = true;
   index_.fill(kNone);
   wideIndex_.clear();
   firstKeys_.clear();
@@ -731,10 +732,10 @@ int TTSCFile::Load(const std::string& url) {
     plat::messageBox(line, true);
     plat::endProgram(255);
   }
-  return loadFromText(std::move(text));
+  return loadFromText(std::move(text), url);
 }
 
-int TTSCFile::loadFromText(std::string text) {
+int TTSCFile::loadFromText(std::string text, const std::string& name) {
   GroupList.clear();
   store_ = std::make_shared<tsc::KeyStore>();
   clearIndex();
@@ -750,10 +751,24 @@ int TTSCFile::loadFromText(std::string text) {
   Lexer.Log = &log;
   Lexer.beginView(s.text);
   StoreSink sink(s, GroupList, store_);
-  tsc::TextReader<StoreSink>(Lexer, Parser, sink).run();
+  tsc::TextReader<StoreSink> reader(Lexer, Parser, sink);
+  const std::size_t budget = expansionBudget(s.text.size());
+  reader.limitExpansion(budget);
+  reader.run();
   Lexer.Log = nullptr;
   lastErrors_ = log.count();
   log.finish();
+  refused_ = reader.refused();
+  if (refused_) {
+    // Nothing of it is kept: the file reads as an empty one.
+    plat::print((name.empty() ? std::string("A text") : name) + ": definitions expand to more than " +
+                std::to_string(budget) + " bytes by line " + std::to_string(reader.refusedAt()) +
+                "; the file is refused");
+    ++lastErrors_;
+    GroupList.clear();
+    store_ = std::make_shared<tsc::KeyStore>();
+    clearIndex();
+  }
   Lexer.beginText({});
   std::vector<TTSCToken>().swap(Lexer.TokenList);
   Parser.TokenArray = nullptr;
@@ -761,6 +776,46 @@ int TTSCFile::loadFromText(std::string text) {
   Parser.CurrentTokenIndex = -1;
   sortKeys(true);
   return 0;
+}
+
+void TTSCFile::buildKeyedPaths() const {
+  const tsc::KeyStore& s = *store_;
+  std::vector<char> used(s.paths.size(), 0);
+  std::size_t count = 0;
+  for (const tsc::KeyRecord& k : s.keys) {
+    count += used[k.path] == 0;
+    used[k.path] = 1;
+  }
+  std::size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  keyedPaths_.assign(size, kNone);
+  const std::size_t mask = size - 1;
+  for (std::uint32_t p = 0; p < used.size(); ++p) {
+    if (!used[p]) continue;
+    const std::uint64_t hash = s.pathFoldHash[p];
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const std::uint32_t at = keyedPaths_[i];
+      if (at == kNone) {
+        keyedPaths_[i] = p;
+        break;
+      }
+      if (s.pathFoldHash[at] == hash && tsc::equalsFolded(s.paths.text(at), s.paths.text(p)))
+        break;
+    }
+  }
+  keyedPathsStale_ = false;
+}
+
+bool TTSCFile::holdsKeys(std::string_view path) const {
+  if (keyedPathsStale_) buildKeyedPaths();
+  const tsc::KeyStore& s = *store_;
+  const std::uint64_t hash = tsc::KeyStore::foldHash(path);
+  const std::size_t mask = keyedPaths_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::uint32_t at = keyedPaths_[i];
+    if (at == kNone) return false;
+    if (s.pathFoldHash[at] == hash && tsc::equalsFolded(s.paths.text(at), path)) return true;
+  }
 }
 
 std::string TTSCFile::saveToText() const {
@@ -831,6 +886,7 @@ std::uint32_t TTSCFile::place(const std::string& path, const std::string& name) 
   s.objects.emplace_back(path, name);
   record.object = static_cast<std::uint32_t>(s.objects.size() - 1);
   s.keys.push_back(record);
+  keyedPathsStale_ = true;
   const char32_t initial = s.nameInitial[record.name];
   const std::uint32_t first = slot(initial);
   if (first != kNone) {

@@ -92,6 +92,10 @@ class TTSCFile {
   // Same answer as ResolveKey, without the index.
   TSCKeyPtr _ResolveKey(const std::string& path, const std::string& name) const;
   TSCKeyPtr ResolveKey(const std::string& path, const std::string& name) const;
+  // Whether ResolveKey would find a key; makes no key object.
+  bool hasKey(std::string_view path, std::string_view name) const {
+    return find(path, name) != tsc::kNone;
+  }
 
   // Prints url, then reads it. A file that cannot be opened ends the program with status
   // 255, its line on standard error and in a message box.
@@ -99,9 +103,17 @@ class TTSCFile {
   // Replaces the content with that of a text already in memory (UTF-8). Prints the
   // text's error lines, each once and at most tsc::kMaxErrorLines of them, then the
   // count of the rest. The file keeps the text: values read from it point into it.
-  int loadFromText(std::string text);
+  // A text whose definitions expand to more than expansionBudget of its size is
+  // refused: the file is left empty, with one line naming `name`, and counts an error.
+  int loadFromText(std::string text, const std::string& name = {});
   // Distinct errors of the text loaded last.
   int lastLoadErrors() const { return lastErrors_; }
+  // Whether the text loaded last was refused.
+  bool lastLoadRefused() const { return refused_; }
+  // Most bytes the values taken from definitions may add up to in a text of `size` bytes.
+  static std::size_t expansionBudget(std::size_t size) { return 4 * size + 64 * 1024; }
+  // True when some key is filed under `path` (A to Z folded). Makes no key object.
+  bool holdsKeys(std::string_view path) const;
   // Writes the text atomically: the old file stays whole when the write fails.
   // 0 on success; on failure prints one line naming url and returns -1.
   int Save(const std::string& url) const;
@@ -126,6 +138,13 @@ class TTSCFile {
   std::array<std::uint32_t, 256> index_;
   std::unordered_map<char32_t, std::uint32_t> wideIndex_;
   int lastErrors_ = 0;
+  bool refused_ = false;
+
+  // The paths that hold keys, one path id per folded path, by open addressing on the
+  // path's fold hash; kNone where none. Built at the first question after a change.
+  mutable std::vector<std::uint32_t> keyedPaths_;
+  mutable bool keyedPathsStale_ = true;
+  void buildKeyedPaths() const;
 
   // Hash table of the first key (in list order) of every folded path and name: it gives
   // what a walk from the name's index slot gives, without the walk. Built on the first

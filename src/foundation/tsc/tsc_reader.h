@@ -30,6 +30,13 @@ class TextReader {
   TextReader(TTSCLexer& lexer, TTSCParser& parser, Sink& sink)
       : lexer_(lexer), parser_(parser), sink_(sink) {}
 
+  // Reading stops, and the text is refused, once the values taken from definitions add
+  // up to more than `bytes`: a short text must not stand for gigabytes.
+  void limitExpansion(std::size_t bytes) { expansionBudget_ = bytes; }
+  bool refused() const { return refused_; }
+  // The line at which the text was refused.
+  int refusedAt() const { return refusedLine_; }
+
   // Reads the text that the lexer has begun, to its end.
   void run() {
     while (peek()) statement();
@@ -49,6 +56,10 @@ class TextReader {
   int ahead_ = -1;
   bool usedUp_ = false;
   bool endReported_ = false;
+  std::size_t expanded_ = 0;
+  std::size_t expansionBudget_ = static_cast<std::size_t>(-1);
+  bool refused_ = false;
+  int refusedLine_ = 0;
   // Group path of the innermost open group, and its length before each open group.
   std::string path_;
   std::vector<std::size_t> pathStack_;
@@ -86,6 +97,15 @@ class TextReader {
       lexer_.Log->addLater(message, line, ch, where);
     else
       lines_.push_back(errorLine(message, line, ch, where));
+  }
+
+  // Nothing more is read: every construct open ends as if the tokens were used up.
+  void refuse(int line) {
+    refused_ = true;
+    refusedLine_ = line;
+    usedUp_ = true;
+    ahead_ = -1;
+    endReported_ = true;
   }
 
   void reportEnd() {
@@ -192,10 +212,17 @@ class TextReader {
           break;
         case kIdent:
           define = findDefine(t->Text);
-          if (define >= 0)
-            text = parser_.DefineList[static_cast<std::size_t>(define)].Value;
-          else
+          if (define < 0) {
             errorAt("Unexpected token " + TokenIDToMnemonic(t->ID));
+            break;
+          }
+          text = parser_.DefineList[static_cast<std::size_t>(define)].Value;
+          expanded_ += text.size();
+          if (expanded_ > expansionBudget_) {
+            refuse(t->Line);
+            sink_.endKey(path_);
+            return;
+          }
           break;
         default:
           errorAt("Unexpected token " + TokenIDToMnemonic(t->ID));

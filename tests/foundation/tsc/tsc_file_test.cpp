@@ -16,6 +16,8 @@
 #include "foundation/tsc/tsc_test_util.h"
 #include "platform/app.h"
 #include "platform/textfile.h"
+#include "support/alloc_count.h"
+#include "support/cpu_time.h"
 #include "support/temp_dir.h"
 
 namespace tsc_file_test {
@@ -412,6 +414,120 @@ TEST_F(TscFile, RandomBytesAreReadInMemoryOfTheTextsOrder) {
   EXPECT_EQ(printed.size(), static_cast<std::size_t>(tsc::kMaxErrorLines) + 1);
   // The text itself and what little it makes; a set entry per error line is 30 MB more.
   EXPECT_LT(grownMb, 2 * textMb + 4) << "text " << textMb << " MB";
+}
+
+
+TEST_F(TscFile, HoldsKeysByFoldedPath) {
+  TTSCFile f;
+  f.loadFromText("top = 1\nProfile { chmury { a = 1 } Gazeta { N1 { } } b = 2 } other { }");
+  f.SetStringKey("made::Here", "k", "v", 0, 0);
+  struct Case {
+    const char* path;
+    bool holds;
+  } cases[] = {
+      {"", true},
+      {"Profile", true},
+      {"PROFILE::CHMURY", true},
+      {"profile::chmury", true},
+      // Groups with only subgroups, or nothing, hold no keys.
+      {"Profile::Gazeta", false},
+      {"Profile::Gazeta::N1", false},
+      {"other", false},
+      {"Profile::chmury::a", false},
+      {"chmury", false},
+      {"MADE::here", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.holdsKeys(c.path), c.holds) << c.path;
+  // A key placed after the first question is seen at the next.
+  f.SetStringKey("other", "k", "v", 0, 0);
+  EXPECT_TRUE(f.holdsKeys("OTHER"));
+  TTSCFile empty;
+  EXPECT_FALSE(empty.holdsKeys(""));
+}
+
+// The question is answered from the paths' table: no key object, no copy of a value.
+TEST_F(TscFile, HoldsKeysMakesNoKeyObjects) {
+  if (!testutil::counting()) GTEST_SKIP() << "allocations are not counted in this build";
+  std::string text;
+  for (int g = 0; g < 500; ++g) {
+    text += "G" + std::to_string(g) + " {\n";
+    for (int k = 0; k < 20; ++k)
+      text += "k" + std::to_string(k) + " = \"" + std::string(100, 'x') + "\"\n";
+    text += "}\n";
+  }
+  TTSCFile f;
+  f.loadFromText(text);
+  const long before = testutil::allocations();
+  EXPECT_TRUE(f.holdsKeys("g499"));
+  EXPECT_FALSE(f.holdsKeys("g500"));
+  for (int g = 0; g < 500; ++g) EXPECT_TRUE(f.holdsKeys("G" + std::to_string(g)));
+  // The table and a mark per path, once.
+  EXPECT_LT(testutil::allocations() - before, 10);
+}
+
+// A text of `uses` lines, each using a definition of `size` bytes once.
+std::string definitionUses(std::size_t size, int uses) {
+  std::string text = "#define d \"" + std::string(size, 'x') + "\"\ng {\n";
+  for (int i = 0; i < uses; ++i) text += "k" + std::to_string(i) + " = d\n";
+  return text + "}\n";
+}
+
+TEST_F(TscFile, DefinitionsExpandWithinABudgetOfTheTextsSize) {
+  // Lines of 10 to 13 bytes expanding to 1000 each: the budget of four times the text and
+  // 64 KiB holds about 75 of them.
+  int read = 0, refused = 0;
+  for (int uses = 60; uses <= 90; ++uses) {
+    const std::string text = definitionUses(1000, uses);
+    const bool fits = std::size_t(uses) * 1000 <= TTSCFile::expansionBudget(text.size());
+    TTSCFile f;
+    const auto printed = printedBy([&] { f.loadFromText(text, "dane/a.tsc"); });
+    SCOPED_TRACE(uses);
+    EXPECT_EQ(f.lastLoadRefused(), !fits);
+    if (fits) {
+      ++read;
+      EXPECT_TRUE(printed.empty());
+      EXPECT_EQ(f.lastLoadErrors(), 0);
+      EXPECT_EQ(f.GetStringKey("g", "k" + std::to_string(uses - 1), 0), std::string(1000, 'x'));
+    } else {
+      ++refused;
+      ASSERT_EQ(printed.size(), 1u);
+      EXPECT_EQ(printed[0].rfind("dane/a.tsc: definitions expand to more than ", 0), 0u)
+          << printed[0];
+      EXPECT_NE(printed[0].find("; the file is refused"), std::string::npos);
+      EXPECT_GE(f.lastLoadErrors(), 1);
+      // Refused whole: the file reads as an empty one.
+      EXPECT_EQ(f.KeyList.size(), 0u);
+      EXPECT_TRUE(f.GroupList.empty());
+      EXPECT_FALSE(f.holdsKeys("g"));
+    }
+  }
+  EXPECT_GT(read, 0);
+  EXPECT_GT(refused, 0);
+}
+
+// A megabyte defined once and used eight times on each of 20,000 lines would be 160 GB of
+// values: the text is refused early, at a cost of the order of its size.
+TEST_F(TscFile, ADefinitionBombIsRefusedInMemoryOfTheTextsOrder) {
+  std::string text = "#define big \"" + std::string(std::size_t{1} << 20, 'x') + "\"\nbomb {\n";
+  for (int i = 0; i < 20000; ++i) text += "k" + std::to_string(i) + "=big,big,big,big,big,big,big,big\n";
+  text += "}\n";
+  const double textMb = double(text.size()) / (1 << 20);
+  TTSCFile f;
+  malloc_trim(0);
+  if (!std::ofstream("/proc/self/clear_refs").write("5", 1)) GTEST_SKIP() << "no clear_refs";
+  const long start = residentKb("VmRSS:");
+  const double cpu = testutil::threadCpuSeconds();
+  const auto printed = printedBy([&] { f.loadFromText(std::move(text), "Ann.prof"); });
+  const double grownMb = double(residentKb("VmHWM:") - start) / 1024;
+  EXPECT_TRUE(f.lastLoadRefused());
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed.back().rfind("Ann.prof: definitions expand", 0), 0u) << printed.back();
+  EXPECT_LT(grownMb, 4 * textMb + 8);
+  EXPECT_LT(testutil::threadCpuSeconds() - cpu, 5.0);
+  // The object takes the next text as any other.
+  f.loadFromText("#define small 5\ng { a = small }");
+  EXPECT_EQ(f.GetStringKey("g", "a", 0), "5");
+  EXPECT_FALSE(f.lastLoadRefused());
 }
 
 }  // namespace
