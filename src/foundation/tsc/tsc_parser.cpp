@@ -2,7 +2,6 @@
 
 #include "foundation/tsc/tsc_reader.h"
 #include "platform/app.h"
-#include "platform/text.h"
 
 const TTSCToken* TTSCParser::CurrentToken() const {
   if (!TokenArray || CurrentTokenIndex < 0 ||
@@ -64,6 +63,26 @@ void TTSCParser::reportEnd() {
   if (endReported_) return;
   endReported_ = true;
   ErrorAtPos("Unexpected end of file");
+}
+
+std::ptrdiff_t TTSCParser::findDefine(std::string_view name) {
+  const auto fold = [](std::string& out, std::string_view s) {
+    out.assign(s);
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  };
+  // A list emptied or cut since it was indexed is indexed again.
+  if (defineIndexed_ > DefineList.size()) {
+    defineIndex_.clear();
+    defineIndexed_ = 0;
+  }
+  for (; defineIndexed_ < DefineList.size(); ++defineIndexed_) {
+    fold(foldScratch_, DefineList[defineIndexed_].Ident);
+    defineIndex_.insert_or_assign(foldScratch_, defineIndexed_);
+  }
+  fold(foldScratch_, name);
+  const auto it = defineIndex_.find(foldScratch_);
+  return it == defineIndex_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
 }
 
 int TTSCParser::Parse(const std::vector<TTSCToken>& tokens) {
@@ -213,13 +232,10 @@ int TTSCParser::ParseKey() {
         break;
       case tsc::kIdent:
         // The last definition of the name wins.
-        for (auto it = DefineList.rbegin(); it != DefineList.rend(); ++it) {
-          if (plat::equalsNoCaseAscii(it->Ident, t->Value)) {
-            text = &it->Value;
-            break;
-          }
-        }
-        if (!text) ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));
+        if (const std::ptrdiff_t d = findDefine(t->Value); d >= 0)
+          text = &DefineList[static_cast<std::size_t>(d)].Value;
+        else
+          ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));
         break;
       default:
         ErrorAtPos("Unexpected token " + TokenIDToMnemonic(t->ID));

@@ -1,7 +1,10 @@
 // Builds groups and keys of a text-configuration file from the lexer's tokens.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/tsc/tsc_key.h"
@@ -58,12 +61,19 @@ class TTSCParser {
   int PushPath(const std::string& path);
   int PopPath();
   int ErrorAtPos(const std::string& message);
+  // Index in DefineList of the last definition of `name` (A to Z folded), or -1.
+  std::ptrdiff_t findDefine(std::string_view name);
 
  private:
   bool endReported_ = false;
   // Reused between keys so that each key's arrays are allocated once, at their size.
   std::vector<std::string> scratchValues_;
   std::vector<int> scratchTypes_;
+  // Folded name -> its last definition, for DefineList's first defineIndexed_ entries;
+  // the definitions added since are entered at the next look-up.
+  std::unordered_map<std::string, std::size_t> defineIndex_;
+  std::size_t defineIndexed_ = 0;
+  std::string foldScratch_;
 
   void say(const std::string& line);
   // Reports once per Parse that the tokens ended inside a construct.

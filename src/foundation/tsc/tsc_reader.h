@@ -20,7 +20,6 @@
 
 #include "foundation/tsc/tsc_lexer.h"
 #include "foundation/tsc/tsc_parser.h"
-#include "platform/text.h"
 
 namespace tsc {
 
@@ -211,7 +210,7 @@ class TextReader {
           type = kTypeString;
           break;
         case kIdent:
-          define = findDefine(t->Text);
+          define = parser_.findDefine(t->Text);
           if (define < 0) {
             errorAt("Unexpected token " + TokenIDToMnemonic(t->ID));
             break;
@@ -243,14 +242,6 @@ class TextReader {
       break;
     }
     sink_.endKey(path_);
-  }
-
-  // The last definition of the name, or -1.
-  std::ptrdiff_t findDefine(std::string_view name) const {
-    const auto& defines = parser_.DefineList;
-    for (std::size_t i = defines.size(); i-- > 0;)
-      if (plat::equalsNoCaseAscii(defines[i].Ident, name)) return static_cast<std::ptrdiff_t>(i);
-    return -1;
   }
 
   void directive() {
