@@ -27,9 +27,28 @@ void Reader::loss(const std::string& group, const std::string& key, const std::s
   problem(group, key, what, fallback);
 }
 
+Reader::~Reader() {
+  if (missingHidden_ > 0)
+    plat::print(path_ + ": " + std::to_string(missingHidden_) + " more missing key" +
+                (missingHidden_ == 1 ? "" : "s") + " not shown");
+}
+
+Reader::Reader(Reader&& other) noexcept
+    : file_(std::move(other.file_)),
+      path_(std::move(other.path_)),
+      problems_(other.problems_),
+      losses_(other.losses_),
+      missingShown_(other.missingShown_),
+      missingHidden_(std::exchange(other.missingHidden_, 0)) {}
+
 void Reader::missing(const std::string& group, const std::string& key, bool lost) {
   ++problems_;
   if (lost) ++losses_;
+  if (missingShown_ >= kMissingShown) {
+    ++missingHidden_;
+    return;
+  }
+  ++missingShown_;
   plat::print("The key " + group + "::" + key + " does not exist in " + path_);
 }
 

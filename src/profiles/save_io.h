@@ -25,6 +25,14 @@ inline constexpr int kMaxCount = 10000;
 class Reader {
  public:
   Reader(TSCFilePtr file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+  // Prints the count of the missing-key lines not shown, if any.
+  ~Reader();
+  Reader(Reader&& other) noexcept;
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  // Missing-key lines printed in one load; the rest are counted on one line at its end.
+  static constexpr int kMissingShown = 20;
 
   const TSCFilePtr& file() const { return file_; }
   const std::string& path() const { return path_; }
@@ -43,7 +51,7 @@ class Reader {
             const std::string& fallback);
   // A key the reader asked for is not in the file: "The key <group>::<key> does not exist
   // in <file>", counted, and as a loss unless `lost` is false (a key the writer itself
-  // leaves out).
+  // leaves out). The first kMissingShown are printed.
   void missing(const std::string& group, const std::string& key, bool lost = true);
   // True when the key stands in the file; prints nothing.
   bool has(const std::string& group, const std::string& key) const;
@@ -90,6 +98,8 @@ class Reader {
   std::string path_;
   int problems_ = 0;
   int losses_ = 0;
+  int missingShown_ = 0;
+  int missingHidden_ = 0;
 };
 
 // Values of one saved game being written, each at index 0 as a new key.
