@@ -3,12 +3,42 @@
 #include "economy/katalog.h"
 #include "platform/app.h"
 
+std::size_t listEntryBudget(std::size_t fileBytes) {
+  return static_cast<std::size_t>(kMaxListEntries) + fileBytes / 4;
+}
+
+ListTake takeListEntries(TTSCFile& file, int n) {
+  TTSCFile::ListTally& t = file.listTally;
+  const std::size_t budget = listEntryBudget(file.textSize());
+  const std::size_t left = budget > t.entries ? budget - t.entries : 0;
+  ListTake take{n, false, budget};
+  if (n > 0 && static_cast<std::size_t>(n) > left) {
+    take.kept = static_cast<int>(left);
+    take.tell = !t.cutTold;
+    t.cutTold = true;
+  }
+  if (take.kept > 0) t.entries += static_cast<std::size_t>(take.kept);
+  return take;
+}
+
 namespace {
+
+// The count cut to the list's limit, then to the file's budget.
+int budgeted(const TSCFilePtr& file, const std::string& path, const std::string& group,
+             const std::string& key, int limit) {
+  const int n = clipToLimit(catalogueNumber(file, group, key), limit, path, group, key);
+  const ListTake take = takeListEntries(*file, n);
+  if (take.tell)
+    plat::print(path + ": " + group + "::" + key + " = " + std::to_string(n) + " is more than the " +
+                std::to_string(take.kept) + " entries left of the " + std::to_string(take.budget) +
+                " that the lists of this file may hold; cut to " + std::to_string(take.kept));
+  return take.kept;
+}
 
 template <class Present>
 int counted(const TSCFilePtr& file, const std::string& path, const std::string& group,
             const std::string& key, const std::string& entry, int limit, Present present) {
-  const int n = clipToLimit(catalogueNumber(file, group, key), limit, path, group, key);
+  const int n = budgeted(file, path, group, key, limit);
   for (int i = 1; i <= n; ++i)
     if (!present(i)) {
       plat::print(path + ": " + group + "::" + key + " = " + std::to_string(n) + " but " + entry +
@@ -22,7 +52,7 @@ int counted(const TSCFilePtr& file, const std::string& path, const std::string& 
 
 int listCount(const TSCFilePtr& file, const std::string& path, const std::string& group,
               const std::string& key, int limit) {
-  return clipToLimit(catalogueNumber(file, group, key), limit, path, group, key);
+  return budgeted(file, path, group, key, limit);
 }
 
 int listLength(const TSCFilePtr& file, const std::string& path, const std::string& group,

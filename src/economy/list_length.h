@@ -1,6 +1,7 @@
 // How many entries of a counted list a loader reads from a data or saved file, and the
 // lines it prints about them.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -9,8 +10,23 @@
 // Most entries a list may hold.
 constexpr int kMaxListEntries = 10000;
 
+// Entries the counted lists of one file may hold in all: one full list, and one more for
+// every four bytes of the file (an entry the file holds takes more than four bytes), so
+// that a short file cannot stand for millions of empty entries.
+std::size_t listEntryBudget(std::size_t fileBytes);
+
+// A list of `file` that counts `n` entries (0 to kMaxListEntries) takes them from what is
+// left of the budget of the file's text.
+struct ListTake {
+  int kept;     // n, or what was left when that is less
+  bool tell;    // the list was cut, and is the first of its file to be
+  std::size_t budget;
+};
+ListTake takeListEntries(TTSCFile& file, int n);
+
 // The count key `key` of `group`, cut to `limit` when above it with one line naming the
-// file `path`, the group and the key. Every entry from 1 to it is read: one missing from
+// file `path`, the group and the key, and to what is left of the file's budget (with a
+// line at the file's first such cut). Every entry from 1 to it is read: one missing from
 // the file reads as its missing keys do (0 and empty texts), and the entries after it are
 // kept.
 int listCount(const TSCFilePtr& file, const std::string& path, const std::string& group,

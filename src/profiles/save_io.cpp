@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "economy/list_length.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/convert.h"
@@ -31,6 +32,9 @@ Reader::~Reader() {
   if (missingHidden_ > 0)
     plat::print(path_ + ": " + std::to_string(missingHidden_) + " more missing key" +
                 (missingHidden_ == 1 ? "" : "s") + " not shown");
+  if (listsCutQuietly_ > 0)
+    plat::print(path_ + ": " + std::to_string(listsCutQuietly_) + " more list" +
+                (listsCutQuietly_ == 1 ? "" : "s") + " cut at the file's bound");
 }
 
 Reader::Reader(Reader&& other) noexcept
@@ -39,7 +43,8 @@ Reader::Reader(Reader&& other) noexcept
       problems_(other.problems_),
       losses_(other.losses_),
       missingShown_(other.missingShown_),
-      missingHidden_(std::exchange(other.missingHidden_, 0)) {}
+      missingHidden_(std::exchange(other.missingHidden_, 0)),
+      listsCutQuietly_(std::exchange(other.listsCutQuietly_, 0)) {}
 
 void Reader::missing(const std::string& group, const std::string& key, bool lost) {
   ++problems_;
@@ -129,7 +134,7 @@ float Reader::real(const std::string& group, const std::string& key, float fallb
 }
 
 int Reader::count(const std::string& group, const std::string& key) {
-  const int n = number(group, key, 0);
+  int n = number(group, key, 0);
   if (n < 0) {
     loss(group, key, "is below 0", "0");
     return 0;
@@ -137,9 +142,24 @@ int Reader::count(const std::string& group, const std::string& key) {
   if (n > kMaxCount) {
     // The entries past the limit are not read.
     loss(group, key, "is above " + std::to_string(kMaxCount), std::to_string(kMaxCount));
-    return kMaxCount;
+    n = kMaxCount;
   }
-  return n;
+  if (!file_) return n;
+  // The lists of one file together hold no more than its size can stand for.
+  const ListTake take = takeListEntries(*file_, n);
+  if (take.kept == n) return n;
+  if (take.tell) {
+    loss(group, key,
+         "is " + std::to_string(n) + ", more than the " + std::to_string(take.kept) +
+             " entries left of the " + std::to_string(take.budget) +
+             " that the lists of this file may hold",
+         std::to_string(take.kept) + "; later lists cut without a line");
+  } else {
+    ++problems_;
+    ++losses_;
+    ++listsCutQuietly_;
+  }
+  return take.kept;
 }
 
 bool Reader::entry(const std::string& group, const std::string& key, std::size_t want,

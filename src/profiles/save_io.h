@@ -72,7 +72,9 @@ class Reader {
   float real(const std::string& group, const std::string& key, float fallback = 0,
              int index = 0);
   // A list's length: 0 to kMaxCount; below 0 reads 0, above reads kMaxCount, each a loss
-  // (no writer gives such a count).
+  // (no writer gives such a count). The lists of one file together take at most
+  // listEntryBudget of its size: a count past what is left is cut to it, a loss (the first
+  // such cut with a line, the rest counted at the end).
   int count(const std::string& group, const std::string& key);
   // A record of blank-separated whole numbers with at least `pieces` of them; false (with
   // a line, `out` untouched) when the key is missing or short.
@@ -100,6 +102,7 @@ class Reader {
   int losses_ = 0;
   int missingShown_ = 0;
   int missingHidden_ = 0;
+  int listsCutQuietly_ = 0;
 };
 
 // Values of one saved game being written, each at index 0 as a new key.

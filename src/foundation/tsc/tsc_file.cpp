@@ -736,6 +736,7 @@ int TTSCFile::Load(const std::string& url) {
 }
 
 int TTSCFile::loadFromText(std::string text, const std::string& name) {
+  listTally = {};
   GroupList.clear();
   store_ = std::make_shared<tsc::KeyStore>();
   clearIndex();

@@ -114,6 +114,16 @@ class TTSCFile {
   static std::size_t expansionBudget(std::size_t size) { return 4 * size + 64 * 1024; }
   // True when some key is filed under `path` (A to Z folded). Makes no key object.
   bool holdsKeys(std::string_view path) const;
+  // Bytes of the text loaded last; 0 for a file filled through the set operations only.
+  std::size_t textSize() const { return store_->text.size(); }
+
+  // What the game's counted lists have taken from the text loaded last, for a bound on
+  // all of them together; each load starts it afresh.
+  struct ListTally {
+    std::size_t entries = 0;
+    bool cutTold = false;
+  };
+  ListTally listTally;
   // Writes the text atomically: the old file stays whole when the write fails.
   // 0 on success; on failure prints one line naming url and returns -1.
   int Save(const std::string& url) const;

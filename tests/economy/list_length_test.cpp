@@ -1,0 +1,91 @@
+// The counted lists of one data file share a bound in proportion to the file's size: a
+// short file with huge counts makes one full list, not one per count.
+#include "economy/list_length.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+
+namespace list_length_test {
+
+namespace {
+
+class ListLengthTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::setPrintSink([this](const std::string& l) { printed.push_back(l); });
+  }
+  void TearDown() override { plat::setPrintSink({}); }
+
+  // Groups a, b, c each counting `count` entries, in a text of `size` bytes.
+  static TSCFilePtr lists(const std::string& count, std::size_t size = 200) {
+    std::string groups;
+    for (const char* g : {"a", "b", "c"})
+      groups += std::string(g) + "{ ilosc=" + count + " e1{ x=1 } }\n";
+    const std::string text = "/*" + std::string(size - groups.size() - 5, 'x') + "*/\n" + groups;
+    EXPECT_EQ(text.size(), size);
+    auto f = CreateTSCFile();
+    f->loadFromText(text);
+    return f;
+  }
+
+  std::vector<std::string> printed;
+};
+
+TEST_F(ListLengthTest, TheListsOfAFileShareABoundInProportionToItsSize) {
+  struct Case {
+    const char* what;
+    std::string count;
+    std::size_t size;
+    std::vector<int> want;  // of a, b and c
+    std::size_t lines;
+    int cut;  // the list whose cut is told
+  } cases[] = {
+      {"counts as written", "3", 200, {3, 3, 3}, 0, -1},
+      // 200 bytes: 10,000 entries and 50 more.
+      {"a full list from a short file", "10000", 200, {10000, 50, 0}, 1, 1},
+      {"huge counts: cut to the cap, then to the bound", "2000000000", 200, {10000, 50, 0}, 4, 1},
+      // 40,000 bytes: 10,000 entries more.
+      {"a longer file", "10000", 40000, {10000, 10000, 0}, 1, 2},
+      {"a longer file, the last list cut short", "8000", 40000, {8000, 8000, 4000}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TSCFilePtr f = lists(c.count, c.size);
+    printed.clear();
+    std::vector<int> got;
+    for (const char* g : {"a", "b", "c"}) got.push_back(listCount(f, "d.tsc", g, "ilosc"));
+    EXPECT_EQ(got, c.want);
+    ASSERT_EQ(printed.size(), c.lines);
+    if (c.lines == 1) {
+      const std::string kept = std::to_string(c.want[static_cast<std::size_t>(c.cut)]);
+      EXPECT_EQ(printed[0], "d.tsc: " + std::string(1, static_cast<char>('a' + c.cut)) +
+                                "::ilosc = " + c.count + " is more than the " + kept +
+                                " entries left of the " + std::to_string(10000 + c.size / 4) +
+                                " that the lists of this file may hold; cut to " + kept);
+    }
+  }
+}
+
+TEST_F(ListLengthTest, ListsThatEndAtAGapTakeFromTheSameBound) {
+  const TSCFilePtr f = lists("10000");
+  EXPECT_EQ(listCount(f, "d.tsc", "a", "ilosc"), 10000);
+  printed.clear();
+  // 50 entries are left: the list is cut to them and then ends at its gap.
+  EXPECT_EQ(listLength(f, "d.tsc", "b", "ilosc", "b::e"), 1);
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[1], "d.tsc: b::ilosc = 50 but b::e2 is missing; 1 read");
+  // Nothing is left, and the cut was told already.
+  EXPECT_EQ(keyListLength(f, "d.tsc", "c", "ilosc", "k"), 0);
+  EXPECT_EQ(printed.size(), 2u);
+  // A new load starts afresh.
+  f->loadFromText("a{ ilosc=10000 }");
+  EXPECT_EQ(listCount(f, "d.tsc", "a", "ilosc"), 10000);
+}
+
+}  // namespace
+
+}  // namespace list_length_test
