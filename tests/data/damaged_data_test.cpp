@@ -1,12 +1,11 @@
 // Damaged copies of the starter files, each read the way the game reads it: empty, cut,
 // random, UTF-16 without its mark, every number huge or negative, every other line gone
 // (texts), and header words huge or negative (meshes, pictures, sounds). Each read ends
-// within five seconds, with a bounded output and memory, in something the game plays on
+// at a bounded cost in processor time, output and memory, in something the game plays on
 // or in a refusal that names the file.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +32,7 @@
 #include "platform/errors.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
+#include "support/cpu_time.h"
 #include "support/temp_dir.h"
 #include "town/teatr.h"
 #include "world/gazeta.h"
@@ -233,6 +233,24 @@ class DamagedData : public ::testing::Test {
   std::shared_ptr<TZBuffer> zBuffer_;
 };
 
+// Processor time of one read as the game reads it, whatever it throws.
+double readCost(const Reader& r, const std::string& path, std::string& refusal) {
+  const double start = testutil::threadCpuSeconds();
+  try {
+    r.read(path);
+  } catch (const ListIndexError& e) {
+    refusal = e.what();
+  } catch (const plat::RuntimeError& e) {
+    refusal = e.what();
+  }
+  return testutil::threadCpuSeconds() - start;
+}
+
+// A damaged file may cost more than the good one, but not without end. The bound is on
+// processor time, which a busy machine does not stretch as it stretches the clock.
+constexpr double kTimesTheGoodFile = 25;
+constexpr double kSlackSeconds = 2;
+
 TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAndMemory) {
   int cases = 0;
   for (const auto& r : readers()) {
@@ -242,24 +260,25 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
     // damaged in a folder of their own.
     const std::string path =
         r.text ? r.file : "damaged/" + fs::path(r.file).filename().string();
+    testutil::writeFile(path, good);
+    std::string goodRefusal;
+    testing::internal::CaptureStdout();
+    const double goodCost = readCost(r, path, goodRefusal);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(goodRefusal, "") << r.file;
+    clearAll();
+    while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
     for (const auto& d : r.text ? textDamages() : binaryDamages()) {
       SCOPED_TRACE(std::string(r.file) + ", " + d.name);
       testutil::writeFile(path, d.apply(good));
       const std::size_t entities = TEntity::entity_list.size();
       const long before = peakKilobytes();
-      const auto start = std::chrono::steady_clock::now();
       std::string refusal;
       testing::internal::CaptureStdout();
-      try {
-        r.read(path);
-      } catch (const ListIndexError& e) {
-        refusal = e.what();
-      } catch (const plat::RuntimeError& e) {
-        refusal = e.what();
-      }
+      const double took = readCost(r, path, refusal);
       const std::string out = testing::internal::GetCapturedStdout();
-      const auto took = std::chrono::steady_clock::now() - start;
-      EXPECT_LT(took, std::chrono::seconds(5));
+      EXPECT_LT(took, kTimesTheGoodFile * goodCost + kSlackSeconds)
+          << "seconds of processor time; the good file took " << goodCost;
       EXPECT_LT(out.size(), 256u * 1024) << out.substr(0, 2000);
       EXPECT_LT(peakKilobytes() - before, 512 * 1024) << "kilobytes more at the peak";
       if (!refusal.empty()) {

@@ -67,6 +67,8 @@ int Source::clip(const std::string& group, const std::string& key, int value, in
 }
 
 std::shared_ptr<plat::Image> picture(const std::string& path, int flags) {
+  // A record missing from its file names no picture: nothing to ask the disk for.
+  if (path.empty()) return nullptr;
   return plat::loadImage(path, flags);
 }
 
