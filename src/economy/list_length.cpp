@@ -35,10 +35,12 @@ int budgeted(const TSCFilePtr& file, const std::string& path, const std::string&
   return take.kept;
 }
 
+// A list that ends at its first missing entry makes only what the file holds, so it takes
+// nothing from the budget.
 template <class Present>
 int counted(const TSCFilePtr& file, const std::string& path, const std::string& group,
             const std::string& key, const std::string& entry, int limit, Present present) {
-  const int n = budgeted(file, path, group, key, limit);
+  const int n = clipToLimit(catalogueNumber(file, group, key), limit, path, group, key);
   for (int i = 1; i <= n; ++i)
     if (!present(i)) {
       plat::print(path + ": " + group + "::" + key + " = " + std::to_string(n) + " but " + entry +

@@ -33,7 +33,8 @@ int listCount(const TSCFilePtr& file, const std::string& path, const std::string
               const std::string& key, int limit = kMaxListEntries);
 
 // For lists whose reader cannot take a missing entry (a map line that must hold its
-// numbers): the count key `key` of `group`, cut to `limit` when above it, and ending
+// numbers): the count key `key` of `group`, cut to `limit` when above it (such a list
+// makes only what the file holds: the file's budget plays no part), and ending
 // before the first entry group (`entry` followed by its number, from 1) that is not there; each cut
 // prints one line naming the file `path`, the group and the key.
 int listLength(const TSCFilePtr& file, const std::string& path, const std::string& group,

@@ -43,17 +43,24 @@ Reader::Reader(Reader&& other) noexcept
       problems_(other.problems_),
       losses_(other.losses_),
       missingShown_(other.missingShown_),
+      missingPrinted_(other.missingPrinted_),
       missingHidden_(std::exchange(other.missingHidden_, 0)),
       listsCutQuietly_(std::exchange(other.listsCutQuietly_, 0)) {}
 
 void Reader::missing(const std::string& group, const std::string& key, bool lost) {
-  ++problems_;
-  if (lost) ++losses_;
-  if (missingShown_ >= kMissingShown) {
+  if (missingPrinted_ >= missingShown_) {
+    ++problems_;
+    if (lost) ++losses_;
     ++missingHidden_;
     return;
   }
-  ++missingShown_;
+  ++missingPrinted_;
+  missingEntry(group, key, lost);
+}
+
+void Reader::missingEntry(const std::string& group, const std::string& key, bool lost) {
+  ++problems_;
+  if (lost) ++losses_;
   plat::print("The key " + group + "::" + key + " does not exist in " + path_);
 }
 

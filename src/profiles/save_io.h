@@ -24,15 +24,17 @@ inline constexpr int kMaxCount = 10000;
 // Values of one saved game being read.
 class Reader {
  public:
-  Reader(TSCFilePtr file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+  // Missing-key lines a load prints; the rest are counted on one line at its end.
+  static constexpr int kMissingShown = 20;
+
+  // `missingShown`: the missing-key lines this reader prints (INT_MAX for every one).
+  Reader(TSCFilePtr file, std::string path, int missingShown = kMissingShown)
+      : file_(std::move(file)), path_(std::move(path)), missingShown_(missingShown) {}
   // Prints the count of the missing-key lines not shown, if any.
   ~Reader();
   Reader(Reader&& other) noexcept;
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
-
-  // Missing-key lines printed in one load; the rest are counted on one line at its end.
-  static constexpr int kMissingShown = 20;
 
   const TSCFilePtr& file() const { return file_; }
   const std::string& path() const { return path_; }
@@ -51,8 +53,11 @@ class Reader {
             const std::string& fallback);
   // A key the reader asked for is not in the file: "The key <group>::<key> does not exist
   // in <file>", counted, and as a loss unless `lost` is false (a key the writer itself
-  // leaves out). The first kMissingShown are printed.
+  // leaves out). The first missingShown of a load are printed.
   void missing(const std::string& group, const std::string& key, bool lost = true);
+  // As missing, printed whatever the load printed before: for an entry of a list, whose
+  // lines ListLines caps list by list.
+  void missingEntry(const std::string& group, const std::string& key, bool lost);
   // True when the key stands in the file; prints nothing.
   bool has(const std::string& group, const std::string& key) const;
   // True when some key stands directly in the group; prints nothing.
@@ -100,7 +105,8 @@ class Reader {
   std::string path_;
   int problems_ = 0;
   int losses_ = 0;
-  int missingShown_ = 0;
+  int missingShown_;
+  int missingPrinted_ = 0;
   int missingHidden_ = 0;
   int listsCutQuietly_ = 0;
 };

@@ -31,7 +31,7 @@ void ListLines::missing(const std::string& group, const std::string& key, bool l
     return;
   }
   ++shown_;
-  in_.missing(group, key, lost);
+  in_.missingEntry(group, key, lost);
 }
 
 void ListLines::tell(const std::string& group, const std::string& key, const std::string& what,

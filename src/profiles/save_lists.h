@@ -1,7 +1,8 @@
 // Lists of a saved game as the readers take them back. A reader reads on past an entry
 // missing from a counted list, so the entries after a gap are kept. The lines about the
 // entries of one list (missing, naming nothing the game knows) are capped: the first
-// kShown are printed and one more line counts the rest when the list is done.
+// kShown are printed and one more line counts the rest when the list is done. A list's
+// missing entries do not count against the load's own cap on missing-key lines.
 #pragma once
 #include <functional>
 #include <list>

@@ -1,5 +1,5 @@
-// The counted lists of one data file share a bound in proportion to the file's size: a
-// short file with huge counts makes one full list, not one per count.
+// The counted lists of one data file that keep missing entries share a bound in proportion
+// to the file's size: a short file with huge counts makes one full list, not one per count.
 #include "economy/list_length.h"
 
 #include <gtest/gtest.h>
@@ -70,17 +70,14 @@ TEST_F(ListLengthTest, TheListsOfAFileShareABoundInProportionToItsSize) {
   }
 }
 
-TEST_F(ListLengthTest, ListsThatEndAtAGapTakeFromTheSameBound) {
+// A list that ends at its first missing entry makes only what the file holds: it is read
+// whole after the bound is spent, and takes nothing from it.
+TEST_F(ListLengthTest, ListsThatEndAtAGapAreNotBound) {
   const TSCFilePtr f = lists("10000");
   EXPECT_EQ(listCount(f, "d.tsc", "a", "ilosc"), 10000);
-  printed.clear();
-  // 50 entries are left: the list is cut to them and then ends at its gap.
   EXPECT_EQ(listLength(f, "d.tsc", "b", "ilosc", "b::e"), 1);
-  ASSERT_EQ(printed.size(), 2u);
-  EXPECT_EQ(printed[1], "d.tsc: b::ilosc = 50 but b::e2 is missing; 1 read");
-  // Nothing is left, and the cut was told already.
-  EXPECT_EQ(keyListLength(f, "d.tsc", "c", "ilosc", "k"), 0);
-  EXPECT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed.back(), "d.tsc: b::ilosc = 10000 but b::e2 is missing; 1 read");
+  EXPECT_EQ(listCount(f, "d.tsc", "c", "ilosc"), 50);
   // A new load starts afresh.
   f->loadFromText("a{ ilosc=10000 }");
   EXPECT_EQ(listCount(f, "d.tsc", "a", "ilosc"), 10000);

@@ -1,6 +1,7 @@
 // The pony block of a saved game: the writer's layout, the first reading pass that
 // recreates the ponies and the second that links them to their targets and partners.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "economy/artykuly.h"
@@ -96,7 +97,8 @@ class PonyBlockTest : public ProfileTest {
     manager3d->builds.clear();
     auto f = CreateTSCFile();
     f->loadFromText(text);
-    LoadState s(saveio::Reader(f, "pony.prof"));
+    // Every missing key's line, not only a load's first.
+    LoadState s(saveio::Reader(f, "pony.prof", INT_MAX));
     s.liczbaKucykow = count;
     printed.clear();
     wczytajKucyki(s);

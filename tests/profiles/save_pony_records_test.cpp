@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -133,7 +134,8 @@ class PonyRecordsTest : public ::testing::Test {
   // gives each its first-half values (action, place) before pass 1.
   std::vector<std::shared_ptr<TKucyk>> load(const std::string& text, int ponies,
                                             const std::function<void(TKucyk&)>& setUp = {}) {
-    saveio::Reader in(parse(text), "t.prof");
+    // Every missing key's line, not only a load's first.
+    saveio::Reader in(parse(text), "t.prof", INT_MAX);
     wyczyscKucyki();
     std::vector<std::shared_ptr<TKucyk>> out;
     for (int n = 0; n < ponies; ++n) {
