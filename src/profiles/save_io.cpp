@@ -151,7 +151,11 @@ int Reader::count(const std::string& group, const std::string& key) {
     loss(group, key, "is above " + std::to_string(kMaxCount), std::to_string(kMaxCount));
     n = kMaxCount;
   }
-  if (!file_) return n;
+  return bound(group, key, n);
+}
+
+int Reader::bound(const std::string& group, const std::string& key, int n) {
+  if (!file_ || n <= 0) return n;
   // The lists of one file together hold no more than its size can stand for.
   const ListTake take = takeListEntries(*file_, n);
   if (take.kept == n) return n;

@@ -81,6 +81,8 @@ class Reader {
   // listEntryBudget of its size: a count past what is left is cut to it, a loss (the first
   // such cut with a line, the rest counted at the end).
   int count(const std::string& group, const std::string& key);
+  // The same bound for a count `n` (0 to kMaxCount) of `group`::`key` read otherwise.
+  int bound(const std::string& group, const std::string& key, int n);
   // A record of blank-separated whole numbers with at least `pieces` of them; false (with
   // a line, `out` untouched) when the key is missing or short.
   bool entry(const std::string& group, const std::string& key, std::size_t pieces,

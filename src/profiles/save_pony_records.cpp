@@ -443,6 +443,7 @@ void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
             std::to_string(saveio::kMaxCount));
     count = saveio::kMaxCount;
   }
+  count = in.bound(friends, "ilosc", count);
   saveio::entriesPastCount(in, friends, "ZN", count, [&](int n) {
     return in.has(friends + "::ZN" + std::to_string(n), "kucId");
   });

@@ -78,6 +78,9 @@ TEST_F(SaveCostTest, ACraftedSaveCostsInProportionToItsSizeAndIsKept) {
       // 33 KB asking for ten million shows.
       {"huge show counts", ponies(1000, "Spektakle{ilosc=10000}"),
        "Ann: part of the saved game could not be read"},
+      // Ten million acquaintances, none of them in the file.
+      {"huge acquaintance counts", ponies(1000, "Znajomosci{ilosc=\"10000\"}"),
+       "Ann: part of the saved game could not be read"},
       // A hundred keys missing from each of a thousand ponies.
       {"empty pony groups", ponies(1000, ""), "Ann: part of the saved game could not be read"},
       {"a definition used over and over",
