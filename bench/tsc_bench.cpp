@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -160,8 +161,80 @@ const std::string& manyGroupsText() {
   return text;
 }
 
+// Catalogues and texts files: about 36,000 flat groups of twelve keys written with blanks
+// around "=", half of the values quoted texts of 10 to 60 bytes holding blanks and commas,
+// the other half numbers. Written by `out` as manyGroups is.
+template <typename Out>
+void quotedTexts(Out& out) {
+  static const char* const kWords[] = {"pony", "hay", "apple", "cart", "the", "a", "meadow",
+                                       "with", "and", "bright", "saddle", "brush", "of",
+                                       "ribbon", "carrot", "barn", "in", "gold"};
+  static const char* const kNames[] = {"id", "tytul", "cena", "opis", "hx", "nazwa",
+                                       "hy", "podpis", "typ", "uwagi", "rozmiar", "tekst"};
+  std::uint32_t seed = 777;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  std::string value;
+  char number[32];
+  for (int g = 0; g < 36000; ++g) {
+    out.open(0, "Rekord" + std::to_string(g));
+    for (int k = 0; k < 12; ++k) {
+      if (k % 2 == 0) {
+        std::snprintf(number, sizeof number, "%u", next() % 100000);
+        out.key(1, kNames[k], number);
+        continue;
+      }
+      // Words until 10 to 60 bytes, a comma after some of them.
+      const std::size_t want = 10 + next() % 51;
+      value = "\"";
+      while (value.size() - 1 < want) {
+        if (value.size() > 1) value += next() % 4 == 0 ? ", " : " ";
+        value += kWords[next() % std::size(kWords)];
+      }
+      value.resize(want + 1);
+      if (value.back() == ' ' || value.back() == ',') value.back() = 'x';
+      value += '"';
+      out.key(1, kNames[k], value.c_str());
+    }
+    out.close(0);
+  }
+}
+
+// The shape above as hand-written files have it.
+struct SpacedTscWriter {
+  std::string text;
+  void open(int depth, const std::string& name) {
+    text.append(static_cast<std::size_t>(depth), '\t');
+    text += name + " {\n";
+  }
+  void close(int depth) {
+    text.append(static_cast<std::size_t>(depth), '\t');
+    text += "}\n";
+  }
+  void key(int depth, const char* name, const char* value) {
+    text.append(static_cast<std::size_t>(depth), '\t');
+    text += name;
+    text += " = ";
+    text += value;
+    text += '\n';
+  }
+};
+
+const std::string& quotedTextsText() {
+  static const std::string text = [] {
+    SpacedTscWriter w;
+    quotedTexts(w);
+    return w.text;
+  }();
+  return text;
+}
+
+// The three shapes by the benchmarks' argument.
+const std::string& shapeText(std::int64_t shape) {
+  return shape == 0 ? bigText() : shape == 1 ? manyGroupsText() : quotedTextsText();
+}
+
 void BM_ParseAndStore(benchmark::State& state) {
-  const std::string& text = state.range(0) == 0 ? bigText() : manyGroupsText();
+  const std::string& text = shapeText(state.range(0));
   for (auto _ : state) {
     auto f = std::make_unique<TTSCFile>();
     f->loadFromText(text);
@@ -179,8 +252,8 @@ void BM_ParseAndStore(benchmark::State& state) {
   state.counters["groups"] = static_cast<double>(f->GroupList.size());
   state.counters["keys"] = static_cast<double>(f->KeyList.size());
 }
-// Arg 0: the catalogue shape; 1: many small groups.
-BENCHMARK(BM_ParseAndStore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arg 0: the catalogue shape; 1: many small groups; 2: flat groups of quoted texts.
+BENCHMARK(BM_ParseAndStore)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // From the disk: reading and decoding the file, then parse and store.
 void BM_LoadFile(benchmark::State& state) {
@@ -302,6 +375,25 @@ std::string manyGroupsIni() {
   return w.text;
 }
 
+// Flat groups of quoted texts as INI, blanks around "=" as in the text.
+struct SpacedIniWriter {
+  std::string text;
+  void open(int, const std::string& name) { text += '[' + name + "]\n"; }
+  void close(int) {}
+  void key(int, const char* name, const char* value) {
+    text += name;
+    text += " = ";
+    text += value;
+    text += '\n';
+  }
+};
+
+std::string quotedTextsIni() {
+  SpacedIniWriter w;
+  quotedTexts(w);
+  return w.text;
+}
+
 int countKey(void* user, const char*, const char*, const char*) {
   ++*static_cast<long*>(user);
   return 1;
@@ -309,7 +401,7 @@ int countKey(void* user, const char*, const char*, const char*) {
 
 // Loading from the disk (the file in the page cache) against inih's parser, whose callback
 // stores nothing, on the same keys. `ratio` above 1 means the game's loader is slower.
-// Arg 0: the catalogue shape; 1: many small groups.
+// Arg 0: the catalogue shape; 1: many small groups; 2: flat groups of quoted texts.
 void BM_LoadTSCFileVsIniParse(benchmark::State& state) {
   BenchDir dir;
   if (dir.path.empty()) {
@@ -317,8 +409,9 @@ void BM_LoadTSCFileVsIniParse(benchmark::State& state) {
     return;
   }
   const std::string tsc = dir.file("big.tsc"), ini = dir.file("big.ini");
-  plat::saveText(tsc, state.range(0) == 0 ? bigText() : manyGroupsText());
-  plat::saveText(ini, state.range(0) == 0 ? bigIni() : manyGroupsIni());
+  const std::int64_t shape = state.range(0);
+  plat::saveText(tsc, shapeText(shape));
+  plat::saveText(ini, shape == 0 ? bigIni() : shape == 1 ? manyGroupsIni() : quotedTextsIni());
   QuietStdout quiet;
   long keys = 0;
   bench::paired(
@@ -343,6 +436,7 @@ void BM_LoadTSCFileVsIniParse(benchmark::State& state) {
 BENCHMARK(BM_LoadTSCFileVsIniParse)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(21)
     ->Unit(benchmark::kMillisecond);
