@@ -439,6 +439,11 @@ bool TTSCLexer::nextToken(tsc::Token& out) {
 }
 
 void TTSCLexer::skipWhitespace() {
+  // Blanks around "=" stand alone: the character after them ends the run.
+  if (poz < size && !hasClass(static_cast<unsigned char>(src_[poz]), kClsSpace)) {
+    advanceChar();
+    return;
+  }
   // The current character is counted already; the run after it is counted here.
   const char* const src = src_;
   std::size_t p = poz;
