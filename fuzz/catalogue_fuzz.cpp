@@ -1,6 +1,11 @@
 // Catalogue files: arbitrary bytes read by each of the twelve catalogue readers of the
 // farm's element loader, with no pictures on disk. Checks: no crash, no hang; a short
 // entry ends a reader with its ListIndexError, as it ends start-up with its message.
+//
+// The readers run in a folder of their own, where no picture is found; libFuzzer, which
+// reads and writes its corpus by paths relative to where it was started, runs in the
+// starting folder.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -21,6 +26,8 @@
 namespace {
 
 std::string g_file;
+int g_home = -1;
+int g_work = -1;
 
 void setUp() {
   static bool done = false;
@@ -28,7 +35,9 @@ void setUp() {
   done = true;
   char tmpl[] = "/tmp/slt-catalogue-fuzz-XXXXXX";
   if (!mkdtemp(tmpl)) std::abort();
-  if (!plat::changeDir(tmpl)) std::abort();
+  g_home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  g_work = open(tmpl, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (g_home < 0 || g_work < 0) std::abort();
   g_file = std::string(tmpl) + "/catalogue.tsc";
   plat::setPrintSink([](const std::string&) {});
 }
@@ -50,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(g_file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
+  if (fchdir(g_work) != 0) std::abort();
   using namespace catalogues;
   readWith<TRoslina>(readPlants);
   readWith<TChodnik>(readPaths);
@@ -63,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   readWith<TObrazek>(readFloors);
   readWith<TSpecjalny>(readEquipment);
   readWith<TStajnia>(readStables);
+  if (fchdir(g_home) != 0) std::abort();
   return 0;
 }
