@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/effects/rakieta.h"
 #include "farm/stawiacz.h"
 #include "park/park.h"
 #include "park/wesele.h"
@@ -68,6 +69,8 @@ class WorldSaveTest : public ProfileTest {
     questyD.reset();
     party.reset();
     wesele.reset();
+    // The party's map puts its launchers on the rockets' list.
+    TRakieta::listaWyrzutni.clear();
     Deszcz.reset();
     listaKropli.clear();
     listaRozpryskow.clear();
