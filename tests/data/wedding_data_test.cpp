@@ -7,10 +7,12 @@
 #include <queue>
 #include <sstream>
 
+#include "economy/katalog.h"
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/effects/rakieta.h"
 #include "park/atrakcja.h"
 #include "park/wesele.h"
+#include "platform/image.h"
 #include "world/world_time.h"
 
 namespace {
@@ -150,6 +152,33 @@ TEST_F(ShippedWeddingGrounds, TheBiggestMusicSetFindsFreeGroundAroundTheStand) {
         EXPECT_EQ(small.VA[std::size_t(o->x / 15 + dx)][std::size_t(o->y / 15)], 0)
             << "speaker at " << o->x << "," << o->y;
     }
+  }
+}
+
+// The DJ is placed at the music ellipse's centre and drawn from his feet up; the stand's
+// picture hangs from its map point by its handle. He stands at it: his feet inside the
+// picture's width and no lower than a little below its foot, no higher than its top.
+TEST_F(ShippedWeddingGrounds, TheDjStandsAtHisStand) {
+  for (int place = 1; place <= 3; ++place) {
+    SCOPED_TRACE("place " + std::to_string(place));
+    TWesele w;
+    load(w, place, 1, 1);
+    const auto muza = TAtrakcja::getByType(w.atrakcje.get(), "MUZYKA");
+    ASSERT_TRUE(muza);
+    std::shared_ptr<TObiekt> stand;
+    for (const auto& o : w.sceneria)
+      if (o && o->id == 5) stand = o;
+    ASSERT_TRUE(stand);
+    const auto img = TObrazek::getImgByID(listaScenerii, 5);
+    ASSERT_TRUE(img);
+    const float left = static_cast<float>(stand->x) - img->handleX();
+    const float top = static_cast<float>(stand->y) - img->handleY();
+    const float bottom = top + static_cast<float>(img->height());
+    const auto [djX, djY] = mapPoint(muza->x, muza->y);
+    EXPECT_GE(djX, left) << djX << "," << djY;
+    EXPECT_LE(djX, left + static_cast<float>(img->width())) << djX << "," << djY;
+    EXPECT_GE(djY, top) << djX << "," << djY;
+    EXPECT_LE(djY, bottom + 15) << djX << "," << djY;
   }
 }
 
