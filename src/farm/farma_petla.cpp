@@ -161,9 +161,11 @@ int TFarma::start(int tip) {
   wPetli = 1;
 
   places::Stay stay("FARMA");
+  // Windows open from inside the frame; what was struck in them stays there.
+  modal::Host host;
   for (;;) {
     places::enter("FARMA");
-    modal::frameStart();
+    host.frameStart();
     if (entryTip != 0 && fade == 0) {
       showTip(entryTip);
       entryTip = 0;
@@ -194,17 +196,17 @@ int TFarma::start(int tip) {
     rysuj(1);
     if (plat::graphicsOpen()) Use2D();
     if (konsola) konsola->draw();
-    if (plat::keyHit(kF1) > 0) makescreenshot();
+    if (host.keyHit(kF1) > 0) makescreenshot();
     if (debugOptions) {
-      if (plat::keyHit(kU) > 0) siatka = siatka == 1 ? 0 : 1;
-      if (plat::keyHit(kZ) > 0 && konstrukt) konstrukt->wlaczony = konstrukt->wlaczony == 1 ? 0 : 1;
+      if (host.keyHit(kU) > 0) siatka = siatka == 1 ? 0 : 1;
+      if (host.keyHit(kZ) > 0 && konstrukt) konstrukt->wlaczony = konstrukt->wlaczony == 1 ? 0 : 1;
     }
     const int icon = maingui ? maingui->wybranaIkona : 0;
     if (icon != 0 && (!mouse || mouse->nrWskaznika == 0)) ikonaPaska(icon);
     przewijanie();
     plat::flip(-1);
     globalMusicUpdate();
-    if (plat::keyHit(kEscape) > 0) {
+    if (host.keyHit(kEscape) > 0) {
       oczyscMysz();
       if (gameMenu) gameMenu->start("FARMA");
       if (globalSnd) globalSnd->click();

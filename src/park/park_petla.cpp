@@ -120,9 +120,11 @@ int TPark::start(const std::shared_ptr<TKucyk>& pony) {
   if (parkGui) parkGui->przelaczNaFarme = 0;
 
   places::Stay stay("PARK");
+  // Windows open from inside the frame; what was struck in them stays there.
+  modal::Host host;
   for (bool koniec = false; !koniec;) {
     places::enter("PARK");
-    modal::frameStart();
+    host.frameStart();
     plat::cls();
     ustawMiejsceStartu();
     if (deltatime) {
@@ -154,20 +156,20 @@ int TPark::start(const std::shared_ptr<TKucyk>& pony) {
     if (px >= 799 || plat::keyDown(kRight)) moveFarm(kParkPetlaEdgeStep, 0);
     if (py <= 0 || plat::keyDown(kUp)) moveFarm(0, -kParkPetlaEdgeStep);
     if (py >= 599 || plat::keyDown(kDown)) moveFarm(0, kParkPetlaEdgeStep);
-    if (plat::keyHit(kP) > 0 && farma) farma->dodajGrzybLubJablko();
+    if (host.keyHit(kP) > 0 && farma) farma->dodajGrzybLubJablko();
     if (kucyk) {
       if (ikona == kStatystyki && statystyki) statystyki->start(kucyk, 1);
       if (ikona == kPrzedmioty && przedmioty) przedmioty->start(kucyk, "");
       if (ikona == kKontakty && listaKontaktow) listaKontaktow->start(kucyk);
       if (ikona == kCentrum) parkCentrujNaKucyka(kucyk);
     }
-    if (plat::keyHit(kU) > 0 && kucyk) siatka = siatka == 1 ? 0 : 1;
+    if (host.keyHit(kU) > 0 && kucyk) siatka = siatka == 1 ? 0 : 1;
     if (fade > 0.96f && ((parkGui && parkGui->przelaczNaFarme != 0) || koniecCelu(celPoFade)))
       koniec = true;
     if (mouse && mouse->leftHolded)
       moveFarm(static_cast<int>(std::trunc(-mouse->vx * 1.5)),
                static_cast<int>(std::trunc(-mouse->vy * 1.5)));
-    if (plat::keyHit(kEscape) > 0) {
+    if (host.keyHit(kEscape) > 0) {
       if (farma) farma->oczyscMysz();
       if (gameMenu) gameMenu->start("PARK");
       if (globalSnd) globalSnd->click();

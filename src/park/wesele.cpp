@@ -205,9 +205,11 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
   playMusic();
 
   places::Stay stay("WESELE");
+  // Windows open from inside the frame; what was struck in them stays there.
+  modal::Host host;
   for (bool koniec = false; !koniec;) {
     places::enter("WESELE");
-    modal::frameStart();
+    host.frameStart();
     plat::cls();
     if (deltatime) {
       deltatime->Update();
@@ -231,8 +233,8 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
     updateMusic();
 
     const int ikona = weseleGui ? weseleGui->wybranaIkona : 0;
-    if (plat::keyHit(kU) > 0) siatka = siatka == 1 ? 0 : 1;
-    if (plat::keyHit(kSpace) > 0) rakieta();
+    if (host.keyHit(kU) > 0) siatka = siatka == 1 ? 0 : 1;
+    if (host.keyHit(kSpace) > 0) rakieta();
     if (ikona == TWeseleGui::kKonfetti) konfetti();
     if (ikona == TWeseleGui::kRakieta) rakieta();
     if (ikona == TWeseleGui::kWyjscie) {
@@ -243,7 +245,7 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
     if (mouse && mouse->leftHolded && akcja == "GRAMY")
       moveFarm(static_cast<int>(std::trunc(-mouse->vx * 1.5)),
                static_cast<int>(std::trunc(-mouse->vy * 1.5)));
-    if (plat::keyHit(kEscape) > 0) {
+    if (host.keyHit(kEscape) > 0) {
       if (farma) farma->oczyscMysz();
       if (gameMenu) gameMenu->start("WESELE");
       if (globalSnd) globalSnd->click();

@@ -314,9 +314,11 @@ int TMainMenu::start(const std::string& marker) {
   // presented again until something in it moves.
   plat::StillFrame frame;
   places::Stay stay("MENU");
+  // Windows open from inside the frame; what was struck in them stays there.
+  modal::Host host;
   while (!done) {
     places::enter("MENU");
-    modal::frameStart();
+    host.frameStart();
     if (mouse) mouse->normalMouse();
     if (deltatime) {
       deltatime->Update();
@@ -372,7 +374,7 @@ int TMainMenu::start(const std::string& marker) {
         break;
     }
 
-    if (plat::keyHit(kEscape) > 0 || id == kQuit) {
+    if (host.keyHit(kEscape) > 0 || id == kQuit) {
       bool leave = true;
       if (profileChosen()) {
         auto question = std::make_shared<TPytanie>();

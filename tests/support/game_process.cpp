@@ -285,6 +285,9 @@ void quitFromFarmStep() {
       if (gameMenu && gameMenu->fade >= 1) {
         press(400, 337);
         step = 2;
+      } else if (gameMenu && gameMenu->fade <= 0 && ++frames % 30 == 0) {
+        // Struck while a window was still closing, Escape stays with that window: again.
+        tap(27);
       }
       break;
     case 2:
@@ -294,6 +297,7 @@ void quitFromFarmStep() {
     case 3:
       if (farma && !farma->wPetli && mainMenu && mainMenu->cel == 0) {
         tap(27);
+        frames = 0;
         step = 4;
       }
       break;

@@ -59,8 +59,8 @@ void tap(int key);
 // the menu's fifth frame, then on the scenario chooser, once faded in, its row `row` (1 the
 // first) and OK (`atOk` runs as OK goes down); true once the pony creator or the farm is up.
 bool newGameStep(const std::function<void()>& atOk = {}, int row = 1);
-// Out of the game from the farm: Escape, the game menu's way back to the main menu, there
-// Escape and no to the save question.
+// Out of the game from the farm: Escape (again while no game menu shows), the game menu's
+// way back to the main menu, there Escape and no to the save question.
 void quitFromFarmStep();
 // From now on the millisecond clock moves only by stepClock, from where it stands, so a
 // slow machine neither runs out the game's minutes under the test nor its time budgets.

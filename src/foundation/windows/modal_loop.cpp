@@ -17,8 +17,32 @@ std::function<void()> frameHook;
 std::function<void()> clickWatcher;
 std::function<void()> openHook;
 
+namespace {
+// Every loop's frames: a screen whose count moved past its own frame had a window open.
+unsigned long framesSoFar = 0;
+}  // namespace
+
 void frameStart() {
+  ++framesSoFar;
   if (frameHook) frameHook();
+}
+
+void Host::handBack() {
+  if (framesSoFar == seen_) return;
+  seen_ = framesSoFar;
+  plat::dropKeyPresses();
+  plat::dropButtonHits();
+}
+
+void Host::frameStart() {
+  handBack();
+  modal::frameStart();
+  seen_ = framesSoFar;
+}
+
+int Host::keyHit(int code) {
+  handBack();
+  return plat::keyHit(code);
 }
 
 void clickSound() {

@@ -16,6 +16,7 @@ extern std::function<void()> clickWatcher;
 // Run as a message or question window opens; the farm removes its light sparks here.
 extern std::function<void()> openHook;
 
+// Begins a frame of any loop, a screen's or a window's; the frames are counted (Host).
 void frameStart();
 void clickSound();
 void windowOpens();
@@ -28,5 +29,23 @@ void beginFrame(bool clear = true);
 void endFrame();
 // A button cut into two frames side by side, its top-left at (x, y).
 std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y);
+
+// Kept by a screen whose frame opens windows and goes on once they close (the farm, the
+// park, the wedding party, the main menu). Input struck in a window and left unread there
+// is dropped as the window hands back, so it never acts on the screen: the screen begins
+// each frame with `frameStart` in place of modal::frameStart and reads its keys through
+// `keyHit`. Keys and buttons held down stay down.
+class Host {
+ public:
+  // Drops what windows opened late in the last frame left unread, then begins the frame
+  // (the frame hook's input is kept).
+  void frameStart();
+  // plat::keyHit, after dropping what windows opened since left unread.
+  int keyHit(int code);
+
+ private:
+  void handBack();
+  unsigned long seen_ = 0;
+};
 
 }  // namespace modal
