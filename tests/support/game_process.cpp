@@ -285,8 +285,9 @@ void quitFromFarmStep() {
       if (gameMenu && gameMenu->fade >= 1) {
         press(400, 337);
         step = 2;
-      } else if (gameMenu && gameMenu->fade <= 0 && ++frames % 30 == 0) {
-        // Struck while a window was still closing, Escape stays with that window: again.
+      } else if (gameMenu && gameMenu->dFade <= 0) {
+        // Struck while a window was still closing, Escape stays with that window: again,
+        // until the game menu opens.
         tap(27);
       }
       break;
