@@ -61,6 +61,7 @@ int first = -1, second = -1;
 int cashBefore = 0, prize = 0, statusBefore = 0, earnedBefore = 0, quizzesBefore = 0,
     winsBefore = 0;
 float happyBefore = 0, charmBefore = 0;
+bool welcomed = false;
 
 bool onTheFarm() {
   return stage == kSelect || stage == kToTheEvening || stage == kReturn || stage == kToTheHour;
@@ -274,7 +275,14 @@ void onFrame() {
       }
       break;
     case kQuit:
-      if (waited > 3) gameprocess::quitFromFarmStep();
+      // Night may fall while she walks home: the sleep screen then waits for her welcome's OK.
+      if (!welcomed && shownStart("Clover " + tekst("Teksty", "powrotKucyka"))) {
+        welcomed = true;
+        press(222, 371);
+        pressed = true;
+      } else if (waited > 3) {
+        gameprocess::quitFromFarmStep();
+      }
       break;
     default:
       break;
