@@ -117,9 +117,11 @@ TEST_F(ScreensLayout, WordSearchPageHidesThePapersButtonsAndKeepsItsOwnApart) {
   for (const auto& d : draws)
     if (d.img == TZestaw::tlo.get()) page = placed(d);
   ASSERT_GT(page.w, 0);
-  for (const auto& b : gazeta->butt->items)
-    if (b->visible && b->alpha > 0)
+  for (const auto& b : gazeta->butt->items) {
+    if (b->visible && b->alpha > 0) {
       EXPECT_TRUE(rectOf(*b).inside(page)) << "the paper's button " << b->id << " shows";
+    }
+  }
   std::vector<std::shared_ptr<TButton>> own;
   for (const auto& b : krzyzowka->butt->items)
     if (b->visible && b->alpha > 0) own.push_back(b);
