@@ -163,6 +163,16 @@ const Crafted kCrafted[] = {
        for (int n = 1; n <= 28; ++n) t += "P" + std::to_string(n) + "=\"1 100 100\"\n";
        return t + "}\nRosliny{\nIlosc=-1\n}\n}\n}\n";
      }},
+    // A farm a thousand million tiles a side, every list of it counting a thousand million.
+    {"farm_counts_1000000000",
+     [] {
+       std::string t = "Profile{\nrodzaj=\"pelny\"\nFarma{\nSzerokosc=1000000000\nWysokosc=1000000000\n";
+       for (const char* g : {"Trawa", "Rosliny", "Dekory", "wyrzutnie", "klasy", "Plotki", "Pilki",
+                             "Specjalne", "Plytki", "Podlogi", "Stajnie", "Plamy", "Kolektory",
+                             "kupionaZywnosc", "hodowla"})
+         t += std::string(g) + "{\nIlosc=1000000000\nilosc=1000000000\n}\n";
+       return t + "}\nChmury{\niloscFarma=1000000000\n}\n}\n";
+     }},
     // A 4 KB definition used eight times on each of a hundred lines (6 KB).
     {"definition_4KBx800",
      [] {
