@@ -100,14 +100,20 @@ int TKucyk::AKCJA_goto() {
   }
   if (akcja2 == "rozmawia") zakonczRozmowe(0);
 
-  if (std::fabs(float(dX) - x) > t) makeDestDir();
-  if (std::fabs(float(dZ) - z) > t) makeDestDir();
+  const bool farX = std::fabs(float(dX) - x) > t, farZ = std::fabs(float(dZ) - z) > t;
+  if (farX) makeDestDir();
+  if (farZ) makeDestDir();
+  // Too close to the node to turn any more: a pony whose step is shorter than that distance
+  // (an ill one) steps straight onto it instead of treading on the spot.
+  const bool close = !farX && !farZ;
 
   const float c = float(plat::cosDeg(yr)), sn = float(plat::sinDeg(yr));
   if (x != float(dX)) {
     pathDone = 0;
     if (std::fabs(float(dX) - x) < std::fabs(s))
       x = float(dX);
+    else if (close)
+      x += float(sign(float(dX) - x)) * std::fabs(s);
     else if (sign(float(dX) - x) == sign(c))
       x += c * s;
   }
@@ -115,6 +121,8 @@ int TKucyk::AKCJA_goto() {
     pathDone = 0;
     if (std::fabs(float(dZ) - z) < std::fabs(s))
       z = float(dZ);
+    else if (close)
+      z += float(sign(float(dZ) - z)) * std::fabs(s);
     else if (sign(float(dZ) - z) == sign(sn))
       z += sn * s;
   }
@@ -157,7 +165,11 @@ int TKucyk::sprawdzCzyNieMaKucowNaDrodze() {
     if (lokalizacja == "PARK" && k->numerMiejsca != numerMiejsca) continue;
     const float dx = x - k->x, dz = z - k->z;
     if (std::sqrt(dx * dx + dz * dz) < 130) {
-      trasa(*this, trunc32(cdxp), trunc32(cdyp));
+      // The kiosk opens only at its counter: a pony standing by it does not end that walk.
+      if (akcja2 == "idzieDoKiosku")
+        trasaWokol(*this, trunc32(cdxp), trunc32(cdyp));
+      else
+        trasa(*this, trunc32(cdxp), trunc32(cdyp));
       break;
     }
   }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "economy/kiosk.h"
+#include "economy/obiekt.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -17,6 +18,15 @@ using namespace ponydetail;
 namespace {
 
 int kucykZabawaSign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// The pony stands on the cell its walk to the kiosk ends on: the one holding the map point
+// 60 px right of and below the kiosk's point, give or take a cell for the view's rounding.
+bool przyLadzieKiosku(const TKucyk& k, const TObiekt& kiosk) {
+  constexpr int kCell = 15;
+  const int cx = (kiosk.x + 60) / kCell * kCell + kCell / 2;
+  const int cy = (kiosk.y + 60) / kCell * kCell + kCell / 2;
+  return std::abs(k.mapx - cx) <= kCell && std::abs(k.mapy - cy) <= kCell;
+}
 
 }  // namespace
 
@@ -98,7 +108,16 @@ int TKucyk::AKCJA_2_fireWorks() {
 }
 
 int TKucyk::AKCJA_2_idzieDoKiosku() {
-  if (pathDone == 1) akcja2 = "kiosk";
+  if (akcja != "noaction") return 0;
+  const auto kiosk = dPrzedmiot.as<TObiekt>();
+  if (pathDone == 1 && kiosk && przyLadzieKiosku(*this, *kiosk)) {
+    akcja2 = "kiosk";
+    return 0;
+  }
+  // The walk stopped short of the counter (no way left there): the order lapses rather
+  // than open the kiosk wherever the pony stands or wait for ever.
+  akcja2 = "noaction";
+  odblokujPrzedmiot();
   return 0;
 }
 

@@ -483,12 +483,12 @@ void waypoints(const std::vector<int>& cells, int sx, int sy, int x, int y,
 }
 
 void orderPony(TKucyk& pony, int ok, const std::vector<std::pair<int, int>>& points,
-               const Place& place) {
+               const Place& place, bool odmowa = true) {
   pony.path.clear();
   if (ok)
     for (const auto& p : points) pony.addNodeLast(float(p.first), float(p.second));
   rozkazKucykowi(pony, ok, place.ox, place.osx, place.oy, place.osy);
-  if (!ok && pony.obcy == 0 && globalSnd) globalSnd->nope();
+  if (!ok && odmowa && pony.obcy == 0 && globalSnd) globalSnd->nope();
 }
 
 // ---- the wedding's frame budget ----
@@ -616,7 +616,11 @@ int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) {
   return pony ? trasa(*pony, x, y) : 0;
 }
 
-int trasa(TKucyk& pony, int x, int y) {
+namespace {
+
+// One request: `omijaj` lays the other ponies' cells over the grid, `odmowa` lets a pony of
+// the player that gets no route play the refusal.
+int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, bool odmowa) {
   ++liczbaZapytanTrasy;
   pony.cdxp = static_cast<float>(x);
   pony.cdyp = static_cast<float>(y);
@@ -641,6 +645,7 @@ int trasa(TKucyk& pony, int x, int y) {
     marks.clear();
     const int offX = 128 * place.ox + place.osx, offY = 128 * place.oy + place.osy;
     for (const auto& other : listaKucykow) {
+      if (!omijaj) break;
       if (!other || other.get() == &pony || !samePlace(*other, pony)) continue;
       const int cx = (other->screenx + offX) / 15, cy = (other->screeny + offY) / 15;
       if (cx < 3 || cx > 199 || cy < 3 || cy > 199) continue;
@@ -684,6 +689,22 @@ int trasa(TKucyk& pony, int x, int y) {
     pending.push_back(std::move(wait));
     return 0;
   }
-  orderPony(pony, result, routePoints, place);
+  orderPony(pony, result, routePoints, place, odmowa);
   return result;
+}
+
+bool czekaNaPlan(const TKucyk& pony) {
+  for (const auto& p : pending)
+    if (p->who == &pony) return true;
+  return false;
+}
+
+}  // namespace
+
+int trasa(TKucyk& pony, int x, int y) { return trasaPlanuj(pony, x, y, true, true); }
+
+int trasaWokol(TKucyk& pony, int x, int y) {
+  if (trasaPlanuj(pony, x, y, true, false)) return 1;
+  if (czekaNaPlan(pony)) return 0;
+  return trasaPlanuj(pony, x, y, false, true);
 }

@@ -171,6 +171,40 @@ TEST_F(FrameTest, WalkStepsSnapAndEnd) {
   EXPECT_FLOAT_EQ(k->x, -68);
 }
 
+TEST_F(FrameTest, ASlowWalkerTooCloseToTurnStepsOntoItsNode) {
+  // Within half a cell of the node the pony no longer turns; one whose step is shorter than
+  // what is left still gets there, whichever way it faces.
+  struct Case {
+    int speed;
+    float yr, dx, dz;
+    int frames;  // to arrive
+  } cases[] = {{3, 316, 0, 4.25f, 2}, {2, 180, 5.5f, 0, 3}, {3, 90, -6, 3.5f, 2}, {8, 270, 0, 6.5f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    wyczyscKucyki();
+    auto k = pony();
+    k->szybkoscChodzenia = c.speed;
+    k->akcja = "goto";
+    k->yr = c.yr;
+    k->x = 100;
+    k->z = 200;
+    k->dX = 100;
+    k->dZ = 200;
+    k->x -= c.dx;
+    k->z -= c.dz;
+    int frames = 0;
+    while (k->akcja == "goto" && frames < 100) {
+      k->AKCJA_goto();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_FLOAT_EQ(k->x, 100);
+    EXPECT_FLOAT_EQ(k->z, 200);
+    EXPECT_EQ(k->pathDone, 1);
+    EXPECT_FLOAT_EQ(k->yr, c.yr) << "no turning that close";
+  }
+}
+
 TEST_F(FrameTest, PoniesNearOnTheWayRePlan) {
   // The target is blocked: a re-planning fails and stops the walker.
   farma->VA[30][30] = -1;
