@@ -69,20 +69,27 @@ bool letterOrDigit(char32_t c) {
   return c >= 0xC0 && c != 0xD7 && c != 0xF7;
 }
 
-bool takenName(const std::string& fileName, const TProfile* except) {
+using ProfileRows = std::vector<std::shared_ptr<TProfile>>;
+
+// `pending`: entries of an index being read, not listed yet.
+bool takenName(const std::string& fileName, const TProfile* except, const ProfileRows* pending) {
   const std::string folded = plat::lowerAscii(fileName);
   for (const auto& p : TProfileManager::listaProfili)
     if (p && p.get() != except && plat::lowerAscii(p->fileName) == folded) return true;
-  return plat::fileType(profilesFolder() + "/" + fileName) != plat::kNoFile;
+  if (pending)
+    for (const auto& p : *pending)
+      if (p && p.get() != except && plat::lowerAscii(p->fileName) == folded) return true;
+  return plat::entryType(profilesFolder() + "/" + fileName) != plat::kNoFile;
 }
 
-std::string uniqueFileName(const std::string& name, const TProfile* except) {
+std::string uniqueFileName(const std::string& name, const TProfile* except,
+                           const ProfileRows* pending = nullptr) {
   std::string base;
   for (const char32_t c : plat::utf8Decode(name))
     plat::utf8Append(base, letterOrDigit(c) || c == ' ' || c == '-' || c == '_' ? c : U'_');
   if (base.empty()) base = "profile";
   std::string candidate = base + kSuffix;
-  for (int n = 2; takenName(candidate, except); ++n)
+  for (int n = 2; takenName(candidate, except, pending); ++n)
     candidate = base + "-" + std::to_string(n) + kSuffix;
   return candidate;
 }
@@ -98,9 +105,16 @@ bool sharedFile(const TProfile& profile) {
 }  // namespace
 
 bool bezpiecznaNazwaPliku(const std::string& fileName) {
-  return !fileName.empty() && fileName.find('/') == std::string::npos &&
-         fileName.find('\\') == std::string::npos && fileName.find("..") == std::string::npos &&
-         fileName[0] != '.';
+  // Ending in ".prof" keeps out the index, kept copies ("Ann.prof.bad") and temporaries
+  // ("Ann.prof.tmp-..."); a file system that ignores case may hold "Ann.PROF".
+  const std::size_t n = std::char_traits<char>::length(kSuffix);
+  if (fileName.size() <= n || plat::lowerAscii(fileName.substr(fileName.size() - n)) != kSuffix)
+    return false;
+  if (fileName[0] == '.' || fileName.find("..") != std::string::npos) return false;
+  return std::none_of(fileName.begin(), fileName.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f || c == '/' || c == '\\';
+  });
 }
 
 std::string nazwaPliku(const std::string& name) { return uniqueFileName(name, nullptr); }
@@ -155,9 +169,11 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path) {
       continue;
     }
     if (!bezpiecznaNazwaPliku(p->fileName)) {
-      const std::string safe = uniqueFileName(p->name, p.get());
-      in.problem("profile", key, "names a file outside the profiles folder (\"" + p->fileName +
-                                     "\")", "\"" + safe + "\"");
+      // The index itself, a kept copy, a temporary or a path elsewhere: saving there would
+      // write over something else. The profile gets a save name of its own.
+      const std::string safe = uniqueFileName(p->name, p.get(), &out.list);
+      in.problem("profile", key, "names a file that is no saved game (\"" + p->fileName + "\")",
+                 "\"" + safe + "\"");
       p->fileName = safe;
     }
     if (static_cast<float>(i) == chosenExact && chosen == i)
@@ -165,6 +181,17 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path) {
     out.list.push_back(p);
   }
   return out;
+}
+
+// The saves in the profiles folder, by name.
+std::vector<std::string> saveFilesPresent() {
+  const std::size_t n = std::char_traits<char>::length(kSuffix);
+  std::vector<std::string> saves;
+  for (const auto& file : plat::listFiles(profilesFolder()))
+    if (file.size() > n && file.compare(file.size() - n, n, kSuffix) == 0 &&
+        bezpiecznaNazwaPliku(file))
+      saves.push_back(file);
+  return saves;
 }
 
 // A text file read whole; false when it cannot be.
@@ -179,17 +206,25 @@ bool readIndexFile(const std::string& path, std::string& bytes, TSCFilePtr& file
 
 int TProfileManager::wczytajProfile() {
   const std::string path = indexPath();
-  if (plat::fileType(path) == plat::kNoFile) stworzProfile();
+  const bool missing = plat::fileType(path) == plat::kNoFile;
+  if (missing) stworzProfile();
   actProfile.reset();
   wybrany = 0;
   auto file = CreateTSCFile();
   std::string bytes;
   const bool read = readIndexFile(path, bytes, file);
   if (!read || file->lastLoadErrors() > 0) {
-    rebuildFromSaves(file, read ? &bytes : nullptr);
+    rebuildFromSaves(file, read ? &bytes : nullptr, "cannot be read whole");
     return 0;
   }
   const IndexEntries entries = indexEntries(file, path);
+  // Empty, a mark alone, a misspelt group: an index that names nothing while saves stand
+  // beside it would hide every profile.
+  if (entries.list.empty() && !saveFilesPresent().empty()) {
+    rebuildFromSaves(CreateTSCFile(), missing ? nullptr : &bytes,
+                     missing ? "is missing" : "lists no profile while saved games stand beside it");
+    return 0;
+  }
   for (const auto& p : entries.list) listaProfili.push_back(p);
   choose(entries.chosen < 0 ? nullptr : entries.list[static_cast<std::size_t>(entries.chosen)]);
   return 0;
@@ -212,18 +247,15 @@ void TProfileManager::choose(const std::shared_ptr<TProfile>& entry) {
 // An index that cannot be read whole is kept as a copy and the list made again from the
 // saves present. Each keeps the name and the choice the index still holds (or a copy kept
 // of an earlier index), else its file's name.
-void TProfileManager::rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes) {
+void TProfileManager::rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes,
+                                       const std::string& reason) {
   const std::string path = indexPath();
   const std::string kept = bytes ? saveio::keepCopy(path, *bytes) : std::string();
-  plat::print(path + ": cannot be read whole; " +
+  plat::print(path + ": " + reason + "; " +
               (kept.empty() ? std::string("no copy kept") : "kept as " + kept) +
               ", the list is made from the saves");
   const std::size_t n = std::string(kSuffix).size();
-  std::vector<std::string> saves;
-  for (const auto& file : plat::listFiles(profilesFolder()))
-    if (file.size() > n && file.compare(file.size() - n, n, kSuffix) == 0 &&
-        bezpiecznaNazwaPliku(file))
-      saves.push_back(file);
+  const std::vector<std::string> saves = saveFilesPresent();
   const auto isSave = [&saves](const std::string& file) {
     return std::find(saves.begin(), saves.end(), file) != saves.end();
   };

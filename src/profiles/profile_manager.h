@@ -100,7 +100,10 @@ class TProfileManager {
   void saveIndex();
   // Tells the player when the current profile's game could not be read whole.
   void reportReadFault();
-  void rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes);
+  // Makes the list from the saves present, keeping what `damaged` still names; `bytes`, the
+  // index as it stood, is kept as a copy; `reason` goes on the printed line.
+  void rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes,
+                        const std::string& reason);
   // Makes a copy of the listed entry the current profile and marks its position.
   void choose(const std::shared_ptr<TProfile>& entry);
 };
@@ -118,5 +121,6 @@ int sprawdzRodzine();
 // "profile" when nothing is left, made unique against the list (ignoring case) and the
 // files present ("-2", "-3", ...), then ".prof".
 std::string nazwaPliku(const std::string& name);
-// True for a save name that stays inside the profiles folder.
+// True for a name of the form saves have: "<name>.prof" inside the profiles folder, never
+// the index, a kept copy, a temporary, a hidden name or one holding a path separator.
 bool bezpiecznaNazwaPliku(const std::string& fileName);

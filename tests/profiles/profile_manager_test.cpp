@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "foundation/windows/modal_loop.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/textfile.h"
 #include "profile_fixture.h"
+#include "profiles/save_io.h"
 #include "support/save_fault.h"
 #include "support/temp_dir.h"
 #include "town/znajomosc.h"
@@ -232,6 +237,135 @@ TEST_F(ProfileIndexTest, ARebuiltIndexKeepsTheNamesAndTheChoiceItStillHolds) {
   EXPECT_EQ(manager->wybrany, 0);
   EXPECT_EQ(testutil::readFile(TProfileManager::indexPath() + ".bad"), damaged);
   EXPECT_EQ(testutil::readFile(TProfileManager::indexPath() + ".bad.1"), junk);
+}
+
+// An index that names no profile while saves stand beside it would hide them all: it is
+// kept as a copy and the list made from the saves. Without saves such an index stands.
+TEST_F(ProfileIndexTest, AnIndexNamingNoProfileBesideSavesIsKeptAndRebuilt) {
+  const std::string path = TProfileManager::indexPath();
+  const std::string rebuilt =
+      "profile{\n\tilosc=2.00000000\n\twybrany=0.00000000\n\tprofil1=\"Ann.prof\",\"Ann\"\n"
+      "\tprofil2=\"Bob.prof\",\"Bob\"\n}\n";
+  const std::string why = ": lists no profile while saved games stand beside it; ";
+  struct Case {
+    const char* what;
+    std::optional<std::string> index;  // none: no index at all
+    bool saves;
+    std::vector<std::string> names;
+    std::string line;  // "" for none
+  } cases[] = {
+      {"empty", "", true, {"Ann=Ann.prof", "Bob=Bob.prof"}, why},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", true, {"Ann=Ann.prof", "Bob=Bob.prof"}, why},
+      {"a misspelt group", "profiles{\n\tilosc=1\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Annie\"\n}\n",
+       true, {"Ann=Ann.prof", "Bob=Bob.prof"}, why},
+      {"no entries", "profile{\n\tilosc=0\n\twybrany=0\n}\n", true,
+       {"Ann=Ann.prof", "Bob=Bob.prof"}, why},
+      {"an entry without a file", "profile{\n\tilosc=1\n\twybrany=1\n\tprofil1=\"\",\"Ann\"\n}\n",
+       true, {"Ann=Ann.prof", "Bob=Bob.prof"}, why},
+      {"missing", std::nullopt, true, {"Ann=Ann.prof", "Bob=Bob.prof"}, ": is missing; "},
+      {"empty, no saves", "", false, {}, ""},
+      {"a misspelt group, no saves", "profiles{\n\tilosc=0\n}\n", false, {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    TProfileManager::listaProfili.clear();
+    printed.clear();
+    // Neither a copy kept nor a note is a save.
+    testutil::writeFile(saveFile("Cid.prof.bad"), "kept");
+    testutil::writeFile(saveFile("notes.txt"), "x");
+    if (c.saves)
+      for (const char* f : {"Ann.prof", "Bob.prof"})
+        testutil::writeFile(saveFile(f), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+    if (c.index) testutil::writeFile(path, *c.index);
+    manager->wczytajProfile();
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(manager->actProfile, nullptr);
+    const bool copied = !c.line.empty() && c.index.has_value();
+    if (copied) {
+      EXPECT_EQ(testutil::readFile(path + ".bad"), *c.index);
+      EXPECT_TRUE(printedLine(path + c.line + "kept as profile.tsc.bad, the list is made from the saves"));
+    } else {
+      EXPECT_EQ(plat::entryType(path + ".bad"), plat::kNoFile);
+    }
+    if (c.line.empty()) {
+      EXPECT_EQ(index(), *c.index);
+      EXPECT_FALSE(printedStart(path + ":"));
+      continue;
+    }
+    if (!copied) {
+      EXPECT_TRUE(printedLine(path + c.line + "no copy kept, the list is made from the saves"));
+    }
+    EXPECT_EQ(index(), rebuilt);
+    // The next start reads the rebuilt index as it stands: nothing more is kept.
+    TProfileManager::listaProfili.clear();
+    manager->wczytajProfile();
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(saveio::keptCopies(path).size(), copied ? 1u : 0u);
+  }
+}
+
+// Only names of the form saves have are taken from the index. Any other gets a save name of
+// its own, with a line, so saving the profile never writes over the index, a kept copy, a
+// temporary or a file elsewhere.
+TEST_F(ProfileIndexTest, AnIndexEntryThatNamesNoSaveGetsASaveNameOfItsOwn) {
+  struct Case {
+    const char* file;
+    const char* name;
+    const char* given;  // the entry's save name once read
+  } cases[] = {
+      {"Ann.prof", "Ann", "Ann.prof"},
+      {"profile.tsc", "Idx", "Idx.prof"},
+      {"Ann.prof.bad", "Copy", "Copy.prof"},
+      // Two refused entries with one name do not share a save.
+      {"Ann.prof.bad.3", "Copy", "Copy-2.prof"},
+      {"Ann.prof.tmp-a1B2c3", "Tmp", "Tmp.prof"},
+      {"Ann.prof.tmp", "Old", "Old.prof"},
+      {"../x.prof", "Up", "Up.prof"},
+      {"a\\\\b.prof", "Back", "Back.prof"},
+      {".prof", "Dot", "Dot.prof"},
+      {".hidden.prof", "Hid", "Hid.prof"},
+      {"Ann", "Bare", "Bare.prof"},
+      {"Ann\tB.prof", "Tab", "Tab.prof"},
+      // Names that earlier builds gave from the display name as typed stay.
+      {"Mr. Ed.prof", "Mr. Ed", "Mr. Ed.prof"},
+      {"Zo\xC3\xAB's farm.prof", "Zo\xC3\xAB's farm", "Zo\xC3\xAB's farm.prof"},
+      {"Bo.PROF", "Bo", "Bo.PROF"},
+  };
+  const std::string profile = "Profile{\n\trodzaj=\"pelny\"\n\tKonto=125000\n}\n";
+  testutil::writeFile(saveFile("Ann.prof"), profile);
+  testutil::writeFile(saveFile("Ann.prof.bad"), "kept");
+  testutil::writeFile(saveFile("Ann.prof.bad.3"), "kept 3");
+  std::string body = "\tilosc=" + std::to_string(std::size(cases)) + "\n\twybrany=0\n";
+  int i = 0;
+  for (const auto& c : cases)
+    body += "\tprofil" + std::to_string(++i) + "=\"" + c.file + "\",\"" + c.name + "\"\n";
+  // Written as the game writes text: Latin-1 while every character fits.
+  testutil::writeFile(TProfileManager::indexPath(), plat::encodeText("profile{\n" + body + "}\n"));
+  const std::string written = index();
+  manager->wczytajProfile();
+  std::vector<std::string> expected;
+  for (const auto& c : cases) expected.push_back(std::string(c.name) + "=" + c.given);
+  EXPECT_EQ(names(), expected);
+  i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string line = TProfileManager::indexPath() + ": profile::profil" +
+                             std::to_string(++i) + " names a file that is no saved game";
+    EXPECT_EQ(printedStart(line), std::string(c.file) != c.given);
+  }
+  // Saving each profile leaves the index, the copies and the first save as they were.
+  for (const auto& p : TProfileManager::listaProfili) {
+    if (p->fileName != "Ann.prof") {
+      EXPECT_EQ(p->SaveProfile("niePelny", ""), 0) << p->fileName;
+    }
+  }
+  EXPECT_EQ(index(), written);
+  EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), "kept");
+  EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad.3")), "kept 3");
+  EXPECT_EQ(testutil::readFile(saveFile("Ann.prof")), profile);
+  EXPECT_EQ(plat::entryType(myDocsFolder + "/x.prof"), plat::kNoFile);
 }
 
 TEST_F(ProfileIndexTest, AnIndexThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
