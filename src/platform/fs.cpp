@@ -324,4 +324,23 @@ LockResult lockForProcess(const std::string& path) {
   return LockResult::kTaken;
 }
 
+bool clearLockName(const std::string& path) {
+  const int folder = ::open(parentDir(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  int rc;
+  while ((rc = ::flock(folder, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  bool cleared = false;
+  struct stat st;
+  // Only the holders of the folder's lock remove anything here, and none a regular file.
+  if (rc == 0 && ::lstat(path.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode))
+      cleared = ::unlink(path.c_str()) == 0;
+    else if (S_ISDIR(st.st_mode))
+      cleared = ::rmdir(path.c_str()) == 0;
+  }
+  ::close(folder);
+  return cleared;
+}
+
 }  // namespace plat

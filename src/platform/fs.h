@@ -75,5 +75,10 @@ enum class LockResult { kTaken, kHeldElsewhere, kUnavailable };
 // a forked copy of this one) holds it; kUnavailable when the file cannot be opened or
 // locked.
 LockResult lockForProcess(const std::string& path);
+// Clears the name of a lock file of what keeps the file from standing there: a link (to
+// anything, or to nothing) or an empty folder. Done under a lock on the folder that holds
+// it, so games starting together never remove each other's lock file. True when something
+// was removed.
+bool clearLockName(const std::string& path);
 
 }  // namespace plat

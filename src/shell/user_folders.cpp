@@ -37,8 +37,23 @@ bool profileFileOfTheGame(const std::string& name) {
 
 std::string userFolderLockPath() { return myDocsFolder + kLockName; }
 
+std::string unprotectedSavesText(const std::string& lockPath) {
+  return "Saddlebrook Lustrine cannot lock " + lockPath +
+         ", so your saved games are not protected from a second game using them at the same "
+         "time. Run only one game at a time.";
+}
+
 bool claimUserFolder() {
-  switch (plat::lockForProcess(userFolderLockPath())) {
+  const std::string path = userFolderLockPath();
+  plat::LockResult result = plat::lockForProcess(path);
+  // A link or an empty folder at the name holds no lock: the lock file takes its place
+  // (or has just taken it, made by another game starting at the same moment).
+  if (result == plat::LockResult::kUnavailable) {
+    if (plat::clearLockName(path))
+      plat::print(path + ": was a link or an empty folder; replaced by the lock file");
+    result = plat::lockForProcess(path);
+  }
+  switch (result) {
     case plat::LockResult::kTaken:
       return true;
     case plat::LockResult::kHeldElsewhere:
@@ -48,7 +63,8 @@ bool claimUserFolder() {
     case plat::LockResult::kUnavailable:
       break;
   }
-  plat::print(userFolderLockPath() + ": cannot be locked; a second game would not be stopped");
+  plat::print(path + ": cannot be locked; a second game would not be stopped");
+  plat::messageBox(unprotectedSavesText(path));
   return false;
 }
 

@@ -20,9 +20,14 @@ int GetDataFolders();
 std::string userFolderLockPath();
 constexpr const char* kAlreadyRunningText =
     "Saddlebrook Lustrine is already running. Only one game at a time can use your saved games.";
-// Takes the lock for the rest of the process; true when taken. When another game holds it,
-// says so in a message box and ends the program with status 0, having touched no file.
-// False, with a line printed, when the lock cannot be had at all (the game goes on).
+// What the player is told when the lock cannot be had.
+std::string unprotectedSavesText(const std::string& lockPath);
+// Takes the lock for the rest of the process; true when taken. A link or an empty folder
+// at the lock's name is replaced by the lock file first. When another game holds it, says
+// so in a message box and ends the program with status 0, having touched no file. False
+// when the lock cannot be had at all (something else stands at its name): the game goes
+// on, with a line printed and the player told in a message box that saves are not
+// protected from a second game.
 bool claimUserFolder();
 // Removes the temporaries that saves killed or failed before their rename left beside the
 // game's own files of the per-user folder; how many. Only while the folder is claimed.

@@ -2,18 +2,25 @@
 // fresh temporary folder for each test.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/xml/options.h"
+#include "platform/app.h"
 #include "platform/fs.h"
 #include "shell/user_folders.h"
 #include "shell/ustawienia.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -274,6 +281,130 @@ TEST_F(UserFoldersTest, StartRemovesLeftoverTemporariesOfTheGamesOwnFiles) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(files, expected);
   for (const auto& name : kept) EXPECT_EQ(testutil::readFile(folder + name), "kept") << name;
+}
+
+// A link (dangling or not) or an empty folder at the lock's name gives way to the lock
+// file, which then keeps a second game on the folder out; what cannot give way stays, and
+// the player is told that saves are not protected.
+TEST_F(UserFoldersTest, TheLockFileTakesThePlaceOfALinkOrAnEmptyFolder) {
+  const std::string lock = folder + "/running.lock";
+  const std::string outside = tmp.path() + "/outside.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    bool taken;
+  } cases[] = {
+      {"nothing", [] {}, true},
+      {"a link to a file", [&] { ASSERT_EQ(symlink(outside.c_str(), lock.c_str()), 0); }, true},
+      {"a link to a folder", [&] { ASSERT_EQ(symlink(tmp.path().c_str(), lock.c_str()), 0); }, true},
+      {"a dangling link",
+       [&] { ASSERT_EQ(symlink((tmp.path() + "/nowhere").c_str(), lock.c_str()), 0); }, true},
+      {"an empty folder", [&] { ASSERT_TRUE(plat::createDir(lock)); }, true},
+      {"a folder holding a file", [&] { testutil::writeFile(lock + "/note", "n"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(plat::createDirs(folder + "/profiles"));
+    testutil::writeFile(outside, "outside");
+    c.make();
+    // The first game: tells what it was shown, then runs until killed.
+    int told[2], go[2];
+    ASSERT_EQ(pipe(told), 0);
+    ASSERT_EQ(pipe(go), 0);
+    std::fflush(nullptr);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+      close(told[0]);
+      close(go[1]);
+      std::string boxes;
+      plat::setMessageBoxHandler([&boxes](const std::string& text, bool) { boxes += text + "|"; });
+      GetDataFolders();
+      boxes += "\n";
+      (void)!write(told[1], boxes.data(), boxes.size());
+      char ch;
+      (void)!read(go[0], &ch, 1);
+      _exit(0);
+    }
+    close(told[1]);
+    close(go[0]);
+    std::string boxes;
+    char ch;
+    while (read(told[0], &ch, 1) == 1 && ch != '\n') boxes += ch;
+    close(told[0]);
+    const testutil::ChildResult second = testutil::runInChild([] {
+      plat::setMessageBoxHandler([](const std::string& text, bool) { plat::print("box: " + text); });
+      GetDataFolders();
+      return 7;
+    });
+    kill(first, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    close(go[1]);
+
+    EXPECT_EQ(testutil::readFile(outside), "outside");
+    if (c.taken) {
+      EXPECT_EQ(boxes, "");
+      EXPECT_EQ(plat::entryType(lock), plat::kFile);
+      EXPECT_EQ(second.status, 0);
+      EXPECT_EQ(second.out, std::string("box: ") + kAlreadyRunningText + "\n");
+    } else {
+      const std::string told = unprotectedSavesText(lock);
+      EXPECT_EQ(boxes, told + "|");
+      EXPECT_EQ(testutil::readFile(lock + "/note"), "n");
+      // Not stopped, but told as well.
+      EXPECT_EQ(second.status, 7);
+      EXPECT_NE(second.out.find("box: " + told + "\n"), std::string::npos) << second.out;
+    }
+  }
+}
+
+// Games started together on a folder whose lock's name is a link: one takes the folder, the
+// others are stopped as by a running game; none removes the lock file another has taken.
+TEST_F(UserFoldersTest, GamesStartedTogetherOverALinkLeaveOneRunning) {
+  ASSERT_TRUE(plat::createDirs(folder));
+  const std::string lock = folder + "/running.lock";
+  ASSERT_EQ(symlink((tmp.path() + "/nowhere").c_str(), lock.c_str()), 0);
+  constexpr int kGames = 6;
+  int told[2], go[2];
+  ASSERT_EQ(pipe(told), 0);
+  ASSERT_EQ(pipe(go), 0);
+  std::fflush(nullptr);
+  std::vector<pid_t> games;
+  for (int i = 0; i < kGames; ++i) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(told[0]);
+      close(go[1]);
+      char ch;
+      (void)!read(go[0], &ch, 1);  // all start at once, when the pipe closes
+      plat::setMessageBoxHandler([&told](const std::string& text, bool) {
+        (void)!write(told[1], text == kAlreadyRunningText ? "n" : "?", 1);
+        _exit(0);
+      });
+      myDocsFolder = folder;
+      if (claimUserFolder()) (void)!write(told[1], "y", 1);
+      for (;;) pause();  // runs until killed
+    }
+    games.push_back(pid);
+  }
+  close(told[1]);
+  close(go[0]);
+  close(go[1]);
+  std::string answers;
+  char ch;
+  while (answers.size() < static_cast<std::size_t>(kGames) && read(told[0], &ch, 1) == 1)
+    answers += ch;
+  close(told[0]);
+  for (const pid_t pid : games) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), 'y'), 1) << answers;
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), 'n'), kGames - 1) << answers;
+  EXPECT_EQ(plat::entryType(lock), plat::kFile);
 }
 
 TEST_F(UserFoldersTest, WithoutAFolderNothingIsWrittenAndDefaultsHold) {
