@@ -42,13 +42,14 @@ struct Box {
 
 Box boxOf(const TKucyk& k) { return {k.screenx, k.screeny}; }
 
-// Pixels of the box on the last frame shown that are not the grass's green.
+// Pixels of the box on the last frame shown that are not the grass's green. The box
+// reaches past the pony's ground point on both sides, whichever way it faces.
 int ponyPixels(const Box& b) {
   const auto pm = plat::grabPixmap(0, 0, 800, 600);
   if (!pm) return -1;
   int n = 0;
   for (int y = std::max(0, b.y - 55); y <= std::min(599, b.y + 5); ++y)
-    for (int x = std::max(0, b.x - 35); x <= std::min(799, b.x + 35); ++x) {
+    for (int x = std::max(0, b.x - 60); x <= std::min(799, b.x + 60); ++x) {
       const std::uint32_t p = pm->readPixel(x, y);
       const int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), bl = int(p & 0xff);
       n += !(g > r + 15 && g > bl + 15);
@@ -88,12 +89,12 @@ void parkFrame() {
   if (++frames > 3000) return;
   ++waited;
   switch (stage) {
-    case 0:  // the pony walks to the left, clear of the menu's window
+    case 0:  // the pony walks to the left, clear of the menu's window and of the trees
       if (park->fade != 0) {
         waited = 0;
         break;
       }
-      if (waited == 10) press(150, 250);
+      if (waited == 10) press(100, 400);
       if (waited == 11) release();
       if (waited > 20 && pony->akcja == "noaction") {
         waited = 0;
@@ -146,6 +147,9 @@ std::string playPark() {
     }
   if (!pony) return "no pony";
   for (auto& c : pony->Cechy) c = 100;
+  // A red coat: a green one would pass for grass.
+  pony->aktywnaTexturaBody = 8;
+  pony->updateTextury();
   centrujNaKucyka(pony);
   farmFrame();
   plat::test::mouseMove(pony->screenx, pony->screeny);
@@ -172,13 +176,14 @@ std::string playPark() {
 std::shared_ptr<TKucyk> A, B, seen;
 int menuScene = 0, leaveScene = 0;
 
-// A guest of the party whose box lies clear of both windows and of the bars.
+// A guest of the party whose box lies clear of both windows and of the bars, and whose
+// coat shows against the grass.
 std::shared_ptr<TKucyk> inTheClear() {
   for (const auto& k : wesele->Kucyki) {
     const Box b = boxOf(*k);
-    const bool onScreen = b.x > 40 && b.x < 760 && b.y > 100 && b.y < 490;
-    const bool clear = b.y + 5 < 160 || b.y - 55 > 380 || b.x + 35 < 205 || b.x - 35 > 555;
-    if (onScreen && clear) return k;
+    const bool onScreen = b.x > 60 && b.x < 740 && b.y > 100 && b.y < 490;
+    const bool clear = b.y + 5 < 160 || b.y - 55 > 380 || b.x + 60 < 205 || b.x - 60 > 555;
+    if (onScreen && clear && ponyPixels(b) >= 300) return k;
   }
   return nullptr;
 }
