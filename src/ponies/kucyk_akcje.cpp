@@ -1,7 +1,10 @@
 // Action states and the main actions: ending a walk, releasing the target, dropping the
 // tasks, walking a route, racing, standing up, coming home and the checks they use.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 #include "contests/wyscigi.h"
 #include "economy/obiekt.h"
@@ -29,6 +32,15 @@ using namespace ponydetail;
 namespace {
 
 int sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// Walks whose end starts something at the goal: eating, collecting, harvesting, hopscotch,
+// care, a bed, a talk and the kiosk.
+bool marszDoCelu(const std::string& a2) {
+  static constexpr std::string_view kWalks[] = {
+      "idzieJesc", "idzieZbierac",    "idzieZbieracPoletko", "idzieDoKlas",  "idzieDoSpeciala",
+      "idzieSpac", "idzieOdpoczywac", "idzieRozmawiac",      "idzieDoKiosku"};
+  return std::find(std::begin(kWalks), std::end(kWalks), a2) != std::end(kWalks);
+}
 
 // "<name> <text of powrotKucyka>" in a message window over the place's scene.
 void welcomeHome(TKucyk& pony, const std::string& place) {
@@ -165,11 +177,20 @@ int TKucyk::sprawdzCzyNieMaKucowNaDrodze() {
     if (lokalizacja == "PARK" && k->numerMiejsca != numerMiejsca) continue;
     const float dx = x - k->x, dz = z - k->z;
     if (std::sqrt(dx * dx + dz * dz) < 130) {
-      // The kiosk opens only at its counter: a pony standing by it does not end that walk.
-      if (akcja2 == "idzieDoKiosku")
-        trasaWokol(*this, trunc32(cdxp), trunc32(cdyp));
-      else
+      if (!marszDoCelu(akcja2)) {
         trasa(*this, trunc32(cdxp), trunc32(cdyp));
+        break;
+      }
+      // A pony standing by the way does not end a walk whose end starts something.
+      if (!trasaWokol(*this, trunc32(cdxp), trunc32(cdyp)) && akcja == "noaction") {
+        // No way there at all. Eating would start here and a talk would wait for ever:
+        // those orders lapse. The other walks judge where they ended themselves.
+        if (akcja2 == "idzieJesc") akcja2 = "noaction";
+        if (akcja2 == "idzieRozmawiac") {
+          akcja2 = "noaction";
+          odblokujPrzedmiot();
+        }
+      }
       break;
     }
   }

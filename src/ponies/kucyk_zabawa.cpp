@@ -36,8 +36,15 @@ int TKucyk::AKCJA_2_idzieDoKlas() {
     akcja2 = "noaction";
     return 0;
   }
-  if (akcja == "noaction" && std::abs(spot->x - mapx) < 50 && std::abs(spot->y - mapy) < 50)
+  if (akcja != "noaction") return 0;
+  if (std::abs(spot->x - mapx) < 50 && std::abs(spot->y - mapy) < 50) {
     akcja2 = "obracaDoKlas";
+    return 0;
+  }
+  // The walk stopped away from the spot (no way left there): the order lapses and the spot
+  // is free again rather than the pony waiting for ever.
+  akcja2 = "noaction";
+  odblokujPrzedmiot();
   return 0;
 }
 
