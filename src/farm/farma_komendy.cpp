@@ -176,7 +176,12 @@ int TFarma::kucykRozmawiaj(const std::shared_ptr<TKucyk>& inny) {
   k->akcja2 = "idzieRozmawiac";
   const int c = (inny->screenx + 128 * ox + osx) / rz;
   const int r = (inny->screeny + 128 * oy + osy) / rz;
-  const auto cell = najblizszyMozliwy(c, r, 3);
+  // Not a cell of the partner's own footprint: the route search keeps those blocked, so a
+  // walk there would be refused before it began.
+  const auto cell = najblizszyMozliwy(c, r, 3, 3, [this, c, r](int cx, int cy) {
+    const bool podPartnerem = cx >= c - 1 && cx <= c + 1 && cy >= r - 1 && cy <= r + 2;
+    return !podPartnerem && wolnaKomorka(*this, cx, cy);
+  });
   if (!cell) return 0;
   idzDoKomorki(*this, k, cell->x * rz, cell->y * rz);
   inny->akcja2 = "czekaNaRozmowe";

@@ -530,6 +530,28 @@ TEST_F(ClickTest, TalkStartsAtOnceUpToTwoHundredAndTheWaitingPartnerLetsGoOfItsB
   EXPECT_EQ(bed->uzywany, 0);
 }
 
+// Wherever around the partner the walk's cell is drawn, it is never one the partner itself
+// stands on, so the walk is never refused.
+TEST_F(ClickTest, ATalkFromAfarAlwaysSetsTheWalkerOnItsWay) {
+  const auto kept = plat::randState();
+  auto a = at(150, 450);
+  auto b = at(650, 150);
+  farm->kucyk = a;
+  for (int seed = 0; seed < 100; ++seed) {
+    plat::seedRandom(seed);
+    for (auto* k : {a.get(), b.get()}) {
+      k->akcja = k->akcja2 = "noaction";
+      k->path.clear();
+    }
+    farm->kucykRozmawiaj(b);
+    EXPECT_EQ(a->akcja, "goto") << "seed " << seed << " cell " << int(a->cdx) / 15 << ","
+                                << int(a->cdy) / 15;
+    EXPECT_EQ(b->akcja2, "czekaNaRozmowe") << "seed " << seed;
+  }
+  EXPECT_EQ(nopes(), 0);
+  plat::setRandState(kept);
+}
+
 TEST_F(ClickTest, BrokenStationIsRepairedForFiftyOrThePlayerIsToldWhy) {
   farm->kucyk = at(300, 300);
   equipment(3, "PRYSZNIC");
