@@ -2,6 +2,8 @@
 // collectables, scrolling, next/previous pony, clouds and rockets.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "economy/artykuly.h"
 #include "economy/konstrukt.h"
 #include "economy/zakupy.h"
@@ -528,6 +530,37 @@ TEST_F(ClickTest, TalkStartsAtOnceUpToTwoHundredAndTheWaitingPartnerLetsGoOfItsB
   EXPECT_EQ(b->akcja2, "czekaNaRozmowe");
   EXPECT_EQ(b->dPrzedmiot.as<TKucyk>(), a);
   EXPECT_EQ(bed->uzywany, 0);
+}
+
+// The walker stops where the talk begins, a little under 260 from its partner, and neither
+// pony moves while they talk; the partner never leaves its place.
+TEST_F(ClickTest, AWalkerStopsShortOfItsPartnerWhenTheTalkBegins) {
+  // Across the farm on both axes.
+  auto a = at(150, 450);
+  auto b = at(650, 150);
+  const float bx = b->x, bz = b->z;
+  farm->kucyk = a;
+  farm->kucykRozmawiaj(b);
+  ASSERT_EQ(a->akcja, "goto");
+  float atStart = -1;
+  for (int f = 0; f < 600 && atStart < 0; ++f) {
+    a->Update("");
+    b->Update("");
+    if (a->akcja2 != "idzieRozmawiac") atStart = std::hypot(a->x - b->x, a->z - b->z);
+  }
+  EXPECT_GT(atStart, 200);
+  EXPECT_LT(atStart, 260);
+  // What the talk panel starts when a subject is chosen.
+  a->rozpocznijRozmowe(30, "1");
+  b->rozpocznijRozmowe(30, "1");
+  for (int f = 0; f < 120; ++f) {
+    a->Update("");
+    b->Update("");
+  }
+  EXPECT_EQ(a->akcja2, "rozmawia");
+  EXPECT_FLOAT_EQ(std::hypot(a->x - b->x, a->z - b->z), atStart);
+  EXPECT_EQ(b->x, bx);
+  EXPECT_EQ(b->z, bz);
 }
 
 // Wherever around the partner the walk's cell is drawn, it is never one the partner itself
