@@ -13,8 +13,8 @@
 
 #include "farm/farma.h"
 #include "farm/maski.h"
-#include "park/wesele.h"
 #include "foundation/gfx/deltatime.h"
+#include "park/wesele.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/trasa.h"
@@ -95,15 +95,16 @@ void BM_FarmRouteSearchUnreachable(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmRouteSearchUnreachable)->Unit(benchmark::kMillisecond);
 
-enum Scene { kIdle, kApart, kNarrow, kNarrowOpenEdges, kWedding };
+enum Scene { kIdle, kApart, kNarrow, kNarrowOpenEdges, kWedding, kNarrowErrands };
 
 void frames(benchmark::State& state, Scene scene) {
   setUpWorld();
   const int n = int(state.range(0));
   std::vector<std::shared_ptr<TKucyk>> ponies;
-  const bool narrow = scene == kNarrow || scene == kNarrowOpenEdges;
+  const bool narrow = scene == kNarrow || scene == kNarrowOpenEdges || scene == kNarrowErrands;
   // The largest farm's border: 35 tiles a side.
-  if (scene == kNarrow) maski::obramuj(farma->VA, 35 * 128 / 15, 35 * 128 / 15);
+  if (scene == kNarrow || scene == kNarrowErrands)
+    maski::obramuj(farma->VA, 35 * 128 / 15, 35 * 128 / 15);
   if (narrow)  // a wall across x = 390 with one gap at y = 300
     for (int y = 0; y < 300; ++y)
       if (y != 20) farma->VA[26][y] = -1;
@@ -131,6 +132,9 @@ void frames(benchmark::State& state, Scene scene) {
       trasa(k, 34 * 15 + (i % 4) * 45, 12 * 15 + (i % 8) * 35);
     else if (narrow)
       trasa(k, 700 - (i % 3) * 30, 100 + (i % 10) * 40);
+    // Walks to collect something: a pony in the way is walked past.
+    if (scene == kNarrowErrands)
+      k->akcja2 = "idzieZbierac";
     else if (scene == kApart)  // back and forth within its own lane, 60 px long
       trasa(k, k->mapx % 130 < 70 ? k->mapx + 60 : k->mapx - 60, k->mapy);
   };
@@ -165,9 +169,11 @@ void BM_UpdateAllIdle(benchmark::State& state) { frames(state, kIdle); }
 void BM_UpdateAllWalkingApart(benchmark::State& state) { frames(state, kApart); }
 void BM_UpdateAllNarrowSpot(benchmark::State& state) { frames(state, kNarrow); }
 void BM_UpdateAllNarrowSpotOpenEdges(benchmark::State& state) { frames(state, kNarrowOpenEdges); }
+void BM_UpdateAllNarrowSpotErrands(benchmark::State& state) { frames(state, kNarrowErrands); }
 BENCHMARK(BM_UpdateAllIdle)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAllWalkingApart)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAllNarrowSpot)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateAllNarrowSpotErrands)->Arg(12)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 void BM_UpdateAllWeddingGate(benchmark::State& state) { frames(state, kWedding); }
 BENCHMARK(BM_UpdateAllWeddingGate)->Arg(5)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAllNarrowSpotOpenEdges)
