@@ -185,10 +185,10 @@ int TKucyk::sprawdzCzyNieMaKucowNaDrodze() {
       if (!trasaWokol(*this, trunc32(cdxp), trunc32(cdyp)) && akcja == "noaction") {
         // No way there at all. Eating would start here and a talk would wait for ever:
         // those orders lapse. The other walks judge where they ended themselves.
-        if (akcja2 == "idzieJesc") akcja2 = "noaction";
-        if (akcja2 == "idzieRozmawiac") {
+        if (akcja2 == "idzieJesc" || akcja2 == "idzieRozmawiac") {
           akcja2 = "noaction";
-          odblokujPrzedmiot();
+          // The trough is not ours until the food is chosen: its mark stays as it is.
+          dPrzedmiot.reset();
         }
       }
       break;

@@ -100,11 +100,13 @@ class ErrandWalkTest : public FarmTest {
   }
 
   // The orders, each sending the selected pony to a goal near (kSpotX, kSpotY). `arrived`
-  // tells the action the walk's end starts has begun.
+  // tells the action the walk's end starts has begun; `letsGo`, that a lapsed order drops
+  // its target (the others keep it until the pony's next order).
   struct Errand {
     const char* name;
     std::function<void(ErrandWalkTest&)> order;
     std::function<bool(const ErrandWalkTest&, const TKucyk&)> arrived;
+    bool letsGo = false;
   };
   static std::vector<Errand> errands() {
     return {
@@ -119,7 +121,7 @@ class ErrandWalkTest : public FarmTest {
            mouse->obj = t.place(t.farm->konstrukcje, 1, kSpotX, kSpotY - 35);
            t.farm->kucykJesc();
          },
-         [](const ErrandWalkTest& t, const TKucyk&) { return t.food->opened > 0; }},
+         [](const ErrandWalkTest& t, const TKucyk&) { return t.food->opened > 0; }, true},
         {"collecting an item",
          [](ErrandWalkTest& t) {
            t.farm->kucykZbieraj(t.place(t.farm->listaKolektorow, 4, kSpotX, kSpotY + 10));
@@ -144,7 +146,7 @@ class ErrandWalkTest : public FarmTest {
            spot->y = kSpotY + 40;
            t.farm->kucykBawSieWKlasy(spot);
          },
-         [](const ErrandWalkTest&, const TKucyk& k) { return k.akcja2 == "obracaDoKlas"; }},
+         [](const ErrandWalkTest&, const TKucyk& k) { return k.akcja2 == "obracaDoKlas"; }, true},
         {"the shower",
          [](ErrandWalkTest& t) {
            auto rec = t.equipment(3, "PRYSZNIC");
@@ -177,7 +179,7 @@ class ErrandWalkTest : public FarmTest {
            for (int again = 0; again < 50 && t.farm->kucyk->akcja != "goto"; ++again)
              t.farm->kucykRozmawiaj(t.partner);
          },
-         [](const ErrandWalkTest& t, const TKucyk&) { return t.talk->opened > 0; }},
+         [](const ErrandWalkTest& t, const TKucyk&) { return t.talk->opened > 0; }, true},
     };
   }
   void bed() {
@@ -272,9 +274,11 @@ TEST_F(ErrandWalkTest, WithNoWayLeftTheOrderLapsesInsteadOfStartingAwayOrWaiting
     if (partner) {
       EXPECT_EQ(partner->akcja2, "noaction") << "the partner does not wait for ever";
     }
+    if (e.letsGo) {
+      EXPECT_FALSE(walker->dPrzedmiot);
+    }
     if (auto spot = target.as<TKlasy>()) {
       EXPECT_EQ(spot->uzywany, 0) << "the hopscotch is free again";
-      EXPECT_FALSE(walker->dPrzedmiot);
     }
   }
 }
