@@ -174,10 +174,7 @@ class ErrandWalkTest : public FarmTest {
         {"talking to a pony beyond the fence",
          [](ErrandWalkTest& t) {
            t.partner = t.at(kSpotX + 60, kSpotY, 1);
-           // The order draws a cell by the partner; one the partner itself stands on gets no
-           // route, and the player would ask again.
-           for (int again = 0; again < 50 && t.farm->kucyk->akcja != "goto"; ++again)
-             t.farm->kucykRozmawiaj(t.partner);
+           t.farm->kucykRozmawiaj(t.partner);
          },
          [](const ErrandWalkTest& t, const TKucyk&) { return t.talk->opened > 0; }, true},
     };
