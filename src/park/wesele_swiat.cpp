@@ -38,6 +38,12 @@ bool weseleSwiatWPoblizu(const TKucyk& k, int mx, int my) {
   return k.screenx - 30 < mx && mx < k.screenx + 30 && k.screeny - 30 < my && my < k.screeny + 30;
 }
 
+// A cell of the grid a pony may stand on; cells off the grid are never read.
+bool weseleSwiatWolna(const TWesele& w, int cx, int cy) {
+  return cx >= 0 && cy >= 0 && cx <= kWeseleSwiatLast && cy <= kWeseleSwiatLast &&
+         wolnyWezel(w.VA[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)]) == 1;
+}
+
 void zapamietajFarme(TKucyk& k) {
   k.xPom = k.x;
   k.yPom = k.y;
@@ -181,10 +187,8 @@ int TWesele::kucykIdz(const std::shared_ptr<TKucyk>& pony, int x, int y) {
 
 std::shared_ptr<TWspolrzedne> TWesele::najblizszyMozliwy(int x, int y) {
   // Bounded by the clock; cells off the grid are never taken.
-  return TFarma::najblizszyMozliwy(x, y, 3, 3, [this](int cx, int cy) {
-    return cx >= 0 && cy >= 0 && cx <= kWeseleSwiatLast && cy <= kWeseleSwiatLast &&
-           wolnyWezel(VA[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)]) == 1;
-  });
+  return TFarma::najblizszyMozliwy(
+      x, y, 3, 3, [this](int cx, int cy) { return weseleSwiatWolna(*this, cx, cy); });
 }
 
 int TWesele::kucykRozmawiaj(const std::shared_ptr<TKucyk>& partner) {
@@ -202,7 +206,12 @@ int TWesele::kucykRozmawiaj(const std::shared_ptr<TKucyk>& partner) {
   }
   const int cx = (partner->screenx + 128 * ox + osx) / rz;
   const int cy = (partner->screeny + 128 * oy + osy) / rz;
-  const auto cell = najblizszyMozliwy(cx, cy);
+  // Not a cell of the partner's own footprint: the route search keeps those blocked, so a
+  // walk there would be refused before it began.
+  const auto cell = TFarma::najblizszyMozliwy(cx, cy, 3, 3, [this, cx, cy](int x, int y) {
+    const bool podPartnerem = x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 2;
+    return !podPartnerem && weseleSwiatWolna(*this, x, y);
+  });
   if (!cell) {
     // Nowhere to stand beside the partner: the talk does not start.
     s->akcja = "noaction";

@@ -5,7 +5,9 @@
 #include "engine3d/pivot.h"
 #include "foundation/gfx/sparks.h"
 #include "foundation/route/cel_trasy.h"
+#include "foundation/sound/global_snd.h"
 #include "platform/random.h"
+#include "ponies/trasa.h"
 #include "wesele_fixture.h"
 
 namespace weseletest {
@@ -372,6 +374,37 @@ TEST_F(WeseleSwiatTest, ATalkWithNowhereToStandBesideThePartnerDoesNotStart) {
   EXPECT_EQ(q->akcja2, "noaction");
   EXPECT_FALSE(s->dPrzedmiot);
   EXPECT_FALSE(q->dPrzedmiot);
+}
+
+// Wherever around the partner the walk's cell is drawn, it is never one the partner itself
+// stands on, so the walk is never refused.
+TEST_F(WeseleSwiatTest, ATalkFromAfarAlwaysSetsTheWalkerOnItsWay) {
+  const auto kept = plat::randState();
+  const auto keptSnd = globalSnd;
+  const auto keptWatcher = TGlobalSnd::playWatcher;
+  globalSnd = std::make_shared<TGlobalSnd>();
+  int nopes = 0;
+  TGlobalSnd::playWatcher = [&nopes](int slot) { nopes += slot >= 18 && slot <= 21; };
+  auto s = gosc(150, 450), q = gosc(650, 150);
+  w->kucyk = s;
+  for (int seed = 0; seed < 100; ++seed) {
+    plat::seedRandom(seed);
+    for (auto* k : {s.get(), q.get()}) {
+      k->akcja = k->akcja2 = "noaction";
+      k->path.clear();
+    }
+    trasyNowaKlatka();
+    w->kucykRozmawiaj(q);
+    for (int frame = 0; frame < 10 && trasyOczekujace() > 0; ++frame) trasyNowaKlatka();
+    EXPECT_EQ(s->akcja, "goto") << "seed " << seed << " cell " << int(s->cdx) / 15 << ","
+                                << int(s->cdy) / 15;
+    EXPECT_EQ(q->akcja2, "czekaNaRozmowe") << "seed " << seed;
+  }
+  EXPECT_EQ(nopes, 0);
+  trasyPorzuc();
+  TGlobalSnd::playWatcher = keptWatcher;
+  globalSnd = keptSnd;
+  plat::setRandState(kept);
 }
 
 TEST_F(WeseleSwiatTest, ARightClickDropsTheSelectionOnlyWhileThePartyPlays) {
