@@ -77,7 +77,12 @@ int TGameMenu::draw() {
   for (const auto& k : listaKucykow)
     if (k && k->lokalizacja == miejsce && zBuffer)
       zBuffer->addObject(2, k, k->screenx, k->screeny, 0);
-  if (miejsce == "FARMA" || miejsce == "PARK" || miejsce == "WESELE")
+  // The scene as its own loop draws it, the top bar included.
+  if (miejsce == "PARK" && park)
+    park->draw(1);
+  else if (miejsce == "WESELE" && wesele)
+    wesele->draw(1);
+  else if (miejsce == "FARMA")
     places::draw(miejsce, places::Window::Question);
   Use2D();
   plat::setAlpha(fade);

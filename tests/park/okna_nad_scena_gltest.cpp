@@ -1,8 +1,8 @@
 // Windows over the park and the wedding party after the real start-up: behind the in-game
 // menu and the party's leave question the scene keeps its ponies. A pony's box is read on
 // the last frame of the scene and again while the window stands open; the pony's own
-// colours (whatever is not grass) must still be there. Each scene runs in a process of its
-// own.
+// colours (whatever is not grass) must still be there, and the in-game menu keeps the top
+// bar the scene drew. Each scene runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +57,19 @@ int ponyPixels(const Box& b) {
   return n;
 }
 
+// The top bar's strip of the last frame shown.
+std::shared_ptr<plat::Pixmap> barStrip() { return plat::grabPixmap(0, 0, 800, 26); }
+
+// The strip behind the window is the scene's own: nine pixels in ten as they were.
+std::string sameBar(const std::shared_ptr<plat::Pixmap>& scene) {
+  const auto now = barStrip();
+  if (!scene || !now) return "no picture";
+  int same = 0;
+  for (int y = 0; y < 26; ++y)
+    for (int x = 0; x < 800; ++x) same += scene->readPixel(x, y) == now->readPixel(x, y);
+  return std::to_string(same * 10 >= 800 * 26 * 9);
+}
+
 // The pony seen in the scene is still seen behind the window.
 std::string kept(int scene, int window) {
   return std::to_string(scene >= 300 && window * 5 >= scene * 4);
@@ -73,6 +86,7 @@ void release() { plat::test::mouseButton(1, false); }
 int fakeNow = 0;
 int stage = 0, waited = 0, frames = 0, scene = 0;
 Box box;
+std::shared_ptr<plat::Pixmap> bar;
 std::string out;
 std::shared_ptr<TKucyk> pony;
 
@@ -105,6 +119,7 @@ void parkFrame() {
       if (waited == 10) {
         box = boxOf(*pony);
         scene = ponyPixels(box);
+        bar = barStrip();
         plat::test::keyEvent(27, true);
       }
       if (waited == 11) {
@@ -117,6 +132,7 @@ void parkFrame() {
       if (waited == 30) {
         out += "open=" + std::to_string(gameMenu->fade == 1);
         out += " menu=" + kept(scene, ponyPixels(box));
+        out += " bar=" + sameBar(bar);
         plat::test::keyEvent(27, true);
       }
       if (waited == 31) plat::test::keyEvent(27, false);
@@ -168,6 +184,7 @@ std::string playPark() {
   plat::flushMouse();
   mouse->clearMouse();
   pony.reset();
+  bar.reset();
   return out;
 }
 
@@ -225,6 +242,7 @@ void partyFrame() {
         if (!seen) break;
         box = boxOf(*seen);
         menuScene = ponyPixels(box);
+        bar = barStrip();
         plat::test::keyEvent(27, true);
         waited = 0;
         stage = 4;
@@ -235,6 +253,7 @@ void partyFrame() {
       if (waited == 30) {
         out += "open=" + std::to_string(gameMenu->fade == 1);
         out += " menu=" + kept(menuScene, ponyPixels(boxOf(*seen)));
+        out += " bar=" + sameBar(bar);
         plat::test::keyEvent(27, true);
       }
       if (waited == 31) plat::test::keyEvent(27, false);
@@ -303,6 +322,7 @@ std::string playParty() {
   A.reset();
   B.reset();
   seen.reset();
+  bar.reset();
   return out;
 }
 
@@ -311,14 +331,14 @@ std::string playParty() {
 TEST(WindowsOverScenes, TheParksPoniesStandBehindTheInGameMenu) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playPark, parkFrame)),
-              ::testing::ExitedWithCode(0), "flow: open=1 menu=1 boxes=0 leaks=0\n");
+              ::testing::ExitedWithCode(0), "flow: open=1 menu=1 bar=1 boxes=0 leaks=0\n");
 }
 
 TEST(WindowsOverScenes, ThePartysPoniesStandBehindTheInGameMenuAndTheLeaveQuestion) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playParty, partyFrame)),
               ::testing::ExitedWithCode(0),
-              "flow: open=1 menu=1 leave=1 stays=1 boxes=0 leaks=0\n");
+              "flow: open=1 menu=1 bar=1 leave=1 stays=1 boxes=0 leaks=0\n");
 }
 
 }  // namespace okna_nad_scena_gltest
