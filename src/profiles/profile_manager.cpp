@@ -245,8 +245,9 @@ void TProfileManager::choose(const std::shared_ptr<TProfile>& entry) {
 }
 
 // An index that cannot be read whole, or that names no profile while saves stand beside
-// it, is kept as a copy and the list made again from the saves present. Each keeps the name and the choice the index still holds (or a copy kept
-// of an earlier index), else its file's name.
+// it, is kept as a copy and the list made again from the saves present. Each keeps the
+// name and the choice the index still holds (or a copy kept of an earlier index), else its
+// file's name.
 void TProfileManager::rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes,
                                        const std::string& reason) {
   const std::string path = indexPath();
