@@ -143,6 +143,8 @@ class ProfileTest : public ::testing::Test {
   std::string saveFile(const std::string& file) const {
     return myDocsFolder + "/profiles/" + file;
   }
+  // The end of a loss message: the copy's folder as the player reads it.
+  static std::string keptIn() { return " in " + messagePath(profilesFolder()) + "."; }
   bool printedLine(const std::string& line) const {
     for (const auto& l : printed)
       if (l == line) return true;
