@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
+#include "profiles/profile_manager.h"
 #include "profiles/save_io.h"
 #include "support/child_process.h"
 
@@ -142,6 +143,109 @@ TEST_F(UnreadableSaveTest, ASaveTheGameCannotReadIsToldAndNeverWrittenOver) {
       EXPECT_EQ(after.st_mode & 07777, c.mode);
       ASSERT_EQ(chmod(file.c_str(), 0600), 0);
       EXPECT_EQ(testutil::readFile(file), kFarm);
+    }
+  }
+}
+
+// The same for the profile index: what stands at its name and cannot be read is never
+// written over nor copied. The player is told, naming it; the chooser lists the saves
+// beside it, and new profiles, choices and names go on being saved in their own files.
+TEST_F(UnreadableSaveTest, AnIndexTheGameCannotReadIsToldAndNeverWrittenOver) {
+  const bool root = geteuid() == 0;
+  const std::string index = TProfileManager::indexPath();
+  const std::string kIndex =
+      "profile{\n\tilosc=1\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Ann-Marie's farm!\"\n}\n";
+  // What went wrong when the game starts, adds, chooses and renames; "" when nothing did.
+  const auto play = [&] {
+    std::string wrong;
+    manager->wczytajProfile();
+    std::vector<std::string> listed;
+    for (const auto& p : TProfileManager::listaProfili)
+      listed.push_back(p->name + "=" + p->fileName);
+    if (listed != std::vector<std::string>{"Ann=Ann.prof"}) wrong += "listed wrongly; ";
+    if (manager->actProfile) wrong += "a profile resumed; ";
+    if (manager->saveProfiles() != -1) wrong += "index written; ";
+    manager->names = {"Bob"};
+    // Escape closes the chooser once the message is answered.
+    modal::frameHook = [] {
+      plat::test::keyEvent(27, true);
+      plat::test::keyEvent(27, false);
+    };
+    if (manager->check() != TProfileManager::kChooserRan) wrong += "no chooser; ";
+    modal::frameHook = nullptr;
+    const std::string told = "The list of profiles " + messagePath(index) +
+                             " cannot be read, so it is left as it is. The saved games beside it "
+                             "are listed; changes to the list are not kept.";
+    if (manager->messages != std::vector<std::string>{told}) wrong += "not told at start-up; ";
+    manager->messages.clear();
+    if (manager->dodajProfil("Bob") != 2) wrong += "not added; ";
+    if (plat::fileType(saveFile("Bob.prof")) != plat::kFile) wrong += "no first save; ";
+    manager->wybrany = 2;
+    manager->wybierz();
+    if (!manager->actProfile || manager->actProfile->name != "Bob") wrong += "not chosen; ";
+    if (!manager->messages.empty()) wrong += "told again; ";
+    if (!saveio::keptCopies(index).empty()) wrong += "a copy kept; ";
+    return wrong;
+  };
+  struct Case {
+    const char* what;
+    bool runs;  // mode 000 is readable to root; another user's file needs root to make
+    std::function<void()> make;
+    std::function<std::string()> attempt;
+    unsigned mode;
+  } cases[] = {
+      {"mode 000", !root,
+       [&] {
+         testutil::writeFile(index, kIndex);
+         ASSERT_EQ(chmod(index.c_str(), 0), 0);
+       },
+       play, 0},
+      {"another user's file", root,
+       [&] {
+         testutil::writeFile(index, kIndex);
+         ASSERT_EQ(chmod(index.c_str(), 0600), 0);
+         for (const std::string& dir : {home.path(), myDocsFolder, myDocsFolder + "/profiles"})
+           ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+         ASSERT_EQ(chmod(saveFile("Ann.prof").c_str(), 0666), 0);
+       },
+       [&] {
+         const auto child = testutil::runInChild([&] {
+           if (setgid(65534) != 0 || setuid(65534) != 0) return 2;
+           const std::string wrong = play();
+           std::fputs(wrong.c_str(), stderr);
+           return wrong.empty() ? 0 : 1;
+         });
+         return child.status == 0 ? std::string()
+                                  : child.err + " (" + std::to_string(child.status) + ")";
+       },
+       0600},
+      {"a folder at its name", true, [&] { testutil::writeFile(index + "/inside", kIndex); }, play,
+       0755},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.runs) continue;
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    TProfileManager::listaProfili.clear();
+    manager->messages.clear();
+    manager->actProfile.reset();
+    testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+    c.make();
+    struct stat before;
+    ASSERT_EQ(lstat(index.c_str(), &before), 0);
+    EXPECT_EQ(c.attempt(), "");
+    struct stat after;
+    ASSERT_EQ(lstat(index.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    if (S_ISDIR(after.st_mode)) {
+      EXPECT_EQ(testutil::readFile(index + "/inside"), kIndex);
+    } else {
+      EXPECT_EQ(after.st_mode & 07777, c.mode);
+      ASSERT_EQ(chmod(index.c_str(), 0600), 0);
+      EXPECT_EQ(testutil::readFile(index), kIndex);
     }
   }
 }
