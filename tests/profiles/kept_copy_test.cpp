@@ -25,18 +25,6 @@ std::string lossy(int n) { return "Profile{\n\tstan=" + std::to_string(n) + "\n}
 
 class KeptCopyTest : public ProfileTest {
  protected:
-  void SetUp() override {
-    ProfileTest::SetUp();
-    oldTexts = Teksty;
-    Teksty = CreateTSCFile();
-    Teksty->loadFromText(
-        testutil::readFile(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc"));
-  }
-  void TearDown() override {
-    Teksty = oldTexts;
-    ProfileTest::TearDown();
-  }
-
   // Loads these bytes as Ann's save; the message the player is shown.
   std::string load(const std::string& bytes) {
     testutil::writeFile(saveFile("Ann.prof"), bytes);
@@ -55,7 +43,7 @@ class KeptCopyTest : public ProfileTest {
     return out;
   }
 
-  TSCFilePtr oldTexts;
+  profiletest::GameTexts texts;
 };
 
 // Whatever stands at the first copy's name keeps standing there as it was; the copy goes to

@@ -33,6 +33,13 @@ class ProfileIndexTest : public ProfileTest {
     for (const auto& p : TProfileManager::listaProfili) out.push_back(p->name + "=" + p->fileName);
     return out;
   }
+  // An empty profiles folder, an empty list and no lines printed.
+  void startAfresh() {
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    TProfileManager::listaProfili.clear();
+    printed.clear();
+  }
   void add(std::initializer_list<const char*> list) {
     for (const char* n : list) manager->dodajProfil(n);
   }
@@ -278,10 +285,7 @@ TEST_F(ProfileIndexTest, EverySaveOnDiskStaysInTheChooserOfAPartlyDamagedIndex) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(myDocsFolder + "/profiles");
-    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
-    TProfileManager::listaProfili.clear();
-    printed.clear();
+    startAfresh();
     for (const auto& f : c.saves)
       testutil::writeFile(saveFile(f), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
     writeIndex(c.body);
@@ -368,10 +372,7 @@ TEST_F(ProfileIndexTest, AnIndexNamingNoProfileBesideSavesIsKeptAndRebuilt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(myDocsFolder + "/profiles");
-    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
-    TProfileManager::listaProfili.clear();
-    printed.clear();
+    startAfresh();
     // Neither a copy kept nor a note is a save.
     testutil::writeFile(saveFile("Cid.prof.bad"), "kept");
     testutil::writeFile(saveFile("notes.txt"), "x");

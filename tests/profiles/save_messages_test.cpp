@@ -23,19 +23,14 @@ class SaveMessagesTest : public ProfileTest {
     const char* old = std::getenv("HOME");
     oldHome = old ? old : "";
     setenv("HOME", home.path().c_str(), 1);
-    oldTexts = Teksty;
-    Teksty = CreateTSCFile();
-    Teksty->loadFromText(
-        testutil::readFile(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc"));
   }
   void TearDown() override {
-    Teksty = oldTexts;
     setenv("HOME", oldHome.c_str(), 1);
     ProfileTest::TearDown();
   }
 
   std::string oldHome;
-  TSCFilePtr oldTexts;
+  profiletest::GameTexts texts;
 };
 
 TEST_F(SaveMessagesTest, ARefusedSaveSaysWhyAndNamesTheFile) {
