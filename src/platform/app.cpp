@@ -18,6 +18,7 @@
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
+#include "platform/text.h"
 
 namespace plat {
 
@@ -178,7 +179,7 @@ void messageBox(const std::string& text, bool serious) {
     print(text);
     Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     const char* caption = title.empty() ? "Saddlebrook Lustrine" : title.c_str();
-    SDL_ShowSimpleMessageBox(flags, caption, text.c_str(), gameWindow());
+    SDL_ShowSimpleMessageBox(flags, caption, wrapLines(text, kBoxLineChars).c_str(), gameWindow());
   }
   boxOpen = 0;
 }

@@ -28,8 +28,10 @@ void debugLog(const std::string& line);
 void setDebugLogSink(std::function<void(const std::string&)> sink);
 
 // Modal message box; works with or without a window. A process it forks ends with the
-// game.
+// game. The system's box does not wrap: the text is shown broken into lines of at most
+// kBoxLineChars characters (wrapLines).
 void messageBox(const std::string& text, bool serious = false);
+inline constexpr int kBoxLineChars = 60;
 // Tests: capture message boxes instead of showing them. Empty restores the real box
 // (or the test process's stand-in for it, below).
 void setMessageBoxHandler(std::function<void(const std::string& text, bool serious)> handler);

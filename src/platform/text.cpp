@@ -240,4 +240,58 @@ bool equalsNoCaseAscii(std::string_view a, std::string_view b) {
   return true;
 }
 
+namespace {
+
+// One line of wrapLines, appended to `out`.
+void wrapLine(std::u32string_view line, std::size_t width, std::u32string& out) {
+  std::u32string current;
+  const auto flush = [&] {
+    if (current.empty()) return;
+    if (!out.empty() && out.back() != U'\n') out += U'\n';
+    out += current;
+    current.clear();
+  };
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t end = std::min(line.find(U' ', at), line.size());
+    std::u32string_view word = line.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (current.size() + (current.empty() ? 0 : 1) + word.size() <= width) {
+      if (!current.empty()) current += U' ';
+      current += word;
+      continue;
+    }
+    flush();
+    while (word.size() > width) {
+      const std::size_t slash = word.rfind(U'/', width - 1);
+      const std::size_t cut = slash == std::u32string_view::npos || slash == 0 ? width : slash + 1;
+      current = word.substr(0, cut);
+      flush();
+      word.remove_prefix(cut);
+    }
+    current = word;
+  }
+  flush();
+}
+
+}  // namespace
+
+std::string wrapLines(std::string_view text, int width) {
+  const std::size_t w = static_cast<std::size_t>(std::max(width, 1));
+  const std::u32string all = utf8Decode(text);
+  std::u32string out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t nl = std::min(all.find(U'\n', start), all.size());
+    std::u32string lines;
+    wrapLine(std::u32string_view(all).substr(start, nl - start), w, lines);
+    out += lines;
+    if (nl == all.size()) break;
+    out += U'\n';
+    start = nl + 1;
+  }
+  return utf8Encode(out);
+}
+
 }  // namespace plat

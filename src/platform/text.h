@@ -35,4 +35,9 @@ std::string upperAscii(std::string_view s);
 std::string lowerAscii(std::string_view s);
 bool equalsNoCaseAscii(std::string_view a, std::string_view b);
 
+// The text broken into lines of at most `width` characters for a box that does not wrap:
+// between words, and a word longer than a line after one of its '/' (else at the width).
+// Line feeds in the text stay; runs of blanks become one.
+std::string wrapLines(std::string_view text, int width);
+
 }  // namespace plat

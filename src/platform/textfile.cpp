@@ -53,16 +53,17 @@ std::string decodeUtf16(std::string_view b, bool bigEndian) {
   return out;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+// 0, or the system's error number of the write that failed.
+int writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno != 0 ? errno : EIO;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -204,22 +205,22 @@ class TextWriter::Sender {
   }
 
   // Hands `piece` over once the last one is written, and gives that one's buffer back in
-  // its place, empty. False once a write failed.
-  bool send(std::string& piece) {
+  // its place, empty. The error number of a write that failed, else 0.
+  int send(std::string& piece) {
     std::unique_lock lock(m_);
     cv_.wait(lock, [this] { return !busy_; });
     job_.swap(piece);
     piece.clear();
     busy_ = true;
     cv_.notify_all();
-    return !failed_;
+    return error_;
   }
 
-  // Waits until every piece is written; false when a write failed.
-  bool wait() {
+  // Waits until every piece is written; the error number of a write that failed, else 0.
+  int wait() {
     std::unique_lock lock(m_);
     cv_.wait(lock, [this] { return !busy_; });
-    return !failed_;
+    return error_;
   }
 
  private:
@@ -229,7 +230,8 @@ class TextWriter::Sender {
       cv_.wait(lock, [this] { return busy_ || stop_; });
       if (!busy_) return;
       lock.unlock();
-      const bool ok = !failed_ && writeAll(fd_, job_);
+      const int error = error_ != 0 ? error_ : writeAll(fd_, job_);
+      const bool ok = error == 0;
       written_ += job_.size();
 #ifdef __linux__
       // Start putting what is written on the disk now, so that the sync at the end has
@@ -241,7 +243,7 @@ class TextWriter::Sender {
       }
 #endif
       lock.lock();
-      if (!ok) failed_ = true;
+      error_ = error;
       busy_ = false;
       cv_.notify_all();
     }
@@ -251,7 +253,8 @@ class TextWriter::Sender {
   std::mutex m_;
   std::condition_variable cv_;
   std::string job_;  // the piece being written; only the thread touches it while busy_
-  bool busy_ = false, stop_ = false, failed_ = false;
+  bool busy_ = false, stop_ = false;
+  int error_ = 0;
   std::uint64_t written_ = 0, synced_ = 0;
   std::thread thread_;  // last: started once everything it uses is made
 };
@@ -331,7 +334,7 @@ void TextWriter::flush(bool last) {
     }
   }
   if (!sender_) {
-    if (!writeAll(fd_, std::string_view(buf_).substr(0, ready))) failed_ = true;
+    fail(writeAll(fd_, std::string_view(buf_).substr(0, ready)));
     buf_.erase(0, ready);
     done_ = 0;
     return;
@@ -339,7 +342,7 @@ void TextWriter::flush(bool last) {
   // One-byte files: the start of a character cut off at the end stays for the next piece.
   const std::string rest = buf_.substr(ready);
   buf_.resize(ready);
-  if (!sender_->send(buf_)) failed_ = true;
+  fail(sender_->send(buf_));
   buf_ += rest;
   done_ = 0;
 }
@@ -357,24 +360,32 @@ bool TextWriter::finish() {
     if (!restart_) flush(true);
   }
   if (sender_) {
-    if (!sender_->wait()) failed_ = true;
+    fail(sender_->wait());
     sender_.reset();
   }
   return !failed_;
 }
 
+void TextWriter::fail(int error) {
+  if (error == 0) return;
+  failed_ = true;
+  if (error_ == 0) error_ = error;
+}
+
 // One byte per character, or when a character needs more, everything again as UTF-16LE.
-bool TextWriter::writeText(int fd, const std::function<void(TextWriter&)>& produce) {
+int TextWriter::writeText(int fd, const std::function<void(TextWriter&)>& produce) {
   {
     TextWriter out(fd, false);
     produce(out);
-    if (!out.finish()) return false;
-    if (!out.restart_) return true;
+    if (!out.finish()) return out.error_;
+    if (!out.restart_) return 0;
   }
-  if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return false;
+  if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return errno != 0 ? errno : EIO;
   TextWriter out(fd, true);
   produce(out);
-  return out.finish() && !out.restart_;
+  if (!out.finish()) return out.error_;
+  // A producer that does not hand over the same text twice.
+  return out.restart_ ? EIO : 0;
 }
 
 std::string decodeText(std::string_view bytes) { return decodeOwned(std::string(bytes)); }
@@ -405,14 +416,23 @@ std::string loadText(const std::string& path) {
 void saveText(const std::string& path, const std::string& text) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw StreamError(kWriteError);
-  bool ok = TextWriter::writeText(fd, [&text](TextWriter& out) { out.write(text); });
+  bool ok = TextWriter::writeText(fd, [&text](TextWriter& out) { out.write(text); }) == 0;
   if (::close(fd) != 0) ok = false;
   if (!ok) throw StreamError(kWriteError);
 }
 
 namespace {
 std::function<bool(const std::string&)> saveFault;
+// The error number of this thread's last save that failed; 0 after one that succeeded.
+thread_local int lastSaveErrno = 0;
+
+// The error number of a call that failed, never 0.
+int failedCall() { return errno != 0 ? errno : EIO; }
 }  // namespace
+
+std::string lastSaveError() {
+  return lastSaveErrno == 0 ? std::string() : std::strerror(lastSaveErrno);
+}
 
 void setSaveFault(std::function<bool(const std::string& path)> fails) {
   saveFault = std::move(fails);
@@ -428,13 +448,18 @@ bool saveTextAtomic(const std::string& path, const std::function<void(TextWriter
   // before its rename leaves this file, which start-up removes.
   std::string tmp;
   int fd = createTemporaryBeside(path, tmp);
-  if (fd < 0) return false;
-  bool ok =
-      ::fchmod(fd, replacedFileMode(path)) == 0 && TextWriter::writeText(fd, produce) && ::fsync(fd) == 0;
-  if (saveFault && saveFault(path)) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  if (fd < 0) {
+    lastSaveErrno = failedCall();
+    return false;
+  }
+  int error = ::fchmod(fd, replacedFileMode(path)) == 0 ? 0 : failedCall();
+  if (error == 0) error = TextWriter::writeText(fd, produce);
+  if (error == 0 && ::fsync(fd) != 0) error = failedCall();
+  if (error == 0 && saveFault && saveFault(path)) error = ENOSPC;
+  if (::close(fd) != 0 && error == 0) error = failedCall();
+  if (error == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) error = failedCall();
+  lastSaveErrno = error;
+  if (error != 0) {
     ::unlink(tmp.c_str());
     return false;
   }

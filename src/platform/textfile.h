@@ -39,8 +39,9 @@ class TextWriter {
   friend void saveText(const std::string& path, const std::string& text);
   friend bool saveTextAtomic(const std::string& path,
                              const std::function<void(TextWriter&)>& produce);
-  // Writes what `produce` hands over to fd, from its start; false when a write fails.
-  static bool writeText(int fd, const std::function<void(TextWriter&)>& produce);
+  // Writes what `produce` hands over to fd, from its start; 0, or the system's error number
+  // when a write fails.
+  static int writeText(int fd, const std::function<void(TextWriter&)>& produce);
   static constexpr std::size_t kWriteSize = 256 * 1024;
   static constexpr std::uint64_t kSyncStep = 1024 * 1024;
   class Sender;
@@ -54,12 +55,15 @@ class TextWriter {
   // written here, the pieces of a longer one on a second thread while the next is made.
   void flush(bool last);
   bool finish();
+  // Marks the writer failed with the system's error number; 0 is no failure.
+  void fail(int error);
 
   int fd_;
   bool wide_;
   // Set at the first character a narrow file cannot hold; the rest is ignored.
   bool restart_ = false;
   bool failed_ = false;
+  int error_ = 0;        // the first failure's error number
   std::string pending_;  // the start of a character the last piece ended in
   std::string buf_;      // encoded, not written yet (one-byte files: up to done_, then UTF-8)
   std::size_t done_ = 0;
@@ -76,6 +80,9 @@ void setSaveFault(std::function<bool(const std::string& path)> fails);
 // called twice (the second time for a file that turned out to need UTF-16), and hands
 // over the same text each time.
 bool saveTextAtomic(const std::string& path, const std::function<void(TextWriter&)>& produce);
+// Why this thread's last saveTextAtomic failed, in the system's words ("No space left on
+// device"); "" when it succeeded. The test fault above reads as a full disk.
+std::string lastSaveError();
 
 // Line files: lines are bytes up to LF with CR dropped; written lines end in CR LF.
 class LineFile {

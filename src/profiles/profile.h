@@ -2,6 +2,7 @@
 // resumes. SaveProfile and LoadProfile are the one writer and reader of saved games.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "foundation/tsc/tsc_api.h"
 
@@ -33,6 +34,9 @@ class TProfile {
   // For the player after a load that was not whole: the profile, what could not be read
   // and where the file is kept. Empty after a whole load.
   std::string loadMessage;
+  // For the player after a save that failed: the file and why. Empty after a save that
+  // succeeded.
+  std::string saveMessage;
 
   virtual int set(const std::string& newName, const std::string& newFileName);
   // 1 when more than 5 game minutes passed since the last save or load, with ponies in the
@@ -58,3 +62,11 @@ class TProfile {
 
 // The per-user folder's "profiles" folder.
 std::string profilesFolder();
+
+// A text of group "Teksty::profileManager" with "%1", "%2", ... replaced by the values.
+std::string profileMessage(const char* key, const std::vector<std::string>& values = {});
+// A path as the message window shows it: the home folder as "~", and a blank after a '/'
+// wherever the window's text column must break it (breakablePath).
+std::string messagePath(const std::string& path);
+// What the player is told when a save of `profile` (null: none) failed.
+std::string saveFailedMessage(const TProfile* profile);

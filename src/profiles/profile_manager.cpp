@@ -1,7 +1,9 @@
 #include "profiles/profile_manager.h"
 
 #include <algorithm>
+#include <climits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "contests/opusc_konkurs.h"
@@ -26,10 +28,10 @@
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/fs.h"
-#include "platform/stream.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/keys.h"
+#include "platform/stream.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
@@ -133,53 +135,99 @@ int TProfileManager::stworzProfile() {
 
 namespace {
 
-// The entries of an index file as they stand, with the position in the list of the chosen
-// one (-1 for none). Entries run to the last "profil" key present, whatever "ilosc" says.
+// Lines an index read prints about its entries; the rest are counted on one line.
+constexpr int kIndexLinesShown = 20;
+
+// The entries of an index file as they stand, in the order of their numbers, with the
+// position in the list of the chosen one (-1 for none). Every "profil" key is read,
+// whatever "ilosc" says and wherever the numbers leave gaps.
 struct IndexEntries {
-  std::vector<std::shared_ptr<TProfile>> list;
+  ProfileRows list;
   int chosen = -1;
+  // What the index lacks or holds that its writer never gives: a number missing or beyond
+  // the count, an entry without a file or with a name that is no save's.
+  int faults = 0;
 };
 
-IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path) {
+IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool quiet = false) {
   IndexEntries out;
-  saveio::Reader in(file, path);
-  int last = 0;
+  int shown = 0;
+  const auto fault = [&](const std::string& key, const std::string& what,
+                         const std::string& fallback) {
+    ++out.faults;
+    if (!quiet && ++shown <= kIndexLinesShown)
+      plat::print(path + ": profile::" + key + " " + what + "; " + fallback);
+  };
+  struct Numbered {
+    long long number;
+    TTSCKey* key;
+  };
+  std::vector<Numbered> keys;
   for (const auto& key : GetTSCKeyList(file, "profile")) {
     const std::string name = plat::lowerAscii(key->Name);
-    if (name.rfind("profil", 0) != 0 || name.size() == 6) continue;
+    if (name.size() <= 6 || name.rfind("profil", 0) != 0) continue;
     const std::string digits = name.substr(6);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-        digits.size() > 5)
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
-    last = std::max(last, std::min(kMaxProfiles, std::stoi(digits)));
+    // Numbers beyond any list sort last, in the order they stand.
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const long long n = digits.size() - first > 17 ? LLONG_MAX - 1 : std::stoll(digits);
+    keys.push_back({n, key.get()});
   }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
+
+  saveio::Reader in(file, path);
+  const bool counted = in.has("profile", "ilosc");
+  const long long count = counted ? std::max(0, in.number("profile", "ilosc")) : 0;
   const int chosen = in.has("profile", "wybrany") ? in.number("profile", "wybrany") : 0;
   const float chosenExact = GetTSCNumberKey(file, "profile", "wybrany", 0);
-  for (int i = 1; i <= last; ++i) {
-    const std::string key = "profil" + std::to_string(i);
-    if (!in.has("profile", key)) {
-      in.problem("profile", key, "is missing", "skipped");
-      continue;
+  const auto missing = [&](long long from, long long to) {
+    const std::string first = "profil" + std::to_string(from);
+    if (from == to)
+      fault(first, "is missing", "skipped");
+    else
+      fault(first, "to profil" + std::to_string(to) + " are missing", "skipped");
+  };
+  long long next = 1;
+  int beyond = 0;
+  for (const auto& [n, key] : keys) {
+    if (out.list.size() >= static_cast<std::size_t>(kMaxProfiles)) {
+      fault(key->Name, "and the entries after it pass " + std::to_string(kMaxProfiles), "skipped");
+      break;
     }
+    if (n > next) missing(next, n - 1);
+    next = std::max(next, n + 1);
+    if (counted && n > count) ++beyond;
     auto p = std::make_shared<TProfile>();
-    p->fileName = in.text("profile", key, "", 0);
-    p->name = in.text("profile", key, "", 1);
+    p->fileName = key->value(0);
+    p->name = key->value(1);
     if (p->fileName.empty()) {
-      in.problem("profile", key, "has no file name", "skipped");
+      fault(key->Name, "has no file name", "skipped");
       continue;
     }
     if (!bezpiecznaNazwaPliku(p->fileName)) {
       // The index itself, a kept copy, a temporary or a path elsewhere: saving there would
       // write over something else. The profile gets a save name of its own.
       const std::string safe = uniqueFileName(p->name, p.get(), &out.list);
-      in.problem("profile", key, "names a file that is no saved game (\"" + p->fileName + "\")",
-                 "\"" + safe + "\"");
+      fault(key->Name, "names a file that is no saved game (\"" + p->fileName + "\")",
+            "\"" + safe + "\"");
       p->fileName = safe;
     }
-    if (static_cast<float>(i) == chosenExact && chosen == i)
+    if (out.chosen < 0 && n == chosen && static_cast<float>(n) == chosenExact)
       out.chosen = static_cast<int>(out.list.size());
     out.list.push_back(p);
   }
+  if (counted && count >= next) missing(next, count);
+  if (beyond > 0)
+    fault("ilosc",
+          "is " + std::to_string(count) + ", and " + std::to_string(beyond) +
+              (beyond == 1 ? " entry is" : " entries are") + " numbered beyond it",
+          "read all the same");
+  if (!counted && !keys.empty()) fault("ilosc", "is missing", "the entries read all the same");
+  if (shown > kIndexLinesShown)
+    plat::print(path + ": " + std::to_string(shown - kIndexLinesShown) + " more line" +
+                (shown - kIndexLinesShown == 1 ? "" : "s") + " about its entries not shown");
   return out;
 }
 
@@ -202,6 +250,48 @@ bool readIndexFile(const std::string& path, std::string& bytes, TSCFilePtr& file
   return true;
 }
 
+// A save's file name without ".prof".
+std::string nameOfSave(const std::string& file) {
+  return file.substr(0, file.size() - std::char_traits<char>::length(kSuffix));
+}
+
+bool namedIn(const ProfileRows& rows, const std::string& file) {
+  return std::any_of(rows.begin(), rows.end(),
+                     [&file](const auto& p) { return p->fileName == file; });
+}
+
+// An entry for each save present that `listed` does not name, in the order of the files'
+// names: named as the newest copy kept of an earlier index names it, else after its file.
+ProfileRows entriesForUnnamedSaves(const ProfileRows& listed) {
+  ProfileRows added;
+  ProfileRows older;
+  bool olderRead = false;
+  for (const auto& file : saveFilesPresent()) {
+    if (namedIn(listed, file)) continue;
+    if (!olderRead) {
+      olderRead = true;
+      const std::string path = TProfileManager::indexPath();
+      auto copies = saveio::keptCopies(path);
+      for (auto c = copies.rbegin(); c != copies.rend(); ++c) {
+        std::string oldBytes;
+        auto oldFile = CreateTSCFile();
+        if (readIndexFile(profilesFolder() + "/" + *c, oldBytes, oldFile))
+          for (const auto& p : indexEntries(oldFile, *c, true).list) older.push_back(p);
+      }
+    }
+    auto p = std::make_shared<TProfile>();
+    p->fileName = file;
+    p->name = nameOfSave(file);
+    for (const auto& o : older)
+      if (o->fileName == file && !o->name.empty()) {
+        p->name = o->name;
+        break;
+      }
+    added.push_back(p);
+  }
+  return added;
+}
+
 }  // namespace
 
 int TProfileManager::wczytajProfile() {
@@ -210,23 +300,62 @@ int TProfileManager::wczytajProfile() {
   if (missing) stworzProfile();
   actProfile.reset();
   wybrany = 0;
+  indexHeld_ = false;
+  indexMessage_.clear();
   auto file = CreateTSCFile();
   std::string bytes;
-  const bool read = readIndexFile(path, bytes, file);
-  if (!read || file->lastLoadErrors() > 0) {
-    rebuildFromSaves(file, read ? &bytes : nullptr, "cannot be read whole");
+  if (!readIndexFile(path, bytes, file)) {
+    if (plat::entryType(path) != plat::kNoFile) {
+      holdIndex();
+      return 0;
+    }
+    listWithSaves({}, -1, nullptr, "cannot be read whole", "the list is made from the saves");
     return 0;
   }
-  const IndexEntries entries = indexEntries(file, path);
+  if (file->lastLoadErrors() > 0) {
+    // Of a damaged index, only the entries whose saves stand are trusted.
+    IndexEntries own = indexEntries(file, path);
+    const std::vector<std::string> saves = saveFilesPresent();
+    ProfileRows kept;
+    int chosen = -1;
+    for (std::size_t i = 0; i < own.list.size(); ++i) {
+      const auto& p = own.list[i];
+      if (std::find(saves.begin(), saves.end(), p->fileName) == saves.end() ||
+          namedIn(kept, p->fileName))
+        continue;
+      if (p->name.empty()) p->name = nameOfSave(p->fileName);
+      if (static_cast<int>(i) == own.chosen) chosen = static_cast<int>(kept.size());
+      kept.push_back(p);
+    }
+    listWithSaves(kept, chosen, &bytes, "cannot be read whole", "the list is made from the saves");
+    return 0;
+  }
+  IndexEntries entries = indexEntries(file, path);
+  const ProfileRows unnamed = entriesForUnnamedSaves(entries.list);
+  if (entries.faults == 0 && unnamed.empty()) {
+    for (const auto& p : entries.list) listaProfili.push_back(p);
+    choose(entries.chosen < 0 ? nullptr : entries.list[static_cast<std::size_t>(entries.chosen)]);
+    return 0;
+  }
   // Empty, a mark alone, a misspelt group: an index that names nothing while saves stand
   // beside it would hide every profile.
-  if (entries.list.empty() && !saveFilesPresent().empty()) {
-    rebuildFromSaves(CreateTSCFile(), missing ? nullptr : &bytes,
-                     missing ? "is missing" : "lists no profile while saved games stand beside it");
+  if (entries.list.empty() && !unnamed.empty()) {
+    listWithSaves({}, -1, missing ? nullptr : &bytes,
+                  missing ? "is missing" : "lists no profile while saved games stand beside it",
+                  "the list is made from the saves");
     return 0;
   }
-  for (const auto& p : entries.list) listaProfili.push_back(p);
-  choose(entries.chosen < 0 ? nullptr : entries.list[static_cast<std::size_t>(entries.chosen)]);
+  // A save that no entry names is never lost: it gets an entry after the others.
+  std::string reason;
+  if (entries.faults > 0)
+    reason =
+        "holds " + std::to_string(entries.faults) + " fault" + (entries.faults == 1 ? "" : "s");
+  if (!unnamed.empty())
+    reason += (reason.empty() ? "" : " and ") + std::string("names not ") +
+              std::to_string(unnamed.size()) + " saved game" + (unnamed.size() == 1 ? "" : "s") +
+              " beside it";
+  listWithSaves(entries.list, entries.chosen, &bytes, reason,
+                "each save it does not name is listed after its entries");
   return 0;
 }
 
@@ -244,62 +373,31 @@ void TProfileManager::choose(const std::shared_ptr<TProfile>& entry) {
   }
 }
 
-// An index that cannot be read whole, or that names no profile while saves stand beside
-// it, is kept as a copy and the list made again from the saves present. Each keeps the
-// name and the choice the index still holds (or a copy kept of an earlier index), else its
-// file's name.
-void TProfileManager::rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes,
-                                       const std::string& reason) {
+void TProfileManager::listWithSaves(const std::vector<std::shared_ptr<TProfile>>& own, int chosen,
+                                    const std::string* bytes, const std::string& reason,
+                                    const std::string& outcome) {
   const std::string path = indexPath();
   const std::string kept = bytes ? saveio::keepCopy(path, *bytes) : std::string();
   plat::print(path + ": " + reason + "; " +
-              (kept.empty() ? std::string("no copy kept") : "kept as " + kept) +
-              ", the list is made from the saves");
-  const std::size_t n = std::string(kSuffix).size();
-  const std::vector<std::string> saves = saveFilesPresent();
-  const auto isSave = [&saves](const std::string& file) {
-    return std::find(saves.begin(), saves.end(), file) != saves.end();
-  };
-  const auto listed = [](const std::string& file) {
-    return std::any_of(listaProfili.begin(), listaProfili.end(),
-                       [&file](const auto& p) { return p->fileName == file; });
-  };
-  std::shared_ptr<TProfile> chosen;
-  // The damaged index's own entries first, in its order, where their saves stand.
-  const IndexEntries own = indexEntries(damaged, path);
-  for (std::size_t i = 0; i < own.list.size(); ++i) {
-    const auto& p = own.list[i];
-    if (!isSave(p->fileName) || listed(p->fileName)) continue;
-    if (p->name.empty()) p->name = p->fileName.substr(0, p->fileName.size() - n);
-    listaProfili.push_back(p);
-    if (static_cast<int>(i) == own.chosen) chosen = p;
-  }
-  // Names of the other saves from the copies kept of earlier indexes, the newest first.
-  std::vector<std::shared_ptr<TProfile>> older;
-  auto copies = saveio::keptCopies(path);
-  for (auto c = copies.rbegin(); c != copies.rend(); ++c) {
-    std::string oldBytes;
-    auto oldFile = CreateTSCFile();
-    if (readIndexFile(profilesFolder() + "/" + *c, oldBytes, oldFile))
-      for (const auto& p : indexEntries(oldFile, *c).list) older.push_back(p);
-  }
-  for (const auto& file : saves) {
-    if (listed(file)) continue;
-    auto p = std::make_shared<TProfile>();
-    p->fileName = file;
-    p->name = file.substr(0, file.size() - n);
-    for (const auto& o : older)
-      if (o->fileName == file && !o->name.empty()) {
-        p->name = o->name;
-        break;
-      }
-    listaProfili.push_back(p);
-  }
-  choose(chosen);
+              (kept.empty() ? std::string("no copy kept") : "kept as " + kept) + ", " + outcome);
+  for (const auto& p : own) listaProfili.push_back(p);
+  for (const auto& p : entriesForUnnamedSaves(own)) listaProfili.push_back(p);
+  choose(chosen < 0 ? nullptr : own[static_cast<std::size_t>(chosen)]);
   saveIndex();
 }
 
+void TProfileManager::holdIndex() {
+  const std::string path = indexPath();
+  indexHeld_ = true;
+  plat::print(path +
+              ": cannot be read; it is left as it is and never written, the list is made "
+              "from the saves");
+  for (const auto& p : entriesForUnnamedSaves({})) listaProfili.push_back(p);
+  indexMessage_ = profileMessage("listaZablokowana", {messagePath(path)});
+}
+
 int TProfileManager::saveProfiles() {
+  indexFault_.clear();
   auto file = CreateTSCFile();
   CreateTSCGroup(file, "", "profile");
   SetTSCNumberKey(file, "profile", "ilosc", static_cast<float>(listaProfili.size()), 0, 0);
@@ -310,12 +408,28 @@ int TProfileManager::saveProfiles() {
     SetTSCStringKey(file, "profile", key, p->fileName, 0, 0);
     SetTSCStringKey(file, "profile", key, p->name, 1, 1);
   }
-  if (!haveUserFolder()) return -1;
-  return SaveTSCFile(file, indexPath()) == 0 ? 0 : -1;
+  if (!haveUserFolder()) {
+    indexFault_ = profileMessage("bladZapisuBezFolderu");
+    return -1;
+  }
+  const std::string path = indexPath();
+  if (indexHeld_ || plat::unreadableAt(path)) {
+    // What the game could not read it cannot know to be worth less than this list.
+    plat::print("Error writing to stream: " + path + " cannot be read; it is left as it is");
+    indexFault_ =
+        profileMessage("bladZapisuListy", {messagePath(path), profileMessage("powodZablokowany")});
+    return -1;
+  }
+  if (SaveTSCFile(file, path) != 0) {
+    indexFault_ = profileMessage("bladZapisuListy", {messagePath(path), plat::lastSaveError()});
+    return -1;
+  }
+  return 0;
 }
 
 void TProfileManager::saveIndex() {
-  if (saveProfiles() != 0) komunikat(profileManagerText("Teksty::profileManager", "bladZapisu"));
+  // An index held since start-up was told of when the chooser opened.
+  if (saveProfiles() != 0 && !indexHeld_) komunikat(indexFault_);
 }
 
 std::shared_ptr<TProfile> TProfileManager::getPro() {
@@ -331,8 +445,7 @@ int TProfileManager::dodajProfil(const std::string& name) {
   p->fileName = uniqueFileName(name, nullptr);
   listaProfili.push_back(p);
   // The profile stays listed even when its first save fails; a later save may succeed.
-  if (p->SaveProfile("niePelny", "") != 0)
-    komunikat(profileManagerText("Teksty::profileManager", "bladZapisu"));
+  if (p->SaveProfile("niePelny", "") != 0) komunikat(saveFailedMessage(p.get()));
   saveIndex();
   sprawdzSuwak();
   return static_cast<int>(listaProfili.size());
@@ -569,6 +682,7 @@ int TProfileManager::start(const std::string& location) {
   fade = 0;
   dFade = 1;
   if (mouse) mouse->Clear();
+  if (!indexMessage_.empty()) komunikat(std::exchange(indexMessage_, std::string()));
   if (listaProfili.empty()) {
     const std::string name = podajNazwe("", 1);
     wybrany = dodajProfil(name);

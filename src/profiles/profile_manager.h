@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "profiles/profile.h"
 
@@ -96,14 +97,26 @@ class TProfileManager {
  private:
   // True while the chooser's own loop draws: only then does a click pick a row.
   bool picking_ = false;
+  // The index that stood at start-up could not be read: it is never written in this run.
+  bool indexHeld_ = false;
+  // Told to the player when the chooser opens next.
+  std::string indexMessage_;
+  // For the player: why the last saveProfiles failed, naming the file.
+  std::string indexFault_;
   // Shows the save-failed message when the index could not be written.
   void saveIndex();
   // Tells the player when the current profile's game could not be read whole.
   void reportReadFault();
-  // Makes the list from the saves present, keeping what `damaged` still names; `bytes`, the
-  // index as it stood, is kept as a copy; `reason` goes on the printed line.
-  void rebuildFromSaves(const TSCFilePtr& damaged, const std::string* bytes,
-                        const std::string& reason);
+  // Lists `own` (entries of the index, in its order; `chosen` is the chosen one's position
+  // in it, -1 for none), then an entry for each save present that none of them names, and
+  // writes the index. `bytes`, the index as it stood, is kept as a copy first; `reason` and
+  // `outcome` go on the printed line.
+  void listWithSaves(const std::vector<std::shared_ptr<TProfile>>& own, int chosen,
+                     const std::string* bytes, const std::string& reason,
+                     const std::string& outcome);
+  // An index that stands but cannot be read: the list is made from the saves, and the
+  // index is left as it is.
+  void holdIndex();
   // Makes a copy of the listed entry the current profile and marks its position.
   void choose(const std::shared_ptr<TProfile>& entry);
 };

@@ -4,11 +4,14 @@
 
 #include "farm/farma.h"
 #include "foundation/sound/music.h"
+#include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
+#include "foundation/text/text_draw.h"
 #include "park/park.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/font.h"
 #include "platform/fs.h"
 #include "platform/stream.h"
 #include "platform/textfile.h"
@@ -128,15 +131,20 @@ int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
   printSince(start);
   globalMusicUpdate();
   int result = 0;
+  saveMessage.clear();
   if (!haveUserFolder()) {
     plat::print("Error writing to stream: no per-user folder for " + fileName);
+    saveMessage = profileMessage("bladZapisuBezFolderu");
     result = -1;
   } else if (plat::unreadableAt(path())) {
     // Perhaps a whole farm that only this run of the game may not read: never replaced.
     plat::print("Error writing to stream: " + path() + " cannot be read; it is left as it is");
+    saveMessage =
+        profileMessage("bladZapisu", {messagePath(path()), profileMessage("powodZablokowany")});
     result = -1;
-  } else {
-    result = SaveTSCFile(zapis, path()) == 0 ? 0 : -1;
+  } else if (SaveTSCFile(zapis, path()) != 0) {
+    saveMessage = profileMessage("bladZapisu", {messagePath(path()), plat::lastSaveError()});
+    result = -1;
   }
   globalMusicUpdate();
   printSince(start);
@@ -189,6 +197,30 @@ std::string loadMessageFill(const std::string& text, const std::vector<std::stri
 std::string loadMessageText(const char* key) {
   return Teksty ? GetTSCStringKey(Teksty, "Teksty::profileManager", key, 0) : std::string();
 }
+
+}  // namespace
+
+std::string profileMessage(const char* key, const std::vector<std::string>& values) {
+  return loadMessageFill(loadMessageText(key), values);
+}
+
+std::string messagePath(const std::string& path) {
+  std::string shown = path;
+  const std::string home = plat::homeDir();
+  if (!home.empty() && home != "/" && path.starts_with(home + "/"))
+    shown = "~" + path.substr(home.size());
+  // The message window's column, less room for the punctuation after the path.
+  constexpr int kColumn = 400 - 10;
+  return breakablePath(shown, kColumn,
+                       [](const std::string& s) { return plat::textWidth(fontTytul.get(), s); });
+}
+
+std::string saveFailedMessage(const TProfile* profile) {
+  return profile && !profile->saveMessage.empty() ? profile->saveMessage
+                                                  : profileMessage("bladZapisuBezProfilu");
+}
+
+namespace {
 
 // A file that is not a full save holds its kind and nothing else; a kind the game never
 // writes, or anything more, is a game this reader does not take.
@@ -325,7 +357,8 @@ void TProfile::keepLossyLoad(const LoadState& s, const std::string& bytes, bool 
     loadMessage = what + loadMessageText("odczytBezKopii");
     plat::print("Not read whole, and no copy kept: " + file);
   } else {
-    loadMessage = what + loadMessageFill(loadMessageText("odczytKopia"), {kept});
+    loadMessage = what + loadMessageFill(loadMessageText("odczytKopia"),
+                                         {kept, messagePath(profilesFolder())});
     plat::print("Not read whole, kept as " + kept + ": " + file);
   }
 }

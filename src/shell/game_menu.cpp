@@ -186,7 +186,7 @@ void TGameMenu::save() {
   if (result != 0) {
     // The player must know the game was not kept.
     TInfo notice2;
-    notice2.start(nullptr, gameMenuText("Teksty::profileManager", "bladZapisu"), miejsce);
+    notice2.start(nullptr, saveFailedMessage(profile.get()), miejsce);
   } else {
     tellUnplacedToys(miejsce);
   }

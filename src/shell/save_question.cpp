@@ -20,6 +20,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/keys.h"
+#include "profiles/profile_manager.h"
 #include "shell/fonts.h"
 #include "shell/main_menu.h"
 #include "shell/scenariusze.h"
@@ -148,7 +149,9 @@ void TPytanie::onAnswer(int yes) {
   if (saveProfileGame() != 0) {
     wynik_ = -1;
     TInfo notice;
-    notice.start(nullptr, saveQuestionText("Teksty::profileManager", "bladZapisu"), "");
+    notice.start(nullptr,
+                 saveFailedMessage(profileManager ? profileManager->actProfile.get() : nullptr),
+                 "");
   } else {
     tellUnplacedToys("");
   }

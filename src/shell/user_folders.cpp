@@ -3,6 +3,7 @@
 #include "foundation/xml/options.h"
 #include "platform/app.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 #include "profiles/save_io.h"
 #include "shell/ustawienia.h"
 
@@ -38,9 +39,11 @@ bool profileFileOfTheGame(const std::string& name) {
 std::string userFolderLockPath() { return myDocsFolder + kLockName; }
 
 std::string unprotectedSavesText(const std::string& lockPath) {
-  return "Saddlebrook Lustrine cannot lock " + lockPath +
-         ", so your saved games are not protected from a second game using them at the same "
-         "time. Run only one game at a time.";
+  // Shown before the game's texts are read, in a box that does not wrap.
+  return plat::wrapLines("Saddlebrook Lustrine cannot lock " + lockPath +
+                             ", so your saved games are not protected from a second game "
+                             "using them at the same time. Run only one game at a time.",
+                         plat::kBoxLineChars);
 }
 
 bool claimUserFolder() {

@@ -20,7 +20,7 @@ int GetDataFolders();
 std::string userFolderLockPath();
 constexpr const char* kAlreadyRunningText =
     "Saddlebrook Lustrine is already running. Only one game at a time can use your saved games.";
-// What the player is told when the lock cannot be had.
+// What the player is told when the lock cannot be had, in lines that fit a message box.
 std::string unprotectedSavesText(const std::string& lockPath);
 // Takes the lock for the rest of the process; true when taken. A link or an empty folder
 // at the lock's name is replaced by the lock file first. When another game holds it, says

@@ -119,9 +119,7 @@ int TWorldTime::sprawdzScenariusz() {
   } else if (profile) {
     saved = profile->SaveProfile("pelny", "");
   }
-  if (saved != 0 && farmwin::info)
-    farmwin::info(Teksty ? GetTSCStringKey(Teksty, "Teksty::profileManager", "bladZapisu", 0)
-                         : std::string());
+  if (saved != 0 && farmwin::info) farmwin::info(saveFailedMessage(profile.get()));
   // The game goes on: the toys still in hand were saved as money, as after any save.
   if (saved == 0 && result != 0 && profile && farmwin::info) {
     const std::string toys = unplacedToysNotice();

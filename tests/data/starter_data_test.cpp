@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/audio.h"
 #include "platform/font.h"
+#include "platform/fs.h"
 #include "platform/pixmap.h"
+#include "profiles/profile.h"
 #include "support/temp_dir.h"
 
 namespace starter_data_test {
@@ -146,6 +149,9 @@ TEST(StarterData, ShellTextsHoldTheKeysTheShellReads) {
       {"Teksty::profileManager", "odczytKucyki"},                {"Teksty::profileManager", "odczytCzesc"},
       {"Teksty::profileManager", "odczytKopia"},                 {"Teksty::profileManager", "odczytBezKopii"},
       {"Teksty::profileManager", "zwrotZabawek"},                {"Teksty::profileManager", "odczytZablokowany"},
+      {"Teksty::profileManager", "bladZapisuBezFolderu"},        {"Teksty::profileManager", "bladZapisuBezProfilu"},
+      {"Teksty::profileManager", "powodZablokowany"},            {"Teksty::profileManager", "bladZapisuListy"},
+      {"Teksty::profileManager", "listaZablokowana"},
   };
   for (const auto& [group, key] : keys) EXPECT_TRUE(has(t, group, key)) << group << "::" << key;
   // Every wish kind has its name and both explanations.
@@ -173,14 +179,23 @@ TEST(StarterData, YesNoWindowTextsEndAboveTheirButtons) {
   }
 }
 
-// What a load could not read, in the message window: wrapped in its 400-pixel column from
-// y 240 in the title font, it ends above the OK button at y 355, for the longest name the
-// name window takes and a copy numbered far beyond the few kept.
-TEST(StarterData, LoadMessagesEndAboveTheirButton) {
+// What a load could not read or a save could not write, in the message window: wrapped in
+// its 400-pixel column from y 240 in the title font, it ends above the OK button at y 355,
+// for the longest name the name window takes, a copy numbered far beyond the few kept, the
+// usual folder and the system's longest reasons.
+TEST(StarterData, LoadAndSaveMessagesEndAboveTheirButton) {
   TTSCFile t;
   loadTsc(t, dane("lang/eng/teksty.tsc"));
   auto f = plat::loadImageFont(kGame + "/gfx/fonts/aklatan.ttf", 18, plat::kFontSmooth);
   ASSERT_TRUE(f);
+  const auto oldFont = fontTytul;
+  fontTytul = f;
+  const std::string name = "WWWWWWWWWWWW";
+  const std::string profiles = plat::homeDir() + "/.local/share/Saddlebrook-Lustrine/profiles";
+  const std::string folder = messagePath(profiles);
+  const std::string index = messagePath(profiles + "/profile.tsc");
+  const std::string save = messagePath(profiles + "/" + name + "-99.prof");
+  fontTytul = oldFont;
   const auto measure = [&f](const std::string& s) { return plat::textWidth(f.get(), s); };
   const auto text = [&t](const char* key, std::vector<std::string> values) {
     std::string s = t.GetStringKey("Teksty::profileManager", key, 0);
@@ -191,12 +206,17 @@ TEST(StarterData, LoadMessagesEndAboveTheirButton) {
     }
     return s;
   };
-  const std::string name = "WWWWWWWWWWWW";
-  const std::string kept = text("odczytKopia", {name + "-99.prof.bad.999"});
+  const std::string kept = text("odczytKopia", {name + "-99.prof.bad.999", folder});
   for (const std::string& message :
        {text("odczytKucyki", {name, "9999", "9999"}) + kept, text("odczytBezGry", {name}) + kept,
         text("odczytCzesc", {name}) + kept, text("odczytCzesc", {name}) + text("odczytBezKopii", {}),
-        text("bladOdczytu", {name}), text("odczytZablokowany", {name, name + "-99.prof"})}) {
+        text("bladOdczytu", {name}), text("odczytZablokowany", {name, name + "-99.prof"}),
+        text("bladZapisu", {save, "Inappropriate ioctl for device"}),
+        text("bladZapisu", {save, text("powodZablokowany", {})}),
+        text("bladZapisuListy", {index, "Inappropriate ioctl for device"}),
+        text("bladZapisuListy", {index, text("powodZablokowany", {})}),
+        text("bladZapisuBezFolderu", {}), text("bladZapisuBezProfilu", {}),
+        text("listaZablokowana", {index})}) {
     SCOPED_TRACE(message);
     EXPECT_EQ(message.find('%'), std::string::npos);
     const auto lines = layoutText(message, 205, 240, 400, 0, measure, plat::textHeight(f.get()));

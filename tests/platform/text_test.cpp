@@ -78,6 +78,33 @@ TEST(TextTest, TrimAndCase) {
   EXPECT_FALSE(plat::equalsNoCaseAscii("ab", "abc"));
 }
 
+// Boxes that do not wrap: lines of at most the width, words kept whole where they fit, a
+// longer word (a path) broken after a '/', else at the width; line feeds kept.
+TEST(TextTest, WrapLinesFitsTheWidth) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* lines;
+  } cases[] = {
+      {"one two three", 20, "one two three"},
+      {"one two three", 7, "one two\nthree"},
+      {"one two three", 5, "one\ntwo\nthree"},
+      {"one two three", 3, "one\ntwo\nthr\nee"},
+      {"a  b   c", 20, "a b c"},
+      {"lock /home/ann/.local/share/x.lock, so", 12,
+       "lock\n/home/ann/\n.local/\nshare/\nx.lock, so"},
+      {"abcdefghij", 4, "abcd\nefgh\nij"},
+      {"/abcdefgh", 4, "/abc\ndefg\nh"},
+      {"first line\nsecond line", 6, "first\nline\nsecond\nline"},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9", 4, "\xC3\xA9\xC3\xA9\xC3\xA9\n\xC3\xA9"},
+      {"", 10, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(plat::wrapLines(c.text, c.width), c.lines);
+  }
+}
+
 TEST(TextTest, ReplaceAll) {
   EXPECT_EQ(plat::replaceAll("a::b::c", "::", "/"), "a/b/c");
   EXPECT_EQ(plat::replaceAll("aaa", "a", "aa"), "aaaaaa");

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -350,8 +352,14 @@ TEST(TextFileTest, AtomicSaveFailsWhereNoFileCanBe) {
   std::filesystem::create_directory(dir.file("folder"));
   // The parent is a regular file; the target is a folder.
   EXPECT_FALSE(plat::saveTextAtomic(dir.file("plain/child.txt"), "x"));
+  EXPECT_EQ(plat::lastSaveError(), std::strerror(ENOTDIR));
   EXPECT_FALSE(plat::saveTextAtomic(dir.file("folder"), "x"));
+  EXPECT_EQ(plat::lastSaveError(), std::strerror(EISDIR));
   EXPECT_EQ(plat::fileType(dir.file("folder")), 2);
+  // A save that succeeds leaves no reason behind.
+  EXPECT_TRUE(plat::saveTextAtomic(dir.file("other"), "x"));
+  EXPECT_EQ(plat::lastSaveError(), "");
+  std::filesystem::remove(dir.file("other"));
   EXPECT_EQ(readFile(dir.file("plain")), "x");
   EXPECT_EQ(folderEntries(dir.path()), (std::vector<std::string>{"folder", "plain"}));
 }
@@ -383,6 +391,8 @@ TEST(TextFileTest, AtomicSaveKeepsOldFileWhenWriteFails) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(ok);
+    // The reason reaches the caller from the writing thread too.
+    EXPECT_EQ(plat::lastSaveError(), std::strerror(EFBIG));
     EXPECT_EQ(readFile(path), "old");
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"profile.prof"});
   }

@@ -25,18 +25,6 @@ std::string lossy(int n) { return "Profile{\n\tstan=" + std::to_string(n) + "\n}
 
 class KeptCopyTest : public ProfileTest {
  protected:
-  void SetUp() override {
-    ProfileTest::SetUp();
-    oldTexts = Teksty;
-    Teksty = CreateTSCFile();
-    Teksty->loadFromText(
-        testutil::readFile(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc"));
-  }
-  void TearDown() override {
-    Teksty = oldTexts;
-    ProfileTest::TearDown();
-  }
-
   // Loads these bytes as Ann's save; the message the player is shown.
   std::string load(const std::string& bytes) {
     testutil::writeFile(saveFile("Ann.prof"), bytes);
@@ -55,7 +43,7 @@ class KeptCopyTest : public ProfileTest {
     return out;
   }
 
-  TSCFilePtr oldTexts;
+  profiletest::GameTexts texts;
 };
 
 // Whatever stands at the first copy's name keeps standing there as it was; the copy goes to
@@ -98,7 +86,7 @@ TEST_F(KeptCopyTest, NothingAtACopysNameIsWrittenThroughOrWaitedOn) {
     ASSERT_FALSE(child.hung);
     EXPECT_EQ(child.status, 0);
     EXPECT_EQ(child.err, "Ann: no game could be read from the saved file; the file is kept as " +
-                             std::string(c.copy) + ".");
+                             std::string(c.copy) + keptIn());
     EXPECT_EQ(plat::entryType(saveFile(c.copy)), plat::kFile);
     EXPECT_EQ(testutil::readFile(saveFile(c.copy)), lossy(1));
     EXPECT_EQ(plat::entryType(bad), c.standing);
@@ -146,7 +134,7 @@ TEST_F(KeptCopyTest, NumbersAndPruningAgreeWhateverThePresentCopiesAreNumbered) 
     for (const auto& name : c.present) testutil::writeFile(saveFile(name), name);
     EXPECT_EQ(load(lossy(0)),
               "Ann: no game could be read from the saved file; the file is kept as " +
-                  std::string(c.firstCopy) + ".");
+                  std::string(c.firstCopy) + keptIn());
     EXPECT_EQ(testutil::readFile(saveFile(c.firstCopy)), lossy(0));
     for (int i = 1; i < 8; ++i) load(lossy(i));
     std::vector<std::string> want = c.afterEight;
@@ -169,8 +157,10 @@ TEST_F(KeptCopyTest, NumbersAndPruningAgreeWhateverThePresentCopiesAreNumbered) 
 TEST_F(KeptCopyTest, CopiesNumberedAgainKeepTheirBytesAndOrder) {
   testutil::writeFile(saveFile("Ann.prof.bad.999999999999999999"), "oldest");
   ASSERT_TRUE(plat::createDirs(saveFile("Ann.prof.bad")));  // held by something else
-  EXPECT_EQ(load(lossy(0)), "Ann: no game could be read from the saved file; the file is kept "
-                            "as Ann.prof.bad.2.");
+  EXPECT_EQ(load(lossy(0)),
+            "Ann: no game could be read from the saved file; the file is kept "
+            "as Ann.prof.bad.2" +
+                keptIn());
   EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad.1")), "oldest");
   EXPECT_EQ(saveio::keptCopies(saveFile("Ann.prof")),
             (std::vector<std::string>{"Ann.prof.bad.1", "Ann.prof.bad.2"}));

@@ -11,6 +11,7 @@
 
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_file.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/zbuffer/zbuffer.h"
@@ -57,6 +58,22 @@ class TestManager : public TProfileManager {
   int logos = 0;
   std::vector<float> noticeFrames;
   std::vector<int> savingFlags;
+};
+
+// The language's texts in Teksty while it lives; the ones before are put back.
+class GameTexts {
+ public:
+  GameTexts() : old_(Teksty) {
+    Teksty = CreateTSCFile();
+    Teksty->loadFromText(
+        testutil::readFile(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc"));
+  }
+  ~GameTexts() { Teksty = old_; }
+  GameTexts(const GameTexts&) = delete;
+  GameTexts& operator=(const GameTexts&) = delete;
+
+ private:
+  TSCFilePtr old_;
 };
 
 class ProfileTest : public ::testing::Test {
@@ -143,6 +160,8 @@ class ProfileTest : public ::testing::Test {
   std::string saveFile(const std::string& file) const {
     return myDocsFolder + "/profiles/" + file;
   }
+  // The end of a loss message: the copy's folder as the player reads it.
+  static std::string keptIn() { return " in " + messagePath(profilesFolder()) + "."; }
   bool printedLine(const std::string& line) const {
     for (const auto& l : printed)
       if (l == line) return true;

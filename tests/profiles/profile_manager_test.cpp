@@ -33,6 +33,13 @@ class ProfileIndexTest : public ProfileTest {
     for (const auto& p : TProfileManager::listaProfili) out.push_back(p->name + "=" + p->fileName);
     return out;
   }
+  // An empty profiles folder, an empty list and no lines printed.
+  void startAfresh() {
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    TProfileManager::listaProfili.clear();
+    printed.clear();
+  }
   void add(std::initializer_list<const char*> list) {
     for (const char* n : list) manager->dodajProfil(n);
   }
@@ -209,6 +216,103 @@ TEST_F(ProfileIndexTest, AnUnreadableIndexIsKeptAsideAndTheListMadeFromTheSaves)
   EXPECT_EQ(indexFile()->GetNumberKey("profile", "ilosc", 0), 2);
 }
 
+// An index that skips an entry, or leaves a save in the folder unnamed, never loses that
+// save: the index is kept as a copy, each unnamed save gets an entry after the others, and
+// what stands good keeps its name, order and choice. A far-off number prints a line or
+// two, not one for each number before it.
+TEST_F(ProfileIndexTest, EverySaveOnDiskStaysInTheChooserOfAPartlyDamagedIndex) {
+  const std::string path = TProfileManager::indexPath();
+  struct Case {
+    const char* what;
+    std::string body;
+    std::vector<std::string> saves;
+    std::vector<std::string> names;
+    int wybrany;
+    bool copied;
+  } cases[] = {
+      {"a whole index",
+       "\tilosc=2\n\twybrany=2\n\tprofil1=\"Ann.prof\",\"Ann-Marie's farm!\"\n"
+       "\tprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann-Marie's farm!=Ann.prof", "Bob=Bob.prof"},
+       2,
+       false},
+      {"an entry without a file name",
+       "\tilosc=2\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"\",\"Bob\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann=Ann.prof", "Bob=Bob.prof"},
+       1,
+       true},
+      {"a save no entry names",
+       "\tilosc=1\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Ann-Marie's farm!\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann-Marie's farm!=Ann.prof", "Bob=Bob.prof"},
+       1,
+       true},
+      {"an entry numbered far above the count",
+       "\tilosc=1\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Ann\"\n"
+       "\tprofil99999=\"Bob.prof\",\"Bobby\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann=Ann.prof", "Bobby=Bob.prof"},
+       1,
+       true},
+      {"a number beyond any list",
+       "\tilosc=1\n\twybrany=0\n\tprofil123456789012345678901234567890=\"Bob.prof\",\"Bob\"\n",
+       {"Bob.prof"},
+       {"Bob=Bob.prof"},
+       0,
+       true},
+      {"a gap before the chosen entry",
+       "\tilosc=3\n\twybrany=3\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil3=\"Cid.prof\",\"Cid\"\n",
+       {"Ann.prof", "Bob.prof", "Cid.prof"},
+       {"Ann=Ann.prof", "Cid=Cid.prof", "Bob=Bob.prof"},
+       2,
+       true},
+      {"a count far beyond the entries",
+       "\tilosc=999999999\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Ann\"\n",
+       {"Ann.prof"},
+       {"Ann=Ann.prof"},
+       1,
+       true},
+      // The entry cannot keep a name that is no save's; the save of that name is not lost.
+      {"an entry naming a file elsewhere",
+       "\tilosc=2\n\twybrany=0\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"../"
+       "Bob.prof\",\"Bob\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann=Ann.prof", "Bob=Bob-2.prof", "Bob=Bob.prof"},
+       0,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    startAfresh();
+    for (const auto& f : c.saves)
+      testutil::writeFile(saveFile(f), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+    writeIndex(c.body);
+    const std::string before = index();
+    manager->wczytajProfile();
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(manager->wybrany, c.wybrany);
+    EXPECT_EQ(manager->actProfile != nullptr, c.wybrany != 0);
+    EXPECT_LT(printed.size(), 10u);
+    if (!c.copied) {
+      EXPECT_TRUE(saveio::keptCopies(path).empty());
+      EXPECT_EQ(index(), before);
+      continue;
+    }
+    EXPECT_EQ(saveio::keptCopies(path), std::vector<std::string>{"profile.tsc.bad"});
+    EXPECT_EQ(testutil::readFile(path + ".bad"), before);
+    // The index written holds the whole list, and the next start reads it as it stands.
+    TProfileManager::listaProfili.clear();
+    printed.clear();
+    manager->wczytajProfile();
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(manager->wybrany, c.wybrany);
+    EXPECT_EQ(printed, std::vector<std::string>{path});
+    EXPECT_EQ(saveio::keptCopies(path).size(), 1u);
+  }
+}
+
 // An index read with errors keeps what it still holds: each save's name (a renamed "a" stays
 // "Alpha") and the chosen profile. A second damaged index is kept beside the first copy,
 // whose names then serve the saves that the new one no longer names.
@@ -268,10 +372,7 @@ TEST_F(ProfileIndexTest, AnIndexNamingNoProfileBesideSavesIsKeptAndRebuilt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(myDocsFolder + "/profiles");
-    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
-    TProfileManager::listaProfili.clear();
-    printed.clear();
+    startAfresh();
     // Neither a copy kept nor a note is a save.
     testutil::writeFile(saveFile("Cid.prof.bad"), "kept");
     testutil::writeFile(saveFile("notes.txt"), "x");
@@ -343,8 +444,12 @@ TEST_F(ProfileIndexTest, AnIndexEntryThatNamesNoSaveGetsASaveNameOfItsOwn) {
     body += "\tprofil" + std::to_string(++i) + "=\"" + c.file + "\",\"" + c.name + "\"\n";
   // Written as the game writes text: Latin-1 while every character fits.
   testutil::writeFile(TProfileManager::indexPath(), plat::encodeText("profile{\n" + body + "}\n"));
-  const std::string written = index();
+  const std::string original = index();
   manager->wczytajProfile();
+  // The names the index gave are kept in a copy; the index now holds the names given.
+  EXPECT_EQ(testutil::readFile(TProfileManager::indexPath() + ".bad"), original);
+  const std::string written = index();
+  EXPECT_EQ(indexFile()->GetStringKey("profile", "profil2", 0), "Idx.prof");
   std::vector<std::string> expected;
   for (const auto& c : cases) expected.push_back(std::string(c.name) + "=" + c.given);
   EXPECT_EQ(names(), expected);

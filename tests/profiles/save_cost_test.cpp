@@ -109,7 +109,8 @@ TEST_F(SaveCostTest, ACraftedSaveCostsInProportionToItsSizeAndIsKept) {
       EXPECT_LT(grownMb, 100.0);
     }
     EXPECT_LT(printed.size(), 200u);
-    EXPECT_EQ(p.loadMessage, std::string(c.message) + "; the file is kept as Ann.prof.bad.");
+    EXPECT_EQ(p.loadMessage,
+              std::string(c.message) + "; the file is kept as Ann.prof.bad" + keptIn());
     EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), c.bytes);
   }
 }

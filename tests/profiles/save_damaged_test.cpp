@@ -173,7 +173,8 @@ TEST_F(DamagedSaveTest, ALossyLoadKeepsTheFileAndTellsThePlayer) {
     const TProfile p = load(c.bytes);
     EXPECT_EQ(names(), c.ponies);
     EXPECT_EQ(p.bladOdczytu, TProfile::kLossy);
-    EXPECT_EQ(p.loadMessage, std::string(c.message) + "; the file is kept as Ann.prof.bad.");
+    EXPECT_EQ(p.loadMessage,
+              std::string(c.message) + "; the file is kept as Ann.prof.bad" + keptIn());
     ASSERT_EQ(copies(), std::vector<std::string>{"Ann.prof.bad"});
     EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), c.bytes);
   }
@@ -229,7 +230,8 @@ TEST_F(DamagedSaveTest, TheProfileManagerShowsTheMessage) {
   manager->check();
   EXPECT_EQ(manager->messages,
             std::vector<std::string>{"Ann: no game could be read from the saved file; the file is "
-                                     "kept as Ann.prof.bad."});
+                                     "kept as Ann.prof.bad" +
+                                     keptIn()});
   TProfileManager::listaProfili.push_back(profile("Bo", "Bo.prof"));
   testutil::writeFile(saveFile("Bo.prof"), whole);
   manager->messages.clear();
@@ -270,7 +272,8 @@ TEST_F(DamagedSaveTest, EveryDamagedLoadKeepsItsOwnCopy) {
     EXPECT_EQ(testutil::readFile(saveFile(copies()[std::size_t(i)])), damaged[i]);
   // The same damaged file loaded again is not kept twice; the message names its copy.
   EXPECT_EQ(load(damaged[1]).loadMessage,
-            "Ann: no game could be read from the saved file; the file is kept as Ann.prof.bad.1.");
+            "Ann: no game could be read from the saved file; the file is kept as Ann.prof.bad.1" +
+                keptIn());
   EXPECT_EQ(copies().size(), 3u);
 }
 

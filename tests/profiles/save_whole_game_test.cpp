@@ -161,7 +161,7 @@ TEST_F(WholeGameTest, CountsThatDisagreeWithTheFileAreLossesKeptAndTold) {
     const std::size_t grown = after > heap ? after - heap : 0;
     EXPECT_EQ(summary(), c.loaded);
     EXPECT_EQ(record.bladOdczytu, TProfile::kLossy);
-    EXPECT_EQ(record.loadMessage, c.message + "; the file is kept as Ann.prof.bad.");
+    EXPECT_EQ(record.loadMessage, c.message + "; the file is kept as Ann.prof.bad" + keptIn());
     ASSERT_EQ(copies(), V{"Ann.prof.bad"});
     EXPECT_TRUE(testutil::readFile(saveFile("Ann.prof.bad")) == c.bytes);
     const V lines = fileLines();

@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
+#include "profiles/profile_manager.h"
 #include "profiles/save_io.h"
 #include "support/child_process.h"
 
@@ -29,16 +30,8 @@ const std::string kTold =
 
 class UnreadableSaveTest : public ProfileTest {
  protected:
-  void SetUp() override {
-    ProfileTest::SetUp();
-    oldTexts = Teksty;
-    Teksty = CreateTSCFile();
-    Teksty->loadFromText(
-        testutil::readFile(std::string(TEST_SOURCE_DIR) + "/../data/dane/lang/eng/teksty.tsc"));
-  }
   void TearDown() override {
     modal::frameHook = nullptr;
-    Teksty = oldTexts;
     ProfileTest::TearDown();
   }
 
@@ -77,73 +70,132 @@ class UnreadableSaveTest : public ProfileTest {
     return wrong;
   }
 
-  TSCFilePtr oldTexts;
+  // Each way a file the game cannot read stands at `path`, holding `bytes`: its rights (mode
+  // 000, which root reads all the same), another user's file (the game ran once as root, now
+  // the player runs it; only root can make it) and a folder at its name. For each, in a
+  // fresh profiles folder after `prepare`, `attempt` (`onFolder` for the folder) plays as the
+  // game does and tells what went wrong; then what stands at `path` must stand as it stood:
+  // the same file or folder, its rights, its owner and its bytes.
+  void forEachUnreadable(const std::string& path, const std::string& bytes,
+                         const std::function<void()>& prepare,
+                         const std::function<std::string()>& attempt,
+                         const std::function<std::string()>& onFolder) {
+    const bool root = geteuid() == 0;
+    struct Case {
+      const char* what;
+      bool runs;
+      std::function<void()> make;
+      std::function<std::string()> attempt;
+      unsigned mode;
+    } cases[] = {
+        {"mode 000", !root,
+         [&] {
+           testutil::writeFile(path, bytes);
+           ASSERT_EQ(chmod(path.c_str(), 0), 0);
+         },
+         attempt, 0},
+        {"another user's file", root,
+         [&] {
+           testutil::writeFile(path, bytes);
+           ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+           for (const std::string& dir : {home.path(), myDocsFolder, myDocsFolder + "/profiles"})
+             ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+         },
+         [&] {
+           const auto child = testutil::runInChild([&] {
+             if (setgid(65534) != 0 || setuid(65534) != 0) return 2;
+             const std::string wrong = attempt();
+             std::fputs(wrong.c_str(), stderr);
+             return wrong.empty() ? 0 : 1;
+           });
+           return child.status == 0 ? std::string()
+                                    : child.err + " (" + std::to_string(child.status) + ")";
+         },
+         0600},
+        {"a folder at its name", true, [&] { testutil::writeFile(path + "/inside", bytes); },
+         onFolder, 0755},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      if (!c.runs) continue;
+      std::filesystem::remove_all(myDocsFolder + "/profiles");
+      ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+      TProfileManager::listaProfili.clear();
+      manager->messages.clear();
+      manager->actProfile.reset();
+      prepare();
+      c.make();
+      struct stat before;
+      ASSERT_EQ(lstat(path.c_str(), &before), 0);
+      EXPECT_EQ(c.attempt(), "");
+      struct stat after;
+      ASSERT_EQ(lstat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      if (S_ISDIR(after.st_mode)) {
+        EXPECT_EQ(testutil::readFile(path + "/inside"), bytes);
+      } else {
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(testutil::readFile(path), bytes);
+      }
+    }
+  }
+
+  profiletest::GameTexts texts;
 };
 
 TEST_F(UnreadableSaveTest, ASaveTheGameCannotReadIsToldAndNeverWrittenOver) {
-  const bool root = geteuid() == 0;
-  const std::string file = saveFile("Ann.prof");
-  struct Case {
-    const char* what;
-    bool runs;  // mode 000 is readable to root; another user's file needs root to make
-    std::function<void()> make;
-    std::function<std::string()> attempt;
-    unsigned mode;
-  } cases[] = {
-      {"mode 000", !root,
-       [&] {
-         testutil::writeFile(file, kFarm);
-         ASSERT_EQ(chmod(file.c_str(), 0), 0);
-       },
-       [&] { return tryToReplace(true); }, 0},
-      // The game ran once as root; now the player runs it.
-      {"another user's file", root,
-       [&] {
-         testutil::writeFile(file, kFarm);
-         ASSERT_EQ(chmod(file.c_str(), 0600), 0);
-         for (const std::string& dir :
-              {home.path(), myDocsFolder, myDocsFolder + "/profiles"})
-           ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
-       },
-       [&] {
-         const auto child = testutil::runInChild([&] {
-           if (setgid(65534) != 0 || setuid(65534) != 0) return 2;
-           const std::string wrong = tryToReplace(true);
-           std::fputs(wrong.c_str(), stderr);
-           return wrong.empty() ? 0 : 1;
-         });
-         return child.status == 0 ? std::string() : child.err + " (" + std::to_string(child.status) + ")";
-       },
-       0600},
-      {"a folder at its name",
-       true,
-       [&] { testutil::writeFile(file + "/inside", kFarm); },
-       [&] { return tryToReplace(false); }, 0755},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (!c.runs) continue;
-    std::filesystem::remove_all(myDocsFolder + "/profiles");
-    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
-    TProfileManager::listaProfili.clear();
+  // The start-up resume passes over a folder without a word: it is no save.
+  forEachUnreadable(
+      saveFile("Ann.prof"), kFarm, [] {}, [this] { return tryToReplace(true); },
+      [this] { return tryToReplace(false); });
+}
+
+// The same for the profile index: what stands at its name and cannot be read is never
+// written over nor copied. The player is told, naming it; the chooser lists the saves
+// beside it, and new profiles, choices and names go on being saved in their own files.
+TEST_F(UnreadableSaveTest, AnIndexTheGameCannotReadIsToldAndNeverWrittenOver) {
+  const std::string index = TProfileManager::indexPath();
+  const std::string kIndex =
+      "profile{\n\tilosc=1\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Ann-Marie's farm!\"\n}\n";
+  // What went wrong when the game starts, adds, chooses and renames; "" when nothing did.
+  const auto play = [&] {
+    std::string wrong;
+    manager->wczytajProfile();
+    std::vector<std::string> listed;
+    for (const auto& p : TProfileManager::listaProfili)
+      listed.push_back(p->name + "=" + p->fileName);
+    if (listed != std::vector<std::string>{"Ann=Ann.prof"}) wrong += "listed wrongly; ";
+    if (manager->actProfile) wrong += "a profile resumed; ";
+    if (manager->saveProfiles() != -1) wrong += "index written; ";
+    manager->names = {"Bob"};
+    // Escape closes the chooser once the message is answered.
+    modal::frameHook = [] {
+      plat::test::keyEvent(27, true);
+      plat::test::keyEvent(27, false);
+    };
+    if (manager->check() != TProfileManager::kChooserRan) wrong += "no chooser; ";
+    modal::frameHook = nullptr;
+    const std::string told = "The list of profiles " + messagePath(index) +
+                             " cannot be read, so it is left as it is. The saved games beside it "
+                             "are listed; changes to the list are not kept.";
+    if (manager->messages != std::vector<std::string>{told}) wrong += "not told at start-up; ";
     manager->messages.clear();
-    c.make();
-    struct stat before;
-    ASSERT_EQ(lstat(file.c_str(), &before), 0);
-    EXPECT_EQ(c.attempt(), "");
-    struct stat after;
-    ASSERT_EQ(lstat(file.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(after.st_uid, before.st_uid);
-    if (S_ISDIR(after.st_mode)) {
-      EXPECT_EQ(testutil::readFile(file + "/inside"), kFarm);
-    } else {
-      EXPECT_EQ(after.st_mode & 07777, c.mode);
-      ASSERT_EQ(chmod(file.c_str(), 0600), 0);
-      EXPECT_EQ(testutil::readFile(file), kFarm);
-    }
-  }
+    if (manager->dodajProfil("Bob") != 2) wrong += "not added; ";
+    if (plat::fileType(saveFile("Bob.prof")) != plat::kFile) wrong += "no first save; ";
+    manager->wybrany = 2;
+    manager->wybierz();
+    if (!manager->actProfile || manager->actProfile->name != "Bob") wrong += "not chosen; ";
+    if (!manager->messages.empty()) wrong += "told again; ";
+    if (!saveio::keptCopies(index).empty()) wrong += "a copy kept; ";
+    return wrong;
+  };
+  forEachUnreadable(
+      index, kIndex,
+      [this] { testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n"); },
+      play, play);
 }
 
 // A save the game can read is still written over as always, with its rights; the new file

@@ -321,8 +321,8 @@ TEST_F(UserFoldersTest, TheLockFileTakesThePlaceOfALinkOrAnEmptyFolder) {
       std::string boxes;
       plat::setMessageBoxHandler([&boxes](const std::string& text, bool) { boxes += text + "|"; });
       GetDataFolders();
-      boxes += "\n";
-      (void)!write(told[1], boxes.data(), boxes.size());
+      // Ended by a NUL: a box's text may hold line feeds.
+      (void)!write(told[1], boxes.data(), boxes.size() + 1);
       char ch;
       (void)!read(go[0], &ch, 1);
       _exit(0);
@@ -331,7 +331,7 @@ TEST_F(UserFoldersTest, TheLockFileTakesThePlaceOfALinkOrAnEmptyFolder) {
     close(go[0]);
     std::string boxes;
     char ch;
-    while (read(told[0], &ch, 1) == 1 && ch != '\n') boxes += ch;
+    while (read(told[0], &ch, 1) == 1 && ch != '\0') boxes += ch;
     close(told[0]);
     const testutil::ChildResult second = testutil::runInChild([] {
       plat::setMessageBoxHandler([](const std::string& text, bool) { plat::print("box: " + text); });
@@ -357,6 +357,33 @@ TEST_F(UserFoldersTest, TheLockFileTakesThePlaceOfALinkOrAnEmptyFolder) {
       EXPECT_EQ(second.status, 7);
       EXPECT_NE(second.out.find("box: " + told + "\n"), std::string::npos) << second.out;
     }
+  }
+}
+
+// The box a system shows does not wrap: the text comes in lines that fit it, with a long
+// lock path broken after its slashes, and nothing of it lost.
+TEST_F(UserFoldersTest, TheUnprotectedSavesBoxComesInLinesThatFit) {
+  for (const std::string& lock :
+       {std::string("/home/ann/.local/share/Saddlebrook-Lustrine/running.lock"),
+        "/srv/" + std::string(80, 'u') + "/Saddlebrook-Lustrine/running.lock"}) {
+    SCOPED_TRACE(lock);
+    const std::string told = unprotectedSavesText(lock);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at <= told.size(); ++lines) {
+      const std::size_t end = std::min(told.find('\n', at), told.size());
+      EXPECT_LE(end - at, static_cast<std::size_t>(plat::kBoxLineChars))
+          << told.substr(at, end - at);
+      at = end + 1;
+    }
+    EXPECT_GE(lines, 4u);
+    const auto letters = [](std::string s) {
+      std::erase_if(s, [](char c) { return c == ' ' || c == '\n'; });
+      return s;
+    };
+    EXPECT_EQ(letters(told), letters("Saddlebrook Lustrine cannot lock " + lock +
+                                     ", so your saved games are not protected from a second "
+                                     "game using them at the same time. Run only one game at "
+                                     "a time."));
   }
 }
 

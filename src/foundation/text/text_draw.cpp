@@ -83,6 +83,23 @@ std::string skrocTekst(const std::string& text, int width) {
   return skrocTekst(text, width, currentWidth);
 }
 
+std::string breakablePath(const std::string& path, int width, const TextMeasure& measure) {
+  if (measure(path + " ") <= width) return path;
+  std::string out, piece;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t slash = path.find('/', at);
+    const std::size_t end = slash == std::string::npos ? path.size() : slash + 1;
+    const std::string part = path.substr(at, end - at);
+    at = end;
+    if (!piece.empty() && measure(piece + part + " ") > width) {
+      out += piece + " ";
+      piece.clear();
+    }
+    piece += part;
+  }
+  return out + piece;
+}
+
 std::string przetworz(const std::string& text, const TKucyk& pony) {
   const std::string name = ponyName(pony);
   std::string out;

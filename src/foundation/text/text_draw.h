@@ -30,3 +30,8 @@ std::vector<TextLine> layoutText(const std::string& text, int x, int y, int widt
 std::vector<TextLine> layoutScaledText(const std::string& text, float x, float y, int width,
                                        float scale, const TextMeasure& measure, int lineHeight);
 std::string skrocTekst(const std::string& text, int width, const TextMeasure& measure);
+// A path as words that wyswietlTekst, which never splits a word, can lay into `width`: a
+// blank after a '/' wherever the path must go on in the next line. Each piece is as long
+// as a line allows, so no two share a line and no blank shows. A path that fits, or a
+// piece between two '/' that is wider than a line, stays whole.
+std::string breakablePath(const std::string& path, int width, const TextMeasure& measure);

@@ -64,6 +64,40 @@ TEST(WrapTest, CentredLinesCountTheirTrailingSpace) {
   expectLines(layoutText("abc", 0, 0, 10, 1, odd, kLine), {{"", 5, 0}, {"abc ", -5, 16}});
 }
 
+// A path in a message: broken after a '/' only where the column needs it, so the wrapper
+// lays it into the width with no blank showing inside it.
+TEST(WrapTest, APathBreaksAfterItsSlashesWhereTheColumnEnds) {
+  struct Case {
+    const char* path;
+    int width;
+    const char* laid;
+  } cases[] = {
+      {"~/a/b", 100, "~/a/b"},
+      {"~/.local/share/Saddlebrook/profiles", 200, "~/.local/share/ Saddlebrook/ profiles"},
+      {"/home/ann/.local/share/Saddlebrook-Lustrine/profiles", 250,
+       "/home/ann/.local/share/ Saddlebrook-Lustrine/ profiles"},
+      // A piece between two slashes wider than a line stays whole.
+      {"/a/averyveryverylongname/b", 100, "/a/ averyveryverylongname/ b"},
+      {"no-slash-but-too-long", 100, "no-slash-but-too-long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string laid = breakablePath(c.path, c.width - 10, tenEach);
+    EXPECT_EQ(laid, c.laid);
+    const auto lines =
+        layoutText("The file is kept in " + laid + ".", 0, 0, c.width, 0, tenEach, kLine);
+    std::string joined;
+    for (const auto& l : lines) {
+      if (l.text.find('/') != std::string::npos &&
+          l.text.find("averyveryverylongname") == std::string::npos) {
+        EXPECT_LE(tenEach(l.text), c.width) << l.text;
+      }
+      joined += l.text.substr(0, l.text.size() - (l.text.ends_with(' ') ? 1 : 0));
+    }
+    EXPECT_NE(joined.find(std::string(c.path) + "."), std::string::npos) << joined;
+  }
+}
+
 TEST(WrapTest, ScaledBreaksOnTheZoomedWidth) {
   // Scale 2, width 200: a line may hold 100 unscaled pixels.
   expectLines(layoutScaledText("abcd efghi jklmn", 1.5f, 2, 200, 2, tenEach, kLine),
