@@ -8,6 +8,7 @@
 
 #include "farm/farm_fixture.h"
 #include "farm/maski.h"
+#include "platform/random.h"
 #include "ponies/klasy.h"
 #include "ponies/wybieranie_jedzenia.h"
 #include "town/panel_rozmowy.h"
@@ -56,6 +57,9 @@ class ErrandWalkTest : public FarmTest {
  protected:
   void SetUp() override {
     FarmTest::SetUp();
+    // The walks draw the talk's cell and the ponies' moods.
+    keptRandom = plat::randState();
+    plat::seedRandom(7);
     farm->szerokosc = farm->wysokosc = 20;
     farm->sprawdzVA();
     for (auto& cell : farm->VA[kFenceCol]) cell = -1;
@@ -71,6 +75,7 @@ class ErrandWalkTest : public FarmTest {
     wybierzJedzenie = oldFood;
     panelRozmowy = oldTalk;
     maski::walkGridChanged();
+    plat::setRandState(keptRandom);
     FarmTest::TearDown();
   }
 
@@ -194,6 +199,7 @@ class ErrandWalkTest : public FarmTest {
   std::shared_ptr<TKucyk> partner;
   std::shared_ptr<TWybieranieJedzenia> oldFood;
   std::shared_ptr<TPanelRozmowy> oldTalk;
+  std::uint64_t keptRandom = 0;
 };
 
 TEST_F(ErrandWalkTest, APonyInTheWayIsWalkedPastAndTheActionStartsAtItsSpot) {
