@@ -11,7 +11,7 @@
 #include "platform/random.h"
 #include "ponies/klasy.h"
 #include "ponies/wybieranie_jedzenia.h"
-#include "town/panel_rozmowy.h"
+#include "support/talk_spy.h"
 
 namespace errand_walk_test {
 
@@ -44,15 +44,6 @@ class FoodSpy : public TWybieranieJedzenia {
   int opened = 0, mapx = 0, mapy = 0;
 };
 
-class TalkSpy : public TPanelRozmowy {
- public:
-  int start(const std::shared_ptr<TKucyk>&, const std::shared_ptr<TKucyk>&) override {
-    ++opened;
-    return 0;
-  }
-  int opened = 0;
-};
-
 class ErrandWalkTest : public FarmTest {
  protected:
   void SetUp() override {
@@ -66,7 +57,7 @@ class ErrandWalkTest : public FarmTest {
     food = std::make_shared<FoodSpy>();
     oldFood = wybierzJedzenie;
     wybierzJedzenie = food;
-    talk = std::make_shared<TalkSpy>();
+    talk = std::make_shared<testsupport::TalkSpy>();
     oldTalk = panelRozmowy;
     panelRozmowy = talk;
     farm->pojemnosc = 10;
@@ -195,7 +186,7 @@ class ErrandWalkTest : public FarmTest {
   }
 
   std::shared_ptr<FoodSpy> food;
-  std::shared_ptr<TalkSpy> talk;
+  std::shared_ptr<testsupport::TalkSpy> talk;
   std::shared_ptr<TKucyk> partner;
   std::shared_ptr<TWybieranieJedzenia> oldFood;
   std::shared_ptr<TPanelRozmowy> oldTalk;

@@ -2,14 +2,14 @@
 // stages, guests arriving and seated, attractions passing guests on, rockets and confetti,
 // the player's clicks and the scrolling view.
 #include "economy/zakupy.h"
-#include "farm/maski.h"
 #include "engine3d/pivot.h"
+#include "farm/maski.h"
 #include "foundation/gfx/sparks.h"
 #include "foundation/route/cel_trasy.h"
 #include "foundation/sound/global_snd.h"
 #include "platform/random.h"
 #include "ponies/trasa.h"
-#include "town/panel_rozmowy.h"
+#include "support/talk_spy.h"
 #include "wesele_fixture.h"
 
 namespace weseletest {
@@ -409,15 +409,6 @@ TEST_F(WeseleSwiatTest, ATalkFromAfarAlwaysSetsTheWalkerOnItsWay) {
   plat::setRandState(kept);
 }
 
-class TalkSpy : public TPanelRozmowy {
- public:
-  int start(const std::shared_ptr<TKucyk>&, const std::shared_ptr<TKucyk>&) override {
-    ++opened;
-    return 0;
-  }
-  int opened = 0;
-};
-
 // The partner stands in a fenced pen whose one gate a bystander steps into once the walker
 // has set off. The walker's plan around the other ponies comes up just as two other plans
 // have used up the frame's cells, so it is answered in the next frame: it is refused as it
@@ -431,7 +422,7 @@ TEST_F(WeseleSwiatTest, ATalkWhosePlanIsAnsweredInALaterFrameWalksRoundOrLapses)
   globalSnd = std::make_shared<TGlobalSnd>();
   int nopes = 0;
   TGlobalSnd::playWatcher = [&nopes](int slot) { nopes += slot >= 18 && slot <= 21; };
-  auto talk = std::make_shared<TalkSpy>();
+  auto talk = std::make_shared<testsupport::TalkSpy>();
   panelRozmowy = talk;
   zegar->licznikCzasu = 1;
   const auto centre = [](int c) { return c * 15 + 7; };
