@@ -617,13 +617,16 @@ void trasyNowaKlatka() {
   // Plans of ponies that left are dropped; those asked before the grid was written are
   // planned afresh from where the pony stands.
   std::vector<std::pair<std::shared_ptr<TKucyk>, std::unique_ptr<Pending>>> again;
-  std::erase_if(pending, [&again](std::unique_ptr<Pending>& p) {
-    auto pony = p->pony.lock();
-    if (!pony || pony->lokalizacja != "WESELE" || !wesele) return true;
-    if (p->version == maski::walkGridVersion) return false;
-    again.emplace_back(std::move(pony), std::move(p));
-    return true;
-  });
+  for (auto it = pending.begin(); it != pending.end();) {
+    auto pony = (*it)->pony.lock();
+    const bool stays = pony && pony->lokalizacja == "WESELE" && wesele;
+    if (stays && (*it)->version == maski::walkGridVersion) {
+      ++it;
+      continue;
+    }
+    if (stays) again.emplace_back(std::move(pony), std::move(*it));
+    it = pending.erase(it);
+  }
   while (!pending.empty() && cellsLeft > 0) {
     const auto pony = pending.front()->pony.lock();
     if (!pony) {
