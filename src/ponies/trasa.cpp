@@ -503,18 +503,18 @@ constexpr long long kCellsPerFrame = 150000;
 long long cellsLeft = kCellsPerFrame;
 
 // What follows a refusal: trasaWokol's plan around the other ponies tries the place's grid
-// alone (`wokol`), and the last refusal runs `bezDrogi`.
-struct PoOdmowie {
-  bool wokol = false;
-  std::function<void(TKucyk&)> bezDrogi;
+// alone (`fallback`), and the last refusal runs `noWay`.
+struct OnRefusal {
+  bool fallback = false;
+  std::function<void(TKucyk&)> noWay;
 };
 
 struct Pending {
   std::weak_ptr<TKucyk> pony;
   const TKucyk* who = nullptr;
   int x = 0, y = 0;    // the requested point
-  bool omijaj = true;  // the other ponies' cells block
-  PoOdmowie potem;
+  bool avoid = true;  // the other ponies' cells block
+  OnRefusal then;
   int sx = 0, sy = 0;  // the pony's map point when it asked
   int scx = 0, scy = 0, gcx = 0, gcy = 0;
   unsigned long long version = 0;
@@ -591,18 +591,18 @@ int resume(Pending& p, TKucyk& pony) {
   return result;
 }
 
-int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, PoOdmowie potem);
+int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, OnRefusal then);
 
 // Orders the pony with a plan's answer, given at once or when its wave landed. Only the last
 // refusal is heard.
-int odpowiedz(TKucyk& pony, int ok, int x, int y, PoOdmowie potem) {
-  orderPony(pony, ok, routePoints, placeOf(pony), !potem.wokol);
+int answerPlan(TKucyk& pony, int ok, int x, int y, OnRefusal then) {
+  orderPony(pony, ok, routePoints, placeOf(pony), !then.fallback);
   if (ok) return 1;
-  if (potem.wokol) {
-    potem.wokol = false;
-    return trasaPlanuj(pony, x, y, false, std::move(potem));
+  if (then.fallback) {
+    then.fallback = false;
+    return trasaPlanuj(pony, x, y, false, std::move(then));
   }
-  if (potem.bezDrogi) potem.bezDrogi(pony);
+  if (then.noWay) then.noWay(pony);
   return 0;
 }
 
@@ -633,14 +633,14 @@ void trasyNowaKlatka() {
       pending.erase(pending.begin());
       continue;
     }
-    const int answer = resume(*pending.front(), *pony);
-    if (answer < 0) break;
+    const int got = resume(*pending.front(), *pony);
+    if (got < 0) break;
     // Off the list before the pony is ordered: a refusal may plan again.
     const std::unique_ptr<Pending> p = std::move(pending.front());
     pending.erase(pending.begin());
-    odpowiedz(*pony, answer, p->x, p->y, std::move(p->potem));
+    answerPlan(*pony, got, p->x, p->y, std::move(p->then));
   }
-  for (auto& [pony, p] : again) trasaPlanuj(*pony, p->x, p->y, p->omijaj, std::move(p->potem));
+  for (auto& [pony, p] : again) trasaPlanuj(*pony, p->x, p->y, p->avoid, std::move(p->then));
 }
 
 int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) {
@@ -649,9 +649,9 @@ int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) {
 
 namespace {
 
-// One request: `omijaj` lays the other ponies' cells over the grid; `potem` says what a
+// One request: `omijaj` lays the other ponies' cells over the grid; `then` says what a
 // refusal leads to.
-int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, PoOdmowie potem) {
+int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, OnRefusal then) {
   ++liczbaZapytanTrasy;
   pony.cdxp = static_cast<float>(x);
   pony.cdyp = static_cast<float>(y);
@@ -663,7 +663,7 @@ int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, PoOdmowie potem) {
       if ((*it)->x == x && (*it)->y == y && pony.lokalizacja == "WESELE" &&
           !(*it)->pony.expired()) {
         Pending& p = **it;
-        if (potem.wokol && p.omijaj && !p.potem.wokol) p.potem = std::move(potem);
+        if (then.fallback && p.avoid && !p.then.fallback) p.then = std::move(then);
         return 0;
       }
       pending.erase(it);
@@ -712,8 +712,8 @@ int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, PoOdmowie potem) {
         at.pony = pony.weak_from_this();
         at.who = &pony;
         at.version = maski::walkGridVersion;
-        at.omijaj = omijaj;
-        at.potem = std::move(potem);
+        at.avoid = omijaj;
+        at.then = std::move(then);
         wait = std::make_unique<Pending>(std::move(at));
         wait->w.c = wait->cells.data();
         wait->w.wave = wait->wave.get();
@@ -726,13 +726,13 @@ int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, PoOdmowie potem) {
     pending.push_back(std::move(wait));
     return 0;
   }
-  return odpowiedz(pony, result, x, y, std::move(potem));
+  return answerPlan(pony, result, x, y, std::move(then));
 }
 
 }  // namespace
 
 int trasa(TKucyk& pony, int x, int y) { return trasaPlanuj(pony, x, y, true, {}); }
 
-int trasaWokol(TKucyk& pony, int x, int y, std::function<void(TKucyk&)> bezDrogi) {
-  return trasaPlanuj(pony, x, y, true, {true, std::move(bezDrogi)});
+int trasaWokol(TKucyk& pony, int x, int y, std::function<void(TKucyk&)> noWay) {
+  return trasaPlanuj(pony, x, y, true, {true, std::move(noWay)});
 }

@@ -120,8 +120,8 @@ int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y);
 int trasa(TKucyk& pony, int x, int y);
 // The same request made again on the way: when no way leads around the other ponies, the
 // way over the place's grid alone is taken; only when that fails too does the pony stop, and
-// then `bezDrogi` runs. A wedding plan that lands in a later frame goes the same way then.
-int trasaWokol(TKucyk& pony, int x, int y, std::function<void(TKucyk&)> bezDrogi = {});
+// then `noWay` runs. A wedding plan that lands in a later frame goes the same way then.
+int trasaWokol(TKucyk& pony, int x, int y, std::function<void(TKucyk&)> noWay = {});
 // A new frame at the wedding: fresh cells for its waves, then the waiting plans go on in
 // the order they were asked for, each landing when its wave ends.
 void trasyNowaKlatka();

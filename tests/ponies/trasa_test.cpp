@@ -851,7 +851,7 @@ TEST_F(RouteTest, WaitingWeddingPlansKeepTheirOwnGrid) {
 
 // A wedding plan still waiting when the pony asks again on its way, around the other ponies,
 // takes up what that request does on a refusal: the way over the grid alone, and only then
-// the refusal and `bezDrogi`. A plain request again leaves the plain refusal.
+// the refusal and `noWay`. A plain request again leaves the plain refusal.
 TEST_F(RouteTest, AWaitingWeddingPlanAskedAgainAroundTheOtherPoniesGetsTheFallback) {
   wesele = std::make_shared<TWesele>();
   globalSnd = std::make_shared<TGlobalSnd>();
