@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+source tools/build-options.sh
+cmake -S . -B build -G Ninja "${BUILD_OPTIONS[@]}"
 cmake --build build --target saddlebrook
 exec build/game/saddlebrook

@@ -9,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 dir=build
-# No debug information: it costs a quarter of the compile time and the suite never reads it.
-opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DSANITIZE=OFF)
+# The same options as run.sh's, so the two share one build.
+source tools/build-options.sh
+opts=("${BUILD_OPTIONS[@]}")
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir=build-san

@@ -532,9 +532,8 @@ int TRzucanie::updateWorld() {
       katRzutu = 170;
     }
   }
-  // One throw has one outcome: a ball that rises past the hoop again is not judged twice.
-  if (pilka->wUchwycie == 0 && pilka->hPom >= kHoopHeight && pilka->h < kHoopHeight &&
-      byloPudlo == 0) {
+  // Every fall through the hoop level is judged, a second one in the same throw too.
+  if (pilka->wUchwycie == 0 && pilka->hPom >= kHoopHeight && pilka->h < kHoopHeight) {
     if (_p1) _p1->makeXY();
     if (_p2) _p2->makeXY();
     const int opening = obr ? obr->width() : 0;

@@ -181,16 +181,16 @@ int TKucyk::sprawdzCzyNieMaKucowNaDrodze() {
         trasa(*this, trunc32(cdxp), trunc32(cdyp));
         break;
       }
-      // A pony standing by the way does not end a walk whose end starts something.
-      if (!trasaWokol(*this, trunc32(cdxp), trunc32(cdyp)) && akcja == "noaction") {
-        // No way there at all. Eating would start here and a talk would wait for ever:
-        // those orders lapse. The other walks judge where they ended themselves.
-        if (akcja2 == "idzieJesc" || akcja2 == "idzieRozmawiac") {
-          akcja2 = "noaction";
+      // A pony standing by the way does not end a walk whose end starts something. With
+      // no way there at all, eating would start here and a talk would wait for ever: those
+      // orders lapse. The other walks judge where they ended themselves.
+      trasaWokol(*this, trunc32(cdxp), trunc32(cdyp), [](TKucyk& k) {
+        if (k.akcja2 == "idzieJesc" || k.akcja2 == "idzieRozmawiac") {
+          k.akcja2 = "noaction";
           // The trough is not ours until the food is chosen: its mark stays as it is.
-          dPrzedmiot.reset();
+          k.dPrzedmiot.reset();
         }
-      }
+      });
       break;
     }
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -501,10 +502,19 @@ void orderPony(TKucyk& pony, int ok, const std::vector<std::pair<int, int>>& poi
 constexpr long long kCellsPerFrame = 150000;
 long long cellsLeft = kCellsPerFrame;
 
+// What follows a refusal: trasaWokol's plan around the other ponies tries the place's grid
+// alone (`fallback`), and the last refusal runs `noWay`.
+struct OnRefusal {
+  bool fallback = false;
+  std::function<void(TKucyk&)> noWay;
+};
+
 struct Pending {
   std::weak_ptr<TKucyk> pony;
   const TKucyk* who = nullptr;
   int x = 0, y = 0;    // the requested point
+  bool avoid = true;  // the other ponies' cells block
+  OnRefusal then;
   int sx = 0, sy = 0;  // the pony's map point when it asked
   int scx = 0, scy = 0, gcx = 0, gcy = 0;
   unsigned long long version = 0;
@@ -555,23 +565,20 @@ int plan(std::uint8_t* c, const Pending& at, long long& cells, Pending& wait) {
   return result;
 }
 
-void land(TKucyk& pony, Pending& p) {
+// The answer of a wave that waited: 1 with the way in routePoints, or 0.
+int land(Pending& p) {
   const int ok = backTrace(p.w, routeCells);
   p.cells[std::size_t(p.w.start)] = p.w.ends[1].flags;
   p.cells[std::size_t(p.w.goal)] = p.w.ends[0].flags;
   if (ok) waypoints(routeCells, p.sx, p.sy, p.x, p.y, p.cells.data(), routePoints);
-  orderPony(pony, ok, routePoints, placeOf(pony));
+  return ok;
 }
 
-// Goes on with a waiting request; true when it landed.
-bool resume(Pending& p, TKucyk& pony) {
-  if (p.begun) {
-    if (advance(p.w, cellsLeft) == TrasaStep::kPaused) return false;
-    land(pony, p);
-    return true;
-  }
+// Goes on with a waiting request: -1 while it still waits, else its answer as land gives it.
+int resume(Pending& p, TKucyk& pony) {
+  if (p.begun) return advance(p.w, cellsLeft) == TrasaStep::kPaused ? -1 : land(p);
   const Place place = placeOf(pony);
-  if (!place.grid) return true;
+  if (!place.grid) return 0;
   std::uint8_t* c = viewOf(*place.grid);
   static std::vector<Saved> laid;
   laid.clear();
@@ -581,9 +588,22 @@ bool resume(Pending& p, TKucyk& pony) {
   }
   const int result = plan(c, p, cellsLeft, p);
   for (auto it = laid.rbegin(); it != laid.rend(); ++it) c[it->cell] = it->flags;
-  if (result < 0) return false;
-  orderPony(pony, result, routePoints, place);
-  return true;
+  return result;
+}
+
+int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, OnRefusal then);
+
+// Orders the pony with a plan's answer, given at once or when its wave landed. Only the last
+// refusal is heard.
+int answerPlan(TKucyk& pony, int ok, int x, int y, OnRefusal then) {
+  orderPony(pony, ok, routePoints, placeOf(pony), !then.fallback);
+  if (ok) return 1;
+  if (then.fallback) {
+    then.fallback = false;
+    return trasaPlanuj(pony, x, y, false, std::move(then));
+  }
+  if (then.noWay) then.noWay(pony);
+  return 0;
 }
 
 }  // namespace
@@ -596,20 +616,31 @@ void trasyNowaKlatka() {
   cellsLeft = kCellsPerFrame;
   // Plans of ponies that left are dropped; those asked before the grid was written are
   // planned afresh from where the pony stands.
-  std::vector<std::pair<std::shared_ptr<TKucyk>, std::pair<int, int>>> again;
-  std::erase_if(pending, [&again](const std::unique_ptr<Pending>& p) {
-    auto pony = p->pony.lock();
-    if (!pony || pony->lokalizacja != "WESELE" || !wesele) return true;
-    if (p->version == maski::walkGridVersion) return false;
-    again.push_back({std::move(pony), {p->x, p->y}});
-    return true;
-  });
+  std::vector<std::pair<std::shared_ptr<TKucyk>, std::unique_ptr<Pending>>> again;
+  for (auto it = pending.begin(); it != pending.end();) {
+    auto pony = (*it)->pony.lock();
+    const bool stays = pony && pony->lokalizacja == "WESELE" && wesele;
+    if (stays && (*it)->version == maski::walkGridVersion) {
+      ++it;
+      continue;
+    }
+    if (stays) again.emplace_back(std::move(pony), std::move(*it));
+    it = pending.erase(it);
+  }
   while (!pending.empty() && cellsLeft > 0) {
     const auto pony = pending.front()->pony.lock();
-    if (!resume(*pending.front(), *pony)) break;
+    if (!pony) {
+      pending.erase(pending.begin());
+      continue;
+    }
+    const int got = resume(*pending.front(), *pony);
+    if (got < 0) break;
+    // Off the list before the pony is ordered: a refusal may plan again.
+    const std::unique_ptr<Pending> p = std::move(pending.front());
     pending.erase(pending.begin());
+    answerPlan(*pony, got, p->x, p->y, std::move(p->then));
   }
-  for (const auto& [pony, point] : again) trasa(*pony, point.first, point.second);
+  for (auto& [pony, p] : again) trasaPlanuj(*pony, p->x, p->y, p->avoid, std::move(p->then));
 }
 
 int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) {
@@ -618,19 +649,23 @@ int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y) {
 
 namespace {
 
-// One request: `omijaj` lays the other ponies' cells over the grid, `odmowa` lets a pony of
-// the player that gets no route play the refusal.
-int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, bool odmowa) {
+// One request: `omijaj` lays the other ponies' cells over the grid; `then` says what a
+// refusal leads to.
+int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, OnRefusal then) {
   ++liczbaZapytanTrasy;
   pony.cdxp = static_cast<float>(x);
   pony.cdyp = static_cast<float>(y);
   const Place place = placeOf(pony);
-  // A wedding plan still under way to the same point stands; any other request drops it.
+  // A wedding plan still under way to the same point stands (taking up what a refusal of
+  // trasaWokol leads to when it was a plain request); any other request drops it.
   for (auto it = pending.begin(); it != pending.end(); ++it)
     if ((*it)->who == &pony) {
       if ((*it)->x == x && (*it)->y == y && pony.lokalizacja == "WESELE" &&
-          !(*it)->pony.expired())
+          !(*it)->pony.expired()) {
+        Pending& p = **it;
+        if (then.fallback && p.avoid && !p.then.fallback) p.then = std::move(then);
         return 0;
+      }
       pending.erase(it);
       break;
     }
@@ -677,6 +712,8 @@ int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, bool odmowa) {
         at.pony = pony.weak_from_this();
         at.who = &pony;
         at.version = maski::walkGridVersion;
+        at.avoid = omijaj;
+        at.then = std::move(then);
         wait = std::make_unique<Pending>(std::move(at));
         wait->w.c = wait->cells.data();
         wait->w.wave = wait->wave.get();
@@ -689,22 +726,13 @@ int trasaPlanuj(TKucyk& pony, int x, int y, bool omijaj, bool odmowa) {
     pending.push_back(std::move(wait));
     return 0;
   }
-  orderPony(pony, result, routePoints, place, odmowa);
-  return result;
-}
-
-bool czekaNaPlan(const TKucyk& pony) {
-  for (const auto& p : pending)
-    if (p->who == &pony) return true;
-  return false;
+  return answerPlan(pony, result, x, y, std::move(then));
 }
 
 }  // namespace
 
-int trasa(TKucyk& pony, int x, int y) { return trasaPlanuj(pony, x, y, true, true); }
+int trasa(TKucyk& pony, int x, int y) { return trasaPlanuj(pony, x, y, true, {}); }
 
-int trasaWokol(TKucyk& pony, int x, int y) {
-  if (trasaPlanuj(pony, x, y, true, false)) return 1;
-  if (czekaNaPlan(pony)) return 0;
-  return trasaPlanuj(pony, x, y, false, true);
+int trasaWokol(TKucyk& pony, int x, int y, std::function<void(TKucyk&)> noWay) {
+  return trasaPlanuj(pony, x, y, true, {true, std::move(noWay)});
 }

@@ -3,6 +3,7 @@
 // marks the other ponies, shortens the route and orders the pony to walk it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -118,8 +119,9 @@ extern long long liczbaZapytanTrasy;
 int trasa(const std::shared_ptr<TKucyk>& pony, int x, int y);
 int trasa(TKucyk& pony, int x, int y);
 // The same request made again on the way: when no way leads around the other ponies, the
-// way over the place's grid alone is taken; only when that fails too does the pony stop.
-int trasaWokol(TKucyk& pony, int x, int y);
+// way over the place's grid alone is taken; only when that fails too does the pony stop, and
+// then `noWay` runs. A wedding plan that lands in a later frame goes the same way then.
+int trasaWokol(TKucyk& pony, int x, int y, std::function<void(TKucyk&)> noWay = {});
 // A new frame at the wedding: fresh cells for its waves, then the waiting plans go on in
 // the order they were asked for, each landing when its wave ends.
 void trasyNowaKlatka();

@@ -12,7 +12,6 @@
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/panel/panel.h"
-#include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
@@ -23,7 +22,6 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/park.h"
-#include "park/wesele.h"
 #include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/draw2d.h"
@@ -279,15 +277,11 @@ int TWyswietlaczQuestowD::sprawdzWybor(int n) {
 }
 
 int TWyswietlaczQuestowD::draw() {
+  // Over the wedding party and the sleep screen the window stands on the cleared screen.
   if (miejsce == "FARMA") {
     if (farma) farma->rysuj(1);
   } else if (miejsce == "PARK") {
     if (park) park->rysuj(1);
-  } else if (miejsce == "WESELE") {
-    if (wesele) wesele->rysuj(1);
-  } else {
-    // The sleep screen's picture, as the place registry draws it behind a question.
-    places::draw(miejsce, places::Window::Question);
   }
   Use2D();
   plat::setBlend(plat::kBlendAlpha);
@@ -327,9 +321,9 @@ int TWyswietlaczQuestowD::start(const std::string& place) {
   fade = 0;
   dFade = 1;
   bool chosen = false;
-  // Ponies are queued for a scene drawn behind the window, as only a drawn scene empties
-  // the pony layer again.
-  const bool scene = miejsce == "FARMA" || miejsce == "PARK" || (miejsce == "WESELE" && wesele);
+  // Ponies are queued only for a scene drawn behind the window, as only a drawn scene
+  // empties the pony layer again.
+  const bool scene = miejsce == "FARMA" || miejsce == "PARK";
   for (;;) {
     modal::beginFrame();
     if (scene) queuePoniesAt(miejsce);

@@ -66,6 +66,20 @@ class RzucanieTest : public ContestTest {
     b->adh = adh;
     return b;
   }
+  // A fresh game's ball let go at (x, h) of the court, standing still in the air.
+  TPilkaKosz& dropped(float x, float h) {
+    game->status = "GRAMY";
+    game->punkty = game->pudla = 0;
+    game->liczbaPilek = 5;
+    game->wyzerujPilke();
+    auto& b = *game->pilka;
+    b.wUchwycie = 0;
+    b.x = x;
+    b.adX = 0;
+    b.h = h;
+    b.adh = 0;
+    return b;
+  }
   bool shownInPart(const std::string& part) const {
     for (const auto& d : draws)
       if (d.kind == plat::DrawRecord::kText && d.text.find(part) != std::string::npos) return true;
@@ -299,15 +313,7 @@ TEST_F(RzucanieTest, AFallThroughTheHoopScoresOnlyInsideTheOpening) {
   };
   for (const Case c : {Case{86, false}, Case{87, true}, Case{85.0f + w, true},
                        Case{86.0f + w, false}}) {
-    game->status = "GRAMY";
-    game->punkty = game->pudla = 0;
-    game->liczbaPilek = 5;
-    game->wyzerujPilke();
-    auto& b = *game->pilka;
-    b.wUchwycie = 0;
-    b.x = c.x;
-    b.h = 308.05f;
-    b.adh = 0;
+    dropped(c.x, 308.05f);
     game->updateWorld();
     EXPECT_EQ(game->punkty, c.hit ? 1 : 0) << c.x;
     EXPECT_EQ(game->pudla, c.hit ? 0 : 1) << c.x;
@@ -316,23 +322,33 @@ TEST_F(RzucanieTest, AFallThroughTheHoopScoresOnlyInsideTheOpening) {
   EXPECT_EQ(std::count(effects.begin(), effects.end(), 16), 2);
 }
 
-TEST_F(RzucanieTest, AThrowHasOneOutcomeEvenWhenItFallsPastTheHoopTwice) {
+// The hoop level above the ball's ground line.
+constexpr float kHoop = 308;
+
+// A ball dropped straight through the opening bounces off the ground; from high enough it
+// rises past the hoop level again and its second fall is judged too.
+TEST_F(RzucanieTest, EveryFallThroughTheHoopLevelRecordsAnOutcome) {
   course();
-  game->status = "GRAMY";
-  game->liczbaPilek = 5;
-  game->wyzerujPilke();
-  auto& b = *game->pilka;
-  b.wUchwycie = 0;
-  b.x = 120;
-  b.h = 308.05f;
-  b.adh = 0;
-  game->updateWorld();
-  ASSERT_EQ(game->punkty, 1);
-  b.x = 300;
-  b.h = 308.05f;
-  b.adh = 0;
-  game->updateWorld();
-  EXPECT_EQ(game->punkty + game->pudla, 1);
+  game->listaPrzeszkod.clear();
+  struct Case {
+    float from;
+    int outcomes;
+  };
+  for (const Case c : {Case{700, 1}, Case{1300, 2}, Case{2000, 2}}) {
+    auto& b = dropped(120, c.from);
+    effects.clear();
+    float top = 0;
+    bool fell = false;
+    for (int f = 0; f < 600; ++f) {
+      game->updateWorld();
+      fell = fell || b.h < kHoop;
+      if (fell) top = std::max(top, b.h);
+    }
+    EXPECT_EQ(top >= kHoop, c.outcomes == 2) << c.from << ": the bounce peaks at " << top;
+    EXPECT_EQ(game->punkty, c.outcomes) << c.from;
+    EXPECT_EQ(game->pudla, 0) << c.from;
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), 16), c.outcomes) << c.from;
+  }
 }
 
 TEST_F(RzucanieTest, ChargingRestartsPastTheTopAndNotFromTheTopRightCorner) {

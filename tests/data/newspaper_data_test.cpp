@@ -2,13 +2,19 @@
 // the word search read is there, and each text fits where it is drawn in the starter fonts.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/text/text_draw.h"
+#include "foundation/tsc/tsc_api.h"
 #include "foundation/tsc/tsc_file.h"
 #include "platform/font.h"
+#include "platform/fs.h"
+#include "shell/user_folders.h"
+#include "world/gazeta.h"
 #include "world/info_krzyzowki.h"
+#include "world/kariera.h"
 
 namespace newspaper_data_test {
 
@@ -161,6 +167,45 @@ TEST_F(NewspaperData, EveryJobAdvertFillsItsPlaceholdersAndFitsItsRow) {
     }
   }
   EXPECT_GT(adverts, 50);
+}
+
+// Every advertisement as the paper prints it, for each workplace, each of its titles and each
+// text of its tree: an article before a word agrees with the word's first letter (the
+// shipped words have no silent h and no vowel sounding like a consonant).
+TEST_F(NewspaperData, EveryJobAdvertReadsRightWithEachOfItsTitles) {
+  const std::string cwd = plat::currentDir(), oldLang = lang;
+  ASSERT_TRUE(plat::changeDir(std::string(TEST_SOURCE_DIR) + "/../data"));
+  lang = "eng";
+  testing::internal::CaptureStdout();
+  TOferta::loadAll();
+  TZawod::load();
+  testing::internal::GetCapturedStdout();
+  TGazeta paper;
+  int adverts = 0;
+  for (const auto& offer : listaZakladow) {
+    const std::string group = "Kariera::zawod" + std::to_string(offer->galaz) + "::teksty";
+    const int texts = static_cast<int>(GetTSCNumberKey(TOferta::file, group, "ilosc", 0));
+    for (int k = 1; k <= texts; ++k) {
+      const std::string advert =
+          paper.przetworzTekst(GetTSCStringKey(TOferta::file, group, "t" + std::to_string(k), 0), offer);
+      std::istringstream words(advert);
+      std::string before, word;
+      while (words >> word) {
+        const bool vowel = std::string("AEIOUaeiou").find(word[0]) != std::string::npos;
+        EXPECT_FALSE(before == "a" && vowel) << advert;
+        EXPECT_FALSE(before == "an" && !vowel) << advert;
+        before = word;
+      }
+      ++adverts;
+    }
+  }
+  EXPECT_GT(adverts, 50);
+  listaZakladow.clear();
+  listaZawodow.clear();
+  TZawod::maxDrzew = 0;
+  TOferta::file.reset();
+  lang = oldLang;
+  plat::changeDir(cwd);
 }
 
 TEST_F(NewspaperData, TwentyNamesForTheResultTables) {

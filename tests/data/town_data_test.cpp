@@ -1,11 +1,18 @@
 // The shipped town: its places and their hours, hot spots that never overlap each other,
-// a farm button, the return or the work button, the farms, and the texts the town reads.
+// a farm button, the return or the work button, the farms, the texts the town reads, and the
+// parks and the places' pictures named for what they open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "foundation/tsc/tsc_file.h"
+#include "park/park.h"
 #include "platform/font.h"
 
 namespace town_data_test {
@@ -124,6 +131,105 @@ TEST(TownData, TownTextsExistAndFitTheirWindows) {
                             text("teksty::mapaMiasta", "t2") + "Pebble" +
                             text("teksty::mapaMiasta", "t1") + text("teksty::mapaMiasta", "t3");
   EXPECT_LE(plat::textWidth(font.get(), three), 5 * 290);
+}
+
+// Each park place of the town opens the park its title and description name: places 1, 13
+// and 14 send the pony to park maps 0, 1 and 2. Of the shipped maps the one with the most
+// trees is the forest and the one with the most ponds the lake, and the place's title is the
+// park's own name, which its mini map shows.
+TEST(TownData, EachParkPlaceIsNamedForTheMapItOpens) {
+  TTSCFile places, texts, plants, patches;
+  load(places, "lang/eng/odwiedziny.tsc");
+  load(texts, "lang/eng/teksty.tsc");
+  load(plants, "lang/eng/rosliny.tsc");
+  load(patches, "plamy.tsc");
+  // The records' kinds by id: a plant's type, a patch's picture.
+  const auto byId = [](const TTSCFile& f, const std::string& top, const std::string& letter,
+                       const std::string& key) {
+    std::map<int, std::string> out;
+    const int n = number(f, top, "Ilosc");
+    for (int i = 1; i <= n; ++i) {
+      const std::string g = top + "::" + letter + std::to_string(i);
+      out[number(f, g, "id")] = f.GetStringKey(g, key, 0);
+    }
+    return out;
+  };
+  const auto plantType = byId(plants, "Rosliny", "R", "typ");
+  const auto patchFile = byId(patches, "Plamy", "P", "plik");
+  // How many entries of a map's list have a record for which `is` holds.
+  const auto count = [](const TTSCFile& map, const std::string& list, const std::string& letter,
+                        const std::map<int, std::string>& records,
+                        const std::function<bool(const std::string&)>& is) {
+    int found = 0;
+    const int n = number(map, "Farma::" + list, "ilosc");
+    for (int i = 1; i <= n; ++i) {
+      const std::string entry = map.GetStringKey("Farma::" + list, letter + std::to_string(i), 0);
+      const auto it = records.find(std::atoi(entry.c_str()));
+      found += it != records.end() && is(it->second);
+    }
+    return found;
+  };
+  const auto& files = TPark::plikiMap();
+  ASSERT_EQ(files.size(), 3u);
+  std::vector<int> trees, ponds;
+  for (const auto& file : files) {
+    TTSCFile map;
+    load(map, file.substr(std::string("dane/").size()));
+    trees.push_back(count(map, "Rosliny", "r", plantType,
+                          [](const std::string& t) { return t == "drzewo"; }));
+    ponds.push_back(count(map, "Plamy", "p", patchFile, [](const std::string& f) {
+      return f.find("/staw") != std::string::npos;
+    }));
+  }
+  const auto most = [](const std::vector<int>& v) {
+    return static_cast<int>(std::max_element(v.begin(), v.end()) - v.begin());
+  };
+  const int forest = most(trees), lake = most(ponds);
+  ASSERT_NE(forest, lake);
+  std::map<int, std::string> groupOf;
+  for (int i = 1; i <= 15; ++i) {
+    const std::string g = "Odwiedziny::O" + std::to_string(i);
+    groupOf[number(places, g, "id")] = g;
+  }
+  const struct {
+    int id, map;
+  } parks[] = {{1, 0}, {13, 1}, {14, 2}};
+  for (const auto& park : parks) {
+    SCOPED_TRACE("place " + std::to_string(park.id) + ", " + files[std::size_t(park.map)]);
+    const std::string& g = groupOf[park.id];
+    const std::string title = places.GetStringKey(g, "tytul", 0);
+    const std::string about = places.GetStringKey(g, "opis", 0);
+    EXPECT_EQ(title, texts.GetStringKey("Teksty::parki", "p" + std::to_string(park.map + 1), 0));
+    const auto says = [](const std::string& text, const char* word) {
+      return text.find(word) != std::string::npos;
+    };
+    EXPECT_EQ(says(title, "Forest"), park.map == forest) << title;
+    EXPECT_EQ(says(about, "trees"), park.map == forest) << about;
+    EXPECT_EQ(says(title, "Lake"), park.map == lake) << title;
+    EXPECT_EQ(says(about, "lake"), park.map == lake) << about;
+  }
+}
+
+// The generator labels each place's picture with the place's title.
+TEST(TownData, EachPlacesPictureIsLabelledWithItsTitle) {
+  TTSCFile places;
+  load(places, "lang/eng/odwiedziny.tsc");
+  std::map<std::string, std::string> labels;
+  std::ifstream manifest(std::string(TEST_SOURCE_DIR) + "/../tools/manifest.d/town.tsv");
+  ASSERT_TRUE(manifest);
+  for (std::string line; std::getline(manifest, line);) {
+    const auto tab = line.find('\t'), last = line.rfind('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+    std::string label = line.substr(last + 1);
+    std::replace(label.begin(), label.end(), '|', ' ');
+    labels[line.substr(0, tab)] = label;
+  }
+  for (int i = 1; i <= 15; ++i) {
+    const std::string g = "Odwiedziny::O" + std::to_string(i);
+    const std::string picture = places.GetStringKey(g, "plik", 0);
+    ASSERT_TRUE(labels.count(picture)) << picture;
+    EXPECT_EQ(labels[picture], places.GetStringKey(g, "tytul", 0)) << picture;
+  }
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 
 #include "farm/farm_fixture.h"
 #include "farm/maski.h"
+#include "platform/random.h"
 #include "ponies/klasy.h"
 #include "ponies/wybieranie_jedzenia.h"
-#include "town/panel_rozmowy.h"
+#include "support/talk_spy.h"
 
 namespace errand_walk_test {
 
@@ -43,26 +44,20 @@ class FoodSpy : public TWybieranieJedzenia {
   int opened = 0, mapx = 0, mapy = 0;
 };
 
-class TalkSpy : public TPanelRozmowy {
- public:
-  int start(const std::shared_ptr<TKucyk>&, const std::shared_ptr<TKucyk>&) override {
-    ++opened;
-    return 0;
-  }
-  int opened = 0;
-};
-
 class ErrandWalkTest : public FarmTest {
  protected:
   void SetUp() override {
     FarmTest::SetUp();
+    // The walks draw the talk's cell and the ponies' moods.
+    keptRandom = plat::randState();
+    plat::seedRandom(7);
     farm->szerokosc = farm->wysokosc = 20;
     farm->sprawdzVA();
     for (auto& cell : farm->VA[kFenceCol]) cell = -1;
     food = std::make_shared<FoodSpy>();
     oldFood = wybierzJedzenie;
     wybierzJedzenie = food;
-    talk = std::make_shared<TalkSpy>();
+    talk = std::make_shared<testsupport::TalkSpy>();
     oldTalk = panelRozmowy;
     panelRozmowy = talk;
     farm->pojemnosc = 10;
@@ -71,6 +66,7 @@ class ErrandWalkTest : public FarmTest {
     wybierzJedzenie = oldFood;
     panelRozmowy = oldTalk;
     maski::walkGridChanged();
+    plat::setRandState(keptRandom);
     FarmTest::TearDown();
   }
 
@@ -190,10 +186,11 @@ class ErrandWalkTest : public FarmTest {
   }
 
   std::shared_ptr<FoodSpy> food;
-  std::shared_ptr<TalkSpy> talk;
+  std::shared_ptr<testsupport::TalkSpy> talk;
   std::shared_ptr<TKucyk> partner;
   std::shared_ptr<TWybieranieJedzenia> oldFood;
   std::shared_ptr<TPanelRozmowy> oldTalk;
+  std::uint64_t keptRandom = 0;
 };
 
 TEST_F(ErrandWalkTest, APonyInTheWayIsWalkedPastAndTheActionStartsAtItsSpot) {

@@ -9,6 +9,7 @@
 #include "economy/kiosk.h"
 #include "farm/maski.h"
 #include "park_fixture.h"
+#include "platform/random.h"
 
 namespace kiosk_walk_test {
 
@@ -48,6 +49,8 @@ class KioskWalkTest : public ParkTest {
  protected:
   void SetUp() override {
     ParkTest::SetUp();
+    keptRandom = plat::randState();
+    plat::seedRandom(7);
     // The kiosk's footprint: the picture's bottom strip, six cells by two.
     for (int cx = kKioskX / 15 - 3; cx <= kKioskX / 15 + 2; ++cx)
       for (int cy = kKioskY / 15 - 1; cy <= kKioskY / 15; ++cy) map().VA[cx][cy] = -1;
@@ -65,6 +68,7 @@ class KioskWalkTest : public ParkTest {
   void TearDown() override {
     kupnoKiosk = oldKiosk;
     maski::walkGridChanged();
+    plat::setRandState(keptRandom);
     ParkTest::TearDown();
   }
 
@@ -87,6 +91,7 @@ class KioskWalkTest : public ParkTest {
   std::shared_ptr<TObiekt> kiosk;
   std::shared_ptr<KioskSpy> spy;
   std::shared_ptr<TKiosk> oldKiosk;
+  std::uint64_t keptRandom = 0;
 };
 
 TEST_F(KioskWalkTest, ThePonyReachesTheCounterAndTheWindowOpensWhoeverStandsAbout) {

@@ -3,11 +3,13 @@
 // the player's clicks and the scrolling view.
 #include "economy/zakupy.h"
 #include "engine3d/pivot.h"
+#include "farm/maski.h"
 #include "foundation/gfx/sparks.h"
 #include "foundation/route/cel_trasy.h"
 #include "foundation/sound/global_snd.h"
 #include "platform/random.h"
 #include "ponies/trasa.h"
+#include "support/talk_spy.h"
 #include "wesele_fixture.h"
 
 namespace weseletest {
@@ -405,6 +407,115 @@ TEST_F(WeseleSwiatTest, ATalkFromAfarAlwaysSetsTheWalkerOnItsWay) {
   TGlobalSnd::playWatcher = keptWatcher;
   globalSnd = keptSnd;
   plat::setRandState(kept);
+}
+
+// The partner stands in a fenced pen whose one gate a bystander steps into once the walker
+// has set off. The walker's plan around the other ponies comes up just as two other plans
+// have used up the frame's cells, so it is answered in the next frame: it is refused as it
+// would be at once, the walker goes on over the pen's grid alone, past the bystander, and
+// talks; with the gate walled up too, that plan is refused as well and the talk lapses, also
+// when the wall comes while the plan waits and it is planned afresh.
+TEST_F(WeseleSwiatTest, ATalkWhosePlanIsAnsweredInALaterFrameWalksRoundOrLapses) {
+  const auto keptSnd = globalSnd;
+  const auto keptWatcher = TGlobalSnd::playWatcher;
+  const auto keptTalk = panelRozmowy;
+  globalSnd = std::make_shared<TGlobalSnd>();
+  int nopes = 0;
+  TGlobalSnd::playWatcher = [&nopes](int slot) { nopes += slot >= 18 && slot <= 21; };
+  auto talk = std::make_shared<testsupport::TalkSpy>();
+  panelRozmowy = talk;
+  zegar->licznikCzasu = 1;
+  const auto centre = [](int c) { return c * 15 + 7; };
+  // The pen: cells 40 to 56 across and 30 to 46 down, its gate at (40, 38). A closed box at
+  // (200, 200) that the other plans cannot reach, so each floods the ground.
+  const int gateX = 40, gateY = 38;
+  enum Wall { kNone, kBeforeTheAsk, kWhileItWaits };
+  const struct {
+    const char* name;
+    Wall wall;
+  } cases[] = {{"a pony in the gate", kNone},
+               {"a pony in the gate, then a wall", kBeforeTheAsk},
+               {"a pony in the gate, then a wall while the plan waits", kWhileItWaits}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wyczyscKucyki();
+    trasyPorzuc();
+    for (auto& col : w->VA) std::fill(col.begin(), col.end(), 0);
+    for (int i = 0; i <= 16; ++i)
+      for (const auto& [x, y] : {std::pair{40 + i, 30}, {40 + i, 46}, {40, 30 + i}, {56, 30 + i}})
+        ustaw(x, y, -1);
+    ustaw(gateX, gateY, 0);
+    for (int x = 200; x <= 204; ++x)
+      for (int y = 200; y <= 204; ++y) ustaw(x, y, x == 200 || y == 200 || x == 204 || y == 204 ? -1 : 0);
+    maski::walkGridChanged();
+    auto s = gosc(centre(30), centre(38)), q = gosc(centre(48), centre(38));
+    auto bystander = gosc(centre(100), centre(100), 1);
+    auto eater1 = gosc(centre(150), centre(120), 1), eater2 = gosc(centre(160), centre(120), 1);
+    for (const auto& k : {s, q, bystander, eater1, eater2}) k->czasKucyka = k->czasPobytu = 1 << 30;
+    w->kucyk = s;
+    nopes = 0;
+    talk->opened = 0;
+    trasyNowaKlatka();
+    w->kucykRozmawiaj(q);
+    ASSERT_EQ(s->akcja, "goto");
+    ASSERT_EQ(q->akcja2, "czekaNaRozmowe");
+    bystander->x = static_cast<float>(bystander->screenX2WorldX(centre(gateX)));
+    bystander->z = static_cast<float>(bystander->screenY2WorldZ(centre(gateY)));
+    bystander->dX = static_cast<int>(bystander->x);
+    bystander->dZ = static_cast<int>(bystander->z);
+    bystander->makeScreenCoords();
+    const auto wallUp = [&] {
+      ustaw(gateX, gateY, -1);
+      maski::walkGridChanged();
+    };
+    if (c.wall == kBeforeTheAsk) wallUp();
+    bool deferred = false;
+    int frame = 0;
+    for (; frame < 2000 && talk->opened == 0 && s->akcja2 == "idzieRozmawiac"; ++frame) {
+      trasyNowaKlatka();
+      const float d = std::hypot(s->x - bystander->x, s->z - bystander->z);
+      if (!deferred && s->akcja == "goto" && d < 130) {
+        // The walker asks this frame, after two plans that flood the ground.
+        const int box = centre(202);
+        trasa(eater1, box, box);
+        trasa(eater2, box, box);
+        ASSERT_EQ(trasyOczekujace(), 1) << "the second plan waits for cells";
+        s->Update("");
+        ASSERT_EQ(trasyOczekujace(), 2) << "so does the walker's";
+        ASSERT_EQ(s->akcja, "goto") << "on its old way meanwhile";
+        deferred = true;
+        // Planned afresh in the next frame, as what it was.
+        if (c.wall == kWhileItWaits) wallUp();
+      } else {
+        s->Update("");
+      }
+      q->Update("");
+    }
+    ASSERT_TRUE(deferred) << "the walker never came near the bystander";
+    for (int more = 0; more < 5; ++more) {
+      trasyNowaKlatka();
+      s->Update("");
+      q->Update("");
+    }
+    EXPECT_FALSE(s->akcja2 == "idzieRozmawiac" && s->akcja == "noaction")
+        << "the walker stands still with its order after " << frame << " frames";
+    EXPECT_NE(q->akcja2, "czekaNaRozmowe") << "the partner does not wait for ever";
+    if (c.wall != kNone) {
+      EXPECT_EQ(talk->opened, 0);
+      EXPECT_EQ(s->akcja2, "noaction");
+      EXPECT_FALSE(s->dPrzedmiot);
+      EXPECT_EQ(nopes, 1) << "the last refusal is heard once";
+    } else {
+      EXPECT_EQ(talk->opened, 1) << "the walker, at map (" << s->mapx << ", " << s->mapy
+                                 << "), never reached its partner";
+      EXPECT_EQ(nopes, 0);
+    }
+  }
+  trasyPorzuc();
+  maski::walkGridChanged();
+  panelRozmowy = keptTalk;
+  TGlobalSnd::playWatcher = keptWatcher;
+  globalSnd = keptSnd;
 }
 
 TEST_F(WeseleSwiatTest, ARightClickDropsTheSelectionOnlyWhileThePartyPlays) {

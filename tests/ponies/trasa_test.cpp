@@ -849,4 +849,69 @@ TEST_F(RouteTest, WaitingWeddingPlansKeepTheirOwnGrid) {
   wesele.reset();
 }
 
+// A wedding plan still waiting when the pony asks again on its way, around the other ponies,
+// takes up what that request does on a refusal: the way over the grid alone, and only then
+// the refusal and `noWay`. A plain request again leaves the plain refusal.
+TEST_F(RouteTest, AWaitingWeddingPlanAskedAgainAroundTheOtherPoniesGetsTheFallback) {
+  wesele = std::make_shared<TWesele>();
+  globalSnd = std::make_shared<TGlobalSnd>();
+  const auto keptWatcher = TGlobalSnd::playWatcher;
+  int nopes = 0;
+  TGlobalSnd::playWatcher = [&nopes](int slot) { nopes += slot >= 18 && slot <= 21; };
+  const auto centre = [](int c) { return c * 15 + 7; };
+  // A pen with its one gate at (20, 25), a pony standing in the gate, and a closed box that
+  // the other plans flood the ground trying to reach.
+  for (int i = 20; i <= 30; ++i)
+    for (const auto& [x, y] : {std::pair{i, 20}, {i, 30}, {20, i}, {30, i}}) wesele->VA[x][y] = -1;
+  wesele->VA[20][25] = 0;
+  for (int x = 200; x <= 204; ++x)
+    for (int y = 200; y <= 204; ++y)
+      wesele->VA[x][y] = x == 200 || y == 200 || x == 204 || y == 204 ? -1 : 0;
+  maski::walkGridChanged();
+  const auto guest = [&](int cx, int cy, int obcy) {
+    auto k = farmPony(centre(cx), centre(cy));
+    k->lokalizacja = "WESELE";
+    k->obcy = obcy;
+    return k;
+  };
+  guest(20, 25, 1);
+  auto eater1 = guest(150, 120, 1), eater2 = guest(160, 120, 1);
+  const int goal = centre(25), box = centre(202);
+  for (const bool around : {true, false}) {
+    SCOPED_TRACE(around ? "asked again around the ponies" : "asked again plainly");
+    auto walker = guest(10, 25, 0);
+    nopes = 0;
+    int lapsed = 0;
+    trasyNowaKlatka();
+    trasa(eater1, box, box);
+    trasa(eater2, box, box);
+    EXPECT_EQ(trasa(walker, goal, goal), 0);
+    ASSERT_EQ(trasyOczekujace(), 2);
+    walker->akcja = "goto";  // still on its old way
+    if (around)
+      EXPECT_EQ(trasaWokol(*walker, goal, goal, [&lapsed](TKucyk&) { ++lapsed; }), 0);
+    else
+      EXPECT_EQ(trasa(walker, goal, goal), 0);
+    EXPECT_EQ(trasyOczekujace(), 2) << "the waiting plan stands";
+    trasyNowaKlatka();
+    EXPECT_EQ(trasyOczekujace(), 0);
+    EXPECT_EQ(walker->akcja, around ? "goto" : "noaction");
+    if (around) {
+      Points way{{walker->aktx, walker->akty}};
+      for (const auto& p : pointsOf(*walker)) way.push_back(p);
+      EXPECT_EQ(way.back(), (std::pair{goal, goal})) << "through the gate, over its pony";
+    } else {
+      EXPECT_TRUE(walker->path.empty());
+    }
+    EXPECT_EQ(nopes, around ? 0 : 1);
+    EXPECT_EQ(lapsed, 0);
+    wyczyscKucyki();
+    listaKucykow = {eater1, eater2};
+    guest(20, 25, 1);
+  }
+  TGlobalSnd::playWatcher = keptWatcher;
+  trasyPorzuc();
+  wesele.reset();
+}
+
 }  // namespace

@@ -586,18 +586,15 @@ TEST_F(QuestTest, PoniesAreQueuedOnlyForAScenesDrawnBehindTheWindow) {
 class CountingParty : public TWesele {
  public:
   int rysuj(int) override {
-    queued = zBuffer->layers[2]->size();
-    zBuffer->layers[2]->clear();
     ++drawn;
     return 0;
   }
-  std::size_t queued = 0;
   int drawn = 0;
 };
 
-// A quest that comes up at the party or over the sleep screen stands over that scene, as it
-// does over the farm and the park, not over an empty screen.
-TEST_F(QuestTest, ThePartyAndTheSleepScreenStandBehindTheWindow) {
+// A quest that comes up at the party or over the sleep screen stands on the cleared screen:
+// neither scene is drawn behind it, and no pony is queued for it.
+TEST_F(QuestTest, NeitherThePartyNorTheSleepScreenIsDrawnBehindTheWindow) {
   const auto* kept = places::find("SEN");
   const places::Scene before = kept ? *kept : places::Scene{};
   int sleepDrawn = 0;
@@ -622,9 +619,8 @@ TEST_F(QuestTest, ThePartyAndTheSleepScreenStandBehindTheWindow) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(zBuffer->layers[2]->size(), 0u);
   }
-  EXPECT_GT(party->drawn, 0);
-  EXPECT_EQ(party->queued, 1u) << "the party's pony stands in it";
-  EXPECT_GT(sleepDrawn, 0);
+  EXPECT_EQ(party->drawn, 0);
+  EXPECT_EQ(sleepDrawn, 0);
   wesele.reset();
   if (kept)
     places::add("SEN", before);
