@@ -87,6 +87,7 @@ int TQuestDecyzyjny::loadAll() {
   const std::string path = "dane/lang/" + lang + "/questyd.tsc";
   LoadTSCFile(f, path);
   const MissingKeyLines capped(f, path);
+  const ListReading reading(f);
   tytul = GetTSCStringKey(f, "questy", "tytul", 0);
   const int n = listCount(f, path, "questy", "ilosc");
   for (int i = 1; i <= n; ++i) {
