@@ -105,7 +105,7 @@ int Reader::number(const std::string& group, const std::string& key, int fallbac
     problem(group, key, "is too large", std::to_string(INT_MAX));
     return INT_MAX;
   }
-  if (v <= -2147483648.0) {
+  if (v < -2147483648.0) {
     problem(group, key, "is too small", std::to_string(INT_MIN));
     return INT_MIN;
   }
