@@ -61,6 +61,24 @@ std::shared_ptr<TOferta> offer(int tree, int level, int id) {
   return o;
 }
 
+// A wedding on 19.4. of year 2 at venue 3 with cake 2 and music 1.
+std::shared_ptr<TSlub> plannedWedding(const std::shared_ptr<TKucyk>& kuc1,
+                                      const std::shared_ptr<TKucyk>& kuc2,
+                                      std::list<std::shared_ptr<TKucyk>> guests) {
+  auto w = std::make_shared<TSlub>();
+  w->kuc1 = kuc1;
+  w->kuc2 = kuc2;
+  w->listaZaproszonych = std::move(guests);
+  w->jedzenie = 2;
+  w->miejsce = 3;
+  w->muza = 1;
+  w->dataSlubu = TData{};
+  w->dataSlubu.day = 19;
+  w->dataSlubu.month = 4;
+  w->dataSlubu.year = 2;
+  return w;
+}
+
 // The names of the keys standing directly in the group.
 std::set<std::string> keyNames(const std::string& text, const std::string& group) {
   auto f = CreateTSCFile();
@@ -521,17 +539,8 @@ TEST_F(SaveWorldTest, ACalendarOutOfShapeIsReadWithDefaults) {
 
 TEST_F(SaveWorldTest, AWeddingIsWrittenWithTheGuestsThatArePonies) {
   only({&SaveSteps::zapiszSluby});
-  auto w = std::make_shared<TSlub>();
-  w->kuc1 = castPony("Ala", 1);
-  w->listaZaproszonych = {castPony("Cy", 3), nullptr, castPony("Di", 4)};
-  w->jedzenie = 2;
-  w->miejsce = 3;
-  w->muza = 1;
-  w->dataSlubu = TData{};
-  w->dataSlubu.day = 19;
-  w->dataSlubu.month = 4;
-  w->dataSlubu.year = 2;
-  listaSlubow = {w};
+  listaSlubow = {
+      plannedWedding(castPony("Ala", 1), nullptr, {castPony("Cy", 3), nullptr, castPony("Di", 4)})};
   EXPECT_NE(save().find("\tsluby{\n"
                         "\t\tilosc=1.00000000\n"
                         "\t\ts1{\n"
@@ -763,18 +772,7 @@ TEST_F(SaveWorldTest, AGuestWhoIsNoPonyKeepsItsPlaceThroughASaveAndASecondLoad) 
   auto ala = castPony("Ala", 1), bo = castPony("Bo", 2), cy = castPony("Cy", 3);
   auto ghost = std::make_shared<TKucyk>();
   ghost->imie = "Ghost";
-  auto w = std::make_shared<TSlub>();
-  w->kuc1 = ala;
-  w->kuc2 = bo;
-  w->listaZaproszonych = {cy, ghost, ala};
-  w->miejsce = 3;
-  w->jedzenie = 2;
-  w->muza = 1;
-  w->dataSlubu = TData{};
-  w->dataSlubu.day = 19;
-  w->dataSlubu.month = 4;
-  w->dataSlubu.year = 2;
-  listaSlubow = {w};
+  listaSlubow = {plannedWedding(ala, bo, {cy, ghost, ala})};
   const std::string first = save();
   EXPECT_NE(first.find("\t\t\tg2=\"Ghost#0#0#0#0#0\"\n"), std::string::npos);
 
