@@ -126,9 +126,10 @@ int TQuestDecyzyjny::mozna(const std::shared_ptr<TQuestDecyzyjny>& previous) con
   if (previous && previous->typ == typ) return 0;
   static const std::pair<const char*, int> kPayments[] = {
       {"KASA-5", 5}, {"KASA-1", 1}, {"KASA-25", 25}, {"KASA-50", 50}, {"KASA-100", 100}};
-  const int cash = KasaGracza ? KasaGracza->cash : 0;
+  // Wide enough for a debt at the int's end less a payment.
+  const long long cash = KasaGracza ? KasaGracza->cash : 0;
   // Only a payment alone on its line counts, and the last such line decides.
-  int rest = 0;
+  long long rest = 0;
   for (const auto& line : polecenia)
     for (const auto& [word, amount] : kPayments)
       if (line == word) rest = cash - amount;
