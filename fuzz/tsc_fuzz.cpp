@@ -1,6 +1,7 @@
 // Text-configuration files: load arbitrary bytes, save, load again, all in memory.
 // Checks: a file, reading while it lexes, holds what the lexer and parser make of the
-// same texts, sorted by name; look-ups match a list walk; the saved text reads back
+// same texts, sorted by name, or refuses a text exactly when the parser's values from
+// definitions pass the file's budget; look-ups match a list walk; the saved text reads back
 // without a reader error and with the values that were saved.
 #include <algorithm>
 #include <cstdint>
@@ -84,6 +85,25 @@ bool savedFrom(const KeysByName& f, const TTSCKey& k) {
   return false;
 }
 
+// Bytes of the values the parser took from definitions in the keys from `from` on: a
+// name used as a value is the only way to a value that is neither a number nor a string
+// (an unknown name or a stray token gives an empty one).
+std::size_t expanded(const TTSCParser& p, std::size_t from) {
+  std::size_t bytes = 0;
+  for (std::size_t i = from; i < p.KeyList.size(); ++i) {
+    const TTSCKey& k = *p.KeyList[i];
+    for (int v = 0; v < k.ValueCount; ++v)
+      if (k.ValuesType[v] == tsc::kTypeOther) bytes += k.Values[v].size();
+  }
+  return bytes;
+}
+
+bool anyKeyFull(const TTSCParser& p, std::size_t from) {
+  for (std::size_t i = from; i < p.KeyList.size(); ++i)
+    if (p.KeyList[i]->ValueCount >= tsc::kMaxValues) return true;
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -100,29 +120,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Two texts, one after the other, through one lexer and parser and through one file
   // (definitions and line counts carry over): the file holds what the parser makes of
-  // the second text, sorted by name.
+  // the second text, sorted by name. The parser has no bound on what definitions expand
+  // to; the file refuses a text past its budget and then holds nothing, and from there on
+  // its definitions are no longer the parser's, so the texts after it are not compared.
   TTSCFile f;
   {
     const std::size_t cut = text.size() / 2;
     TTSCLexer lx;
     TTSCParser p;
-    std::size_t keysBefore = 0, groupsBefore = 0;
+    bool refusedBefore = false;
     for (const std::string& part : {text.substr(0, cut), text.substr(cut)}) {
-      keysBefore = p.KeyList.size();
-      groupsBefore = p.GroupList.size();
+      const std::size_t keysBefore = p.KeyList.size();
+      const std::size_t groupsBefore = p.GroupList.size();
       lx.LexText(part);
       p.Parse(lx.TokenList);
       f.loadFromText(part);
+      if (f.lastLoadRefused()) {
+        if (!f.GroupList.empty() || !f.KeyList.empty()) std::abort();
+        // The parser's values from definitions passed the budget too, unless a key was cut
+        // at its most values and so dropped some of them.
+        if (!refusedBefore && expanded(p, keysBefore) <= TTSCFile::expansionBudget(part.size()) &&
+            !anyKeyFull(p, keysBefore))
+          std::abort();
+        refusedBefore = true;
+        continue;
+      }
+      if (refusedBefore) continue;
+      if (expanded(p, keysBefore) > TTSCFile::expansionBudget(part.size())) std::abort();
+      std::vector<std::shared_ptr<TTSCKey>> keys(p.KeyList.begin() + long(keysBefore),
+                                                 p.KeyList.end());
+      std::stable_sort(keys.begin(), keys.end(),
+                       [](const auto& a, const auto& b) { return a->Name < b->Name; });
+      Digest parsed, held;
+      for (std::size_t i = groupsBefore; i < p.GroupList.size(); ++i) parsed.group(*p.GroupList[i]);
+      for (const auto& k : keys) parsed.key(*k);
+      for (const auto& g : f.GroupList) held.group(*g);
+      for (const auto& k : f.KeyList) held.key(*k);
+      if (parsed.h != held.h) std::abort();
     }
-    std::vector<std::shared_ptr<TTSCKey>> keys(p.KeyList.begin() + keysBefore, p.KeyList.end());
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a->Name < b->Name; });
-    Digest parsed, held;
-    for (std::size_t i = groupsBefore; i < p.GroupList.size(); ++i) parsed.group(*p.GroupList[i]);
-    for (const auto& k : keys) parsed.key(*k);
-    for (const auto& g : f.GroupList) held.group(*g);
-    for (const auto& k : f.KeyList) held.key(*k);
-    if (parsed.h != held.h) std::abort();
   }
   // Look-up finds the first key of its folded path and name in list order, as a walk of
   // the list does (the walk itself, being slow, for a few keys only).

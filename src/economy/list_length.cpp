@@ -7,8 +7,26 @@ std::size_t listEntryBudget(std::size_t fileBytes) {
   return static_cast<std::size_t>(kMaxListEntries) + fileBytes / 4;
 }
 
+ListReading::ListReading(TSCFilePtr file) : file_(std::move(file)) {
+  if (!file_) return;
+  TTSCFile::ListTally& t = file_->listTally;
+  if (t.readings++ == 0) {
+    t.entries = 0;
+    t.cutTold = false;
+  }
+}
+
+ListReading::~ListReading() {
+  if (file_) --file_->listTally.readings;
+}
+
+ListReading::ListReading(ListReading&& other) noexcept : file_(std::move(other.file_)) {}
+
 ListTake takeListEntries(TTSCFile& file, int n) {
-  TTSCFile::ListTally& t = file.listTally;
+  // With no reading open the list is one of its own: it starts from the whole budget and
+  // leaves nothing behind.
+  TTSCFile::ListTally alone;
+  TTSCFile::ListTally& t = file.listTally.readings > 0 ? file.listTally : alone;
   const std::size_t budget = listEntryBudget(file.textSize());
   const std::size_t left = budget > t.entries ? budget - t.entries : 0;
   ListTake take{n, false, budget};

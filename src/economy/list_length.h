@@ -15,18 +15,36 @@ constexpr int kMaxListEntries = 10000;
 // that a short file cannot stand for millions of empty entries.
 std::size_t listEntryBudget(std::size_t fileBytes);
 
+// One reading of a file's counted lists, such as a loader's pass over a catalogue or a
+// saved game: while it is open, the lists read from the file take from one budget, which
+// it starts afresh. A list read while none is open is a reading of its own, so a file that
+// stays loaded and is read again and again (the job offers' texts at every offer drawn)
+// never uses its budget up.
+class ListReading {
+ public:
+  explicit ListReading(TSCFilePtr file);
+  ~ListReading();
+  ListReading(ListReading&& other) noexcept;
+  ListReading(const ListReading&) = delete;
+  ListReading& operator=(const ListReading&) = delete;
+  ListReading& operator=(ListReading&&) = delete;
+
+ private:
+  TSCFilePtr file_;
+};
+
 // A list of `file` that counts `n` entries (0 to kMaxListEntries) takes them from what is
-// left of the budget of the file's text.
+// left of the budget of the file's text in the reading open on it.
 struct ListTake {
   int kept;     // n, or what was left when that is less
-  bool tell;    // the list was cut, and is the first of its file to be
+  bool tell;    // the list was cut, and is the first of its reading to be
   std::size_t budget;
 };
 ListTake takeListEntries(TTSCFile& file, int n);
 
 // The count key `key` of `group`, cut to `limit` when above it with one line naming the
 // file `path`, the group and the key, and to what is left of the file's budget (with a
-// line at the file's first such cut). Every entry from 1 to it is read: one missing from
+// line at the reading's first such cut). Every entry from 1 to it is read: one missing from
 // the file reads as its missing keys do (0 and empty texts), and the entries after it are
 // kept.
 int listCount(const TSCFilePtr& file, const std::string& path, const std::string& group,

@@ -126,6 +126,7 @@ int readArticles(const std::string& path, std::string& jedn) {
   auto f = CreateTSCFile();
   LoadTSCFile(f, path);
   const MissingKeyLines capped(f, path);
+  const ListReading reading(f);
   jedn = GetTSCStringKey(f, "artykuly", "jednostka", 0);
   EntryLines lines(path);
 

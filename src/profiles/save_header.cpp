@@ -16,9 +16,6 @@
 namespace {
 
 const char* const kProfile = "Profile";
-// Money a load takes as it stands: a debt too, within a bound far enough from the ends of
-// an int that every sum the game adds stays within it.
-constexpr int kMostMoney = 1000000000;
 const char* const kWesele = "Profile::Wesele";
 
 }  // namespace
@@ -123,7 +120,8 @@ void readDate(saveio::Reader& in, TWorldTime& t) {
 
 void wczytajPodstawy(LoadState& s) {
   auto& in = s.in;
-  const int cash = in.bounded(kProfile, "Konto", -kMostMoney, kMostMoney);
+  // The money as it stands, a debt too: only what an int cannot hold is cut, to its end.
+  const int cash = in.number(kProfile, "Konto");
   if (KasaGracza) KasaGracza->cash = cash;
   s.liczbaKucykow = in.count(kProfile, "LiczbaKucykow");
   if (!WorldTime) return;

@@ -39,6 +39,7 @@ Reader::~Reader() {
 
 Reader::Reader(Reader&& other) noexcept
     : file_(std::move(other.file_)),
+      reading_(std::move(other.reading_)),
       path_(std::move(other.path_)),
       problems_(other.problems_),
       losses_(other.losses_),
@@ -104,7 +105,7 @@ int Reader::number(const std::string& group, const std::string& key, int fallbac
     problem(group, key, "is too large", std::to_string(INT_MAX));
     return INT_MAX;
   }
-  if (v <= -2147483648.0) {
+  if (v < -2147483648.0) {
     problem(group, key, "is too small", std::to_string(INT_MIN));
     return INT_MIN;
   }
@@ -156,7 +157,7 @@ int Reader::count(const std::string& group, const std::string& key) {
 
 int Reader::bound(const std::string& group, const std::string& key, int n) {
   if (!file_ || n <= 0) return n;
-  // The lists of one file together hold no more than its size can stand for.
+  // The lists this reader reads together hold no more than the file's size can stand for.
   const ListTake take = takeListEntries(*file_, n);
   if (take.kept == n) return n;
   if (take.tell) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/list_length.h"
 #include "foundation/tsc/tsc_api.h"
 
 class TKucyk;
@@ -77,9 +78,9 @@ class Reader {
   float real(const std::string& group, const std::string& key, float fallback = 0,
              int index = 0);
   // A list's length: 0 to kMaxCount; below 0 reads 0, above reads kMaxCount, each a loss
-  // (no writer gives such a count). The lists of one file together take at most
-  // listEntryBudget of its size: a count past what is left is cut to it, a loss (the first
-  // such cut with a line, the rest counted at the end).
+  // (no writer gives such a count). The lists this reader reads together take at most
+  // listEntryBudget of the file's size: a count past what is left is cut to it, a loss
+  // (the first such cut with a line, the rest counted at the end).
   int count(const std::string& group, const std::string& key);
   // The same bound for a count `n` (0 to kMaxCount) of `group`::`key` read otherwise.
   int bound(const std::string& group, const std::string& key, int n);
@@ -104,6 +105,8 @@ class Reader {
                  const std::string& taken);
 
   TSCFilePtr file_;
+  // The lists of one reader share the file's budget.
+  ListReading reading_{file_};
   std::string path_;
   int problems_ = 0;
   int losses_ = 0;

@@ -193,7 +193,8 @@ void zapiszSluby(SaveState& s) {
     out.group(kSluby, "s" + std::to_string(n++));
     out.pony(group, "kuc1", w->kuc1);
     out.pony(group, "kuc2", w->kuc2);
-    // Only guests that are ponies get a key, but the count takes in every place.
+    // Only guests that are ponies get a key, but the count takes in every place, so an
+    // empty place comes back as one.
     out.number(group, "goscie", static_cast<float>(w->listaZaproszonych.size()));
     out.number(group, "miejsce", static_cast<float>(w->miejsce));
     out.number(group, "jedzenie", static_cast<float>(w->jedzenie));
@@ -368,18 +369,25 @@ void wczytajSluby(LoadState& s) {
     w->jedzenie = in.number(group, "jedzenie");
     w->muza = in.number(group, "muza");
     w->zaliczony = in.number(group, "zaliczony");
-    // Only ponies are guests: a key that names none adds no one, nor does a place the
-    // writer counted without giving it a key.
+    // The list holds "goscie" places: a key that names no pony keeps its place empty. The
+    // writer numbers only the ponies, so the places past the last key are the empty ones
+    // it counted and read empty without a line; a key missing before it was lost.
     const int guests = in.count(group, "goscie");
     saveio::entriesPastCount(in, group, "g", guests,
                              [&](int k) { return in.has(group, "g" + std::to_string(k)); });
-    saveio::ListLines places(in, group, false);
+    int numbered = guests;
+    while (numbered > 0 && !in.has(group, "g" + std::to_string(numbered))) --numbered;
+    saveio::ListLines places(in, group);
     for (int k = 1; k <= guests; ++k) {
       const std::string key = "g" + std::to_string(k);
-      if (!in.has(group, key))
-        places.missing(group, key);
-      else if (auto guest = in.pony(group, key))
-        w->listaZaproszonych.push_back(std::move(guest));
+      std::shared_ptr<TKucyk> guest;
+      if (k <= numbered) {
+        if (in.has(group, key))
+          guest = in.pony(group, key);
+        else
+          places.missing(group, key);
+      }
+      w->listaZaproszonych.push_back(std::move(guest));
     }
     w->dataSlubu = TData{};
     w->dataSlubu.day = in.number(group, "data", 0, 0);

@@ -76,7 +76,10 @@ std::shared_ptr<TTSCFile> loaded(const std::string& path) {
 }  // namespace
 
 LanguageFile::LanguageFile(const std::string& name)
-    : path("dane/lang/" + lang + "/" + name), file(loaded(path)), capped(file, path) {}
+    : path("dane/lang/" + lang + "/" + name),
+      file(loaded(path)),
+      capped(file, path),
+      reading(file) {}
 
 int LanguageFile::listed(const std::string& group, const std::string& key) const {
   return listCount(file, path, group, key);

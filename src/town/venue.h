@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/list_length.h"
 #include "foundation/tsc/tsc_missing.h"
 
 namespace plat {
@@ -56,6 +57,8 @@ struct LanguageFile {
   std::string path;
   std::shared_ptr<TTSCFile> file;
   MissingKeyLines capped;
+  // The lists read while it lives share the file's budget.
+  ListReading reading;
   // The count `key` of `group`, cut to the most entries a list holds. An entry missing
   // from the file reads as its missing keys do: empty and free.
   int listed(const std::string& group, const std::string& key) const;

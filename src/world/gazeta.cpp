@@ -122,6 +122,7 @@ int TGazeta::wczytajNewsy() {
   const std::string path = langDir() + "gazeta.tsc";
   LoadTSCFile(file, path);
   const MissingKeyLines capped(file, path);
+  const ListReading reading(file);
   const std::pair<const char*, std::list<std::shared_ptr<TNews>>*> groups[] = {
       {"gazeta::newsy", &listaNewsow},
       {"gazeta::konkursy::dzisiaj", &listaDzisiajKonkurs},

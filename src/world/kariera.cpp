@@ -76,6 +76,7 @@ int TOferta::loadAll() {
   file = CreateTSCFile();
   LoadTSCFile(file, sciezkaKariery());
   const MissingKeyLines capped(file, sciezkaKariery());
+  const ListReading reading(file);
   const int n = trees(file);
   int id = 1;
   for (int g = 1; g <= n; ++g) {

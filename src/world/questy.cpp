@@ -85,6 +85,7 @@ int TQuestDecyzyjny::loadAll() {
   const std::string path = "dane/lang/" + lang + "/questyd.tsc";
   LoadTSCFile(f, path);
   const MissingKeyLines capped(f, path);
+  const ListReading reading(f);
   tytul = GetTSCStringKey(f, "questy", "tytul", 0);
   const int n = listCount(f, path, "questy", "ilosc");
   for (int i = 1; i <= n; ++i) {
@@ -123,9 +124,10 @@ int TQuestDecyzyjny::mozna(const std::shared_ptr<TQuestDecyzyjny>& previous) con
   if (previous && previous->typ == typ) return 0;
   static const std::pair<const char*, int> kPayments[] = {
       {"KASA-5", 5}, {"KASA-1", 1}, {"KASA-25", 25}, {"KASA-50", 50}, {"KASA-100", 100}};
-  const int cash = KasaGracza ? KasaGracza->cash : 0;
+  // Wide enough for a debt at the int's end less a payment.
+  const long long cash = KasaGracza ? KasaGracza->cash : 0;
   // Only a payment alone on its line counts, and the last such line decides.
-  int rest = 0;
+  long long rest = 0;
   for (const auto& line : polecenia)
     for (const auto& [word, amount] : kPayments)
       if (line == word) rest = cash - amount;

@@ -56,6 +56,7 @@ TEST_F(ListLengthTest, TheListsOfAFileShareABoundInProportionToItsSize) {
     SCOPED_TRACE(c.what);
     const TSCFilePtr f = lists(c.count, c.size);
     printed.clear();
+    const ListReading reading(f);
     std::vector<int> got;
     for (const char* g : {"a", "b", "c"}) got.push_back(listCount(f, "d.tsc", g, "ilosc"));
     EXPECT_EQ(got, c.want);
@@ -74,6 +75,7 @@ TEST_F(ListLengthTest, TheListsOfAFileShareABoundInProportionToItsSize) {
 // whole after the bound is spent, and takes nothing from it.
 TEST_F(ListLengthTest, ListsThatEndAtAGapAreNotBound) {
   const TSCFilePtr f = lists("10000");
+  const ListReading reading(f);
   EXPECT_EQ(listCount(f, "d.tsc", "a", "ilosc"), 10000);
   EXPECT_EQ(listLength(f, "d.tsc", "b", "ilosc", "b::e"), 1);
   EXPECT_EQ(printed.back(), "d.tsc: b::ilosc = 10000 but b::e2 is missing; 1 read");
@@ -81,6 +83,31 @@ TEST_F(ListLengthTest, ListsThatEndAtAGapAreNotBound) {
   // A new load starts afresh.
   f->loadFromText("a{ ilosc=10000 }");
   EXPECT_EQ(listCount(f, "d.tsc", "a", "ilosc"), 10000);
+}
+
+// The budget belongs to one reading of the file, not to the file: a file that stays loaded
+// and is read again keeps its lists whole however often it is read.
+TEST_F(ListLengthTest, EachReadingOfAFileStartsWithTheWholeBudget) {
+  const TSCFilePtr f = lists("10000");
+  // Read with no reading open, a list is a reading of its own.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(listCount(f, "d.tsc", "a", "ilosc"), 10000);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const ListReading reading(f);
+    EXPECT_EQ(listCount(f, "d.tsc", "a", "ilosc"), 10000);
+    {
+      // A reading opened inside another takes from the same budget.
+      ListReading inner(f);
+      const ListReading moved(std::move(inner));
+      EXPECT_EQ(listCount(f, "d.tsc", "b", "ilosc"), 50);
+    }
+    EXPECT_EQ(listCount(f, "d.tsc", "c", "ilosc"), 0);
+  }
+  // One cut line for each reading that was cut.
+  ASSERT_EQ(printed.size(), 3u);
+  for (const auto& l : printed)
+    EXPECT_EQ(l.rfind("d.tsc: b::ilosc = 10000 is more than the 50 ", 0), 0u) << l;
+  EXPECT_EQ(listCount(f, "d.tsc", "c", "ilosc"), 10000);
 }
 
 }  // namespace

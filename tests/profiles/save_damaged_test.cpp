@@ -1,6 +1,7 @@
 // Saves that parse but lack part of a game: what loads, the copy kept of the file before
 // any later save replaces it, and the message that tells the player.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 
@@ -192,22 +193,21 @@ TEST_F(DamagedSaveTest, ValuesBeyondTheGameAreClampedWithALine) {
     int want;
     const char* line;  // after the file's path
   } cases[] = {
-      {"a debt beyond any game", "Konto=1500.00000", "Konto=-1500000000",
-       [] { return KasaGracza->cash; }, -1000000000,
-       "Profile::Konto is -1500000000, outside -1000000000 to 1000000000; -1000000000"},
-      {"money beyond any game", "Konto=1500.00000", "Konto=\"3e9\"", [] { return KasaGracza->cash; },
-       1000000000, "Profile::Konto is too large; 2147483647"},
+      {"a debt beyond an int", "Konto=1500.00000", "Konto=-3000000000",
+       [] { return KasaGracza->cash; }, INT_MIN, "Profile::Konto is too small; -2147483648"},
+      {"money beyond an int", "Konto=1500.00000", "Konto=\"3e9\"", [] { return KasaGracza->cash; },
+       INT_MAX, "Profile::Konto is too large; 2147483647"},
       {"a number with text after it", "Konto=1500.00000", "Konto=\"12abc\"",
        [] { return KasaGracza->cash; }, 12, "Profile::Konto is \"12abc\", not a number; 12"},
-      {"text for a number", "Konto=1500.00000", "Konto=\"abc\"", [] { return KasaGracza->cash; },
-       0, "Profile::Konto is \"abc\", not a number; 0"},
+      {"text for a number", "Konto=1500.00000", "Konto=\"abc\"", [] { return KasaGracza->cash; }, 0,
+       "Profile::Konto is \"abc\", not a number; 0"},
       {"a negative age", "wiek=30.0000000", "wiek=-5000", [&] { return first()->wiek; }, 0,
        "Profile::Kucyki::Kucyk_0::Osobowosc::wiek is -5000, outside 0 to 1000000; 0"},
       {"an illness the game does not know", "zdrowie=0.00000000", "zdrowie=-5000",
        [&] { return first()->zdrowie; }, 0,
        "Profile::Kucyki::Kucyk_0::Inne::zdrowie is -5000, no illness; 0"},
-      {"a negative pregnancy", "ciaza=0.00000000", "ciaza=-5000", [&] { return first()->ciaza; },
-       0, "Profile::Kucyki::Kucyk_0::Inne::ciaza is -5000, outside 0 to 9; 0"},
+      {"a negative pregnancy", "ciaza=0.00000000", "ciaza=-5000", [&] { return first()->ciaza; }, 0,
+       "Profile::Kucyki::Kucyk_0::Inne::ciaza is -5000, outside 0 to 9; 0"},
       {"a pregnancy past its last stage", "ciaza=0.00000000", "ciaza=12",
        [&] { return first()->ciaza; }, 9,
        "Profile::Kucyki::Kucyk_0::Inne::ciaza is 12, outside 0 to 9; 9"},

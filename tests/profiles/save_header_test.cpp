@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -95,9 +96,16 @@ TEST_F(SaveHeaderTest, TheHeaderComesBack) {
   struct Case {
     int cash;
     int loaded;
-  // The toy placer's 40 comes back as money; a debt loads as it stands.
-  } cases[] = {{210, 250},           {-20, 20},           {-5000, -4960},
-               {16777177, 16777216}, {16777176, 16777216}};
+    // The toy placer's 40 comes back as money; a debt loads as it stands, and so does any sum
+    // an int holds, as near as the saved number comes.
+  } cases[] = {{210, 250},
+               {-20, 20},
+               {-5000, -4960},
+               {16777177, 16777216},
+               {16777176, 16777216},
+               {1500000000 - 40, 1500000000},
+               {-1500000040, -1500000000},
+               {INT_MIN, INT_MIN}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cash);
     KasaGracza->cash = c.cash;

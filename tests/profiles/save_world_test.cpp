@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <list>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,24 @@ std::shared_ptr<TOferta> offer(int tree, int level, int id) {
   o->tekst = "Mill " + std::to_string(id) + " hires";
   o->tytul = "Miller/Miller";
   return o;
+}
+
+// A wedding on 19.4. of year 2 at venue 3 with cake 2 and music 1.
+std::shared_ptr<TSlub> plannedWedding(const std::shared_ptr<TKucyk>& kuc1,
+                                      const std::shared_ptr<TKucyk>& kuc2,
+                                      std::list<std::shared_ptr<TKucyk>> guests) {
+  auto w = std::make_shared<TSlub>();
+  w->kuc1 = kuc1;
+  w->kuc2 = kuc2;
+  w->listaZaproszonych = std::move(guests);
+  w->jedzenie = 2;
+  w->miejsce = 3;
+  w->muza = 1;
+  w->dataSlubu = TData{};
+  w->dataSlubu.day = 19;
+  w->dataSlubu.month = 4;
+  w->dataSlubu.year = 2;
+  return w;
 }
 
 // The names of the keys standing directly in the group.
@@ -520,17 +539,8 @@ TEST_F(SaveWorldTest, ACalendarOutOfShapeIsReadWithDefaults) {
 
 TEST_F(SaveWorldTest, AWeddingIsWrittenWithTheGuestsThatArePonies) {
   only({&SaveSteps::zapiszSluby});
-  auto w = std::make_shared<TSlub>();
-  w->kuc1 = castPony("Ala", 1);
-  w->listaZaproszonych = {castPony("Cy", 3), nullptr, castPony("Di", 4)};
-  w->jedzenie = 2;
-  w->miejsce = 3;
-  w->muza = 1;
-  w->dataSlubu = TData{};
-  w->dataSlubu.day = 19;
-  w->dataSlubu.month = 4;
-  w->dataSlubu.year = 2;
-  listaSlubow = {w};
+  listaSlubow = {
+      plannedWedding(castPony("Ala", 1), nullptr, {castPony("Cy", 3), nullptr, castPony("Di", 4)})};
   EXPECT_NE(save().find("\tsluby{\n"
                         "\t\tilosc=1.00000000\n"
                         "\t\ts1{\n"
@@ -630,7 +640,7 @@ TEST_F(SaveWorldTest, WeddingsOutOfShapeAreReadWithDefaults) {
   }
 }
 
-TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyAddsNoOne) {
+TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyKeepsAnEmptyOne) {
   auto ala = castPony("Ala", 1);
   auto bo = castPony("Bo", 2);
   const auto wedding = [](const std::string& guests) {
@@ -644,27 +654,69 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyAddsNoOne)
     std::string group;
     std::size_t weddings;
     bool secondEmpty;  // wedding 2 is missing and stands empty
-    std::vector<std::shared_ptr<TKucyk>> guests;
-    std::string line;
+    std::vector<std::shared_ptr<TKucyk>> guests;  // the first places of wedding 1
+    std::size_t places;                           // all its places
+    std::string line;                             // the first line printed; "" for none
+    bool lost;                                    // the load lost part of the game
   } cases[] = {
       {"a wedding missing in the middle",
-       "ilosc=3\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 3, true, {},
-       "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof"},
-      {"a wedding missing at the end", "ilosc=2\ns1" + wedding("goscie=0\n"), 2, true, {},
-       "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof"},
+       "ilosc=3\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"),
+       3,
+       true,
+       {},
+       0,
+       "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof",
+       true},
+      {"a wedding missing at the end",
+       "ilosc=2\ns1" + wedding("goscie=0\n"),
+       2,
+       true,
+       {},
+       0,
+       "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof",
+       true},
       {"a count of weddings above the cap",
-       "ilosc=1000000000.0\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"), 10000,
-       true, {}, "Ann.prof: Profile::sluby::ilosc is above 10000; 10000"},
-      {"a guest missing in the middle", "ilosc=1\ns1" + wedding("goscie=3\n" + ala1 + bo3), 1,
-       false, {ala, bo}, "The key Profile::sluby::s1::g2 does not exist in Ann.prof"},
-      {"a guest missing at the end", "ilosc=1\ns1" + wedding("goscie=2\n" + ala1), 1, false,
-       {ala}, "The key Profile::sluby::s1::g2 does not exist in Ann.prof"},
+       "ilosc=1000000000.0\ns1" + wedding("goscie=0\n") + "s3" + wedding("goscie=0\n"),
+       10000,
+       true,
+       {},
+       0,
+       "Ann.prof: Profile::sluby::ilosc is above 10000; 10000",
+       true},
+      // The writer numbers its guests without a gap: one was lost.
+      {"a guest missing in the middle",
+       "ilosc=1\ns1" + wedding("goscie=3\n" + ala1 + bo3),
+       1,
+       false,
+       {ala, nullptr, bo},
+       3,
+       "The key Profile::sluby::s1::g2 does not exist in Ann.prof",
+       true},
+      // What the writer makes of an empty place: nothing lost, nothing to say.
+      {"more places than guest keys",
+       "ilosc=1\ns1" + wedding("goscie=3\n" + ala1),
+       1,
+       false,
+       {ala, nullptr, nullptr},
+       3,
+       "",
+       false},
       {"a guest naming no pony",
-       "ilosc=1\ns1" + wedding("goscie=2\ng1=\"Zed#0#0#0#0#0\"\ng2=\"Ala#1#0#0#0#0\"\n"), 1, false,
-       {ala}, "Ann.prof: Profile::sluby::s1::g1 names no pony (\"Zed#0#0#0#0#0\"); none"},
+       "ilosc=1\ns1" + wedding("goscie=2\ng1=\"Zed#0#0#0#0#0\"\ng2=\"Ala#1#0#0#0#0\"\n"),
+       1,
+       false,
+       {nullptr, ala},
+       2,
+       "Ann.prof: Profile::sluby::s1::g1 names no pony (\"Zed#0#0#0#0#0\"); none",
+       false},
       {"a count of guests above the cap",
-       "ilosc=1\ns1" + wedding("goscie=1000000000.0\n" + ala1 + bo3), 1, false, {ala, bo},
-       "Ann.prof: Profile::sluby::s1::goscie is above 10000; 10000"},
+       "ilosc=1\ns1" + wedding("goscie=1000000000.0\n" + ala1 + bo3),
+       1,
+       false,
+       {ala, nullptr, bo, nullptr},
+       10000,
+       "Ann.prof: Profile::sluby::s1::goscie is above 10000; 10000",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -687,17 +739,76 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyAddsNoOne)
       EXPECT_EQ(second.dataSlubu.day, 0);
       EXPECT_EQ(second.dataSlubu.year, 0);
     }
-    EXPECT_EQ(std::vector<std::shared_ptr<TKucyk>>(first.listaZaproszonych.begin(),
-                                                   first.listaZaproszonych.end()),
+    ASSERT_EQ(first.listaZaproszonych.size(), c.places);
+    EXPECT_EQ(std::vector<std::shared_ptr<TKucyk>>(
+                  first.listaZaproszonych.begin(),
+                  std::next(first.listaZaproszonych.begin(), long(c.guests.size()))),
               c.guests);
-    EXPECT_EQ(printed.front(), c.line);
+    if (c.line.empty())
+      EXPECT_EQ(printed, std::vector<std::string>{});
+    else
+      EXPECT_EQ(printed.front(), c.line);
     EXPECT_LE(printed.size(), 23u);
-    // Saved again, the guests are the ponies read, and the next load finds every one.
+    EXPECT_EQ(s.in.losses() > 0, c.lost);
+    // Saved again, every place counts and only the ponies are numbered; the next load
+    // finds the same places, the ponies first.
     only({&SaveSteps::zapiszSluby});
     const std::string text = save();
-    EXPECT_NE(text.find("goscie=" + std::to_string(c.guests.size()) + "."), std::string::npos);
+    EXPECT_NE(text.find("goscie=" + std::to_string(c.places) + "."), std::string::npos);
     EXPECT_NE(text.find("ilosc=" + std::to_string(c.weddings) + "."), std::string::npos);
+    const auto ponies =
+        std::count_if(c.guests.begin(), c.guests.end(), [](const auto& g) { return g != nullptr; });
+    EXPECT_EQ(text.find("g" + std::to_string(ponies + 1) + "="), std::string::npos);
+    saveSteps() = base;
+    load(save());
+    expectNoProblems();
+    EXPECT_EQ(listaSlubow.front()->listaZaproszonych.size(), c.places);
   }
+}
+
+// A guest whose id names no pony keeps an empty place: the count survives a save and a
+// second load, the empty place moving behind the ponies.
+TEST_F(SaveWorldTest, AGuestWhoIsNoPonyKeepsItsPlaceThroughASaveAndASecondLoad) {
+  auto ala = castPony("Ala", 1), bo = castPony("Bo", 2), cy = castPony("Cy", 3);
+  auto ghost = std::make_shared<TKucyk>();
+  ghost->imie = "Ghost";
+  listaSlubow = {plannedWedding(ala, bo, {cy, ghost, ala})};
+  const std::string first = save();
+  EXPECT_NE(first.find("\t\t\tg2=\"Ghost#0#0#0#0#0\"\n"), std::string::npos);
+
+  load(first);
+  EXPECT_EQ(problems(), std::vector<std::string>{saveFile("Ann.prof") +
+                                                 ": Profile::sluby::s1::g2 names no pony "
+                                                 "(\"Ghost#0#0#0#0#0\"); none"});
+  EXPECT_EQ(profile.bladOdczytu, TProfile::kReadWhole);
+  EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
+            (std::list<std::shared_ptr<TKucyk>>{cy, nullptr, ala}));
+  const std::string second = save();
+  EXPECT_NE(second.find("\tsluby{\n"
+                        "\t\tilosc=1.00000000\n"
+                        "\t\ts1{\n"
+                        "\t\t\tkuc2=\"Bo#2#0#0#0#0\"\n"
+                        "\t\t\tkuc1=\"Ala#1#0#0#0#0\"\n"
+                        "\t\t\tdata=19.0000000,4.00000000,2.00000000\n"
+                        "\t\t\tmuza=1.00000000\n"
+                        "\t\t\tmiejsce=3.00000000\n"
+                        "\t\t\tg2=\"Ala#1#0#0#0#0\"\n"
+                        "\t\t\tg1=\"Cy#3#0#0#0#0\"\n"
+                        "\t\t\tgoscie=3.00000000\n"
+                        "\t\t\tzaliczony=0.00000000\n"
+                        "\t\t\tjedzenie=2.00000000\n"
+                        "\t\t}\n"
+                        "\t}\n"),
+            std::string::npos)
+      << second;
+
+  // No g3: the place the writer counted without a key comes back empty, without a line.
+  load(second);
+  expectNoProblems();
+  EXPECT_EQ(profile.bladOdczytu, TProfile::kReadWhole);
+  EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
+            (std::list<std::shared_ptr<TKucyk>>{cy, ala, nullptr}));
+  EXPECT_EQ(save(), second);
 }
 
 // ---- rain ----
@@ -832,12 +943,12 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   const std::string save1 = save("WESELE");
 
   // What one load makes of it: the third item gone, the party's view at its origin with
-  // today's couple, the quest no one knows gone, the guest no one knows gone too.
+  // today's couple, the quest no one knows gone, the guest no one knows an empty place.
   questyD->listaZdazen.pop_back();
   gazeta->listaInformacji.pop_back();
   party->ox = party->osx = 0;
   party->mlodyKucyk1 = ala;
-  listaSlubow.front()->listaZaproszonych.pop_front();
+  listaSlubow.front()->listaZaproszonych.front() = nullptr;
   const std::string normal = save("WESELE");
   EXPECT_NE(normal, save1);
 
@@ -848,7 +959,7 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   load(save2);
   expectNoProblems();
   EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
-            (std::list<std::shared_ptr<TKucyk>>{ala, di, bo}));
+            (std::list<std::shared_ptr<TKucyk>>{ala, di, bo, nullptr}));
   EXPECT_EQ(save("WESELE"), save2);
 }
 

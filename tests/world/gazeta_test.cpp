@@ -443,6 +443,25 @@ TEST_F(PaperTest, TheAdvertisementReplacesWholePlaceholderWordsOnly) {
   EXPECT_TRUE(withoutTexts);
 }
 
+// The career file stays loaded for the whole run and is read at every offer drawn: years of
+// editions from the starter data all print their advertisements.
+TEST_F(PaperTest, TenThousandOffersFromTheStarterDataAllKeepTheirTexts) {
+  ASSERT_TRUE(plat::changeDir(std::string(TEST_SOURCE_DIR) + "/../data"));
+  const auto lines = quiet([&] {
+    clearLists();
+    TOferta::loadAll();
+    TZawod::load();
+    for (int i = 0; i < 10000; ++i) {
+      const auto o = paper->wylosujOferte(i % 4 + 1);
+      ASSERT_TRUE(o);
+      // A text drawn adds the advertisement to the company's name.
+      ASSERT_GT(o->tekst.size(), o->zaklad.size() + 10) << "offer " << i + 1;
+      ASSERT_NE(o->tekst.find("$ "), std::string::npos) << "offer " << i + 1;
+    }
+  });
+  for (const auto& l : lines) EXPECT_EQ(l.find("entries left"), std::string::npos) << l;
+}
+
 TEST_F(PaperTest, ASavedEditionComesBackWithItsTwoItemsOffersAndFlags) {
   auto n1 = news("One"), n2 = news("Two");
   auto offers = std::vector<std::shared_ptr<TOferta>>(listaZakladow.begin(), listaZakladow.end());

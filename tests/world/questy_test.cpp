@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "economy/artykuly.h"
@@ -224,6 +225,7 @@ TEST_F(QuestTest, AQuestMayFollowAnotherTypeAndALonePaymentThePlayerCanAfford) {
       {"cash equal to the payment", 1, {"KASA-25"}, 25, false, 1},
       {"short of it", 1, {"KASA-50"}, 49, false, 0},
       {"a payment beside another word is not tested", 1, {"KASA-100 GRZYBY"}, 0, false, 1},
+      {"the deepest debt an int holds", 1, {"KASA-100"}, INT_MIN, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

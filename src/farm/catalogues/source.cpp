@@ -15,6 +15,7 @@ namespace catalogues {
 Source::Source(TSCFilePtr file, std::string path) : file_(std::move(file)), path_(std::move(path)) {
   LoadTSCFile(file_, path_);
   capped_ = std::make_shared<MissingKeyLines>(file_, path_);
+  reading_ = std::make_shared<ListReading>(file_);
 }
 
 int Source::number(const std::string& group, const std::string& key, int index) const {

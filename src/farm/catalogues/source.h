@@ -13,6 +13,7 @@ class Image;
 }
 class TObrazek;
 class MissingKeyLines;
+class ListReading;
 
 namespace catalogues {
 
@@ -53,8 +54,9 @@ class Source {
  private:
   TSCFilePtr file_;
   std::string path_;
-  // Its "does not exist" lines are capped while it is read.
+  // Its "does not exist" lines are capped while it is read, and its lists share one budget.
   std::shared_ptr<MissingKeyLines> capped_;
+  std::shared_ptr<ListReading> reading_;
 };
 
 // The picture at `path` with load flags; none, silently, when it does not load.

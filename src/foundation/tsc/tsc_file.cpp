@@ -736,7 +736,8 @@ int TTSCFile::Load(const std::string& url) {
 }
 
 int TTSCFile::loadFromText(std::string text, const std::string& name) {
-  listTally = {};
+  listTally.entries = 0;
+  listTally.cutTold = false;
   GroupList.clear();
   store_ = std::make_shared<tsc::KeyStore>();
   clearIndex();

@@ -117,11 +117,12 @@ class TTSCFile {
   // Bytes of the text loaded last; 0 for a file filled through the set operations only.
   std::size_t textSize() const { return store_->text.size(); }
 
-  // What the game's counted lists have taken from the text loaded last, for a bound on
-  // all of them together; each load starts it afresh.
+  // What the game's counted lists have taken in the reading of the file that is open,
+  // for a bound on all of them together. A reading starts it afresh, and so does a load.
   struct ListTally {
     std::size_t entries = 0;
     bool cutTold = false;
+    int readings = 0;  // readings open on the file (nested ones share the tally)
   };
   ListTally listTally;
   // Writes the text atomically: the old file stays whole when the write fails.

@@ -1,5 +1,8 @@
 #include "foundation/wallet/kasa.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "foundation/sound/global_snd.h"
 #include "platform/convert.h"
 
@@ -7,7 +10,10 @@ std::shared_ptr<TKasa> KasaGracza;
 std::function<void(int slot)> TKasa::soundWatcher;
 
 int TKasa::dodajKase(int amount) {
-  cash += amount;
+  // The int's own ends are the only bound: a sum past one stops there, never wraps.
+  cash = static_cast<int>(std::clamp(static_cast<long long>(cash) + amount,
+                                     static_cast<long long>(INT_MIN),
+                                     static_cast<long long>(INT_MAX)));
   const int slot = amount < 0 ? kPaySound : kIncomeSound;
   if (globalSnd) globalSnd->play(slot, nullptr, 0);
   if (soundWatcher) soundWatcher(slot);

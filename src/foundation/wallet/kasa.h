@@ -10,7 +10,7 @@ class TKasa {
   static constexpr int kPaySound = 2;
   static constexpr int kIncomeSound = 3;
 
-  // No bounds: callers that must not overspend check it first.
+  // No bounds but the int's ends: callers that must not overspend check it first.
   int cash = 0;
 
   // Told the effect slot of every change of balance (tests watch it).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "foundation/sound/global_snd.h"
@@ -46,6 +47,22 @@ TEST_F(KasaTest, ChangesAndTheirSounds) {
     kasa.dodajKase(s.amount);
     EXPECT_EQ(kasa.cash, s.cash) << s.amount;
     EXPECT_EQ(kasa.stanKonta(), s.text) << s.amount;
+    EXPECT_EQ(slots, std::vector<int>{s.slot}) << s.amount;
+  }
+}
+
+// Sums that an int cannot hold stop at its ends rather than turn a fortune into a debt.
+TEST_F(KasaTest, ABalanceStopsAtTheEndsOfItsType) {
+  struct Step {
+    int amount, cash, slot;
+  } steps[] = {
+      {2000000000, 2000000000, 3}, {2000000000, INT_MAX, 3}, {-1, INT_MAX - 1, 2}, {INT_MIN, -2, 2},
+      {INT_MIN, INT_MIN, 2},       {-5, INT_MIN, 2},         {INT_MAX, -1, 3},
+  };
+  for (const auto& s : steps) {
+    slots.clear();
+    kasa.dodajKase(s.amount);
+    EXPECT_EQ(kasa.cash, s.cash) << s.amount;
     EXPECT_EQ(slots, std::vector<int>{s.slot}) << s.amount;
   }
 }
