@@ -371,7 +371,8 @@ void wczytajSluby(LoadState& s) {
     w->zaliczony = in.number(group, "zaliczony");
     // The list holds "goscie" places: a key that names no pony keeps its place empty. The
     // writer numbers only the ponies, so the places past the last key are the empty ones
-    // it counted and read empty without a line; a key missing before it was lost.
+    // it counted: they read empty with the missing-key line and are no loss. A key missing
+    // before the last one was lost.
     const int guests = in.count(group, "goscie");
     saveio::entriesPastCount(in, group, "g", guests,
                              [&](int k) { return in.has(group, "g" + std::to_string(k)); });
@@ -381,12 +382,12 @@ void wczytajSluby(LoadState& s) {
     for (int k = 1; k <= guests; ++k) {
       const std::string key = "g" + std::to_string(k);
       std::shared_ptr<TKucyk> guest;
-      if (k <= numbered) {
-        if (in.has(group, key))
-          guest = in.pony(group, key);
-        else
-          places.missing(group, key);
-      }
+      if (k > numbered)
+        places.missing(group, key, false);
+      else if (in.has(group, key))
+        guest = in.pony(group, key);
+      else
+        places.missing(group, key);
       w->listaZaproszonych.push_back(std::move(guest));
     }
     w->dataSlubu = TData{};

@@ -692,14 +692,14 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyKeepsAnEmp
        3,
        "The key Profile::sluby::s1::g2 does not exist in Ann.prof",
        true},
-      // What the writer makes of an empty place: nothing lost, nothing to say.
+      // What the writer makes of an empty place: nothing lost, the missing-key line.
       {"more places than guest keys",
        "ilosc=1\ns1" + wedding("goscie=3\n" + ala1),
        1,
        false,
        {ala, nullptr, nullptr},
        3,
-       "",
+       "The key Profile::sluby::s1::g2 does not exist in Ann.prof",
        false},
       {"a guest naming no pony",
        "ilosc=1\ns1" + wedding("goscie=2\ng1=\"Zed#0#0#0#0#0\"\ng2=\"Ala#1#0#0#0#0\"\n"),
@@ -761,7 +761,12 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyKeepsAnEmp
     EXPECT_EQ(text.find("g" + std::to_string(ponies + 1) + "="), std::string::npos);
     saveSteps() = base;
     load(save());
-    expectNoProblems();
+    // The empty places, now behind the ponies, come back with their missing-key lines.
+    EXPECT_EQ(profile.bladOdczytu, TProfile::kReadWhole);
+    for (const auto& l : problems())
+      EXPECT_TRUE(l.rfind("The key Profile::sluby::s1::g", 0) == 0 ||
+                  l.find("more lines about its entries") != std::string::npos)
+          << l;
     EXPECT_EQ(listaSlubow.front()->listaZaproszonych.size(), c.places);
   }
 }
@@ -802,9 +807,11 @@ TEST_F(SaveWorldTest, AGuestWhoIsNoPonyKeepsItsPlaceThroughASaveAndASecondLoad) 
             std::string::npos)
       << second;
 
-  // No g3: the place the writer counted without a key comes back empty, without a line.
+  // No g3: the place the writer counted without a key comes back empty, with the
+  // missing-key line and no loss.
   load(second);
-  expectNoProblems();
+  EXPECT_EQ(problems(), std::vector<std::string>{"The key Profile::sluby::s1::g3 does not exist in " +
+                                                 saveFile("Ann.prof")});
   EXPECT_EQ(profile.bladOdczytu, TProfile::kReadWhole);
   EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
             (std::list<std::shared_ptr<TKucyk>>{cy, ala, nullptr}));
@@ -957,7 +964,9 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   const std::string save2 = save("WESELE");
   EXPECT_EQ(save2, normal);
   load(save2);
-  expectNoProblems();
+  // The empty place, behind the ponies now, is the one key the writer leaves out.
+  EXPECT_EQ(problems(), std::vector<std::string>{"The key Profile::sluby::s1::g4 does not exist in " +
+                                                 saveFile("Ann.prof")});
   EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
             (std::list<std::shared_ptr<TKucyk>>{ala, di, bo, nullptr}));
   EXPECT_EQ(save("WESELE"), save2);
