@@ -8,6 +8,7 @@
 #include "farm/efekty.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/sound/global_snd.h"
 #include "platform/mathdeg.h"
 #include "ponies/klasy.h"
 #include "ponies/kucyk.h"
@@ -122,9 +123,11 @@ int TKucyk::AKCJA_2_idzieDoKiosku() {
     return 0;
   }
   // The walk stopped short of the counter (no way left there): the order lapses rather
-  // than open the kiosk wherever the pony stands or wait for ever.
+  // than open the kiosk wherever the pony stands or wait for ever, and the player hears the
+  // refusal a walk without a route gives.
   akcja2 = "noaction";
   odblokujPrzedmiot();
+  if (obcy == 0 && globalSnd) globalSnd->nope();
   return 0;
 }
 

@@ -1,8 +1,9 @@
 // The shipped farm objects: where a click answers, the player sees the object. For every
-// trough, bed, piece of equipment and collectable the generated pictures, placed by their
-// hot spots as the farm draws them, cover the area that the farm's pointer tests take,
-// the middle of the pictures (where their labels sit) answers a click, and the spot where a
-// pony works at the object lies beside its pictures.
+// trough, bed, piece of equipment, collectable (on the farm and in the parks), ball,
+// hopscotch field and rocket launcher the generated pictures, placed by their hot spots as
+// the farm draws them, cover the area that the farm's pointer tests take, the middle of the
+// pictures (where their labels sit) answers a click, and the spot where a pony works at the
+// object lies beside its pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/artykuly.h"
 #include "economy/katalog.h"
+#include "economy/sklep.h"
 #include "economy/stajnia.h"
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
@@ -84,10 +87,23 @@ class ShippedFarmObjects : public ::testing::Test {
     ASSERT_TRUE(game->entered);
     testing::internal::CaptureStdout();
     const int loaded = farma->reloadElements();
+    clearArticles();
+    std::string jedn;
+    readArticles("dane/lang/eng/artykuly.tsc", jedn);
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(loaded, 0);
   }
-  void TearDown() override { game.reset(); }
+  void TearDown() override {
+    clearArticles();
+    game.reset();
+  }
+  // The reader appends to the shop's lists.
+  static void clearArticles() {
+    listaZywnosci.clear();
+    listaZabawek.clear();
+    listaUpominkow.clear();
+    listaRzeczyOsobistych.clear();
+  }
 
   std::unique_ptr<InGameFolder> game;
 };
@@ -95,7 +111,9 @@ class ShippedFarmObjects : public ::testing::Test {
 // Bounds below are those of the farm's pointer tests: a trough answers 35 pixels either
 // side of its centre and 10 above and below, a bed in the 90-pixel square from its
 // picture's corner, equipment in its width and height from its position, a collectable
-// within its hot spot's distances either side.
+// within its hot spot's distances either side (the park's test too), a ball at rest and a
+// hopscotch field within 20 pixels of their point, a launcher from 25 pixels left of its
+// point to 20 right and from 20 above to 40 below.
 std::vector<Object> farmObjects() {
   std::vector<Object> out;
   for (const auto& c : listaKonstrukcji) {
@@ -134,6 +152,19 @@ std::vector<Object> farmObjects() {
                    [=](int x, int y) { return x > -hx && x < hx && y > -hy && y < hy; }, -hx, -hy,
                    hx, hy});
   }
+  const auto within20 = [](int x, int y) { return x > -20 && x < 20 && y > -20 && y < 20; };
+  for (const auto& toy : listaZabawek) {
+    if (!toy || (toy->typ != "pilka" && toy->typ != "klasy")) continue;
+    // A ball lies on its ground point; a hopscotch field is drawn centred on its point.
+    out.push_back({(toy->typ == "pilka" ? "ball " : "hopscotch ") + toy->tytul, {{toy->img, 0, 0}},
+                   within20, -20, -20, 20, 20});
+  }
+  // Both layers of a launcher are drawn from their top left corner at its point.
+  out.push_back({"launcher",
+                 {{plat::loadImage("gfx/elements/slub/armata.png"), 0, 0},
+                  {plat::loadImage("gfx/elements/slub/armata2.png"), 0, 0}},
+                 [](int x, int y) { return x > -25 && x < 20 && y > -20 && y < 40; }, -25, -20, 20,
+                 40});
   return out;
 }
 
@@ -178,6 +209,9 @@ TEST_F(ShippedFarmObjects, PicturesCoverWhereAClickAnswers) {
   EXPECT_GE(troughs, 1);
   EXPECT_GE(beds, 1);
   EXPECT_GE(equipment, 8);
+  EXPECT_EQ(std::count_if(objects.begin(), objects.end(),
+                          [](const Object& o) { return o.name.rfind("ball", 0) == 0; }),
+            2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The shipped park maps on the shipped catalogues: they load with nothing missing or cut,
 // every object finds its record, each map has grass, plants, decorations, fences, a pond
 // and its kiosk, the entrance row is open, and the scenery ids the wedding names exist.
+// The kiosk answers a click wherever its picture is drawn, stands on its own footprint and
+// leaves the counter in front of it open.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,9 +11,12 @@
 #include "economy/obiekt.h"
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
+#include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/tsc/tsc_api.h"
 #include "park/park.h"
 #include "platform/convert.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ class ShippedParks : public ::testing::Test {
     testing::internal::GetCapturedStdout();
   }
   void TearDown() override {
+    mouse.reset();
     park.reset();
     game.reset();
   }
@@ -81,6 +87,60 @@ TEST_F(ShippedParks, LoadCompleteWithTheirKioskPondAndAnOpenEntrance) {
   }
   // The forest grows its mushrooms under plants.
   EXPECT_GE(park->mapa[1]->rosliny.size(), 10u);
+}
+
+// The park finds the kiosk only within 30 pixels of its point: each park's kiosk picture,
+// drawn by its handle, lies in that box, so a click anywhere on it (its words included)
+// sends the pony there. Its footprint lies under the picture, and the counter the pony
+// walks to, 60 pixels right of and below the point, is open with room around it.
+TEST_F(ShippedParks, TheKioskAnswersAClickAnywhereOnItsPictureAndLeavesItsCounterOpen) {
+  testing::internal::CaptureStdout();
+  park = std::make_shared<TPark>(TPark::plikiMap());
+  testing::internal::GetCapturedStdout();
+  mouse = std::make_shared<TKucykiMouse>();
+  for (int i = 0; i < TPark::kLiczbaMap; ++i) {
+    SCOPED_TRACE(i);
+    park->numer = i;
+    const TMapaParku& m = *park->mapa[static_cast<std::size_t>(i)];
+    ASSERT_EQ(m.specjalne.size(), 1u);
+    const auto kiosk = m.specjalne.front();
+    const auto img = TObrazek::getImgByID(listaScenerii, kiosk->id);
+    ASSERT_TRUE(img);
+    const int left = kiosk->x - static_cast<int>(img->handleX());
+    const int top = kiosk->y - static_cast<int>(img->handleY());
+    const plat::Pixmap& pm = img->frame(0);
+    int shown = 0, missed = 0;
+    for (int y = 0; y < img->height(); ++y)
+      for (int x = 0; x < img->width(); ++x) {
+        if ((pm.readPixel(x, y) >> 24) <= 128) continue;
+        ++shown;
+        mouse->x = left + x - m.widokX();
+        mouse->y = top + y - m.widokY();
+        if (park->wskazanyKiosk() != kiosk) ++missed;
+      }
+    EXPECT_GT(shown, img->width() * img->height() / 2);
+    EXPECT_EQ(missed, 0) << missed << " of the picture's " << shown
+                         << " points do not find the kiosk";
+    // The footprint: blocked cells, each under the picture.
+    const auto rec = TDekor::getByID(kiosk->id, &listaScenerii);
+    ASSERT_TRUE(rec);
+    int cells = 0;
+    for (int c = 0; c < rec->rx; ++c)
+      for (int r = 0; r < rec->ry; ++r) {
+        if (rec->tab[c][r] == 0) continue;
+        const int cx = kiosk->x / 15 + rec->ox + c, cy = kiosk->y / 15 + rec->oy + r;
+        ++cells;
+        EXPECT_NE(m.VA[cx][cy], 0) << cx << "," << cy;
+        EXPECT_TRUE(cx * 15 + 7 >= left && cx * 15 + 7 < left + img->width() &&
+                    cy * 15 + 7 >= top && cy * 15 + 7 < top + img->height())
+            << "cell " << cx << "," << cy << " lies outside the picture";
+      }
+    EXPECT_GE(cells, 4);
+    // The counter's cell and the cells around it are open ground.
+    const int qx = (kiosk->x + 60) / 15, qy = (kiosk->y + 60) / 15;
+    for (int cx = qx - 1; cx <= qx + 1; ++cx)
+      for (int cy = qy - 1; cy <= qy + 1; ++cy) EXPECT_EQ(m.VA[cx][cy], 0) << cx << "," << cy;
+  }
 }
 
 TEST_F(ShippedParks, SceneryHoldsTheWeddingsPiecesAndTheKiosk) {

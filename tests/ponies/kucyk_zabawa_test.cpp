@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "economy/artykuly.h"
+#include "economy/obiekt.h"
 #include "frame_fixture.h"
 #include "platform/mathdeg.h"
 #include "ponies/klasy.h"
@@ -81,6 +82,45 @@ TEST_F(PlayTest, MissingSpotOrKioskEndsThePlay) {
     k->Update("");
     EXPECT_EQ(k->akcja2, "noaction") << s;
   }
+}
+
+// The walk to the kiosk has ended: at the counter the pony turns to the kiosk; anywhere
+// short of it the order lapses, and the player hears the refusal a walk without a route
+// gives (a stranger's lapse is silent).
+TEST_F(PlayTest, AKioskWalkEndingShortOfTheCounterLapsesWithTheRefusal) {
+  struct Case {
+    const char* name;
+    int obcy, pathDone, mapx, mapy;
+    const char* next;
+    int refusals;
+  } cases[] = {
+      {"at the counter", 0, 1, 667, 367, "kiosk", 0},
+      {"a cell beside the counter", 0, 1, 680, 375, "kiosk", 0},
+      {"behind the kiosk", 0, 1, 600, 250, "noaction", 1},
+      {"a walk cut off on the way", 0, 0, 640, 340, "noaction", 1},
+      {"a stranger behind the kiosk", 1, 1, 600, 250, "noaction", 0},
+  };
+  globalSnd = std::make_shared<TGlobalSnd>();
+  int refusals = 0;
+  TGlobalSnd::playWatcher = [&refusals](int slot) { refusals += slot >= 18 && slot <= 21; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    refusals = 0;
+    auto kiosk = std::make_shared<TObiekt>(13, 600, 300);
+    kiosk->uzywany = 1;
+    auto k = pony("PARK");
+    k->obcy = c.obcy;
+    k->akcja2 = "idzieDoKiosku";
+    k->dPrzedmiot = kiosk;
+    k->pathDone = c.pathDone;
+    k->mapx = c.mapx;
+    k->mapy = c.mapy;
+    k->AKCJA_2_idzieDoKiosku();
+    EXPECT_EQ(k->akcja2, c.next);
+    EXPECT_EQ(refusals, c.refusals);
+    EXPECT_EQ(static_cast<bool>(k->dPrzedmiot), std::string(c.next) == "kiosk") << "held while it goes on";
+  }
+  TGlobalSnd::playWatcher = nullptr;
 }
 
 class BallTest : public FrameTest {

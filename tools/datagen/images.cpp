@@ -355,31 +355,34 @@ void drawItem(Canvas& c, const Entry& e, Rgba col) {
 
 // A rocket launcher in two layers with its muzzle at (10, 10), where the rockets leave it:
 // "back" is the tube on its legs, drawn under the flying rockets; "front" the crate of
-// rockets at its foot, drawn over them.
+// rockets at its foot, drawn over them. Narrow enough that the whole launcher lies where
+// the farm's pointer picks it, right of and below its point.
 void drawLauncher(Canvas& c, const Entry& e, Rgba col) {
   const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
   const Rgba dark = shade(col, -0.5f);
   if (e.label == "front") {
-    const float top = h * 0.58f;
-    c.fillEllipse(w / 2, h - 3, w * 0.48f, 3, rgb(20, 20, 30, 90));
+    const float top = h * 0.6f;
+    c.fillEllipse(w / 2, h - 3, w * 0.48f, 2.5f, rgb(20, 20, 30, 90));
     c.fillRoundRect(1, top, w - 1, h - 3, 3, dark);
     c.fillRoundRect(2.5f, top + 1.5f, w - 2.5f, h - 4.5f, 2, col);
     for (float y : {top + (h - 3 - top) / 3, top + 2 * (h - 3 - top) / 3})
       c.line(3, y, w - 3, y, 1.2f, shade(col, -0.3f));
     // Three rocket noses peeping out of the crate.
-    for (float x : {w * 0.3f, w * 0.5f, w * 0.7f})
-      c.fillPolygon({{x - 3, top + 1}, {x, top - 5}, {x + 3, top + 1}}, rgb(225, 40, 50));
+    const float nose = std::min(3.f, w * 0.12f);
+    for (float x : {w * 0.27f, w * 0.5f, w * 0.73f})
+      c.fillPolygon({{x - nose, top + 1}, {x, top - 5}, {x + nose, top + 1}}, rgb(225, 40, 50));
     return;
   }
-  const float footX = w * 0.55f, footY = h * 0.72f;
-  c.line(footX - 4, footY - 6, 3, h - 4, 3, dark);
-  c.line(footX + 2, footY - 6, w - 4, h - 4, 3, dark);
-  c.line(10, 10, footX, footY, 15, dark);
-  c.line(10, 10, footX, footY, 12, col);
+  const float footX = w * 0.55f, footY = h * 0.7f;
+  const float tube = std::min(15.f, w * 0.6f);
+  c.line(footX - 2, footY - 4, 2, h - 3, 2.5f, dark);
+  c.line(footX + 2, footY - 4, w - 2, h - 3, 2.5f, dark);
+  c.line(10, 10, footX, footY, tube, dark);
+  c.line(10, 10, footX, footY, tube - 3, col);
   // A bright band under the mouth and the dark mouth itself.
-  c.line(12.5f, 15.5f, 14.5f, 19.5f, 12, rgb(235, 200, 60));
-  c.fillEllipse(10, 9, 7.5f, 4.5f, dark);
-  c.fillEllipse(10, 9, 5, 2.8f, rgb(20, 20, 25));
+  c.line(10.3f, 14, 10.8f, 17.5f, tube - 3, rgb(235, 200, 60));
+  c.fillEllipse(10, 9, std::min(7.5f, w * 0.4f), 4.5f, dark);
+  c.fillEllipse(10, 9, std::min(5.f, w * 0.27f), 2.8f, rgb(20, 20, 25));
 }
 
 // Something standing on a map: a shadow and a dark dot at the hot spot (its foot), the
