@@ -12,8 +12,17 @@ class TProfile {
   // What LoadProfile found wrong with the file (bladOdczytu): there was none, it held text
   // the reader could not take, it lacked part of what a whole save holds, or something
   // stands at its name that cannot be read (a file this process may not read, a folder):
-  // that is left as it is, and no save of the profile writes over it.
-  enum ReadFault { kReadWhole = 0, kUnopenable = 1, kReadErrors = 2, kLossy = 3, kUnreadable = 4 };
+  // that is left as it is, and no save of the profile writes over it. kLoadFailed: the load
+  // could not finish (memory, or any other error); what it had made is gone and the file
+  // was kept as a copy.
+  enum ReadFault {
+    kReadWhole = 0,
+    kUnopenable = 1,
+    kReadErrors = 2,
+    kLossy = 3,
+    kUnreadable = 4,
+    kLoadFailed = 5
+  };
 
   TProfile() = default;
   virtual ~TProfile() = default;
@@ -46,6 +55,7 @@ class TProfile {
   virtual int SaveProfile(const std::string& kind, const std::string& place);
   // Reads the saved game back; the saved place, "" for a file holding no game. A file that
   // cannot be opened or read whole gives the profile without a game (bladOdczytu tells).
+  // Nothing it throws leaves it: a load that cannot finish leaves a new empty farm.
   virtual std::string LoadProfile(int, int showNotice, int tickLoadScreen);
 
   // myDocsFolder + "/profiles/" + fileName.
@@ -54,6 +64,8 @@ class TProfile {
  private:
   // Keeps the file's bytes as a copy and words loadMessage.
   void keepLossyLoad(const LoadState& s, const std::string& bytes, bool readErrors, bool game);
+  // The same for a load that could not finish, for the reason given.
+  void keepFailedLoad(const std::string& bytes, const std::string& reason);
 };
 
 // The per-user folder's "profiles" folder.

@@ -1,6 +1,11 @@
 // The frame of every save and load: the kind, the order of the blocks, the saved place,
 // the write-out and the closing steps.
+#include <new>
+#include <unordered_set>
 #include <vector>
+
+#include "engine3d/entity.h"
+#include "engine3d/procedural.h"
 
 #include "farm/farma.h"
 #include "foundation/sound/music.h"
@@ -207,6 +212,46 @@ void tick(int tickLoadScreen) {
   if (tickLoadScreen != 0 && saveSteps().tickLoadScreen) saveSteps().tickLoadScreen();
 }
 
+// What the player is told of the copy kept of a file, "" when none could be kept.
+std::string keptCopyText(const std::string& kept) {
+  return kept.empty() ? loadMessageText("odczytBezKopii")
+                      : loadMessageFill(loadMessageText("odczytKopia"), {kept});
+}
+
+// The scene's entities once a load has let the game before it go. A load that cannot
+// finish takes away all it made, also a model cut short that no pony holds.
+class SceneBeforeLoad {
+ public:
+  void take() {
+    had_.clear();
+    for (const auto& e : TEntity::entity_list) had_.insert(e.get());
+    taken_ = true;
+  }
+  // Back to a new empty farm: no pony, no farm object, no entity of the half-made game.
+  void dropHalfLoad() const {
+    resetGame(Reset::Game);
+    for (TEntityPtr made = firstMade(); made; made = firstMade()) FreeEntity(made);
+    nowaFarma();
+    // Its camera and light, unless even they cannot be made: the next load tries again.
+    try {
+      if (saveSteps().setup3d) saveSteps().setup3d();
+    } catch (...) {
+    }
+  }
+
+ private:
+  // Freeing an entity frees its children with it: the list is looked at again each time.
+  TEntityPtr firstMade() const {
+    if (taken_)
+      for (const auto& e : TEntity::entity_list)
+        if (!had_.count(e.get())) return e;
+    return nullptr;
+  }
+
+  std::unordered_set<const TEntity*> had_;
+  bool taken_ = false;
+};
+
 }  // namespace
 
 std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
@@ -221,76 +266,104 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   loadMessage.clear();
   const std::string file = path();
   plat::print(file);
-  std::string bytes, reason;
-  bool readErrors = false, held = false;
-  if (readSave(file, bytes, reason, held)) {
-    zapis->loadFromText(plat::decodeText(bytes), file);
-    readErrors = zapis->lastLoadErrors() > 0;
-    if (readErrors) plat::print(file + ": read with errors; what was read is used");
-  } else if (held) {
-    bladOdczytu = kUnreadable;
-    plat::print(file + ": " + reason + "; it is left as it is and no game is loaded");
-  } else {
-    bladOdczytu = kUnopenable;
-    plat::print(file + ": " + reason + "; no game is loaded");
-  }
-  const bool noFile = bladOdczytu == kUnopenable || bladOdczytu == kUnreadable;
-
-  const SaveSteps& steps = saveSteps();
-  LoadState s(saveio::Reader(zapis, file));
-  const std::string kind = noFile ? std::string() : s.in.text("Profile", "rodzaj");
+  std::string bytes;
+  SceneBeforeLoad scene;
   int start = 0;
-  if (kind != "pelny") {
-    if (!noFile) checkNoGame(zapis, kind, s.in);
-    resetGame(Reset::Farm);
-    nowaFarma();
-    tick(tickLoadScreen);
-    if (steps.setup3d) steps.setup3d();
-    tick(tickLoadScreen);
-    tick(tickLoadScreen);
-  } else {
-    auto run = [&](const SaveSteps::Read& step) {
-      if (step) step(s);
-    };
-    if (WorldTime) WorldTime->oczyscDni();
-    resetGame(Reset::Game);
-    nowaFarma();
-    if (steps.setup3d) steps.setup3d();
-    start = plat::millis();
-    run(steps.wczytajPodstawy);
-    run(steps.wczytajWymiaryFarmy);
-    run(steps.wczytajQuestyD);
-    run(steps.wczytajFarme);
-    tick(tickLoadScreen);
-    const int poniesStart = plat::millis();
-    run(steps.wczytajKucyki);
-    plat::print("WCZYTANO KUCYKI : " + std::to_string(plat::millis() - poniesStart));
-    tick(tickLoadScreen);
-    // From here on every saved reference names a pony as it was saved, and none moves.
-    const TKucyk::IdIndex ids;
-    if (WorldTime && WorldTime->warunek == 3) run(steps.wczytajKucScenario);
-    run(steps.wczytajRelacje);
-    run(steps.wczytajChmury);
-    run(steps.wczytajGazete);
-    tick(tickLoadScreen);
-    run(steps.wczytajKalendarz);
-    run(steps.odtworzGazete);
-    if (farma) farma->sprawdzVA();
-    result = s.in.text("profile", "miejsce");
-    s.miejsce = result;
-    plat::print("ZWROT : " + result);
-    // A party resumed past midnight takes its couple from the planned weddings.
-    run(steps.wczytajSluby);
-    if (result == "WESELE") {
-      run(steps.wczytajWesele);
-      result = s.miejsce;
+
+  const auto load = [&]() -> std::string {
+    std::string place, reason;
+    bool readErrors = false, held = false;
+    if (readSave(file, bytes, reason, held)) {
+      zapis->loadFromText(plat::decodeText(bytes), file);
+      readErrors = zapis->lastLoadErrors() > 0;
+      if (readErrors) plat::print(file + ": read with errors; what was read is used");
+    } else if (held) {
+      bladOdczytu = kUnreadable;
+      plat::print(file + ": " + reason + "; it is left as it is and no game is loaded");
+    } else {
+      bladOdczytu = kUnopenable;
+      plat::print(file + ": " + reason + "; no game is loaded");
     }
+    const bool noFile = bladOdczytu == kUnopenable || bladOdczytu == kUnreadable;
+
+    const SaveSteps& steps = saveSteps();
+    LoadState s(saveio::Reader(zapis, file));
+    const std::string kind = noFile ? std::string() : s.in.text("Profile", "rodzaj");
+    if (kind != "pelny") {
+      if (!noFile) checkNoGame(zapis, kind, s.in);
+      resetGame(Reset::Farm);
+      nowaFarma();
+      scene.take();
+      tick(tickLoadScreen);
+      if (steps.setup3d) steps.setup3d();
+      tick(tickLoadScreen);
+      tick(tickLoadScreen);
+    } else {
+      auto run = [&](const SaveSteps::Read& step) {
+        if (step) step(s);
+      };
+      if (WorldTime) WorldTime->oczyscDni();
+      resetGame(Reset::Game);
+      nowaFarma();
+      scene.take();
+      if (steps.setup3d) steps.setup3d();
+      start = plat::millis();
+      run(steps.wczytajPodstawy);
+      run(steps.wczytajWymiaryFarmy);
+      run(steps.wczytajQuestyD);
+      run(steps.wczytajFarme);
+      tick(tickLoadScreen);
+      const int poniesStart = plat::millis();
+      run(steps.wczytajKucyki);
+      plat::print("WCZYTANO KUCYKI : " + std::to_string(plat::millis() - poniesStart));
+      tick(tickLoadScreen);
+      // From here on every saved reference names a pony as it was saved, and none moves.
+      const TKucyk::IdIndex ids;
+      if (WorldTime && WorldTime->warunek == 3) run(steps.wczytajKucScenario);
+      run(steps.wczytajRelacje);
+      run(steps.wczytajChmury);
+      run(steps.wczytajGazete);
+      tick(tickLoadScreen);
+      run(steps.wczytajKalendarz);
+      run(steps.odtworzGazete);
+      if (farma) farma->sprawdzVA();
+      place = s.in.text("profile", "miejsce");
+      s.miejsce = place;
+      plat::print("ZWROT : " + place);
+      // A party resumed past midnight takes its couple from the planned weddings.
+      run(steps.wczytajSluby);
+      if (place == "WESELE") {
+        run(steps.wczytajWesele);
+        place = s.miejsce;
+      }
+    }
+    if (readErrors || s.in.losses() > 0) keepLossyLoad(s, bytes, readErrors, kind == "pelny");
+    else if (bladOdczytu == kUnopenable)
+      loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
+    else if (bladOdczytu == kUnreadable)
+      loadMessage = loadMessageFill(loadMessageText("odczytZablokowany"), {name, fileName});
+    return place;
+  };
+
+  // Whatever the load throws (no memory for one more pony, a file the game's data lacks),
+  // the game goes on without this profile's game.
+  bool failed = true;
+  std::string failure;
+  try {
+    result = load();
+    failed = false;
+  } catch (const std::bad_alloc&) {
+    failure = loadMessageText("brakPamieci");
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
   }
-  if (readErrors || s.in.losses() > 0) keepLossyLoad(s, bytes, readErrors, kind == "pelny");
-  else if (bladOdczytu == kUnopenable)
-    loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
-  else if (bladOdczytu == kUnreadable)
-    loadMessage = loadMessageFill(loadMessageText("odczytZablokowany"), {name, fileName});
+  if (failed) {
+    result.clear();
+    zapis = CreateTSCFile();
+    scene.dropHalfLoad();
+    keepFailedLoad(bytes, failure.empty() ? loadMessageText("bladNieznany") : failure);
+  }
 
   czasGry = static_cast<float>(minuteStamp());
   if (profileManager) {
@@ -321,11 +394,18 @@ void TProfile::keepLossyLoad(const LoadState& s, const std::string& bytes, bool 
                            {name, std::to_string(s.poniesRead), std::to_string(s.poniesSaved)});
   else
     what = loadMessageFill(loadMessageText("odczytCzesc"), {name});
-  if (kept.empty()) {
-    loadMessage = what + loadMessageText("odczytBezKopii");
-    plat::print("Not read whole, and no copy kept: " + file);
-  } else {
-    loadMessage = what + loadMessageFill(loadMessageText("odczytKopia"), {kept});
-    plat::print("Not read whole, kept as " + kept + ": " + file);
-  }
+  loadMessage = what + keptCopyText(kept);
+  plat::print(kept.empty() ? "Not read whole, and no copy kept: " + file
+                           : "Not read whole, kept as " + kept + ": " + file);
+}
+
+void TProfile::keepFailedLoad(const std::string& bytes, const std::string& reason) {
+  bladOdczytu = kLoadFailed;
+  const std::string file = path();
+  // A file whose bytes never came into memory stays as it is, and so whole.
+  const std::string kept = bytes.empty() ? std::string() : saveio::keepCopy(file, bytes);
+  loadMessage = loadMessageFill(loadMessageText("odczytPrzerwany"), {name, fileName, reason}) +
+                keptCopyText(kept);
+  plat::print(file + ": the load could not finish (" + reason + "); no game is loaded, " +
+              (kept.empty() ? std::string("no copy kept") : "kept as " + kept));
 }
