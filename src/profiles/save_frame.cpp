@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/memory.h"
 #include "platform/stream.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
@@ -237,6 +238,8 @@ class SceneBeforeLoad {
       if (saveSteps().setup3d) saveSteps().setup3d();
     } catch (...) {
     }
+    // What the half-made game held goes back to the system: it may be all there was.
+    plat::releaseFreedMemory();
   }
 
  private:
