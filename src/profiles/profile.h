@@ -1,6 +1,7 @@
 // A player's profile: its names, its saved game in memory and on disk, and where its game
 // resumes. SaveProfile and LoadProfile are the one writer and reader of saved games.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "foundation/tsc/tsc_api.h"
@@ -62,6 +63,11 @@ class TProfile {
   std::string path() const;
 
  private:
+  // LoadProfile's reading of the file and rebuilding of the game: the saved place. `bytes`
+  // gets the file's bytes, `start` the clock at the full load's start; `gameGone` runs
+  // once the game before it has been let go.
+  std::string readGame(const std::string& file, std::string& bytes, int tickLoadScreen,
+                       int& start, const std::function<void()>& gameGone);
   // Keeps the file's bytes as a copy and words loadMessage.
   void keepLossyLoad(const LoadState& s, const std::string& bytes, bool readErrors, bool game);
   // The same for a load that could not finish, for the reason given.

@@ -270,90 +270,14 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   const std::string file = path();
   plat::print(file);
   std::string bytes;
-  SceneBeforeLoad scene;
   int start = 0;
-
-  const auto load = [&]() -> std::string {
-    std::string place, reason;
-    bool readErrors = false, held = false;
-    if (readSave(file, bytes, reason, held)) {
-      zapis->loadFromText(plat::decodeText(bytes), file);
-      readErrors = zapis->lastLoadErrors() > 0;
-      if (readErrors) plat::print(file + ": read with errors; what was read is used");
-    } else if (held) {
-      bladOdczytu = kUnreadable;
-      plat::print(file + ": " + reason + "; it is left as it is and no game is loaded");
-    } else {
-      bladOdczytu = kUnopenable;
-      plat::print(file + ": " + reason + "; no game is loaded");
-    }
-    const bool noFile = bladOdczytu == kUnopenable || bladOdczytu == kUnreadable;
-
-    const SaveSteps& steps = saveSteps();
-    LoadState s(saveio::Reader(zapis, file));
-    const std::string kind = noFile ? std::string() : s.in.text("Profile", "rodzaj");
-    if (kind != "pelny") {
-      if (!noFile) checkNoGame(zapis, kind, s.in);
-      resetGame(Reset::Farm);
-      nowaFarma();
-      scene.take();
-      tick(tickLoadScreen);
-      if (steps.setup3d) steps.setup3d();
-      tick(tickLoadScreen);
-      tick(tickLoadScreen);
-    } else {
-      auto run = [&](const SaveSteps::Read& step) {
-        if (step) step(s);
-      };
-      if (WorldTime) WorldTime->oczyscDni();
-      resetGame(Reset::Game);
-      nowaFarma();
-      scene.take();
-      if (steps.setup3d) steps.setup3d();
-      start = plat::millis();
-      run(steps.wczytajPodstawy);
-      run(steps.wczytajWymiaryFarmy);
-      run(steps.wczytajQuestyD);
-      run(steps.wczytajFarme);
-      tick(tickLoadScreen);
-      const int poniesStart = plat::millis();
-      run(steps.wczytajKucyki);
-      plat::print("WCZYTANO KUCYKI : " + std::to_string(plat::millis() - poniesStart));
-      tick(tickLoadScreen);
-      // From here on every saved reference names a pony as it was saved, and none moves.
-      const TKucyk::IdIndex ids;
-      if (WorldTime && WorldTime->warunek == 3) run(steps.wczytajKucScenario);
-      run(steps.wczytajRelacje);
-      run(steps.wczytajChmury);
-      run(steps.wczytajGazete);
-      tick(tickLoadScreen);
-      run(steps.wczytajKalendarz);
-      run(steps.odtworzGazete);
-      if (farma) farma->sprawdzVA();
-      place = s.in.text("profile", "miejsce");
-      s.miejsce = place;
-      plat::print("ZWROT : " + place);
-      // A party resumed past midnight takes its couple from the planned weddings.
-      run(steps.wczytajSluby);
-      if (place == "WESELE") {
-        run(steps.wczytajWesele);
-        place = s.miejsce;
-      }
-    }
-    if (readErrors || s.in.losses() > 0) keepLossyLoad(s, bytes, readErrors, kind == "pelny");
-    else if (bladOdczytu == kUnopenable)
-      loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
-    else if (bladOdczytu == kUnreadable)
-      loadMessage = loadMessageFill(loadMessageText("odczytZablokowany"), {name, fileName});
-    return place;
-  };
-
+  SceneBeforeLoad scene;
   // Whatever the load throws (no memory for one more pony, a file the game's data lacks),
   // the game goes on without this profile's game.
   bool failed = true;
   std::string failure;
   try {
-    result = load();
+    result = readGame(file, bytes, tickLoadScreen, start, [&scene] { scene.take(); });
     failed = false;
   } catch (const std::bad_alloc&) {
     failure = loadMessageText("brakPamieci");
@@ -381,6 +305,82 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     farma->sprawdzVA();
     farma->rysujFarme(1.0f);
   }
+  return result;
+}
+
+std::string TProfile::readGame(const std::string& file, std::string& bytes, int tickLoadScreen,
+                               int& start, const std::function<void()>& gameGone) {
+  std::string result, reason;
+  bool readErrors = false, held = false;
+  if (readSave(file, bytes, reason, held)) {
+    zapis->loadFromText(plat::decodeText(bytes), file);
+    readErrors = zapis->lastLoadErrors() > 0;
+    if (readErrors) plat::print(file + ": read with errors; what was read is used");
+  } else if (held) {
+    bladOdczytu = kUnreadable;
+    plat::print(file + ": " + reason + "; it is left as it is and no game is loaded");
+  } else {
+    bladOdczytu = kUnopenable;
+    plat::print(file + ": " + reason + "; no game is loaded");
+  }
+  const bool noFile = bladOdczytu == kUnopenable || bladOdczytu == kUnreadable;
+
+  const SaveSteps& steps = saveSteps();
+  LoadState s(saveio::Reader(zapis, file));
+  const std::string kind = noFile ? std::string() : s.in.text("Profile", "rodzaj");
+  if (kind != "pelny") {
+    if (!noFile) checkNoGame(zapis, kind, s.in);
+    resetGame(Reset::Farm);
+    nowaFarma();
+    gameGone();
+    tick(tickLoadScreen);
+    if (steps.setup3d) steps.setup3d();
+    tick(tickLoadScreen);
+    tick(tickLoadScreen);
+  } else {
+    auto run = [&](const SaveSteps::Read& step) {
+      if (step) step(s);
+    };
+    if (WorldTime) WorldTime->oczyscDni();
+    resetGame(Reset::Game);
+    nowaFarma();
+    gameGone();
+    if (steps.setup3d) steps.setup3d();
+    start = plat::millis();
+    run(steps.wczytajPodstawy);
+    run(steps.wczytajWymiaryFarmy);
+    run(steps.wczytajQuestyD);
+    run(steps.wczytajFarme);
+    tick(tickLoadScreen);
+    const int poniesStart = plat::millis();
+    run(steps.wczytajKucyki);
+    plat::print("WCZYTANO KUCYKI : " + std::to_string(plat::millis() - poniesStart));
+    tick(tickLoadScreen);
+    // From here on every saved reference names a pony as it was saved, and none moves.
+    const TKucyk::IdIndex ids;
+    if (WorldTime && WorldTime->warunek == 3) run(steps.wczytajKucScenario);
+    run(steps.wczytajRelacje);
+    run(steps.wczytajChmury);
+    run(steps.wczytajGazete);
+    tick(tickLoadScreen);
+    run(steps.wczytajKalendarz);
+    run(steps.odtworzGazete);
+    if (farma) farma->sprawdzVA();
+    result = s.in.text("profile", "miejsce");
+    s.miejsce = result;
+    plat::print("ZWROT : " + result);
+    // A party resumed past midnight takes its couple from the planned weddings.
+    run(steps.wczytajSluby);
+    if (result == "WESELE") {
+      run(steps.wczytajWesele);
+      result = s.miejsce;
+    }
+  }
+  if (readErrors || s.in.losses() > 0) keepLossyLoad(s, bytes, readErrors, kind == "pelny");
+  else if (bladOdczytu == kUnopenable)
+    loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
+  else if (bladOdczytu == kUnreadable)
+    loadMessage = loadMessageFill(loadMessageText("odczytZablokowany"), {name, fileName});
   return result;
 }
 
