@@ -10,8 +10,8 @@ namespace bench {
 
 // A full save counting `ponies` pony groups, each holding `group`.
 inline std::string craftedPonies(int ponies, const std::string& group) {
-  std::string text = "Profile{\nrodzaj=\"pelny\"\nLiczbaKucykow=" + std::to_string(ponies) +
-                     "\nKucyki{\n";
+  std::string text =
+      "Profile{\nrodzaj=\"pelny\"\nLiczbaKucykow=" + std::to_string(ponies) + "\nKucyki{\n";
   for (int n = 0; n < ponies; ++n) text += "Kucyk_" + std::to_string(n) + "{" + group + "}\n";
   return text + "}\n}\n";
 }
@@ -31,8 +31,7 @@ inline const Crafted kCrafted[] = {
     {"empty_pony_groups_10000", [] { return craftedPonies(10000, ""); }},
     // A thousand ponies each counting ten thousand shows, acquaintances or items.
     {"shows_1000x10000", [] { return craftedPonies(1000, "Spektakle{ilosc=10000}"); }},
-    {"acquaintances_1000x10000",
-     [] { return craftedPonies(1000, "Znajomosci{ilosc=\"10000\"}"); }},
+    {"acquaintances_1000x10000", [] { return craftedPonies(1000, "Znajomosci{ilosc=\"10000\"}"); }},
     {"items_1000x10000", [] { return craftedPonies(1000, "RzeczyOsobiste{ilosc=10000}"); }},
     // A thousand weddings each counting ten thousand guests.
     {"weddings_1000x10000",
@@ -51,10 +50,11 @@ inline const Crafted kCrafted[] = {
     // A farm a thousand million tiles a side, every list of it counting a thousand million.
     {"farm_counts_1000000000",
      [] {
-       std::string t = "Profile{\nrodzaj=\"pelny\"\nFarma{\nSzerokosc=1000000000\nWysokosc=1000000000\n";
-       for (const char* g : {"Trawa", "Rosliny", "Dekory", "wyrzutnie", "klasy", "Plotki", "Pilki",
-                             "Specjalne", "Plytki", "Podlogi", "Stajnie", "Plamy", "Kolektory",
-                             "kupionaZywnosc", "hodowla"})
+       std::string t =
+           "Profile{\nrodzaj=\"pelny\"\nFarma{\nSzerokosc=1000000000\nWysokosc=1000000000\n";
+       for (const char* g :
+            {"Trawa", "Rosliny", "Dekory", "wyrzutnie", "klasy", "Plotki", "Pilki", "Specjalne",
+             "Plytki", "Podlogi", "Stajnie", "Plamy", "Kolektory", "kupionaZywnosc", "hodowla"})
          t += std::string(g) + "{\nIlosc=1000000000\nilosc=1000000000\n}\n";
        return t + "}\nChmury{\niloscFarma=1000000000\n}\n}\n";
      }},
@@ -68,8 +68,8 @@ inline const Crafted kCrafted[] = {
     // 1.8 MB: a megabyte defined once and used eight times on each of 20,000 lines.
     {"definition_1MBx160000",
      [] {
-       std::string t =
-           "#define d \"" + std::string(std::size_t{1} << 20, 'x') + "\"\nProfile{\nrodzaj=\"pelny\"\n";
+       std::string t = "#define d \"" + std::string(std::size_t{1} << 20, 'x') +
+                       "\"\nProfile{\nrodzaj=\"pelny\"\n";
        for (int n = 0; n < 20000; ++n) t += "k" + std::to_string(n) + "=d,d,d,d,d,d,d,d\n";
        return t + "}\n";
      }},
@@ -77,9 +77,11 @@ inline const Crafted kCrafted[] = {
     {"definitions_120000",
      [] {
        std::string t;
-       for (int n = 0; n < 120000; ++n) t += "#define D" + std::to_string(n) + " " + std::to_string(n) + "\n";
+       for (int n = 0; n < 120000; ++n)
+         t += "#define D" + std::to_string(n) + " " + std::to_string(n) + "\n";
        t += "Profile{\nrodzaj=\"pelny\"\n";
-       for (int n = 0; n < 120000; ++n) t += "k" + std::to_string(n) + "=d" + std::to_string(n) + "\n";
+       for (int n = 0; n < 120000; ++n)
+         t += "k" + std::to_string(n) + "=d" + std::to_string(n) + "\n";
        return t + "}\n";
      }},
 };

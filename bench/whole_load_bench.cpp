@@ -68,13 +68,14 @@ void BM_WholeLoadOfCraftedSave(benchmark::State& state) {
   const std::string bytes = c.make();
   Result r;
   for (auto _ : state) {
-    const bool sent = bench::inChild("slt-whole-load", r, [&bytes](int out, const std::string& home) {
-      craftedHome(home, bytes);
-      // The game's lines would bury the figures.
-      plat::setPrintSink([](const std::string&) {});
-      if (!std::freopen("/dev/null", "w", stdout)) std::_Exit(4);
-      loadAtStart(out);
-    });
+    const bool sent =
+        bench::inChild("slt-whole-load", r, [&bytes](int out, const std::string& home) {
+          craftedHome(home, bytes);
+          // The game's lines would bury the figures.
+          plat::setPrintSink([](const std::string&) {});
+          if (!std::freopen("/dev/null", "w", stdout)) std::_Exit(4);
+          loadAtStart(out);
+        });
     if (!sent || !r.ok) {
       state.SkipWithError("the game did not finish the load");
       return;

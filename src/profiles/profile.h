@@ -66,8 +66,8 @@ class TProfile {
   // LoadProfile's reading of the file and rebuilding of the game: the saved place. `bytes`
   // gets the file's bytes, `start` the clock at the full load's start; `gameGone` runs
   // once the game before it has been let go.
-  std::string readGame(const std::string& file, std::string& bytes, int tickLoadScreen,
-                       int& start, const std::function<void()>& gameGone);
+  std::string readGame(const std::string& file, std::string& bytes, int tickLoadScreen, int& start,
+                       const std::function<void()>& gameGone);
   // Keeps the file's bytes as a copy and words loadMessage.
   void keepLossyLoad(const LoadState& s, const std::string& bytes, bool readErrors, bool game);
   // The same for a load that could not finish, for the reason given.

@@ -429,7 +429,8 @@ int TProfileManager::check() {
     if (loadScreen) loadScreen->dodaj();
     logo();
     reportReadFault();
-    if (!finished) dropFailedProfile();
+    if (!finished)
+      dropFailedProfile();
     else if (actProfile->bladOdczytu != TProfile::kUnreadable)
       return 0;
     shown = true;

@@ -6,7 +6,6 @@
 
 #include "engine3d/entity.h"
 #include "engine3d/procedural.h"
-
 #include "farm/farma.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/teksty.h"

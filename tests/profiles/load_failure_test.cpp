@@ -121,8 +121,7 @@ TEST_F(LoadFailureTest, ALoadThatCannotFinishLeavesANewFarmAndKeepsTheFile) {
          };
        },
        "there is not enough memory"},
-      {"a model cut short", [this] { models->failAt = 2; },
-       "there is not enough memory"},
+      {"a model cut short", [this] { models->failAt = 2; }, "there is not enough memory"},
       {"a file the game's data lacks, in the farm's 3D set-up",
        [] {
          // The farm made in place of the game gets its set-up.

@@ -128,9 +128,7 @@ class WholeLoadTest : public Scene3DTest {
     modal::frameHook = nullptr;
     return result;
   }
-  std::string saveFile(const std::string& name) const {
-    return myDocsFolder + "/profiles/" + name;
-  }
+  std::string saveFile(const std::string& name) const { return myDocsFolder + "/profiles/" + name; }
 
   testutil::TempDir home;
   std::string before, oldDocs;
@@ -149,8 +147,7 @@ TEST_F(WholeLoadTest, CraftedSavesOfEmptyPonyGroupsLoadWithinTheBound) {
     SCOPED_TRACE(std::to_string(c.groups) + " groups" +
                  (c.failAt ? ", no memory for pony " + std::to_string(c.failAt) : ""));
     const std::string bytes = emptyPonyGroups(c.groups);
-    for (const auto& f : plat::listFiles(myDocsFolder + "/profiles"))
-      plat::deleteFile(saveFile(f));
+    for (const auto& f : plat::listFiles(myDocsFolder + "/profiles")) plat::deleteFile(saveFile(f));
     wyczyscKucyki();
     testutil::writeFile(saveFile("Ann.prof"), bytes);
     testutil::writeFile(TProfileManager::indexPath(),
@@ -174,9 +171,9 @@ TEST_F(WholeLoadTest, CraftedSavesOfEmptyPonyGroupsLoadWithinTheBound) {
       EXPECT_EQ(result, 0);
       ASSERT_EQ(listaKucykow.size(), std::size_t(kLimit));
       for (const auto& k : listaKucykow) EXPECT_NE(k->mesh, nullptr);
-      EXPECT_EQ(manager->messages[0], "Ann: " + std::to_string(kLimit) + " of " +
-                                          std::to_string(c.groups) +
-                                          " ponies could be read; the file is kept as Ann.prof.bad.");
+      EXPECT_EQ(manager->messages[0],
+                "Ann: " + std::to_string(kLimit) + " of " + std::to_string(c.groups) +
+                    " ponies could be read; the file is kept as Ann.prof.bad.");
       continue;
     }
     // No model, texture-bearing mesh or bone of the half-made herd stays in the scene.
