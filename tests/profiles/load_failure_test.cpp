@@ -11,7 +11,6 @@
 #include "foundation/text/teksty.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/errors.h"
-#include "platform/input.h"
 #include "ponies/kucyk_manager.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
@@ -88,19 +87,7 @@ class LoadFailureTest : public ProfileTest {
     f->loadFromText(testutil::readFile(TProfileManager::indexPath()));
     return static_cast<int>(f->GetNumberKey("profile", "wybrany", 0));
   }
-  // A start of the game as far as the profiles go: the index read into a fresh list, then
-  // the start-up check, whose chooser Escape closes at once.
-  int startUp() {
-    TProfileManager::listaProfili.clear();
-    manager->wczytajProfile();
-    modal::frameHook = [] {
-      plat::test::keyEvent(27, true);
-      plat::test::keyEvent(27, false);
-    };
-    const int result = manager->check();
-    modal::frameHook = nullptr;
-    return result;
-  }
+  int startUp() { return profiletest::startUpProfiles(*manager); }
 
   std::shared_ptr<OneMeshModels> models;
   std::shared_ptr<TKucykManager> oldManager;

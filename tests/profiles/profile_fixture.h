@@ -13,10 +13,12 @@
 #include "foundation/gfx/deltatime.h"
 #include "foundation/tsc/tsc_file.h"
 #include "foundation/wallet/kasa.h"
+#include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park.h"
 #include "platform/app.h"
 #include "platform/fs.h"
+#include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "profiles/profile_manager.h"
 #include "profiles/save_blocks.h"
@@ -26,6 +28,20 @@
 #include "world/world_time.h"
 
 namespace profiletest {
+
+// A start of the game as far as the profiles go: the index read into a fresh list, then
+// the start-up check, whose chooser Escape closes at once. What the check returned.
+inline int startUpProfiles(TProfileManager& manager) {
+  TProfileManager::listaProfili.clear();
+  manager.wczytajProfile();
+  modal::frameHook = [] {
+    plat::test::keyEvent(27, true);
+    plat::test::keyEvent(27, false);
+  };
+  const int result = manager.check();
+  modal::frameHook = nullptr;
+  return result;
+}
 
 // The manager's windows answered by the test; notice frames counted.
 class TestManager : public TProfileManager {

@@ -15,10 +15,10 @@
 #include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "platform/fs.h"
-#include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "ponies/manager_3d.h"
+#include "profile_fixture.h"
 #include "profiles/profile_manager.h"
 #include "profiles/save_blocks.h"
 #include "profiles/save_io.h"
@@ -115,19 +115,7 @@ class WholeLoadTest : public Scene3DTest {
     Scene3DTest::TearDown();
   }
 
-  // A start as far as the profiles go: the index read, then the start-up check, whose
-  // chooser Escape closes at once. What check returned.
-  int startUp() {
-    TProfileManager::listaProfili.clear();
-    manager->wczytajProfile();
-    modal::frameHook = [] {
-      plat::test::keyEvent(27, true);
-      plat::test::keyEvent(27, false);
-    };
-    const int result = manager->check();
-    modal::frameHook = nullptr;
-    return result;
-  }
+  int startUp() { return profiletest::startUpProfiles(*manager); }
   std::string saveFile(const std::string& name) const { return myDocsFolder + "/profiles/" + name; }
 
   testutil::TempDir home;
