@@ -39,9 +39,10 @@ class OneMeshModels : public TKucykManager {
   int failAt = 0;
 };
 
+// What the player is told, up to the copy's name.
 std::string told(const std::string& reason) {
   return "Ann: the saved game Ann.prof could not be loaded (" + reason +
-         "), so no game of this profile is open; the file is kept as Ann.prof.bad.";
+         "), so no game of this profile is open; the file is kept as Ann.prof.bad";
 }
 
 // The game's own blocks, the language's texts and Ann's saved farm of three ponies.
@@ -149,7 +150,7 @@ TEST_F(LoadFailureTest, ALoadThatCannotFinishLeavesANewFarmAndKeepsTheFile) {
     EXPECT_EQ(place, "");
     EXPECT_EQ(p.miejsceStartu, "");
     EXPECT_EQ(p.bladOdczytu, TProfile::kLoadFailed);
-    EXPECT_EQ(p.loadMessage, told(c.reason));
+    EXPECT_EQ(profiletest::upToCopy(p.loadMessage), told(c.reason));
     // Nothing of the half-made game, nor of the one before it.
     EXPECT_TRUE(listaKucykow.empty());
     EXPECT_TRUE(TEntity::entity_list.empty());
@@ -193,7 +194,8 @@ TEST_F(LoadFailureTest, TheNextStartAfterALoadThatCannotFinishReachesTheChooser)
       continue;
     }
     EXPECT_EQ(manager->actProfile, nullptr);
-    EXPECT_EQ(manager->messages, std::vector<std::string>{told("there is not enough memory")});
+    ASSERT_EQ(manager->messages.size(), 1u);
+    EXPECT_EQ(profiletest::upToCopy(manager->messages[0]), told("there is not enough memory"));
     EXPECT_EQ(manager->wybrany, 0);
     EXPECT_EQ(chosenOnDisk(), 0);
     EXPECT_TRUE(listaKucykow.empty());

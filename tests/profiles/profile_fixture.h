@@ -29,6 +29,13 @@
 
 namespace profiletest {
 
+// A message to the player up to the name of the copy kept ("... kept as Ann.prof.bad"); the
+// rest tells where the copy is.
+inline std::string upToCopy(const std::string& message) {
+  const std::size_t at = message.find(".bad");
+  return at == std::string::npos ? message : message.substr(0, at + 4);
+}
+
 // A start of the game as far as the profiles go: the index read into a fresh list, then
 // the start-up check, whose chooser Escape closes at once. What the check returned.
 inline int startUpProfiles(TProfileManager& manager) {

@@ -159,18 +159,18 @@ TEST_F(WholeLoadTest, CraftedSavesOfEmptyPonyGroupsLoadWithinTheBound) {
       EXPECT_EQ(result, 0);
       ASSERT_EQ(listaKucykow.size(), std::size_t(kLimit));
       for (const auto& k : listaKucykow) EXPECT_NE(k->mesh, nullptr);
-      EXPECT_EQ(manager->messages[0],
+      EXPECT_EQ(profiletest::upToCopy(manager->messages[0]),
                 "Ann: " + std::to_string(kLimit) + " of " + std::to_string(c.groups) +
-                    " ponies could be read; the file is kept as Ann.prof.bad.");
+                    " ponies could be read; the file is kept as Ann.prof.bad");
       continue;
     }
     // No model, texture-bearing mesh or bone of the half-made herd stays in the scene.
     EXPECT_EQ(result, TProfileManager::kChooserRan);
     EXPECT_TRUE(listaKucykow.empty());
     EXPECT_EQ(TEntity::entity_list.size(), scene);
-    EXPECT_EQ(manager->messages[0],
+    EXPECT_EQ(profiletest::upToCopy(manager->messages[0]),
               "Ann: the saved game Ann.prof could not be loaded (there is not enough memory), so "
-              "no game of this profile is open; the file is kept as Ann.prof.bad.");
+              "no game of this profile is open; the file is kept as Ann.prof.bad");
     // The next start loads nothing: the player chooses.
     most = 0;
     manager->messages.clear();
