@@ -1,9 +1,10 @@
 // Saving and loading a whole game: the starter scenario "singielka.tsc" with 30 more ponies,
 // headless (ponies without meshes, no 3D set-up), in a temporary per-user folder. Goal: the
-// median of SaveProfile and of LoadProfile at most 20 ms each. A herd of 500 to 4000
-// ponies, each knowing three others, shows how a load grows with the ponies: its time per
-// pony should stay about the same. Saves crafted to ask for millions of entries, huge
-// definitions or thousands of missing keys each load within a second and 100 MB.
+// median of SaveProfile and of LoadProfile at most 20 ms each. A herd of 250 to 1000
+// ponies (the most one load makes), each knowing three others, shows how a load grows with
+// the ponies: its time per pony should stay about the same. Saves crafted to ask for
+// millions of entries, huge definitions or thousands of missing keys, read here without
+// the ponies' models (whole_load_bench loads them with their models).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "crafted_saves.h"
 #include "farm/farma.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
@@ -86,14 +88,6 @@ void BM_LoadProfile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(p.LoadProfile(0, 0, 0));
 }
 
-// Resident memory in kilobytes by a field of /proc/self/status.
-long residentKb(const std::string& field) {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
-  return 0;
-}
-
 // A save that is random bytes (a damaged disk, a stray copy over it), arg megabytes of
 // them: read with errors, kept aside, and a new farm begun. `peak_MB` is how far resident
 // memory rose above where it stood before the load.
@@ -114,9 +108,9 @@ void BM_LoadProfileOfRandomBytes(benchmark::State& state) {
   double peak = 0;
   for (auto _ : state) {
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long start = residentKb("VmRSS:");
+    const long start = bench::residentKb("VmRSS:");
     benchmark::DoNotOptimize(p.LoadProfile(0, 0, 0));
-    peak = std::max(peak, double(residentKb("VmHWM:") - start) / 1024.0);
+    peak = std::max(peak, double(bench::residentKb("VmHWM:") - start) / 1024.0);
   }
   state.counters["peak_MB"] = peak;
   std::remove(p.path().c_str());
@@ -124,87 +118,11 @@ void BM_LoadProfileOfRandomBytes(benchmark::State& state) {
   p.fileName = saved;
 }
 
-// Saves crafted to cost much, each a few kilobytes unless said otherwise: what they ask
-// for is bounded by what the file holds.
-std::string craftedPonies(int ponies, const std::string& group) {
-  std::string text = "Profile{\nrodzaj=\"pelny\"\nLiczbaKucykow=" + std::to_string(ponies) +
-                     "\nKucyki{\n";
-  for (int n = 0; n < ponies; ++n) text += "Kucyk_" + std::to_string(n) + "{" + group + "}\n";
-  return text + "}\n}\n";
-}
-
-struct Crafted {
-  const char* name;
-  std::string (*make)();
-};
-
-const Crafted kCrafted[] = {
-    // 60 bytes counting ten thousand ponies.
-    {"pony_count_10000",
-     [] { return std::string("Profile{\nrodzaj=\"pelny\"\nLiczbaKucykow=10000\n}\n"); }},
-    // A thousand empty pony groups: a hundred missing keys each.
-    {"empty_pony_groups", [] { return craftedPonies(1000, ""); }},
-    // A thousand ponies each counting ten thousand shows, acquaintances or items.
-    {"shows_1000x10000", [] { return craftedPonies(1000, "Spektakle{ilosc=10000}"); }},
-    {"acquaintances_1000x10000",
-     [] { return craftedPonies(1000, "Znajomosci{ilosc=\"10000\"}"); }},
-    {"items_1000x10000", [] { return craftedPonies(1000, "RzeczyOsobiste{ilosc=10000}"); }},
-    // A thousand weddings each counting ten thousand guests.
-    {"weddings_1000x10000",
-     [] {
-       std::string t = "Profile{\nrodzaj=\"pelny\"\nsluby{\nilosc=1000\n";
-       for (int n = 1; n <= 1000; ++n) t += "s" + std::to_string(n) + "{goscie=10000}\n";
-       return t + "}\n}\n";
-     }},
-    // Counts that disagree with the records: 28 fences under a count of 2, a count of -1.
-    {"fences_past_their_count",
-     [] {
-       std::string t = "Profile{\nrodzaj=\"pelny\"\nFarma{\nPlotki{\nilosc=2\n";
-       for (int n = 1; n <= 28; ++n) t += "P" + std::to_string(n) + "=\"1 100 100\"\n";
-       return t + "}\nRosliny{\nIlosc=-1\n}\n}\n}\n";
-     }},
-    // A farm a thousand million tiles a side, every list of it counting a thousand million.
-    {"farm_counts_1000000000",
-     [] {
-       std::string t = "Profile{\nrodzaj=\"pelny\"\nFarma{\nSzerokosc=1000000000\nWysokosc=1000000000\n";
-       for (const char* g : {"Trawa", "Rosliny", "Dekory", "wyrzutnie", "klasy", "Plotki", "Pilki",
-                             "Specjalne", "Plytki", "Podlogi", "Stajnie", "Plamy", "Kolektory",
-                             "kupionaZywnosc", "hodowla"})
-         t += std::string(g) + "{\nIlosc=1000000000\nilosc=1000000000\n}\n";
-       return t + "}\nChmury{\niloscFarma=1000000000\n}\n}\n";
-     }},
-    // A 4 KB definition used eight times on each of a hundred lines (6 KB).
-    {"definition_4KBx800",
-     [] {
-       std::string t = "#define d \"" + std::string(4096, 'x') + "\"\nProfile{\nrodzaj=\"pelny\"\n";
-       for (int n = 0; n < 100; ++n) t += "k" + std::to_string(n) + "=d,d,d,d,d,d,d,d\n";
-       return t + "}\n";
-     }},
-    // 1.8 MB: a megabyte defined once and used eight times on each of 20,000 lines.
-    {"definition_1MBx160000",
-     [] {
-       std::string t =
-           "#define d \"" + std::string(std::size_t{1} << 20, 'x') + "\"\nProfile{\nrodzaj=\"pelny\"\n";
-       for (int n = 0; n < 20000; ++n) t += "k" + std::to_string(n) + "=d,d,d,d,d,d,d,d\n";
-       return t + "}\n";
-     }},
-    // 2.9 MB: 120,000 definitions, each used once.
-    {"definitions_120000",
-     [] {
-       std::string t;
-       for (int n = 0; n < 120000; ++n) t += "#define D" + std::to_string(n) + " " + std::to_string(n) + "\n";
-       t += "Profile{\nrodzaj=\"pelny\"\n";
-       for (int n = 0; n < 120000; ++n) t += "k" + std::to_string(n) + "=d" + std::to_string(n) + "\n";
-       return t + "}\n";
-     }},
-};
-
-// Each crafted save loaded whole, as the game loads a profile: seconds, how far resident
-// memory rose (`peak_MB`), the lines printed and the file's size. Goal: within a second
-// and 100 MB.
+// Each crafted save read, as the game loads a profile but without the ponies' models:
+// seconds, how far resident memory rose (`peak_MB`), the lines printed and the file's size.
 void BM_LoadCraftedSave(benchmark::State& state) {
   TProfile& p = game();
-  const Crafted& c = kCrafted[state.range(0)];
+  const bench::Crafted& c = bench::kCrafted[state.range(0)];
   state.SetLabel(c.name);
   const std::string saved = p.fileName;
   p.fileName = "crafted.prof";
@@ -217,9 +135,9 @@ void BM_LoadCraftedSave(benchmark::State& state) {
     plat::setPrintSink([&lines](const std::string&) { ++lines; });
     lines = 0;
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long start = residentKb("VmRSS:");
+    const long start = bench::residentKb("VmRSS:");
     benchmark::DoNotOptimize(p.LoadProfile(0, 0, 0));
-    peak = std::max(peak, double(residentKb("VmHWM:") - start) / 1024.0);
+    peak = std::max(peak, double(bench::residentKb("VmHWM:") - start) / 1024.0);
     plat::setPrintSink([](const std::string&) {});
     state.PauseTiming();
     // The copy kept of the damaged file, and the ponies it made.
@@ -271,10 +189,10 @@ void BM_LoadHerd(benchmark::State& state) {
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadProfileOfRandomBytes)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadHerd)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadHerd)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Last: each crafted load leaves a new farm in place of the game the others use.
 BENCHMARK(BM_LoadCraftedSave)
-    ->DenseRange(0, static_cast<int>(std::size(kCrafted)) - 1)
+    ->DenseRange(0, static_cast<int>(std::size(bench::kCrafted)) - 1)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

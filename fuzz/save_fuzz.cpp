@@ -1,6 +1,6 @@
 // Saved games: arbitrary bytes as a profile's save, loaded by LoadProfile with every block
-// the game has, then saved again. Checks: no crash, no hang, and the save that follows a load
-// loads again without a reader error.
+// the game has, then saved again. Checks: no crash, no hang, no load that could not finish,
+// and the save that follows a load loads again without a reader error.
 #include <unistd.h>
 
 #include <cstdint>
@@ -56,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   g_printed.clear();
   p.LoadProfile(0, 0, 0);
+  // The load catches what it throws; nothing a file of this size holds may make it throw.
+  if (p.bladOdczytu == TProfile::kLoadFailed) std::abort();
   // What was loaded saves and loads again whole.
   if (p.SaveProfile("pelny", "") != 0) std::abort();
   p.LoadProfile(0, 0, 0);

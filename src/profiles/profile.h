@@ -1,6 +1,7 @@
 // A player's profile: its names, its saved game in memory and on disk, and where its game
 // resumes. SaveProfile and LoadProfile are the one writer and reader of saved games.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,17 @@ class TProfile {
   // What LoadProfile found wrong with the file (bladOdczytu): there was none, it held text
   // the reader could not take, it lacked part of what a whole save holds, or something
   // stands at its name that cannot be read (a file this process may not read, a folder):
-  // that is left as it is, and no save of the profile writes over it.
-  enum ReadFault { kReadWhole = 0, kUnopenable = 1, kReadErrors = 2, kLossy = 3, kUnreadable = 4 };
+  // that is left as it is, and no save of the profile writes over it. kLoadFailed: the load
+  // could not finish (memory, or any other error); what it had made is gone and the file
+  // was kept as a copy.
+  enum ReadFault {
+    kReadWhole = 0,
+    kUnopenable = 1,
+    kReadErrors = 2,
+    kLossy = 3,
+    kUnreadable = 4,
+    kLoadFailed = 5
+  };
 
   TProfile() = default;
   virtual ~TProfile() = default;
@@ -50,14 +60,22 @@ class TProfile {
   virtual int SaveProfile(const std::string& kind, const std::string& place);
   // Reads the saved game back; the saved place, "" for a file holding no game. A file that
   // cannot be opened or read whole gives the profile without a game (bladOdczytu tells).
+  // Nothing it throws leaves it: a load that cannot finish leaves a new empty farm.
   virtual std::string LoadProfile(int, int showNotice, int tickLoadScreen);
 
   // myDocsFolder + "/profiles/" + fileName.
   std::string path() const;
 
  private:
+  // LoadProfile's reading of the file and rebuilding of the game: the saved place. `bytes`
+  // gets the file's bytes, `start` the clock at the full load's start; `gameGone` runs
+  // once the game before it has been let go.
+  std::string readGame(const std::string& file, std::string& bytes, int tickLoadScreen, int& start,
+                       const std::function<void()>& gameGone);
   // Keeps the file's bytes as a copy and words loadMessage.
   void keepLossyLoad(const LoadState& s, const std::string& bytes, bool readErrors, bool game);
+  // The same for a load that could not finish, for the reason given.
+  void keepFailedLoad(const std::string& bytes, const std::string& reason);
 };
 
 // The per-user folder's "profiles" folder.

@@ -471,15 +471,44 @@ int TProfileManager::usunProfil() {
 
 int TProfileManager::wybierz() {
   actProfile = getPro();
+  chosenLoadFailed_ = false;
   if (actProfile) {
-    actProfile->LoadProfile(1, 1, 0);
+    chosenLoadFailed_ = !loadCurrent(1, 0);
     for (int i = 0; i < 5; ++i) tickTimer();
+  }
+  if (chosenLoadFailed_) {
+    reportReadFault();
+    dropFailedProfile();
+    return 0;
   }
   saveIndex();
   reportReadFault();
   // A save the game cannot read is not played: a new game there could never be saved.
   if (actProfile && actProfile->bladOdczytu == TProfile::kUnreadable) actProfile.reset();
   return 0;
+}
+
+bool TProfileManager::loadCurrent(int showNotice, int tickLoadScreen) {
+  if (!actProfile) return false;
+  // An index the game cannot read is left as it is.
+  bool unchosen = false;
+  if (wybrany != 0 && !plat::unreadableAt(indexPath())) {
+    const int chosen = std::exchange(wybrany, 0);
+    unchosen = saveProfiles() == 0;
+    wybrany = chosen;
+  }
+  actProfile->LoadProfile(showNotice, showNotice, tickLoadScreen);
+  if (actProfile->bladOdczytu == TProfile::kLoadFailed) return false;
+  if (unchosen) saveProfiles();
+  return true;
+}
+
+void TProfileManager::dropFailedProfile() {
+  if (const auto entry = getPro(); entry && actProfile && entry->fileName == actProfile->fileName)
+    entry->bladOdczytu = actProfile->bladOdczytu;
+  actProfile.reset();
+  wybrany = 0;
+  if (!plat::unreadableAt(indexPath())) saveIndex();
 }
 
 void TProfileManager::reportReadFault() {
@@ -508,15 +537,18 @@ void TProfileManager::logo() { playLogo(); }
 int TProfileManager::check() {
   bool shown = false;
   if (actProfile && plat::fileType(actProfile->path()) == plat::kFile) {
-    actProfile->LoadProfile(0, 0, 1);
+    const bool finished = loadCurrent(0, 1);
     if (loadScreen) loadScreen->dodaj();
     logo();
     reportReadFault();
-    if (actProfile->bladOdczytu != TProfile::kUnreadable) return 0;
+    if (!finished)
+      dropFailedProfile();
+    else if (actProfile->bladOdczytu != TProfile::kUnreadable)
+      return 0;
     shown = true;
   }
-  // No profile, or its save is gone, cannot be read (or no file stands there): the player
-  // chooses.
+  // No profile, or its save is gone, cannot be read or loaded (or no file stands there):
+  // the player chooses.
   actProfile.reset();
   if (!shown) logo();
   start("");
@@ -688,6 +720,7 @@ int TProfileManager::start(const std::string& location) {
     wybrany = dodajProfil(name);
     dFade = 0;
     wybierz();
+    if (chosenLoadFailed_) dFade = 1;
   }
   miejsce = location;
   if (mainMenu) mainMenu->playMusic();
@@ -737,10 +770,17 @@ int TProfileManager::start(const std::string& location) {
       default:
         break;
     }
-    if (plat::keyHit(kEscape) > 0) break;
-    if (fade == 0 && dFade == 0) break;
+    if (plat::keyHit(kEscape) > 0 || (fade == 0 && dFade == 0)) {
+      if (!chosen) break;
+      wybierz();
+      // A load that could not finish leaves the player here, to choose again.
+      if (!chosenLoadFailed_) break;
+      chosen = false;
+      dFade = 1;
+      if (mouse) mouse->Clear();
+      if (mainMenu) mainMenu->playMusic();
+    }
   }
-  if (chosen) wybierz();
   return 0;
 }
 

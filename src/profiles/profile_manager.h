@@ -81,6 +81,14 @@ class TProfileManager {
   // Makes the chosen profile current and loads its game; the index is written.
   virtual int wybierz();
 
+  // Loads the current profile's game. While the load runs the index chooses no profile,
+  // so a start that ends inside it (no memory, a crash) does not come back to the same
+  // load by itself. False when the load could not finish.
+  bool loadCurrent(int showNotice, int tickLoadScreen);
+  // After a load that could not finish: the profile is no longer current, and the index,
+  // written again, chooses none. Its row in the chooser shows it damaged.
+  void dropFailedProfile();
+
   // ---- Windows the manager opens; tests replace them ----
   // A message over the chooser (a failed save, an unreadable saved game).
   virtual void komunikat(const std::string& text);
@@ -103,6 +111,8 @@ class TProfileManager {
   std::string indexMessage_;
   // For the player: why the last saveProfiles failed, naming the file.
   std::string indexFault_;
+  // The last choice's load could not finish: the chooser opens again.
+  bool chosenLoadFailed_ = false;
   // Shows the save-failed message when the index could not be written.
   void saveIndex();
   // Tells the player when the current profile's game could not be read whole.

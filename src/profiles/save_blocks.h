@@ -44,6 +44,10 @@ struct LoadState {
   } paper;
 };
 
+// Ponies one load makes at most, far above any farm a player builds (tens of ponies) and
+// within what a machine holds with their models. Pony groups past them are a loss.
+inline constexpr int kMaxPoniesLoaded = 1000;
+
 struct SaveSteps {
   using Write = std::function<void(SaveState&)>;
   using Read = std::function<void(LoadState&)>;
@@ -59,6 +63,11 @@ struct SaveSteps {
   std::function<void()> setup3d;
   // One segment of the start-up loading bar.
   std::function<void()> tickLoadScreen;
+  // The ponies one load makes at most (tests with models lower it to stay cheap).
+  int ponyLimit = kMaxPoniesLoaded;
+  // Runs after each pony a load makes, with the number made so far; tests make a load
+  // fail there.
+  std::function<void(int made)> ponyMade;
 };
 
 // The game's own steps.

@@ -1,7 +1,11 @@
 // The frame of every save and load: the kind, the order of the blocks, the saved place,
 // the write-out and the closing steps.
+#include <new>
+#include <unordered_set>
 #include <vector>
 
+#include "engine3d/entity.h"
+#include "engine3d/procedural.h"
 #include "farm/farma.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/fonts.h"
@@ -13,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/font.h"
 #include "platform/fs.h"
+#include "platform/memory.h"
 #include "platform/stream.h"
 #include "platform/textfile.h"
 #include "ponies/kucyk.h"
@@ -239,6 +244,49 @@ void tick(int tickLoadScreen) {
   if (tickLoadScreen != 0 && saveSteps().tickLoadScreen) saveSteps().tickLoadScreen();
 }
 
+// What the player is told of the copy kept of a file, "" when none could be kept.
+std::string keptCopyText(const std::string& kept) {
+  return kept.empty() ? loadMessageText("odczytBezKopii")
+                      : loadMessageFill(loadMessageText("odczytKopia"),
+                                        {kept, messagePath(profilesFolder())});
+}
+
+// The scene's entities once a load has let the game before it go. A load that cannot
+// finish takes away all it made, also a model cut short that no pony holds.
+class SceneBeforeLoad {
+ public:
+  void take() {
+    had_.clear();
+    for (const auto& e : TEntity::entity_list) had_.insert(e.get());
+    taken_ = true;
+  }
+  // Back to a new empty farm: no pony, no farm object, no entity of the half-made game.
+  void dropHalfLoad() const {
+    resetGame(Reset::Game);
+    for (TEntityPtr made = firstMade(); made; made = firstMade()) FreeEntity(made);
+    nowaFarma();
+    // Its camera and light, unless even they cannot be made: the next load tries again.
+    try {
+      if (saveSteps().setup3d) saveSteps().setup3d();
+    } catch (...) {
+    }
+    // What the half-made game held goes back to the system: it may be all there was.
+    plat::releaseFreedMemory();
+  }
+
+ private:
+  // Freeing an entity frees its children with it: the list is looked at again each time.
+  TEntityPtr firstMade() const {
+    if (taken_)
+      for (const auto& e : TEntity::entity_list)
+        if (!had_.count(e.get())) return e;
+    return nullptr;
+  }
+
+  std::unordered_set<const TEntity*> had_;
+  bool taken_ = false;
+};
+
 }  // namespace
 
 std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
@@ -253,7 +301,48 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   loadMessage.clear();
   const std::string file = path();
   plat::print(file);
-  std::string bytes, reason;
+  std::string bytes;
+  int start = 0;
+  SceneBeforeLoad scene;
+  // Whatever the load throws (no memory for one more pony, a file the game's data lacks),
+  // the game goes on without this profile's game.
+  bool failed = true;
+  std::string failure;
+  try {
+    result = readGame(file, bytes, tickLoadScreen, start, [&scene] { scene.take(); });
+    failed = false;
+  } catch (const std::bad_alloc&) {
+    failure = loadMessageText("brakPamieci");
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+  }
+  if (failed) {
+    result.clear();
+    zapis = CreateTSCFile();
+    scene.dropHalfLoad();
+    keepFailedLoad(bytes, failure.empty() ? loadMessageText("bladNieznany") : failure);
+  }
+
+  czasGry = static_cast<float>(minuteStamp());
+  if (profileManager) {
+    profileManager->fade2 = 1;
+    profileManager->dFade2 = 0;
+    if (showNotice != 0) profileManager->przedLadowanie(0);
+  }
+  miejsceStartu = result;
+  plat::print("CZAS ODEBRANIA DANYCH Z PROFILU : " +
+              std::to_string((plat::millis() - start) / 1000) + " sekund");
+  if (farma) {
+    farma->sprawdzVA();
+    farma->rysujFarme(1.0f);
+  }
+  return result;
+}
+
+std::string TProfile::readGame(const std::string& file, std::string& bytes, int tickLoadScreen,
+                               int& start, const std::function<void()>& gameGone) {
+  std::string result, reason;
   bool readErrors = false, held = false;
   if (readSave(file, bytes, reason, held)) {
     zapis->loadFromText(plat::decodeText(bytes), file);
@@ -271,11 +360,11 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   const SaveSteps& steps = saveSteps();
   LoadState s(saveio::Reader(zapis, file));
   const std::string kind = noFile ? std::string() : s.in.text("Profile", "rodzaj");
-  int start = 0;
   if (kind != "pelny") {
     if (!noFile) checkNoGame(zapis, kind, s.in);
     resetGame(Reset::Farm);
     nowaFarma();
+    gameGone();
     tick(tickLoadScreen);
     if (steps.setup3d) steps.setup3d();
     tick(tickLoadScreen);
@@ -287,6 +376,7 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     if (WorldTime) WorldTime->oczyscDni();
     resetGame(Reset::Game);
     nowaFarma();
+    gameGone();
     if (steps.setup3d) steps.setup3d();
     start = plat::millis();
     run(steps.wczytajPodstawy);
@@ -323,20 +413,6 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
   else if (bladOdczytu == kUnreadable)
     loadMessage = loadMessageFill(loadMessageText("odczytZablokowany"), {name, fileName});
-
-  czasGry = static_cast<float>(minuteStamp());
-  if (profileManager) {
-    profileManager->fade2 = 1;
-    profileManager->dFade2 = 0;
-    if (showNotice != 0) profileManager->przedLadowanie(0);
-  }
-  miejsceStartu = result;
-  plat::print("CZAS ODEBRANIA DANYCH Z PROFILU : " +
-              std::to_string((plat::millis() - start) / 1000) + " sekund");
-  if (farma) {
-    farma->sprawdzVA();
-    farma->rysujFarme(1.0f);
-  }
   return result;
 }
 
@@ -353,12 +429,18 @@ void TProfile::keepLossyLoad(const LoadState& s, const std::string& bytes, bool 
                            {name, std::to_string(s.poniesRead), std::to_string(s.poniesSaved)});
   else
     what = loadMessageFill(loadMessageText("odczytCzesc"), {name});
-  if (kept.empty()) {
-    loadMessage = what + loadMessageText("odczytBezKopii");
-    plat::print("Not read whole, and no copy kept: " + file);
-  } else {
-    loadMessage = what + loadMessageFill(loadMessageText("odczytKopia"),
-                                         {kept, messagePath(profilesFolder())});
-    plat::print("Not read whole, kept as " + kept + ": " + file);
-  }
+  loadMessage = what + keptCopyText(kept);
+  plat::print(kept.empty() ? "Not read whole, and no copy kept: " + file
+                           : "Not read whole, kept as " + kept + ": " + file);
+}
+
+void TProfile::keepFailedLoad(const std::string& bytes, const std::string& reason) {
+  bladOdczytu = kLoadFailed;
+  const std::string file = path();
+  // A file whose bytes never came into memory stays as it is, and so whole.
+  const std::string kept = bytes.empty() ? std::string() : saveio::keepCopy(file, bytes);
+  loadMessage = loadMessageFill(loadMessageText("odczytPrzerwany"), {name, fileName, reason}) +
+                keptCopyText(kept);
+  plat::print(file + ": the load could not finish (" + reason + "); no game is loaded, " +
+              (kept.empty() ? std::string("no copy kept") : "kept as " + kept));
 }

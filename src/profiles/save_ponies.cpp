@@ -442,6 +442,14 @@ void wczytajKucyki(LoadState& s) {
                 (last < 0 ? std::string("no pony group is within it")
                           : "the last pony group within it is Kucyk_" + std::to_string(last)),
             "no pony made for the numbers after it");
+  // Groups past the ponies one load makes are lost as well.
+  const SaveSteps& steps = saveSteps();
+  const int limit = std::max(steps.ponyLimit, 0);
+  const auto made = present.begin() + std::min<std::ptrdiff_t>(beyond - present.begin(), limit);
+  if (made != beyond)
+    in.loss(kBlock, "Kucyk_" + std::to_string(*made),
+            "lies past the " + std::to_string(limit) + " ponies one load makes",
+            std::to_string(beyond - made) + " pony groups not read");
   if (last < 0) return;
   if (!kucykManager) {
     in.problem("Profile", "LiczbaKucykow", "ponies cannot be made yet", "none read");
@@ -450,7 +458,7 @@ void wczytajKucyki(LoadState& s) {
   // A group missing between two others is a pony lost: none is made in its place.
   saveio::ListLines gaps(in, kBlock);
   int next = 0;
-  for (auto it = present.begin(); it != beyond; ++it) {
+  for (auto it = present.begin(); it != made; ++it) {
     const int n = *it;
     if (next < n)
       gaps.lose(kBlock, "Kucyk_" + std::to_string(next),
@@ -460,6 +468,7 @@ void wczytajKucyki(LoadState& s) {
     s.ponyGroups.push_back(n);
     ++s.poniesRead;
     next = n + 1;
+    if (steps.ponyMade) steps.ponyMade(s.poniesRead);
   }
 }
 

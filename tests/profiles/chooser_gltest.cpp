@@ -1,4 +1,6 @@
 // The chooser and the name window driven frame by frame over a temporary per-user folder.
+#include <new>
+
 #include "foundation/text/fonts.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -132,6 +134,28 @@ TEST_F(ChooserTest, ChooseThenEscapeStillLoadsTheChosenProfile) {
   EXPECT_LT(frames, 30);
   ASSERT_NE(chooser->actProfile, nullptr);
   EXPECT_EQ(chooser->actProfile->name, "P2");
+}
+
+TEST_F(ChooserTest, AChoiceWhoseLoadCannotFinishOpensTheChooserAgain) {
+  chooser->setup();
+  profiles(2);
+  // P2's load runs out of memory; what is chosen after it loads.
+  saveSteps().setup3d = [calls = 0]() mutable {
+    if (++calls == 1) throw std::bad_alloc();
+  };
+  chooser->wybrany = 2;
+  clickAt(25, 280, 390);
+  float back = 0;
+  at(70, [this, &back] { back = chooser->fade; });
+  clickAt(72, 400, rowY(0));
+  clickAt(75, 280, 390);
+  ASSERT_NO_THROW(chooser->start(""));
+  EXPECT_GT(back, 0.5f);
+  ASSERT_EQ(chooser->messages.size(), 1u);
+  EXPECT_EQ(TProfileManager::listaProfili.back()->bladOdczytu, TProfile::kLoadFailed);
+  ASSERT_NE(chooser->actProfile, nullptr);
+  EXPECT_EQ(chooser->actProfile->name, "P1");
+  EXPECT_EQ(chooser->wybrany, 1);
 }
 
 TEST_F(ChooserTest, EscapeAloneLoadsNothing) {

@@ -14,10 +14,12 @@
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_file.h"
 #include "foundation/wallet/kasa.h"
+#include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park.h"
 #include "platform/app.h"
 #include "platform/fs.h"
+#include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "profiles/profile_manager.h"
 #include "profiles/save_blocks.h"
@@ -27,6 +29,27 @@
 #include "world/world_time.h"
 
 namespace profiletest {
+
+// A message to the player up to the name of the copy kept ("... kept as Ann.prof.bad"); the
+// rest tells where the copy is.
+inline std::string upToCopy(const std::string& message) {
+  const std::size_t at = message.find(".bad");
+  return at == std::string::npos ? message : message.substr(0, at + 4);
+}
+
+// A start of the game as far as the profiles go: the index read into a fresh list, then
+// the start-up check, whose chooser Escape closes at once. What the check returned.
+inline int startUpProfiles(TProfileManager& manager) {
+  TProfileManager::listaProfili.clear();
+  manager.wczytajProfile();
+  modal::frameHook = [] {
+    plat::test::keyEvent(27, true);
+    plat::test::keyEvent(27, false);
+  };
+  const int result = manager.check();
+  modal::frameHook = nullptr;
+  return result;
+}
 
 // The manager's windows answered by the test; notice frames counted.
 class TestManager : public TProfileManager {

@@ -74,18 +74,24 @@ TEST_F(SaveCostTest, ACraftedSaveCostsInProportionToItsSizeAndIsKept) {
     const char* what;
     std::string bytes;
     const char* message;
+    std::size_t ponies;
   } cases[] = {
       // 33 KB asking for ten million shows.
       {"huge show counts", ponies(1000, "Spektakle{ilosc=10000}"),
-       "Ann: part of the saved game could not be read"},
+       "Ann: part of the saved game could not be read", 1000},
       // Ten million acquaintances, none of them in the file.
       {"huge acquaintance counts", ponies(1000, "Znajomosci{ilosc=\"10000\"}"),
-       "Ann: part of the saved game could not be read"},
-      // A hundred keys missing from each of a thousand ponies.
-      {"empty pony groups", ponies(1000, ""), "Ann: part of the saved game could not be read"},
+       "Ann: part of the saved game could not be read", 1000},
+      // A hundred keys missing from each pony: no more ponies are made than one load makes.
+      {"300 empty pony groups", ponies(300, ""), "Ann: part of the saved game could not be read",
+       300},
+      {"1,000 empty pony groups", ponies(1000, ""), "Ann: part of the saved game could not be read",
+       1000},
+      {"10,000 empty pony groups", ponies(10000, ""), "Ann: 1000 of 10000 ponies could be read",
+       1000},
       {"a definition used over and over",
        "#define big \"" + megabyte + "\"\nProfile{\nrodzaj=\"pelny\"\n" + bomb + "}\n",
-       "Ann: no game could be read from the saved file"},
+       "Ann: no game could be read from the saved file", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,6 +118,7 @@ TEST_F(SaveCostTest, ACraftedSaveCostsInProportionToItsSizeAndIsKept) {
     EXPECT_EQ(p.loadMessage,
               std::string(c.message) + "; the file is kept as Ann.prof.bad" + keptIn());
     EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), c.bytes);
+    EXPECT_EQ(listaKucykow.size(), c.ponies);
   }
 }
 

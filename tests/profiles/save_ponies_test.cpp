@@ -1156,7 +1156,7 @@ TEST_F(PonyBlockTest, NamesWithBlanksQuotesAndBackslashesAreFoundAgain) {
 
 // A pony group that is missing is a pony lost: none is made in its place, the ponies after
 // it are read and find their partners again, and the pass ends with the last group the file
-// holds, whatever the count says.
+// holds, whatever the count says. Groups past the ponies one load makes are lost too.
 TEST_F(PonyBlockTest, AMissingPonyGroupIsALossAndNoPonyIsMadeForIt) {
   auto ola = pony("Ola", 0);
   pony("Ula", 0);
@@ -1172,6 +1172,7 @@ TEST_F(PonyBlockTest, AMissingPonyGroupIsALossAndNoPonyIsMadeForIt) {
     std::vector<std::string> names;
     int read, saved;
     const char* line;  // the block's own line, "" for none
+    int limit = kMaxPoniesLoaded;
   } cases[] = {
       {"whole", text, 3, {"Ola", "Ula", "Ela"}, 3, 3, ""},
       {"the middle group renamed", noUla, 3, {"Ola", "Ela"}, 2, 3,
@@ -1195,9 +1196,18 @@ TEST_F(PonyBlockTest, AMissingPonyGroupIsALossAndNoPonyIsMadeForIt) {
       {"a count and no group", "", 10000, {}, 0, 0,
        "Profile::LiczbaKucykow is 10000, but no pony group is within it; no pony made for the "
        "numbers after it"},
+      {"groups past the bound", text, 3, {"Ola", "Ula"}, 2, 3,
+       "Profile::Kucyki::Kucyk_2 lies past the 2 ponies one load makes; 1 pony groups not read",
+       2},
+      // The groups missing past the bound are not looked for.
+      {"a gap and groups far apart past the bound", farApart, 10000, {"Ola"}, 1, 9999,
+       "Profile::Kucyki::Kucyk_2 lies past the 1 ponies one load makes; 2 pony groups not read",
+       1},
+      {"groups within the bound", text, 3, {"Ola", "Ula", "Ela"}, 3, 3, "", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    saveSteps().ponyLimit = c.limit;
     LoadState s = pass1(c.text, c.count);
     std::vector<std::string> names;
     for (const auto& k : listaKucykow) names.push_back(k->imie);
@@ -1222,6 +1232,7 @@ TEST_F(PonyBlockTest, AMissingPonyGroupIsALossAndNoPonyIsMadeForIt) {
       EXPECT_EQ(elaRead->oswiadczyny, olaRead);
     }
   }
+  saveSteps().ponyLimit = kMaxPoniesLoaded;
   // Neither groups nor a count: nothing is lost.
   const LoadState none = pass1("", 0);
   EXPECT_EQ(none.in.losses(), 0);

@@ -259,9 +259,12 @@ int TKonsola::enter() {
     if (park) park->start(getKucykByNr(3));
   } else if (line == "LOADPROFILE") {
     if (profileManager && profileManager->actProfile) {
-      profileManager->actProfile->LoadProfile(0, 1, 0);
-      if (profileManager->actProfile->bladOdczytu != 0)
+      if (!profileManager->loadCurrent(1, 0)) {
+        dopiszWpis("EProfil nie zostal wczytany!");
+        profileManager->dropFailedProfile();
+      } else if (profileManager->actProfile->bladOdczytu != 0) {
         dopiszWpis("EProfil wczytany z bledami!");
+      }
     }
   } else if (line == "WESELE") {
     // The party needs a couple of two and a wedding planned for today.
