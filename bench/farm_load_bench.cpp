@@ -6,15 +6,16 @@
 // (body colour, tattoo, socks and scarf never the same twice; manes, tails, glasses and hair
 // colours in turn), and the game saves. Then each measured run is a new child that starts the
 // game on a copy of that per-user folder: the start-up resumes the saved game in its
-// "profileManager.check" step. Reported, per run: the step's wall time, the pony block's share
-// of it, and resident memory (the process's peak during the step and its rise over where the
-// step began), in all and per pony. Needs a display:
+// "profileManager.check" step (34 and 300 ponies, and 1,000: the most one load makes).
+// Reported, per run: the step's wall time, the pony block's share of it, and resident memory
+// (the process's peak during the step and its rise over where the step began), in all and
+// per pony. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 //     ./bench/farm_load_bench
 //
 // BM_LookChange: one change of the body's look in the pony creator (a new tattoo, socks,
-// scarf or body colour, composed, written, read back and put on the preview), on the same
-// renderer, each look one not composed before.
+// scarf or body colour, composed, written to the per-user file, uploaded and put on the
+// preview), on the same renderer, each look one not composed before.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,7 +24,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine3d/entity.h"
 #include "engine3d/global.h"
@@ -184,13 +187,21 @@ struct Loaded {
   bench::runGame();
 }
 
-// The saved folder of a farm of `ponies`, made once per process.
+// The saved folder of a farm of `ponies`, made once per process and removed at its end.
 const std::string& savedFarm(int ponies) {
-  static std::string folders[2];
-  std::string& keep = folders[ponies > 100 ? 1 : 0];
+  static struct Folders {
+    std::map<int, std::string> kept;
+    std::vector<std::string> made;
+    ~Folders() {
+      std::error_code ec;
+      for (const auto& dir : made) fs::remove_all(dir, ec);
+    }
+  } folders;
+  std::string& keep = folders.kept[ponies];
   if (!keep.empty()) return keep;
   char tmpl[] = "/tmp/farm-load-bench-XXXXXX";
   if (!mkdtemp(tmpl)) return keep;
+  folders.made.push_back(tmpl);
   const std::string dir = std::string(tmpl) + "/farm";
   Made made;
   const bool ok = bench::inChild("farm-save-bench", made, [&](int out, const std::string& home) {
@@ -240,6 +251,7 @@ void BM_LoadSavedFarm(benchmark::State& state) {
 BENCHMARK(BM_LoadSavedFarm)
     ->Arg(34)
     ->Arg(300)
+    ->Arg(1000)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
