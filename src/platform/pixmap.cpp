@@ -204,12 +204,13 @@ bool writeReplacing(const std::string& path, const std::function<bool(FILE*)>& b
 
 // Writes through `body` over the file at `path` in place, cut to what was written: no
 // temporary and no rename, either of which has the file system push the file to the disk
-// at once. Anything but a plain file at the name (a link, a FIFO) is replaced instead.
+// at once. Anything but a plain file of one name (a link, a FIFO, a file also named
+// elsewhere) is replaced instead.
 bool writeOver(const std::string& path, const std::function<bool(FILE*)>& body) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                         0666);
   struct stat st;
-  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)) {
     close(fd);
     return writeReplacing(path, body);
   }

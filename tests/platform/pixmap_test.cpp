@@ -285,8 +285,8 @@ TEST(PixmapFile, FailedSaveReportsFalseAndKeepsTheOldFile) {
 }
 
 // A scratch save (the composed pony body, written for every pony of a load) goes over the
-// file in place, cut to the new picture; what is not a plain file is replaced, never
-// followed or written into.
+// file in place, cut to the new picture; what is not a plain file of one name is replaced,
+// never followed or written into.
 TEST(PixmapFile, ScratchSaveWritesOverThePlainFileInPlace) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
@@ -305,6 +305,8 @@ TEST(PixmapFile, ScratchSaveWritesOverThePlainFileInPlace) {
       {"a longer file", [](const std::string& p) { testutil::writeFile(p, std::string(9000, 'z')); },
        true},
       {"a link", [&](const std::string& p) { fs::create_symlink(other, p); }, false},
+      {"a file of two names", [&](const std::string& p) { fs::create_hard_link(other, p); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
