@@ -44,6 +44,7 @@
 #include "shell/main_menu.h"
 #include "shell/start.h"
 #include "shell/user_folders.h"
+#include "window_3d.h"
 
 namespace {
 
@@ -259,13 +260,10 @@ BENCHMARK(BM_LoadSavedFarm)
 // ---- a look change in the creator ----
 
 void BM_LookChange(benchmark::State& state) {
-  if (!plat::graphicsOpen() && !plat::openGraphics(800, 600, 0, 60)) {
+  if (!open3DWindow()) {
     state.SkipWithError("no display");
     return;
   }
-  TGlobal::width = 800;
-  TGlobal::height = 600;
-  TGlobal::GraphicsInit();
   const std::string before = plat::currentDir();
   plat::changeDir(GAME_BUILD_DIR);
   char tmpl[] = "/tmp/look-change-bench-XXXXXX";

@@ -17,6 +17,7 @@
 #include "ponies/kucyk.h"
 #include "ponies/manager_3d.h"
 #include "shell/user_folders.h"
+#include "window_3d.h"
 #include "world/world_time.h"
 
 namespace {
@@ -61,13 +62,10 @@ void BM_PosePonyOneFrame(benchmark::State& state) {
 BENCHMARK(BM_PosePonyOneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeBodyTexture(benchmark::State& state) {
-  if (!plat::graphicsOpen() && !plat::openGraphics(800, 600, 0, 60)) {
+  if (!open3DWindow()) {
     state.SkipWithError("no display");
     return;
   }
-  TGlobal::width = 800;
-  TGlobal::height = 600;
-  TGlobal::GraphicsInit();
   const std::string before = plat::currentDir();
   plat::changeDir(GAME_BUILD_DIR);
   myDocsFolder = plat::currentDir() + "/../bench-docs";
