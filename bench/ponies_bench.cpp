@@ -1,7 +1,8 @@
 // A pony's per-frame posing (body, mane, tail and glasses stepped through the walk) with
 // heap allocations per pose, and one composition of a body texture from the starter
-// images (four decodes, three blends, a PNG at level 5 and the upload). The composition
-// needs a display; run under Xvfb when there is none.
+// images (the four pictures, decoded once, three blends, the PNG written and the upload;
+// the texture is dropped each time, so none is shared). The composition needs a display;
+// run under Xvfb when there is none.
 #include <benchmark/benchmark.h>
 
 #include "b3d/pony_model.h"
