@@ -855,16 +855,20 @@ struct WornLook {
 };
 std::vector<WornLook> wornLooks;
 
-std::string lookKey(const std::array<std::string, 4>& layers) {
-  std::string key = plat::currentDir();
+// The file written and the pictures laid on, from the folder they are read in.
+std::string lookKey(const std::string& out, const std::array<std::string, 4>& layers) {
+  std::string key = out + '\n' + plat::currentDir();
   for (const std::string& file : layers) key += '\n' + file;
   return key;
 }
 
-// A new texture object sharing the worn upload of `key`; null when none is worn.
-std::shared_ptr<TTexture> wornTexture(const std::string& key) {
+// A new texture object sharing the worn upload of `key`, as a load of `file` would be
+// flagged now; null when none is worn.
+std::shared_ptr<TTexture> wornTexture(const std::string& key, const std::string& file) {
   for (const WornLook& w : wornLooks) {
-    if (w.key != key || w.generation != plat::contextGeneration()) continue;
+    if (w.key != key || w.generation != plat::contextGeneration() ||
+        w.shape->flags != TTexture::FilteredFlags(file, 1))
+      continue;
     auto name = w.name.lock();
     if (!name) return nullptr;
     auto t = std::make_shared<TTexture>(*w.shape);
@@ -937,8 +941,8 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
       ++it;
     globalMusicUpdate();
   }
-  const std::string key = lookKey(bodyLayers(body, tattoo, socks, scarf));
-  if (auto worn = wornTexture(key)) {
+  const std::string key = lookKey(out, bodyLayers(body, tattoo, socks, scarf));
+  if (auto worn = wornTexture(key, out)) {
     // The file holds this very look: its cache entry is the shared upload.
     TTexture::tex_list.push_back(worn);
     return worn;
