@@ -1,7 +1,8 @@
 // A pony's per-frame posing (body, mane, tail and glasses stepped through the walk) with
 // heap allocations per pose, and one composition of a body texture from the starter
-// images (four decodes, three blends, a PNG at level 5 and the upload). The composition
-// needs a display; run under Xvfb when there is none.
+// images (the four pictures, decoded once, three blends, the PNG written and the upload;
+// the texture is dropped each time, so none is shared). The composition needs a display;
+// run under Xvfb when there is none.
 #include <benchmark/benchmark.h>
 
 #include "b3d/pony_model.h"
@@ -17,6 +18,7 @@
 #include "ponies/kucyk.h"
 #include "ponies/manager_3d.h"
 #include "shell/user_folders.h"
+#include "window_3d.h"
 #include "world/world_time.h"
 
 namespace {
@@ -61,13 +63,10 @@ void BM_PosePonyOneFrame(benchmark::State& state) {
 BENCHMARK(BM_PosePonyOneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeBodyTexture(benchmark::State& state) {
-  if (!plat::graphicsOpen() && !plat::openGraphics(800, 600, 0, 60)) {
+  if (!open3DWindow()) {
     state.SkipWithError("no display");
     return;
   }
-  TGlobal::width = 800;
-  TGlobal::height = 600;
-  TGlobal::GraphicsInit();
   const std::string before = plat::currentDir();
   plat::changeDir(GAME_BUILD_DIR);
   myDocsFolder = plat::currentDir() + "/../bench-docs";

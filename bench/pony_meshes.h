@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/stream.h"
 #include "ponies/manager_3d.h"
+#include "window_3d.h"
 
 inline std::shared_ptr<TEntity> loadPonyPart(b3d::PonyPart part, int variant) {
   const b3d::Bytes bytes = b3d::write(b3d::ponyModel(part, variant));
@@ -20,10 +21,7 @@ inline std::shared_ptr<TEntity> loadPonyPart(b3d::PonyPart part, int variant) {
 // An 800 x 600 window with the 3D state set and `c3d` holding every style; false with no
 // display.
 inline bool openPonyWindow() {
-  if (!plat::graphicsOpen() && !plat::openGraphics(800, 600, 0, 60)) return false;
-  TGlobal::width = 800;
-  TGlobal::height = 600;
-  TGlobal::GraphicsInit();
+  if (!open3DWindow()) return false;
   c3d = std::make_shared<T3DManager>();
   c3d->kucyk = loadPonyPart(b3d::PonyPart::Body, 0);
   for (int i = 0; i < 5; ++i) {

@@ -192,12 +192,18 @@ int TTexture::FilteredFlags(const std::string& name, int flags) {
 
 std::shared_ptr<TTexture> TTexture::LoadTexture(const std::string& file, int flags) {
   if (flags & 128) return LoadCubeMapTexture(file, flags);
+  return LoadDecoded(file, nullptr, flags);
+}
+
+std::shared_ptr<TTexture> TTexture::LoadDecoded(const std::string& file,
+                                                std::shared_ptr<plat::Pixmap> pixels,
+                                                int flags) {
   bool hit = false;
   auto t = resolveAndLookUp(file, flags, hit);
   if (!t || hit) return t;
 
-  PixmapPtr img = decode(t->file);
-  if (!img) return nullptr;
+  PixmapPtr img = pixels ? toRGBA(std::move(pixels)) : decode(t->file);
+  if (!img || img->width() <= 0 || img->height() <= 0) return nullptr;
   int w = img->width(), h = img->height();
   GLAdjustTexSize(w, h);
   if (w != img->width() || h != img->height()) img = img->resized(w, h);

@@ -69,6 +69,11 @@ class TTexture {
   // Null when the file (or its last path component) does not exist or does not decode.
   static std::shared_ptr<TTexture> LoadTexture(const std::string& file, int flags = 1);
   static std::shared_ptr<TTexture> LoadCubeMapTexture(const std::string& file, int flags = 1);
+  // A 2D load of `file` whose pixels the caller has just written to it (or null: read
+  // them): the name, flags and cache as LoadTexture, without decoding the file again.
+  static std::shared_ptr<TTexture> LoadDecoded(const std::string& file,
+                                               std::shared_ptr<plat::Pixmap> pixels,
+                                               int flags = 1);
   // A texture of pixels in memory, named `name` and kept out of the cache; null without
   // pixels.
   static std::shared_ptr<TTexture> FromPixmap(std::shared_ptr<plat::Pixmap> img,

@@ -202,6 +202,33 @@ bool writeReplacing(const std::string& path, const std::function<bool(FILE*)>& b
   return ok;
 }
 
+// Writes through `body` over the file at `path` in place, cut to what was written: no
+// temporary and no rename, either of which has the file system push the file to the disk
+// at once. Anything but a plain file of one name (a link, a FIFO, a file also named
+// elsewhere) is replaced instead.
+bool writeOver(const std::string& path, const std::function<bool(FILE*)>& body) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                        0666);
+  struct stat st;
+  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)) {
+    close(fd);
+    return writeReplacing(path, body);
+  }
+  if (fd < 0) return writeReplacing(path, body);
+  FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    close(fd);
+    return false;
+  }
+  bool ok = body(f);
+  ok = (std::fflush(f) == 0) && ok;
+  ok = ok && !std::ferror(f);
+  const long end = ok ? std::ftell(f) : -1;
+  ok = ok && end >= 0 && ftruncate(fd, off_t(end)) == 0;
+  ok = (std::fclose(f) == 0) && ok;
+  return ok;
+}
+
 bool writePngTo(FILE* f, const Pixmap* pm, int level) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngSilentError, pngSilentWarning);
@@ -217,6 +244,8 @@ bool writePngTo(FILE* f, const Pixmap* pm, int level) {
   }
   png_init_io(png, f);
   png_set_compression_level(png, level);
+  // Filtering rows only helps compression: stored rows go as they are.
+  if (level == 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   const bool alpha = pm->format() == PixFormat::RGBA8888;
   png_set_IHDR(png, info, pm->width(), pm->height(), 8,
                alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -379,15 +408,44 @@ std::shared_ptr<Pixmap> loadPixmap(const std::string& path) {
   return decodePixmap(bytes.data(), bytes.size());
 }
 
+std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path) {
+  struct Kept {
+    std::string path;
+    off_t size;
+    timespec modified;
+    std::shared_ptr<const Pixmap> pm;
+  };
+  // The pony looks use a few dozen pictures; the oldest goes first beyond that.
+  constexpr std::size_t kKept = 48;
+  static std::vector<Kept> kept;
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const Kept& k = kept[i];
+    if (k.path != path) continue;
+    if (k.size == st.st_size && k.modified.tv_sec == st.st_mtim.tv_sec &&
+        k.modified.tv_nsec == st.st_mtim.tv_nsec)
+      return k.pm;
+    kept.erase(kept.begin() + std::ptrdiff_t(i));
+    break;
+  }
+  std::shared_ptr<const Pixmap> pm = loadPixmap(path);
+  if (!pm) return nullptr;
+  if (kept.size() >= kKept) kept.erase(kept.begin());
+  kept.push_back({path, st.st_size, st.st_mtim, pm});
+  return pm;
+}
+
 std::shared_ptr<Pixmap> createPixmap(int w, int h, PixFormat fmt) {
   if (w < 0 || h < 0 || !sizeAcceptable(std::max(w, 1), std::max(h, 1))) return nullptr;
   return std::make_shared<Pixmap>(w, h, fmt);
 }
 
-bool savePixmapPNG(const Pixmap& pm, const std::string& path, int level) {
+bool savePixmapPNG(const Pixmap& pm, const std::string& path, int level, bool scratch) {
   if (pm.width() <= 0 || pm.height() <= 0) return false;
   level = std::clamp(level, 0, 9);
-  return writeReplacing(path, [&](FILE* f) { return writePngTo(f, &pm, level); });
+  const auto png = [&](FILE* f) { return writePngTo(f, &pm, level); };
+  return scratch ? writeOver(path, png) : writeReplacing(path, png);
 }
 
 bool savePixmapJPEG(const Pixmap& pm, const std::string& path, int quality) {

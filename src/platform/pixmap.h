@@ -40,11 +40,18 @@ class Pixmap {
 // PNG or JPEG, recognised by content. Null when missing or undecodable.
 // PNG: 16-bit to 8, palette/grey/tRNS expanded; RGBA when the file has alpha.
 std::shared_ptr<Pixmap> loadPixmap(const std::string& path);
+// As loadPixmap, decoded once and kept while the file keeps its size and modification
+// time: for the game's own pictures, which are read again and again and never change.
+// The result is shared: copy it before changing it.
+std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path);
 std::shared_ptr<Pixmap> decodePixmap(const std::uint8_t* data, std::size_t size);
 // Zero-filled.
 std::shared_ptr<Pixmap> createPixmap(int w, int h, PixFormat fmt = PixFormat::RGBA8888);
 // PNG with compression level 0..9; keeps RGB vs RGBA; replaces the file. false on failure.
-bool savePixmapPNG(const Pixmap& pm, const std::string& path, int level = 6);
+// A scratch file (used at once, worth nothing after a crash) is written over in place and
+// not waited for on the disk: a failed write may leave it cut short.
+bool savePixmapPNG(const Pixmap& pm, const std::string& path, int level = 6,
+                   bool scratch = false);
 // JPEG writer for tests and the generator.
 bool savePixmapJPEG(const Pixmap& pm, const std::string& path, int quality = 90);
 

@@ -1,11 +1,15 @@
 #include "ponies/garderoba.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine3d/procedural.h"
+#include "engine3d/texture.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
@@ -26,6 +30,7 @@
 #include "foundation/windows/modal_loop.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
+#include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -799,22 +804,24 @@ int TGarderoba::drawWindow() {
 
 // ---- the body texture ----
 
-std::shared_ptr<plat::Pixmap> TGarderoba::polaczObrazki(
-    const std::shared_ptr<plat::Pixmap>& base, const std::shared_ptr<plat::Pixmap>& overlay) {
-  if (!base || !overlay) return base;
+namespace {
+
+// Lays `overlay` over `base`, both from their top-left corners: where the overlay's alpha a
+// is not 0, each colour becomes overlay x a/255 + base x (1 - a/255), truncated.
+void blendOver(plat::Pixmap& base, const plat::Pixmap& overlay) {
   // Weights by alpha, each rounded to a float as the blend has always used them.
   static const auto weights = [] {
     std::array<double, 256> w{};
     for (int a = 0; a < 256; ++a) w[std::size_t(a)] = double(float(a) / 255.0f);
     return w;
   }();
-  const int w = std::min(base->width(), overlay->width());
-  const int h = std::min(base->height(), overlay->height());
-  const int bb = base->bytesPerPixel(), ob = overlay->bytesPerPixel();
-  const bool overlayAlpha = overlay->format() == plat::PixFormat::RGBA8888;
+  const int w = std::min(base.width(), overlay.width());
+  const int h = std::min(base.height(), overlay.height());
+  const int bb = base.bytesPerPixel(), ob = overlay.bytesPerPixel();
+  const bool overlayAlpha = overlay.format() == plat::PixFormat::RGBA8888;
   for (int y = 0; y < h; ++y) {
-    std::uint8_t* b = base->pixels() + std::size_t(y) * std::size_t(base->pitch());
-    const std::uint8_t* o = overlay->pixels() + std::size_t(y) * std::size_t(overlay->pitch());
+    std::uint8_t* b = base.pixels() + std::size_t(y) * std::size_t(base.pitch());
+    const std::uint8_t* o = overlay.pixels() + std::size_t(y) * std::size_t(overlay.pitch());
     for (int x = 0; x < w; ++x, b += bb, o += ob) {
       const int alpha = overlayAlpha ? o[3] : 255;
       if (alpha == 0) continue;
@@ -824,7 +831,72 @@ std::shared_ptr<plat::Pixmap> TGarderoba::polaczObrazki(
     globalMusicUpdate();
   }
   // Rows of the base below the overlay still pass the hook, as the per-row walk did.
-  for (int y = h; y < base->height(); ++y) globalMusicUpdate();
+  for (int y = h; y < base.height(); ++y) globalMusicUpdate();
+}
+
+// The pictures of a look: body colour, tattoo, socks and scarf ("" for none).
+std::array<std::string, 4> bodyLayers(int body, int tattoo, int socks, int scarf) {
+  const auto entry = [](const auto& table, int i) -> std::string {
+    return i >= 0 && std::size_t(i) < table.size() ? table[std::size_t(i)] : std::string();
+  };
+  return {entry(c3d->bodyTexFile, body), tattoo > 0 ? entry(c3d->tatooTexFile, tattoo - 1) : "",
+          socks > 0 ? entry(c3d->socksTexFile, socks) : "",
+          scarf > 0 ? entry(c3d->chustyTexFile, scarf) : ""};
+}
+
+// A composed texture still worn, by the pictures it was made of: ponies that look alike
+// share one upload. The entry goes with the last texture of its look; a pony that changes
+// its look gets a texture of its own and leaves the others' as they are.
+struct WornLook {
+  std::string key;
+  int generation = 0;
+  std::weak_ptr<TGLTexName> name;
+  std::shared_ptr<TTexture> shape;  // the upload's fields, its name not held
+};
+std::vector<WornLook> wornLooks;
+
+// The file written and the pictures laid on, from the folder they are read in.
+std::string lookKey(const std::string& out, const std::array<std::string, 4>& layers) {
+  std::string key = out + '\n' + plat::currentDir();
+  for (const std::string& file : layers) key += '\n' + file;
+  return key;
+}
+
+// A new texture object sharing the worn upload of `key`, as a load of `file` would be
+// flagged now; null when none is worn.
+std::shared_ptr<TTexture> wornTexture(const std::string& key, const std::string& file) {
+  for (const WornLook& w : wornLooks) {
+    if (w.key != key || w.generation != plat::contextGeneration() ||
+        w.shape->flags != TTexture::FilteredFlags(file, 1))
+      continue;
+    auto name = w.name.lock();
+    if (!name) return nullptr;
+    auto t = std::make_shared<TTexture>(*w.shape);
+    t->gl_name = std::move(name);
+    t->gltex = t->gl_name->name;
+    return t;
+  }
+  return nullptr;
+}
+
+void rememberWorn(const std::string& key, const std::shared_ptr<TTexture>& t) {
+  std::erase_if(wornLooks, [&](const WornLook& w) { return w.key == key || w.name.expired(); });
+  if (!t || !t->gl_name) return;
+  auto shape = std::make_shared<TTexture>(*t);
+  shape->gl_name.reset();
+  wornLooks.push_back({key, plat::contextGeneration(), t->gl_name, std::move(shape)});
+}
+
+// The composed file is used at once and worth nothing after a crash: stored without
+// compression (writing at level 5 took most of a pony's load) and written over in place.
+constexpr int kComposedLevel = 0;
+
+}  // namespace
+
+std::shared_ptr<plat::Pixmap> TGarderoba::polaczObrazki(
+    const std::shared_ptr<plat::Pixmap>& base, const std::shared_ptr<plat::Pixmap>& overlay) {
+  if (!base || !overlay) return base;
+  blendOver(*base, *overlay);
   return base;
 }
 
@@ -832,22 +904,19 @@ std::string composedBodyFile() { return myDocsFolder + "/data/newbody.png"; }
 
 std::shared_ptr<plat::Pixmap> composeBodyPixmap(int body, int tattoo, int socks, int scarf) {
   if (!c3d) return nullptr;
-  const auto entry = [](const auto& table, int i) -> std::string {
-    return i >= 0 && std::size_t(i) < table.size() ? table[std::size_t(i)] : std::string();
-  };
-  const std::string baseFile = entry(c3d->bodyTexFile, body);
-  auto base = plat::loadPixmap(baseFile);
-  if (!base) {
-    std::printf("Pony body image missing: %s\n", baseFile.c_str());
+  const auto layers = bodyLayers(body, tattoo, socks, scarf);
+  // The game's pictures are decoded once; the base is a copy of its own to lay over.
+  const auto picture = plat::loadPixmapKept(layers[0]);
+  if (!picture) {
+    std::printf("Pony body image missing: %s\n", layers[0].c_str());
     return nullptr;
   }
-  const std::string overlays[3] = {tattoo > 0 ? entry(c3d->tatooTexFile, tattoo - 1) : "",
-                                   socks > 0 ? entry(c3d->socksTexFile, socks) : "",
-                                   scarf > 0 ? entry(c3d->chustyTexFile, scarf) : ""};
-  for (const std::string& file : overlays) {
+  auto base = picture->converted(picture->format());
+  for (std::size_t i = 1; i < layers.size(); ++i) {
+    const std::string& file = layers[i];
     if (file.empty()) continue;
-    if (auto overlay = plat::loadPixmap(file))
-      TGarderoba::polaczObrazki(base, overlay);
+    if (auto overlay = plat::loadPixmapKept(file))
+      blendOver(*base, *overlay);
     else
       std::printf("Pony overlay missing, left out: %s\n", file.c_str());
   }
@@ -858,7 +927,7 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
   const auto base = composeBodyPixmap(body, tattoo, socks, scarf);
   if (!base) return nullptr;
   const std::string out = composedBodyFile();
-  if (!haveUserFolder() || !plat::savePixmapPNG(*base, out, 5)) {
+  if (!haveUserFolder() || !plat::savePixmapPNG(*base, out, kComposedLevel, true)) {
     // A read-only or full folder: the pixels go to the pony as they are.
     std::printf("Pony body texture not written, used from memory: %s\n", out.c_str());
     return TTexture::FromPixmap(base, out, 1);
@@ -872,8 +941,16 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
       ++it;
     globalMusicUpdate();
   }
-  auto tex = LoadTexture(out, 1);
+  const std::string key = lookKey(out, bodyLayers(body, tattoo, socks, scarf));
+  if (auto worn = wornTexture(key, out)) {
+    // The file holds this very look: its cache entry is the shared upload.
+    TTexture::tex_list.push_back(worn);
+    return worn;
+  }
+  // The pixels just written are the file's: uploaded without decoding it again.
+  auto tex = TTexture::LoadDecoded(out, base, 1);
   if (!tex) std::printf("Pony body texture not loaded: %s\n", out.c_str());
+  rememberWorn(key, tex);
   return tex;
 }
 

@@ -453,6 +453,7 @@ int TKucyk::updateTextury() {
   // A failed composition keeps the texture the body has.
   auto tex = composeBodyTexture(aktywnaTexturaBody, aktywnyTatuaz, aktywneSkarpety, aktywnaChusta);
   if (tex) EntityTexture(mesh, tex, 0, 0);
+  replacedBody_.reset();
   return 0;
 }
 
@@ -465,6 +466,7 @@ int TKucyk::usunModel() {
   grzywa.reset();
   okulary.reset();
   posedAt_ = std::numeric_limits<float>::quiet_NaN();
+  replacedBody_.reset();
   return 0;
 }
 
@@ -485,6 +487,7 @@ int TKucyk::zmienModele(int ogonNr, int wlosyNr, int okularyNr) {
     return 0;
   }
   // The model being replaced goes from the scene, unless another pony shares it.
+  std::shared_ptr<TTexture> worn = mesh ? mesh->brush->tex[0] : nullptr;
   if (mesh) {
     bool shared = false;
     for (const auto& k : listaKucykow)
@@ -512,6 +515,7 @@ int TKucyk::zmienModele(int ogonNr, int wlosyNr, int okularyNr) {
   aktywneWlosy = wlosyNr;
   aktywneOkulary = okularyNr;
   posedAt_ = std::numeric_limits<float>::quiet_NaN();
+  replacedBody_ = std::move(worn);
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "world/world_time.h"
 
 class TEntity;
+class TTexture;
 class TTrofeum;
 class TPathNode;
 class TPrzedmiotKuca;
@@ -504,6 +505,9 @@ class TKucyk : public std::enable_shared_from_this<TKucyk> {
  private:
   // Frame the meshes were last posed at (NaN: not posed since the model was built).
   float posedAt_;
+  // The body texture of the model zmienModele replaced, held until the next composition:
+  // a rebuild of the same look wears it again instead of uploading it anew.
+  std::shared_ptr<TTexture> replacedBody_;
   // One frame of turning toward heading a by step; 1 once there.
   int turnBy(float a, float step, float clock);
   // Items bought as an article of that kind.

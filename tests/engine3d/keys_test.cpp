@@ -77,4 +77,31 @@ TEST(Keys, CopyIsIndependent) {
   EXPECT_EQ(k.flags[2], 1);
 }
 
+// Bones are copied for every pony: their tracks are one set of entries until a side writes,
+// and a write on either side never shows on the other. Posing reads through constant
+// records, which never part the copies.
+TEST(Keys, CopiesShareEntriesUntilEitherWrites) {
+  TKeys k(30);
+  TKeyValues v;
+  v.qx = 0.25f;
+  k.AddKey(7, 4, v);
+  auto a = k.Copy(), b = k.Copy();
+  const TKeys &ca = *a, &cb = *b;
+  EXPECT_TRUE(ca.qx.shared());
+  k.qx[7] = 1;  // the source writes after the copies were made
+  k.Resize(40);
+  a->flags[7] = 0;
+  EXPECT_EQ(ca.qx[7], 0.25f);
+  EXPECT_EQ(cb.qx[7], 0.25f);
+  EXPECT_EQ(ca.Length(), 31);
+  EXPECT_EQ(cb.flags[7], 4);
+  EXPECT_EQ(ca.flags[7], 0);
+  EXPECT_EQ(k.flags[7], 4);
+  EXPECT_EQ(k.qx[7], 1);
+  EXPECT_EQ(k.Length(), 41);
+  EXPECT_FALSE(k.qx.shared());
+  EXPECT_TRUE(ca.qx.shared() && cb.qx.shared());  // the copies still read one set
+  EXPECT_FALSE(cb.flags.shared());
+}
+
 }  // namespace

@@ -138,6 +138,35 @@ TEST_F(TextureGLTest, FilterRuleMakesLoadsMipmappedDownToOnePixel) {
   EXPECT_EQ(levelWidth(GL_TEXTURE_2D, plain->gltex, 1), 0);
 }
 
+// A file its writer has just written is uploaded from the writer's pixels, as a load of
+// that file: the same name, filter flags, sizes and cache entry, which a later load shares.
+TEST_F(TextureGLTest, DecodedLoadIsALoadOfTheFileFromGivenPixels) {
+  TTexture::TextureFilter("", 9);
+  auto given = plat::createPixmap(300, 200, plat::PixFormat::RGB888);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x) given->writePixel(x, y, 0xFF2040C0u);
+  ASSERT_TRUE(plat::savePixmapPNG(*given, dir_.file("made.png")));
+  auto t = TTexture::LoadDecoded("made.png", given, 1);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->file, "made.png");
+  EXPECT_EQ(t->file_abs, plat::currentDir() + "/made.png");
+  EXPECT_EQ(t->flags, 9);
+  EXPECT_EQ(t->TextureWidth(), 512);
+  EXPECT_EQ(levelWidth(GL_TEXTURE_2D, t->gltex, 9), 1);
+  ASSERT_EQ(TTexture::tex_list.size(), 1u);
+  EXPECT_EQ(TTexture::tex_list.front(), t);
+  EXPECT_EQ(t->pixmap->readPixel(0, 0), 0xFF2040C0u);  // the smallest level of the pixels
+  EXPECT_EQ(given->format(), plat::PixFormat::RGB888);  // the writer's pixels untouched
+  auto again = TTexture::LoadTexture("made.png", 1);
+  EXPECT_EQ(again->gltex, t->gltex);
+  EXPECT_EQ(TTexture::tex_list.size(), 1u);
+  // Only a file that stands there is loaded, pixels or not; empty pixels load nothing.
+  EXPECT_EQ(TTexture::LoadDecoded("gone.png", given, 1), nullptr);
+  writePng("empty.png", 2, 2);
+  EXPECT_EQ(TTexture::LoadDecoded("empty.png", plat::createPixmap(0, 0), 1), nullptr);
+  EXPECT_EQ(TTexture::tex_list.size(), 1u);
+}
+
 TEST_F(TextureGLTest, SizesAreRaisedToPowersOfTwo) {
   writePng("odd.png", 300, 200);
   auto t = TTexture::LoadTexture("odd.png", 1);

@@ -1,9 +1,11 @@
 #include "platform/pixmap.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,78 @@ TEST(PixmapFile, FailedSaveReportsFalseAndKeepsTheOldFile) {
   EXPECT_EQ(entries, 1);
   // Empty pixmaps have no PNG form.
   EXPECT_FALSE(plat::savePixmapPNG(Pixmap(0, 0, PixFormat::RGB888), dir.file("e.png")));
+}
+
+// A scratch save (the composed pony body, written for every pony of a load) goes over the
+// file in place, cut to the new picture; what is not a plain file of one name is replaced,
+// never followed or written into.
+TEST(PixmapFile, ScratchSaveWritesOverThePlainFileInPlace) {
+  namespace fs = std::filesystem;
+  testutil::TempDir dir;
+  Pixmap pm(3, 2, PixFormat::RGB888);
+  for (int x = 0; x < 3; ++x) pm.writePixel(x, 1, 0xFF102030u * std::uint32_t(x + 1));
+  ASSERT_TRUE(plat::savePixmapPNG(pm, dir.file("plain.png"), 0));
+  const auto plainSize = fs::file_size(dir.file("plain.png"));
+  const std::string other = dir.file("other.txt");
+  testutil::writeFile(other, "not a picture");
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    bool inPlace;
+  } cases[] = {
+      {"nothing", [](const std::string&) {}, false},
+      {"a longer file", [](const std::string& p) { testutil::writeFile(p, std::string(9000, 'z')); },
+       true},
+      {"a link", [&](const std::string& p) { fs::create_symlink(other, p); }, false},
+      {"a file of two names", [&](const std::string& p) { fs::create_hard_link(other, p); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.file(std::string("scratch-") + c.name + ".png");
+    c.make(path);
+    struct stat st0 {};
+    const bool existed = lstat(path.c_str(), &st0) == 0;
+    ASSERT_TRUE(plat::savePixmapPNG(pm, path, 0, true));
+    struct stat st {};
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(existed && st.st_ino == st0.st_ino, c.inPlace);
+    EXPECT_EQ(fs::file_size(path), plainSize);  // no tail of the longer file left
+    auto back = plat::loadPixmap(path);
+    ASSERT_TRUE(back);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(back->readPixel(x, 1), pm.readPixel(x, 1));
+  }
+  EXPECT_EQ(testutil::readFile(other), "not a picture");
+  // A folder at the name stays and the save fails.
+  fs::create_directory(dir.file("folder.png"));
+  EXPECT_FALSE(plat::savePixmapPNG(pm, dir.file("folder.png"), 0, true));
+  EXPECT_TRUE(fs::is_directory(dir.file("folder.png")));
+}
+
+// The game's pictures are decoded once while their files stay as they were.
+TEST(PixmapFile, KeptLoadDecodesOnceWhileTheFileStaysTheSame) {
+  testutil::TempDir dir;
+  const std::string path = dir.file("kept.png");
+  Pixmap small(2, 2, PixFormat::RGB888);
+  small.writePixel(0, 0, 0xFF0000FFu);
+  ASSERT_TRUE(plat::savePixmapPNG(small, path));
+  const auto first = plat::loadPixmapKept(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(plat::loadPixmapKept(path), first);
+  // Replaced by another picture: decoded again.
+  Pixmap large(4, 1, PixFormat::RGBA8888);
+  large.writePixel(0, 0, 0x80FF0000u);
+  ASSERT_TRUE(plat::savePixmapPNG(large, path));
+  const auto second = plat::loadPixmapKept(path);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->width(), 4);
+  EXPECT_EQ(second->readPixel(0, 0), 0x80FF0000u);
+  EXPECT_EQ(first->readPixel(0, 0), 0xFF0000FFu);  // an old holder keeps its pixels
+  std::filesystem::remove(path);
+  EXPECT_FALSE(plat::loadPixmapKept(path));
+  EXPECT_FALSE(plat::loadPixmapKept(dir.path()));
 }
 
 TEST(PixmapPixels, RgbReadsOpaqueAndIgnoresWrittenAlpha) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "engine3d/brush.h"
 #include "engine3d/gl_scene_fixture.h"
@@ -49,6 +51,25 @@ class Composition : public Scene3DTest {
   static std::uint32_t flank(const TTexture& t) { return t.pixmap->readPixel(40, 120) & 0xFFFFFFu; }
   static int red(std::uint32_t c) { return int(c >> 16); }
   static int blue(std::uint32_t c) { return int(c & 0xFF); }
+
+  // The textures drawn full-bright on cubes left and right of the middle: the colours
+  // seen at their centres, as 0xRRGGBB.
+  std::pair<std::uint32_t, std::uint32_t> drawn(const std::shared_ptr<TTexture>& left,
+                                                const std::shared_ptr<TTexture>& right) {
+    auto cam = camera();
+    TGlobal::AmbientLight(255, 255, 255);
+    TGlobal::RenderCamAndLite(*cam, 1, 0);
+    for (auto [t, x] : {std::pair{left, -1.2f}, {right, 1.2f}}) {
+      auto cube = CreateCube();
+      EntityTexture(cube, t, 0, 0);
+      EntityFX(cube, 1);
+      PositionEntity(cube, x, 0, 5);
+      cube->Update();
+    }
+    return {pixel(400 - 95, 300), pixel(400 + 95, 300)};
+  }
+  static bool isBlue(std::uint32_t c) { return blue(c) > red(c) + 40; }
+  static bool isRed(std::uint32_t c) { return red(c) > blue(c) + 40; }
 
   std::string before_, savedDocs_;
   testutil::TempDir docs_;
@@ -212,6 +233,74 @@ TEST_F(Composition, WardrobePreviewTakesTheTattooAndKeepsFarmPoniesTextures) {
   EXPECT_NE(g.kucyk->brush->tex[0], farmTexture);
   EXPECT_EQ(textureOf(*farmPony), farmTexture);
   EXPECT_GT(red(flank(*g.kucyk->brush->tex[0])), blue(flank(*g.kucyk->brush->tex[0])) + 40);
+}
+
+// Ponies that look alike wear one upload; a look changed for one of them, in the wardrobe
+// or on the pony, never shows on the others.
+TEST_F(Composition, AlikePoniesShareOneUploadAndALookChangeStaysOnItsPony) {
+  auto a = pony(0), b = pony(0);
+  a->aktywnyTatuaz = b->aktywnyTatuaz = 1;
+  a->updateTextury();
+  b->updateTextury();
+  const auto worn = textureOf(*a);
+  ASSERT_TRUE(worn && textureOf(*b));
+  EXPECT_NE(textureOf(*b), worn);                 // each its own texture object
+  EXPECT_EQ(textureOf(*b)->gltex, worn->gltex);   // on one upload
+  const unsigned shared = worn->gltex;
+
+  // The wardrobe's preview starts from the same look, then takes a red body.
+  TGarderoba g;
+  g.kucyk = CreateMesh();
+  g.aktywnaTexturaBody = 0;
+  g.aktywnyTatuaz = 1;
+  g.uaktualnijTekstury();
+  EXPECT_EQ(g.kucyk->brush->tex[0]->gltex, shared);
+  g.zmienTexture(g.kucyk, 8, 0);
+  const auto preview = g.kucyk->brush->tex[0];
+  EXPECT_NE(preview->gltex, shared);
+  auto [left, right] = drawn(textureOf(*a), preview);
+  EXPECT_TRUE(isBlue(left)) << std::hex << left;
+  EXPECT_TRUE(isRed(right)) << std::hex << right;
+
+  // The pony itself changes to red: its stable mate keeps the blue upload.
+  b->aktywnaTexturaBody = 8;
+  b->updateTextury();
+  EXPECT_EQ(textureOf(*a)->gltex, shared);
+  EXPECT_NE(textureOf(*b)->gltex, shared);
+  std::tie(left, right) = drawn(textureOf(*a), textureOf(*b));
+  EXPECT_TRUE(isBlue(left)) << std::hex << left;
+  EXPECT_TRUE(isRed(right)) << std::hex << right;
+  // The file holds the last composition, the red one.
+  auto written = plat::loadPixmap(composedBodyFile());
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(isRed(written->readPixel(40, 120) & 0xFFFFFFu));
+}
+
+// A loaded pony's model is built and then rebuilt: the rebuild wears the same upload again,
+// and the per-user file is still written with the pony's look.
+TEST_F(Composition, RebuildingAModelWearsItsLookAgainAndWritesTheFile) {
+  c3d->kucyk = CreateMesh();
+  auto k = std::make_shared<TKucyk>(), other = std::make_shared<TKucyk>();
+  k->aktywnaTexturaBody = 0;
+  other->aktywnaTexturaBody = 8;
+  k->zmienModeleITekstury();
+  other->zmienModeleITekstury();
+  const auto first = textureOf(*k);
+  ASSERT_TRUE(first);
+  const unsigned upload = first->gltex;
+  const auto firstMesh = k->mesh;
+  const std::size_t cached = TTexture::tex_list.size();
+  k->zmienModeleITekstury();
+  EXPECT_NE(k->mesh, firstMesh);
+  ASSERT_TRUE(textureOf(*k));
+  EXPECT_EQ(textureOf(*k)->gltex, upload);
+  EXPECT_EQ(TTexture::tex_list.size(), cached);  // the file's entry replaced, nothing added
+  auto written = plat::loadPixmap(composedBodyFile());
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(isBlue(written->readPixel(40, 120) & 0xFFFFFFu));
+  auto [left, right] = drawn(textureOf(*k), textureOf(*other));
+  EXPECT_TRUE(isBlue(left)) << std::hex << left;
+  EXPECT_TRUE(isRed(right)) << std::hex << right;
 }
 
 }  // namespace
