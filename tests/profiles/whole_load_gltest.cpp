@@ -1,8 +1,8 @@
 // Saves crafted with hundreds to thousands of empty pony groups, loaded at start-up through
 // the whole load with the ponies' real models and textures: the load ends within the ponies
-// one load makes (lowered here so the test stays cheap), resident memory stays bounded, the
-// file is kept as a copy and the player told. A load that runs out of memory among the
-// models leaves no model behind, and the next start reaches the chooser.
+// one load makes, resident memory stays bounded, the file is kept as a copy and the player
+// told. A load that runs out of memory among the models leaves no model behind, and the next
+// start reaches the chooser.
 #include <fstream>
 #include <new>
 #include <string>
@@ -30,10 +30,11 @@ namespace whole_load_gltest {
 
 namespace {
 
-// Ponies one load makes in this test: each costs a few megabytes and tens of milliseconds.
-constexpr int kLimit = 10;
-// Far above what kLimit ponies take, far below what 300 of them would.
-constexpr double kCeilingMb = 500;
+// The ponies one load makes; alike ponies cost a fifth of a megabyte each.
+constexpr int kLimit = kMaxPoniesLoaded;
+// Well above what kLimit alike ponies take (about 190 MB), far below what the 10,000 groups
+// would make unbounded.
+constexpr double kCeilingMb = 800;
 
 class Manager : public TProfileManager {
  public:
@@ -86,7 +87,6 @@ class WholeLoadTest : public Scene3DTest {
     TProfileManager::listaProfili.clear();
     saveSteps() = defaultSaveSteps();
     saveSteps().tickLoadScreen = nullptr;
-    saveSteps().ponyLimit = kLimit;
     // Past the bound the test would take gigabytes: such a load is stopped at once.
     saveSteps().ponyMade = [this](int made) {
       most = std::max(most, made);
@@ -130,7 +130,7 @@ TEST_F(WholeLoadTest, CraftedSavesOfEmptyPonyGroupsLoadWithinTheBound) {
   struct Case {
     int groups;
     int failAt;  // the pony whose making runs out of memory, 0 for none
-  } cases[] = {{300, 0}, {1000, 0}, {10000, 0}, {10000, kLimit / 2}};
+  } cases[] = {{300, 0}, {1000, 0}, {10000, 0}, {10000, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.groups) + " groups" +
                  (c.failAt ? ", no memory for pony " + std::to_string(c.failAt) : ""));
@@ -157,11 +157,15 @@ TEST_F(WholeLoadTest, CraftedSavesOfEmptyPonyGroupsLoadWithinTheBound) {
     ASSERT_EQ(manager->messages.size(), 1u);
     if (c.failAt == 0) {
       EXPECT_EQ(result, 0);
-      ASSERT_EQ(listaKucykow.size(), std::size_t(kLimit));
+      ASSERT_EQ(listaKucykow.size(), std::size_t(std::min(c.groups, kLimit)));
       for (const auto& k : listaKucykow) EXPECT_NE(k->mesh, nullptr);
+      // Groups without keys are losses of their own; past the bound, the groups left out.
       EXPECT_EQ(profiletest::upToCopy(manager->messages[0]),
-                "Ann: " + std::to_string(kLimit) + " of " + std::to_string(c.groups) +
-                    " ponies could be read; the file is kept as Ann.prof.bad");
+                c.groups > kLimit ? "Ann: " + std::to_string(kLimit) + " of " +
+                                        std::to_string(c.groups) +
+                                        " ponies could be read; the file is kept as Ann.prof.bad"
+                                  : std::string("Ann: part of the saved game could not be read; "
+                                                "the file is kept as Ann.prof.bad"));
       continue;
     }
     // No model, texture-bearing mesh or bone of the half-made herd stays in the scene.
