@@ -191,6 +191,11 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool 
   };
   long long next = 1;
   int beyond = 0;
+  struct Unsafe {
+    std::string key;
+    std::shared_ptr<TProfile> entry;
+  };
+  std::vector<Unsafe> unsafe;
   for (const auto& [n, key] : keys) {
     if (out.list.size() >= static_cast<std::size_t>(kMaxProfiles)) {
       fault(key->Name, "and the entries after it pass " + std::to_string(kMaxProfiles), "skipped");
@@ -206,17 +211,18 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool 
       fault(key->Name, "has no file name", "skipped");
       continue;
     }
-    if (!bezpiecznaNazwaPliku(p->fileName)) {
-      // The index itself, a kept copy, a temporary or a path elsewhere: saving there would
-      // write over something else. The profile gets a save name of its own.
-      const std::string safe = uniqueFileName(p->name, p.get(), &out.list);
-      fault(key->Name, "names a file that is no saved game (\"" + p->fileName + "\")",
-            "\"" + safe + "\"");
-      p->fileName = safe;
-    }
+    if (!bezpiecznaNazwaPliku(p->fileName)) unsafe.push_back({key->Name, p});
     if (out.chosen < 0 && n == chosen && static_cast<float>(n) == chosenExact)
       out.chosen = static_cast<int>(out.list.size());
     out.list.push_back(p);
+  }
+  // The index itself, a kept copy, a temporary or a path elsewhere: saving there would
+  // write over something else. Such a profile gets a save name of its own, one that no
+  // entry of the whole index uses.
+  for (const auto& [key, p] : unsafe) {
+    const std::string safe = uniqueFileName(p->name, p.get(), &out.list);
+    fault(key, "names a file that is no saved game (\"" + p->fileName + "\")", "\"" + safe + "\"");
+    p->fileName = safe;
   }
   if (counted && count >= next) missing(next, count);
   if (beyond > 0)
@@ -233,12 +239,9 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool 
 
 // The saves in the profiles folder, by name.
 std::vector<std::string> saveFilesPresent() {
-  const std::size_t n = std::char_traits<char>::length(kSuffix);
   std::vector<std::string> saves;
   for (const auto& file : plat::listFiles(profilesFolder()))
-    if (file.size() > n && file.compare(file.size() - n, n, kSuffix) == 0 &&
-        bezpiecznaNazwaPliku(file))
-      saves.push_back(file);
+    if (bezpiecznaNazwaPliku(file)) saves.push_back(file);
   return saves;
 }
 

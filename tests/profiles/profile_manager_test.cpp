@@ -282,6 +282,22 @@ TEST_F(ProfileIndexTest, EverySaveOnDiskStaysInTheChooserOfAPartlyDamagedIndex) 
        {"Ann=Ann.prof", "Bob=Bob-2.prof", "Bob=Bob.prof"},
        0,
        true},
+      // The new name is one no entry of the index uses, also one further down.
+      {"an entry naming a file elsewhere before one naming its new name",
+       "\tilosc=3\n\twybrany=0\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"../Bob.prof\",\"Bob\"\n"
+       "\tprofil3=\"Bob.prof\",\"Bobby\"\n",
+       {"Ann.prof"},
+       {"Ann=Ann.prof", "Bob=Bob-2.prof", "Bobby=Bob.prof"},
+       0,
+       true},
+      // A file system that ignores case may have written the ending in capitals.
+      {"a damaged index beside a save ending in capitals",
+       "\tilosc=2\n\twybrany=2\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"Bo.PROF\",\"Bo's farm\"\n"
+       "@@@\n",
+       {"Ann.prof", "Bo.PROF"},
+       {"Ann=Ann.prof", "Bo's farm=Bo.PROF"},
+       2,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
