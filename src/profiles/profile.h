@@ -60,7 +60,8 @@ class TProfile {
   virtual int SaveProfile(const std::string& kind, const std::string& place);
   // Reads the saved game back; the saved place, "" for a file holding no game. A file that
   // cannot be opened or read whole gives the profile without a game (bladOdczytu tells).
-  // Nothing it throws leaves it: a load that cannot finish leaves a new empty farm.
+  // Nothing the reading and the rebuilding of the game throw leaves it: a load that cannot
+  // finish leaves a new empty farm.
   virtual std::string LoadProfile(int, int showNotice, int tickLoadScreen);
 
   // myDocsFolder + "/profiles/" + fileName.

@@ -257,7 +257,7 @@ class SceneBeforeLoad {
  public:
   void take() {
     had_.clear();
-    for (const auto& e : TEntity::entity_list) had_.insert(e.get());
+    for (const auto& e : TEntity::entity_list) had_.insert(e);
     taken_ = true;
   }
   // Back to a new empty farm: no pony, no farm object, no entity of the half-made game.
@@ -279,11 +279,12 @@ class SceneBeforeLoad {
   TEntityPtr firstMade() const {
     if (taken_)
       for (const auto& e : TEntity::entity_list)
-        if (!had_.count(e.get())) return e;
+        if (!had_.count(e)) return e;
     return nullptr;
   }
 
-  std::unordered_set<const TEntity*> had_;
+  // Held, not only named: an entity the load frees cannot hand its address to a new one.
+  std::unordered_set<TEntityPtr> had_;
   bool taken_ = false;
 };
 
