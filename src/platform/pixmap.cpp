@@ -411,9 +411,14 @@ std::shared_ptr<Pixmap> loadPixmap(const std::string& path) {
 std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path) {
   struct Kept {
     std::string path;
+    dev_t device;
+    ino_t inode;
     off_t size;
-    timespec modified;
+    timespec modified, changed;
     std::shared_ptr<const Pixmap> pm;
+  };
+  const auto same = [](const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
   };
   // The pony looks use a few dozen pictures; the oldest goes first beyond that.
   constexpr std::size_t kKept = 48;
@@ -423,8 +428,10 @@ std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path) {
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const Kept& k = kept[i];
     if (k.path != path) continue;
-    if (k.size == st.st_size && k.modified.tv_sec == st.st_mtim.tv_sec &&
-        k.modified.tv_nsec == st.st_mtim.tv_nsec)
+    // A file put in its place (a new inode) or written again (a new change time, which
+    // copying tools cannot set back) is decoded again.
+    if (k.device == st.st_dev && k.inode == st.st_ino && k.size == st.st_size &&
+        same(k.modified, st.st_mtim) && same(k.changed, st.st_ctim))
       return k.pm;
     kept.erase(kept.begin() + std::ptrdiff_t(i));
     break;
@@ -432,7 +439,7 @@ std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path) {
   std::shared_ptr<const Pixmap> pm = loadPixmap(path);
   if (!pm) return nullptr;
   if (kept.size() >= kKept) kept.erase(kept.begin());
-  kept.push_back({path, st.st_size, st.st_mtim, pm});
+  kept.push_back({path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, pm});
   return pm;
 }
 

@@ -933,9 +933,11 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
     return TTexture::FromPixmap(base, out, 1);
   }
   globalMusicUpdate();
-  // Earlier compositions leave the cache but stay on the bodies that wear them.
+  // Earlier compositions leave the cache but stay on the bodies that wear them; an entry
+  // of the file under another spelling of its path too, as a load would find it.
+  const std::string outAbs = TTexture::AbsolutePath(out);
   for (auto it = TTexture::tex_list.begin(); it != TTexture::tex_list.end();) {
-    if (*it && (*it)->file == out)
+    if (*it && ((*it)->file == out || (*it)->file_abs == outAbs))
       it = TTexture::tex_list.erase(it);
     else
       ++it;

@@ -1,6 +1,7 @@
 #include "platform/pixmap.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -351,6 +352,25 @@ TEST(PixmapFile, KeptLoadDecodesOnceWhileTheFileStaysTheSame) {
   EXPECT_EQ(second->width(), 4);
   EXPECT_EQ(second->readPixel(0, 0), 0x80FF0000u);
   EXPECT_EQ(first->readPixel(0, 0), 0xFF0000FFu);  // an old holder keeps its pixels
+  // Another picture of the same size put in its place with the old file's times, as a copy
+  // that keeps times does: decoded again.
+  ASSERT_TRUE(plat::savePixmapPNG(large, path, 0));
+  ASSERT_EQ(plat::loadPixmapKept(path)->readPixel(0, 0), 0x80FF0000u);
+  struct stat was {};
+  ASSERT_EQ(stat(path.c_str(), &was), 0);
+  Pixmap other(4, 1, PixFormat::RGBA8888);
+  other.writePixel(0, 0, 0x8000FF00u);
+  const std::string beside = dir.file("beside.png");
+  ASSERT_TRUE(plat::savePixmapPNG(other, beside, 0));
+  const timespec times[2] = {was.st_atim, was.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, beside.c_str(), times, 0), 0);
+  std::filesystem::rename(beside, path);
+  struct stat now {};
+  ASSERT_EQ(stat(path.c_str(), &now), 0);
+  ASSERT_EQ(now.st_size, was.st_size);
+  const auto third = plat::loadPixmapKept(path);
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->readPixel(0, 0), 0x8000FF00u);
   std::filesystem::remove(path);
   EXPECT_FALSE(plat::loadPixmapKept(path));
   EXPECT_FALSE(plat::loadPixmapKept(dir.path()));
