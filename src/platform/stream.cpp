@@ -81,6 +81,11 @@ bool readWhole(const std::string& path, Buffer& out, std::uint64_t maxBytes) {
   out.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
+  // Closed also when the room for the bytes cannot be had and the load is given up.
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st;
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
             static_cast<std::uint64_t>(st.st_size) <= maxBytes;
@@ -88,7 +93,6 @@ bool readWhole(const std::string& path, Buffer& out, std::uint64_t maxBytes) {
     if (sizedHook) sizedHook(path);
     ok = readToEnd(fd, out, static_cast<std::uint64_t>(st.st_size), maxBytes);
   }
-  ::close(fd);
   if (!ok) Buffer().swap(out);
   return ok;
 }

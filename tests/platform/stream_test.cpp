@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
+#include <new>
 
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -183,6 +185,25 @@ TEST(FileBytesTest, FileChangedWhileReadIsReadWholeOrRefused) {
     plat::test::setFileSizedHook(nullptr);
     EXPECT_EQ(calls, 3) << c.name;
   }
+}
+
+// A read given up for want of memory leaves no file open behind it.
+TEST(FileBytesTest, AReadGivenUpForWantOfMemoryClosesItsFile) {
+  testutil::TempDir dir;
+  const std::string path = dir.file("big.tsc");
+  testutil::writeFile(path, patternBytes(1000));
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  plat::test::setFileSizedHook([](const std::string&) { throw std::bad_alloc(); });
+  const auto before = openFiles();
+  for (int i = 0; i < 20; ++i) {
+    std::string out;
+    EXPECT_THROW(plat::readFileBytes(path, out), std::bad_alloc);
+  }
+  plat::test::setFileSizedHook(nullptr);
+  EXPECT_EQ(openFiles(), before);
 }
 
 }  // namespace
