@@ -539,10 +539,20 @@ TEST_F(TscFile, ManyDefinitionsAreLookedUpByName) {
   text += "g {\n";
   for (int i = 0; i < n; ++i) text += "k" + std::to_string(i) + " = d" + std::to_string(i) + "\n";
   text += "}\n";
+  // The same keys with their values written in place: the cost of the text without look-ups,
+  // measured in the same run, so a slow build or a busy machine moves both alike.
+  std::string plain;
+  for (int i = 0; i < n; ++i) plain += "#define D" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  plain += "g {\n";
+  for (int i = 0; i < n; ++i) plain += "k" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  plain += "}\n";
   TTSCFile f;
-  const double cpu = testutil::threadCpuSeconds();
+  double cpu = testutil::threadCpuSeconds();
+  f.loadFromText(plain);
+  const double plainCpu = testutil::threadCpuSeconds() - cpu;
+  cpu = testutil::threadCpuSeconds();
   f.loadFromText(text);
-  EXPECT_LT(testutil::threadCpuSeconds() - cpu, 3.0);
+  EXPECT_LT(testutil::threadCpuSeconds() - cpu, 4 * plainCpu + 0.5);
   EXPECT_EQ(f.lastLoadErrors(), 0);
   EXPECT_EQ(f.GetStringKey("g", "k0", 0), "0");
   EXPECT_EQ(f.GetStringKey("g", "k119999", 0), "119999");
