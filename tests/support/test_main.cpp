@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/app.h"
 
 #include "contests/contest_places.h"
@@ -55,6 +59,11 @@ int main(int argc, char** argv) {
   registerProfilePlaces();
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+  // Here, while every thread of the graphics and sound libraries sits idle, rather than at
+  // exit while their exit handlers stop them; the check does not run again at exit.
+  __lsan_do_leak_check();
+#endif
   std::error_code ec;
   fs::remove_all(tmpl, ec);
   return rc;
