@@ -16,7 +16,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir=build-san
   # Line tables only: enough for the sanitizers' stack traces, at a fraction of the cost.
-  opts=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DSANITIZE=ON -DBUILD_BENCH=OFF)
+  # The game at -O1, as the sanitizers' makers advise: the flows spend their time in its
+  # checked code, which runs far slower unoptimised.
+  opts=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DSANITIZE=ON -DBUILD_BENCH=OFF)
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
