@@ -21,13 +21,14 @@ bool counting() { return true; }
 long allocations() { return count; }
 }  // namespace testutil
 
-// The array, sized and nothrow forms of the library go through these two.
-void* operator new(std::size_t n) {
+// The array, sized and nothrow forms of the library go through these two. Kept out of
+// line: inlined into a batch of sources, g++ takes free() for a mismatch with new.
+[[gnu::noinline]] void* operator new(std::size_t n) {
   ++count;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 #endif
