@@ -26,6 +26,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
+#include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "shell/main_gui.h"
@@ -257,6 +258,9 @@ std::string play() {
   const std::string log = plat::userDataRoot() + "/park-stdout.txt";
   std::fflush(stdout);
   std::freopen(log.c_str(), "w", stdout);
+  // The farm's ponies pick their idle walks with the shared random generator; seeded, the
+  // pony never sets off between the check of its place and the trip.
+  plat::seedRandom(69);
   mainMenu->startNewGame("pastwisko.tsc", nullptr);
   fakeNow = plat::millis();
   plat::setClockSource([] { return fakeNow; });
