@@ -27,6 +27,7 @@
 #include "ponies/manager_3d.h"
 #include "shell/start.h"
 #include "support/game_process.h"
+#include "support/gl_fixture.h"
 #include "world/world_time.h"
 
 namespace pony_flow_gltest {
@@ -177,6 +178,7 @@ int runStartUp() {
 #if defined(__SANITIZE_ADDRESS__)
     // While the graphics libraries are loaded, so that a leak can be named; the check
     // does not run again at exit.
+    closeLibrariesForLeakCheck();
     __lsan_do_leak_check();
 #endif
     const char* home = std::getenv("HOME");

@@ -167,6 +167,7 @@ void onFrame() {
 // Runs after every other end-of-program callback (the first registered runs last), while
 // the graphics libraries are still loaded, so that the leak check can name them.
 void report() {
+  const int shownAtEnd = plat::pointerVisible() ? 1 : 0;  // before the check closes the window
   const int leaks = gameprocess::leakCheck();
   std::string order = seen.steps == kStartOrder ? "ok" : "";
   if (order.empty())
@@ -177,7 +178,7 @@ void report() {
       "hiddenInMenu=%d full=%d debug=%d shownAtEnd=%d boxes=%d leaks=%d title=%s catalogues=%s\n",
       order.c_str(), seen.loadImages, seen.litAfterSetup, seen.nrAfterSetup, seen.hiddenAfterSetup,
       seen.splashFrames > 0 ? 1 : 0, seen.menuFrames > 0 ? 1 : 0, seen.menuFirstFade,
-      seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, plat::pointerVisible() ? 1 : 0,
+      seen.hiddenInMenu, seen.fullScreenInMenu, debugOptions, shownAtEnd,
       seen.messageBoxes, leaks, plat::appTitle().c_str(), cataloguesSeen().c_str());
   std::fflush(stderr);
   gameprocess::finish(leaks);

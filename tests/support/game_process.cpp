@@ -27,6 +27,7 @@
 #include "shell/scenariusze.h"
 #include "shell/start.h"
 #include "shell/tutorial.h"
+#include "support/gl_fixture.h"
 #include "world/questy.h"
 #include "world/zdazenia.h"
 
@@ -67,6 +68,7 @@ bool nameFirstProfile() {
 
 int leakCheck() {
 #if defined(__SANITIZE_ADDRESS__)
+  closeLibrariesForLeakCheck();
   return __lsan_do_recoverable_leak_check();
 #else
   return 0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/app.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
@@ -82,4 +83,10 @@ void pinLoadedLibraries() {
         return 0;
       },
       nullptr);
+}
+
+void closeLibrariesForLeakCheck() {
+  pinLoadedLibraries();
+  plat::closeGraphics();
+  plat::shutdownAudio();
 }

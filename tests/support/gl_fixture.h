@@ -29,3 +29,7 @@ class GLTest : public ::testing::Test {
 // name (or suppress) the driver's own leaks: a test that closes the window first keeps
 // every loaded library loaded.
 void pinLoadedLibraries();
+
+// Before a leak check: every library stays loaded (see above), then the window and the
+// sound device close, so the checker stops none of the renderer's and mixer's threads.
+void closeLibrariesForLeakCheck();

@@ -14,6 +14,7 @@
 #endif
 
 #include "platform/app.h"
+#include "support/gl_fixture.h"
 
 #include "contests/contest_places.h"
 #include "farm/farm_places.h"
@@ -60,8 +61,10 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
-  // Here, while every thread of the graphics and sound libraries sits idle, rather than at
-  // exit while their exit handlers stop them; the check does not run again at exit.
+  // Here rather than at exit, where the libraries' exit handlers stop their threads under
+  // the checker; the check does not run again at exit. The checker's tracer has crashed
+  // while stopping the renderer's threads, so they end first.
+  closeLibrariesForLeakCheck();
   __lsan_do_leak_check();
 #endif
   std::error_code ec;
