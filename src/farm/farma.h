@@ -144,6 +144,10 @@ class TFarma {
   int przewijanie();
   // The bottom bar's icon `id` acting on the selected pony.
   int ikonaPaska(int id);
+  // One run of the farm loop on this farm: true when its fade ended it, false when a game
+  // loaded inside it put another farm in `farma` (`held` is this farm while it was the
+  // game's; null never hands over).
+  bool runLoop(int tip, const std::shared_ptr<TFarma>& held);
   // 1 while the farm loop runs.
   int wPetli = 0;
   // The farm's value: a new random 50 to 250 thousand at each call.

@@ -11,6 +11,7 @@
 #include "farm/console/konsola.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
+#include "farm/swiatelko.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/sparks.h"
@@ -31,6 +32,7 @@
 #include "shell/game_menu.h"
 #include "shell/gorne_gui.h"
 #include "shell/main_gui.h"
+#include "shell/main_menu.h"
 #include "shell/pause.h"
 #include "shell/start.h"
 #include "shell/strzalka.h"
@@ -70,6 +72,14 @@ void showTip(int tip) {
 }
 
 bool exitTarget(int cel) { return cel == 0 || cel == 514 || cel == 1028; }
+
+// A profile to save to and a pony of the player's own.
+bool gameToPlay() {
+  if (!profileManager || !profileManager->actProfile) return false;
+  for (const auto& k : listaKucykow)
+    if (k && k->obcy == 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -142,8 +152,39 @@ int TFarma::ikonaPaska(int id) {
 }
 
 int TFarma::start(int tip) {
-  // A game loaded from a window replaces the global farm; this one lives until it returns.
-  std::shared_ptr<TFarma> self = farma.get() == this ? farma : nullptr;
+  // A game loaded from the console puts a new farm in `farma`: the loop carries on with
+  // that one instead of this emptied one. Each farm is held until its own run has ended,
+  // this one until start returns.
+  const std::shared_ptr<TFarma> self = farma.get() == this ? farma : nullptr;
+  std::shared_ptr<TFarma> held = self;
+  TFarma* run = this;
+  bool ended = runLoop(tip, held);
+  while (!ended) {
+    // A load that left nothing to play (it failed, or gave no pony of the player's): back
+    // to the main menu, whose Play would not enter such a game either.
+    if (!farma || !gameToPlay()) break;
+    held = farma;
+    run = held.get();
+    // As the way through the main menu would: no spark of the old game, a plain pointer,
+    // and the loaded game's start place.
+    TSwiatelko::destroyAll();
+    run->oczyscMysz();
+    prepareFarmEntry();
+    // The old game's tip is not shown in the loaded one.
+    ended = run->runLoop(0, held);
+  }
+  if (ended && run->celPoFade == 1028) {
+    run->celPoFade = 0;
+    wyczyscKucyki();
+  }
+  if (globalSnd) globalSnd->stop(0);
+  globalMusicStop();
+  return 0;
+}
+
+bool TFarma::runLoop(int tip, const std::shared_ptr<TFarma>& held) {
+  // A load has put another farm in `farma`: this one is emptied and no longer the game's.
+  const auto replaced = [&held] { return held && farma != held; };
   int entryTip = tip;
   bool dayTwoTip = true;
 
@@ -163,6 +204,7 @@ int TFarma::start(int tip) {
   places::Stay stay("FARMA");
   // Windows open from inside the frame; what was struck in them stays there.
   modal::Host host;
+  bool ended = false;
   for (;;) {
     places::enter("FARMA");
     host.frameStart();
@@ -188,6 +230,8 @@ int TFarma::start(int tip) {
     if (konstrukt) konstrukt->update();
     if (fade == 0 && WorldTime) WorldTime->update("FARMA");
     if (konsola) konsola->update();
+    // Loaded from the console: the frame ends here, the emptied farm undrawn.
+    if (replaced()) break;
     Tkupowanie::updateAll();
     TSpark::UpdateAll();
     TRakieta::updateAll("FARMA");
@@ -211,17 +255,15 @@ int TFarma::start(int tip) {
       if (gameMenu) gameMenu->start("FARMA");
       if (globalSnd) globalSnd->click();
     }
-    if (fade == 1 && dFade == 1 && exitTarget(celPoFade)) break;
+    // Whatever replaced the farm later in the frame, its start place stays as loaded.
+    if (replaced()) break;
+    if (fade == 1 && dFade == 1 && exitTarget(celPoFade)) {
+      ended = true;
+      break;
+    }
     checkSusp();
     setStartPlace("FARMA");
   }
-
   wPetli = 0;
-  if (celPoFade == 1028) {
-    celPoFade = 0;
-    wyczyscKucyki();
-  }
-  if (globalSnd) globalSnd->stop(0);
-  globalMusicStop();
-  return 0;
+  return ended;
 }

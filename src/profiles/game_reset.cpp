@@ -13,6 +13,7 @@
 #include "ponies/podreczne_menu.h"
 #include "ponies/statystyki.h"
 #include "ponies/wybieranie_jedzenia.h"
+#include "shell/strzalka.h"
 #include "town/panel_rozmowy.h"
 #include "world/deszcz.h"
 #include "world/gazeta.h"
@@ -52,6 +53,8 @@ namespace {
 
 void resetFarm() {
   if (stawiacz) stawiacz->oczyscWszystko();
+  // The tutorial's arrows point at the old game's places and ponies.
+  listaStrzalek.clear();
   wyczyscKucyki();
   if (farma) farma->oczysc();
 }

@@ -205,9 +205,9 @@ int TMainMenu::startNewGame(const std::string& fileName, const std::shared_ptr<T
   return 0;
 }
 
-int TMainMenu::jedziem(int flag) {
+void prepareFarmEntry() {
   if (zdazenia) zdazenia->wylosuj();
-  EnableStates();
+  if (plat::graphicsOpen()) EnableStates();
   const std::string place = profilePlace();
   const std::string head = place.substr(0, 4);
   plat::print("ProfileManager : " + head);
@@ -223,6 +223,10 @@ int TMainMenu::jedziem(int flag) {
     farma->fade = 1;
     farma->celPoFade = 500;
   }
+}
+
+int TMainMenu::jedziem(int flag) {
+  prepareFarmEntry();
   // After the tutorial the farm shows the follow-up tip once the new game has faded in.
   if (farma) farma->start(flag == 1 ? 58 : 0);
   // Back to the menu's 2D drawing.

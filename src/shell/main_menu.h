@@ -60,6 +60,10 @@ std::string tutorialMarkerPath();
 bool tutorialPlayed();
 // Writes the marker; false (after one line) when it cannot.
 bool writeTutorialMarker();
+// What Play does before it enters the farm, also for a game loaded while the farm runs: the
+// random events drawn anew from the game's clock, the 3D states on, and the farm's veil and
+// fade target from the profile's start place (the park or the wedding party at once).
+void prepareFarmEntry();
 // The park map a place string such as "PARK2" names; 0 for "PARK" or a number out of range.
 int parkNumberOf(const std::string& place);
 

@@ -2,11 +2,13 @@
 // bottom bar's icons and the view centring, driven through the frame hook.
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "economy/katalog.h"
 #include "economy/zakupy.h"
-#include "farm/farm_places.h"
+#include "farm/console/konsola.h"
 #include "farm/farm_fixture.h"
+#include "farm/farm_places.h"
 #include "foundation/sound/music.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/input.h"
@@ -64,6 +66,38 @@ class CountingStats : public TStatystyki {
   std::vector<std::shared_ptr<TKucyk>> shown;
 };
 
+// Counts the frames it draws.
+class CountingFarm : public TFarma {
+ public:
+  int rysuj(int flag) override {
+    ++drawn;
+    return TFarma::rysuj(flag);
+  }
+  int drawn = 0;
+};
+
+// Runs a load in its update when one is set, where the console's LOADPROFILE runs.
+class LoadingConsole : public TKonsola {
+ public:
+  int update() override {
+    if (load) std::exchange(load, nullptr)();
+    return 0;
+  }
+  std::function<void()> load;
+};
+
+// Counts its runs and fades the farm back in, as the park does when it ends.
+class CountingPark : public TPark {
+ public:
+  int start(const std::shared_ptr<TKucyk>&) override {
+    maps.push_back(numer);
+    farma->dFade = 0;
+    farma->celPoFade = 0;
+    return 0;
+  }
+  std::vector<int> maps;
+};
+
 class LoopTest : public FarmTest {
  protected:
   void SetUp() override {
@@ -91,9 +125,9 @@ class LoopTest : public FarmTest {
   }
   // The veil black with the way to the main menu: the loop ends at this frame's end.
   void leave() {
-    farm->fade = 1;
-    farm->dFade = 1;
-    farm->celPoFade = 0;
+    farma->fade = 1;
+    farma->dFade = 1;
+    farma->celPoFade = 0;
   }
   int origin() const { return farm->ox * 128 + farm->osx; }
   std::shared_ptr<CountingClock> clock;
@@ -320,6 +354,153 @@ TEST_F(LoopTest, BottomBarIcons) {
   farm->ikonaPaska(TMainGui::kCentre);
   EXPECT_EQ(origin(), 800);
   EXPECT_EQ(farm->oy * 128 + farm->osy, 600);
+}
+
+// The loop on a farm that a game loaded from the console replaces, as the load does it: the
+// old farm emptied, a new one in `farma` with the loaded ponies and start place.
+class HandOverTest : public LoopTest {
+ protected:
+  void SetUp() override {
+    LoopTest::SetUp();
+    old = std::make_shared<CountingFarm>();
+    farma = old;
+    console = std::make_shared<LoadingConsole>();
+    konsola = console;
+    profileManager->actProfile = std::make_shared<TProfile>();
+    profileManager->actProfile->miejsceStartu = "FARMA";
+    pony(400, 300);
+    // A loop that stays on the old farm ends too.
+    modal::frameHook = [this, inner = modal::frameHook] {
+      inner();
+      if (frames > 300) {
+        old->fade = old->dFade = 1;
+        old->celPoFade = 0;
+      }
+    };
+  }
+  void TearDown() override {
+    konsola.reset();
+    LoopTest::TearDown();
+  }
+  // At `frame` the console loads a game left at `place`, then `then` runs; the loaded
+  // farms in `loaded`, held by nothing of the test's.
+  void loadAt(int frame, const std::string& place = "FARMA", std::function<void()> then = {}) {
+    script[frame] = [this, place, then] {
+      console->load = [this, place, then] {
+        auto next = std::make_shared<CountingFarm>();
+        loaded.push_back(next);
+        farma->oczysc();
+        farma = next;
+        wyczyscKucyki();
+        pony(400, 300);
+        profileManager->actProfile->miejsceStartu = place;
+        if (then) then();
+      };
+    };
+  }
+  std::shared_ptr<CountingFarm> last() const { return loaded.back().lock(); }
+  std::shared_ptr<CountingFarm> old;
+  std::shared_ptr<LoadingConsole> console;
+  std::vector<std::weak_ptr<CountingFarm>> loaded;
+};
+
+TEST_F(HandOverTest, TheLoopCarriesOnWithTheLoadedFarm) {
+  // A tutorial ends only on a real way out: the old farm's target does not empty the list.
+  old->celPoFade = 1028;
+  loadAt(3);
+  int oldRunning = -1, nextRunning = -1;
+  script[5] = [&] {
+    oldRunning = old->wPetli;
+    nextRunning = last()->wPetli;
+    // The game menu's way back to the main menu, on the farm of the game.
+    farma->dFade = 1;
+    farma->celPoFade = 0;
+  };
+  old->start(0);
+  const auto next = last();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(farma, next);
+  // Frames 1 and 2 drawn on the old farm; the load's frame ends undrawn.
+  EXPECT_EQ(old->drawn, 2);
+  EXPECT_EQ(oldRunning, 0);
+  EXPECT_EQ(nextRunning, 1);
+  // The loaded farm faded to black in 20 frames from frame 5 and ended the loop.
+  EXPECT_EQ(frames, 24);
+  EXPECT_EQ(next->drawn, 21);
+  EXPECT_EQ(next->wPetli, 0);
+  EXPECT_FLOAT_EQ(next->fade, 1);
+  EXPECT_EQ(old->celPoFade, 1028);
+  EXPECT_EQ(listaKucykow.size(), 1u);
+  EXPECT_EQ(profileManager->actProfile->miejsceStartu, "FARMA");
+}
+
+TEST_F(HandOverTest, TheLoadedGameResumesWhereItWasSaved) {
+  registerFarmPlaces();
+  struct Case {
+    const char* place;
+    std::vector<int> parkMaps;
+    std::vector<std::string> told;
+  } cases[] = {{"FARMA", {}, {}},
+               {"PARK2", {2}, {}},
+               // A party whose couple the test has not made: its ponies go home.
+               {"WESELE", {}, {"NIE MA SLUBU NA TEJ DACIE!"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    auto parks = std::make_shared<CountingPark>();
+    park = parks;
+    infos.clear();
+    frames = 0;
+    script.clear();
+    farma = old;
+    profileManager->actProfile->miejsceStartu = "FARMA";
+    loadAt(2, c.place);
+    script[4] = [this] { leave(); };
+    old->start(0);
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(parks->maps, c.parkMaps);
+    EXPECT_EQ(infos, c.told);
+    EXPECT_EQ(profileManager->actProfile->miejsceStartu, "FARMA");
+  }
+}
+
+TEST_F(HandOverTest, RepeatedLoadsLetGoOfTheFarmsBetween) {
+  loadAt(2);
+  loadAt(3);
+  loadAt(4);
+  bool released = false;
+  script[6] = [&] {
+    released = loaded.size() == 3 && loaded[0].expired() && loaded[1].expired() && farma == last();
+    leave();
+  };
+  old->start(0);
+  EXPECT_TRUE(released);
+  EXPECT_EQ(frames, 6);
+  EXPECT_EQ(last()->wPetli, 0);
+}
+
+TEST_F(HandOverTest, ALoadThatLeavesNothingToPlayGoesBackToTheMainMenu) {
+  struct Case {
+    const char* what;
+    std::function<void()> lose;
+  } cases[] = {{"no profile", [] { profileManager->actProfile.reset(); }},
+               {"no pony of the player's", [] { listaKucykow.front()->obcy = 1; }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frames = 0;
+    script.clear();
+    farma = old;
+    old->drawn = 0;
+    profileManager->actProfile = std::make_shared<TProfile>();
+    loadAt(2, "FARMA", c.lose);
+    script[3] = [this] { leave(); };
+    old->start(0);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(old->drawn, 1);
+    ASSERT_NE(last(), nullptr);
+    EXPECT_EQ(farma, last());
+    EXPECT_EQ(last()->drawn, 0);
+    EXPECT_EQ(last()->wPetli, 0);
+  }
 }
 
 TEST_F(LoopTest, CentringTheFarmAndAPoint) {

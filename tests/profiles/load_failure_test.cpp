@@ -8,6 +8,7 @@
 
 #include "engine3d/entity.h"
 #include "engine3d/procedural.h"
+#include "farm/console/konsola.h"
 #include "foundation/text/teksty.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/errors.h"
@@ -15,6 +16,7 @@
 #include "profile_fixture.h"
 #include "profiles/profile.h"
 #include "profiles/save_io.h"
+#include "shell/strzalka.h"
 #include "support/temp_dir.h"
 
 namespace load_failure_test {
@@ -212,6 +214,79 @@ TEST_F(LoadFailureTest, TheNextStartAfterALoadThatCannotFinishReachesTheChooser)
     EXPECT_EQ(TProfileManager::listaProfili.size(), 2u);
     EXPECT_EQ(saveio::keptCopies(saveFile("Ann.prof")), std::vector<std::string>{"Ann.prof.bad"});
   }
+}
+
+// LOADPROFILE typed into the farm's console reads the current profile's game again as the
+// chooser does: what went wrong is told over the farm, and a profile whose game did not load
+// or cannot be read is played and saved to no more.
+TEST_F(LoadFailureTest, TheConsolesLoadTellsAndDropsAProfileWhoseGameDidNotLoad) {
+  std::vector<std::string> infos;
+  const auto oldInfo = farmwin::info;
+  farmwin::info = [&infos](const std::string& text) { infos.push_back(text); };
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    bool kept;
+    std::vector<std::string> log;
+    std::string told;
+    std::size_t ponies;
+    // The chooser's position afterwards: none once a load could not finish.
+    int chosen;
+  } cases[] = {
+      {"a whole load", [] {}, true, {}, "", 3, 1},
+      {"a load that cannot finish",
+       [] {
+         saveSteps().ponyMade = [](int made) {
+           if (made == 2) throw std::bad_alloc();
+         };
+       },
+       false,
+       {"EProfil nie zostal wczytany!"},
+       told("there is not enough memory"),
+       0,
+       0},
+      {"a folder at its name",
+       [this] {
+         plat::deleteFile(saveFile("Ann.prof"));
+         testutil::writeFile(saveFile("Ann.prof") + "/inside", whole);
+       },
+       false,
+       {"EProfil wczytany z bledami!"},
+       "Ann: the saved game Ann.prof cannot be read. It is left as it is, and the profile "
+       "cannot be played until the game may read the file.",
+       0,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    saveSteps() = defaultSaveSteps();
+    saveSteps().setup3d = nullptr;
+    saveSteps().tickLoadScreen = nullptr;
+    for (const auto& f : saveio::keptCopies(saveFile("Ann.prof"))) plat::deleteFile(saveFile(f));
+    auto entry = profile("Ann", "Ann.prof");
+    TProfileManager::listaProfili = {entry};
+    manager->actProfile = profile("Ann", "Ann.prof");
+    manager->wybrany = 1;
+    c.prepare();
+    // A tutorial arrow at a pony of the game in memory: it goes with that game.
+    TStrzalka::dodaj(100, 100, 0)->doKucyka(pony("Old", 0));
+    infos.clear();
+    listaLog.clear();
+    TKonsola console;
+    console.wpis = "LOADPROFILE";
+    console.enter();
+    EXPECT_EQ(manager->actProfile != nullptr, c.kept);
+    EXPECT_EQ(std::vector<std::string>(listaLog.begin(), listaLog.end()), c.log);
+    EXPECT_EQ(infos.size(), c.told.empty() ? 0u : 1u);
+    if (infos.size() == 1) {
+      EXPECT_EQ(profiletest::upToCopy(infos[0]), c.told);
+    }
+    EXPECT_EQ(listaKucykow.size(), c.ponies);
+    EXPECT_EQ(manager->wybrany, c.chosen);
+    EXPECT_TRUE(listaStrzalek.empty());
+  }
+  listaLog.clear();
+  farmwin::info = oldInfo;
 }
 
 }  // namespace

@@ -78,6 +78,27 @@ bool enoughPonies(std::size_t n) {
   return false;
 }
 
+// The current profile's game read again, as the chooser reads it: the player is told what
+// went wrong, and a save that could not be loaded or read is saved to no more. The farm loop
+// goes on with the loaded farm, or back to the main menu when nothing is left to play.
+void reloadProfile() {
+  if (!profileManager || !profileManager->actProfile) return;
+  TProfileManager& pm = *profileManager;
+  const bool finished = pm.loadCurrent(1, 0);
+  const std::shared_ptr<TProfile> profile = pm.actProfile;
+  if (!profile) return;
+  if (!finished)
+    TKonsola::dopiszWpis("EProfil nie zostal wczytany!");
+  else if (profile->bladOdczytu != TProfile::kReadWhole)
+    TKonsola::dopiszWpis("EProfil wczytany z bledami!");
+  if (profile->bladOdczytu != TProfile::kReadWhole && !profile->loadMessage.empty())
+    farmwin::info(profile->loadMessage);
+  if (!finished)
+    pm.dropFailedProfile();
+  else if (profile->bladOdczytu == TProfile::kUnreadable)
+    pm.actProfile.reset();
+}
+
 }  // namespace
 
 int czyLiczba(const std::string& text) {
@@ -258,14 +279,7 @@ int TKonsola::enter() {
   } else if (line == "PONYPARK") {
     if (park) park->start(getKucykByNr(3));
   } else if (line == "LOADPROFILE") {
-    if (profileManager && profileManager->actProfile) {
-      if (!profileManager->loadCurrent(1, 0)) {
-        dopiszWpis("EProfil nie zostal wczytany!");
-        profileManager->dropFailedProfile();
-      } else if (profileManager->actProfile->bladOdczytu != 0) {
-        dopiszWpis("EProfil wczytany z bledami!");
-      }
-    }
+    reloadProfile();
   } else if (line == "WESELE") {
     // The party needs a couple of two and a wedding planned for today.
     if (enoughPonies(2)) {
