@@ -98,9 +98,14 @@ void BM_AssimpLoadPonyBody(benchmark::State& state) {
 }
 BENCHMARK(BM_AssimpLoadPonyBody)->Unit(benchmark::kMillisecond);
 
-// The pony body from the disk (the file in the page cache): LoadAnimMesh against Assimp's
-// aiImportFile with no post-processing. Releasing either result is not timed. `ratio`
-// below 1 means the game's loader is faster.
+// The pony body from the disk (the file in the page cache), both sides in one run, turn
+// about, with no post-processing on Assimp's side. Each iteration times four parts:
+// LoadAnimMesh, then FreeEntity and the last reference to the mesh dropped (`free`), then
+// aiImportFile, then aiReleaseImport (`release`). The counters are medians of the sums:
+//   times_faster          (aiImportFile + aiReleaseImport) / (LoadAnimMesh + free)
+//   times_faster_vs_import aiImportFile alone / (LoadAnimMesh + free)
+//   times_faster_load_only aiImportFile alone / LoadAnimMesh alone
+// The benchmark's own time is LoadAnimMesh + free.
 void BM_LoadAnimMeshVsAiImportFile(benchmark::State& state) {
   char dir[] = "/tmp/b3d-bench-XXXXXX";
   if (!mkdtemp(dir)) {
@@ -113,34 +118,55 @@ void BM_LoadAnimMeshVsAiImportFile(benchmark::State& state) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
-  bench::paired(
-      state, "LoadAnimMesh",
-      [&] {
-        TMeshPtr mesh;
-        const double t = bench::timed([&] { mesh = LoadAnimMesh(path); });
-        benchmark::DoNotOptimize(mesh.get());
-        mesh.reset();
-        freeScene();
-        return t;
-      },
-      "aiImportFile",
-      [&] {
-        const aiScene* scene = nullptr;
-        const double t = bench::timed([&] { scene = aiImportFile(path.c_str(), 0); });
-        if (!scene) state.SkipWithError(aiGetErrorString());
-        aiReleaseImport(scene);
-        return t;
-      });
-  state.counters["times_faster"] =
-      state.counters["LoadAnimMesh_ms"] > 0
-          ? state.counters["aiImportFile_ms"] / state.counters["LoadAnimMesh_ms"]
-          : 0;
+  std::vector<double> load, loadFree, import, importRelease;
+  bool oursFirst = true;
+  auto ours = [&] {
+    const std::size_t before = TEntity::entity_list.size();
+    TMeshPtr mesh;
+    const double tl = bench::timed([&] { mesh = LoadAnimMesh(path); });
+    if (!mesh) state.SkipWithError("no mesh");
+    const double tf = bench::timed([&] {
+      FreeEntity(mesh);
+      mesh.reset();
+    });
+    if (TEntity::entity_list.size() != before) state.SkipWithError("entities left after the free");
+    load.push_back(tl);
+    loadFree.push_back(tl + tf);
+  };
+  auto theirs = [&] {
+    const aiScene* scene = nullptr;
+    const double ti = bench::timed([&] { scene = aiImportFile(path.c_str(), 0); });
+    if (!scene) state.SkipWithError(aiGetErrorString());
+    const double tr = bench::timed([&] { aiReleaseImport(scene); });
+    import.push_back(ti);
+    importRelease.push_back(ti + tr);
+  };
+  for (auto _ : state) {
+    if (oursFirst) {
+      ours();
+      theirs();
+    } else {
+      theirs();
+      ours();
+    }
+    oursFirst = !oursFirst;
+    state.SetIterationTime(loadFree.back());
+  }
+  const double l = bench::median(load), lf = bench::median(loadFree), i = bench::median(import),
+               ir = bench::median(importRelease);
+  state.counters["LoadAnimMesh_ms"] = l * 1e3;
+  state.counters["LoadAnimMesh+free_ms"] = lf * 1e3;
+  state.counters["aiImportFile_ms"] = i * 1e3;
+  state.counters["aiImportFile+release_ms"] = ir * 1e3;
+  state.counters["times_faster"] = lf > 0 ? ir / lf : 0;
+  state.counters["times_faster_vs_import"] = lf > 0 ? i / lf : 0;
+  state.counters["times_faster_load_only"] = l > 0 ? i / l : 0;
   std::remove(path.c_str());
   rmdir(dir);
 }
 BENCHMARK(BM_LoadAnimMeshVsAiImportFile)
     ->UseManualTime()
-    ->Iterations(201)
+    ->Iterations(401)
     ->Unit(benchmark::kMillisecond);
 #endif
 

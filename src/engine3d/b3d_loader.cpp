@@ -137,6 +137,7 @@ class Loader {
   int anim_frames_ = 0;
   std::shared_ptr<TBone> bone_;
   bool bone_pending_ = false;  // read, waiting for its KEYS chunks
+  TKeysBuilder bone_keys_;     // its keys until it is registered
 
   std::int64_t work_ = 0;
   std::int64_t chunk_end_ = 0;  // where the current chunk says it ends
@@ -594,7 +595,7 @@ class Loader {
     b->n_qx = node_qx_;
     b->n_qy = node_qy_;
     b->n_qz = node_qz_;
-    b->keys = std::make_shared<TKeys>(anim_frames_);
+    bone_keys_ = TKeysBuilder(anim_frames_);
     if (!root_ent_) root_ent_ = b;
     if (node_level_ > 0) b->AddParent(parent_ent_);
     // Bind pose in the mesh's space, as posing builds it: only parent bones chain in.
@@ -631,7 +632,7 @@ class Loader {
   // Keys of one kind (1 position, 2 scale, 4 rotation, added together).
   template <int Kind>
   void readKeys(std::int64_t record) {
-    TKeys& keys = *bone_->keys;
+    TKeysBuilder& keys = bone_keys_;
     eachRecord(record, [&](const std::uint8_t* p) {
       const int frame = getInt(p);
       TKeyValues v;
@@ -664,12 +665,13 @@ class Loader {
       }
       if (!keys.AddKey(frame, Kind, v)) [[unlikely]]
         plat::debugLog("b3d: bone " + bone_->name + " key at frame " + std::to_string(frame) +
-                       " is outside frames 0.." + std::to_string(keys.frames));
+                       " is outside frames 0.." + std::to_string(anim_frames_));
     });
   }
 
   void registerBone() {
     bone_pending_ = false;
+    bone_->keys = bone_keys_.Freeze();
     bone_->EntityListAdd();
     placed_.push_back(bone_);
     mesh_->bone_list.push_back(bone_);

@@ -19,7 +19,7 @@ TEntityPtr TBone::CopyEntity(const TEntityPtr& parent) {
   b->no_verts = no_verts;
   b->verts_id = verts_id;
   b->verts_w = verts_w;
-  if (keys) b->keys = keys->Copy();
+  b->keys = keys;
   if (inv_mat) b->inv_mat = std::make_shared<TMatrix>(inv_mat->Copy());
   b->kx = kx;
   b->ky = ky;

@@ -2,36 +2,28 @@
 // 2 scale, 4 rotation (added, not OR-ed, as the model file lists them).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <vector>
 
-// The entries of one track. Copies read the same entries until one of them writes, so the
-// bones copied for every pony of a farm cost no key memory of their own.
+// The entries of one track, read-only: a view into its record's block.
 template <class T>
 class TKeyTrack {
  public:
-  TKeyTrack() : TKeyTrack(1) {}
-  explicit TKeyTrack(std::size_t n) : v_(std::make_shared<std::vector<T>>(n)) {}
+  TKeyTrack() = default;
+  TKeyTrack(const T* entries, std::size_t n) : p_(entries), n_(n) {}
 
-  std::size_t size() const { return v_->size(); }
-  const T& operator[](std::size_t i) const { return (*v_)[i]; }
-  T& operator[](std::size_t i) { return own()[i]; }
-  void resize(std::size_t n) {
-    if (n != size()) own().resize(n);
-  }
-  // True while another copy reads the same entries.
-  bool shared() const { return v_.use_count() > 1; }
+  std::size_t size() const { return n_; }
+  const T& operator[](std::size_t i) const { return p_[i]; }
+  const T* begin() const { return p_; }
+  const T* end() const { return p_ + n_; }
   friend bool operator==(const TKeyTrack& a, const TKeyTrack& b) {
-    return a.v_ == b.v_ || *a.v_ == *b.v_;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 
  private:
-  std::vector<T>& own() {
-    if (v_.use_count() > 1) v_ = std::make_shared<std::vector<T>>(*v_);
-    return *v_;
-  }
-  std::shared_ptr<std::vector<T>> v_;
+  const T* p_ = nullptr;
+  std::size_t n_ = 0;
 };
 
 struct TKeyValues {
@@ -40,48 +32,76 @@ struct TKeyValues {
   float qw = 0, qx = 0, qy = 0, qz = 0;
 };
 
+class TKeysBuilder;
+
+// One bone's eleven tracks in one block. A record never changes once made (only a
+// TKeysBuilder fills a new one), so every copy of a bone reads the same record.
 class TKeys {
+  // First: the tracks below are views into it.
+  std::unique_ptr<std::byte[]> block_;
+
  public:
-  int frames = 0;  // last frame the tracks were sized for
-  TKeyTrack<int> flags;
-  TKeyTrack<float> px, py, pz;
-  TKeyTrack<float> sx, sy, sz;
-  TKeyTrack<float> qw, qx, qy, qz;
+  const int frames;  // last frame the tracks were sized for
+  const TKeyTrack<int> flags;
+  const TKeyTrack<float> px, py, pz;
+  const TKeyTrack<float> sx, sy, sz;
+  const TKeyTrack<float> qw, qx, qy, qz;
 
-  TKeys() = default;
-  // As Resize(frames) on a new record, without first making the one-entry tracks.
-  explicit TKeys(int frames);
+  // Tracks of frames + 1 entries (none for frames < 0), every entry 0.
+  explicit TKeys(int frames = 0);
+  // The tracks point into the block: a record is neither copied nor moved, only shared.
+  TKeys(const TKeys&) = delete;
+  TKeys& operator=(const TKeys&) = delete;
 
-  // New record with copies of every track (by the tracks' own lengths); the copies share
-  // their entries with these until either side writes.
-  std::shared_ptr<TKeys> Copy() const;
-  // Sets frames and sizes every track to frames + 1 entries (empty for frames < 0),
-  // keeping existing entries; added entries are 0.
-  void Resize(int frames);
+  // Number of entries in each track.
+  int Length() const { return int(flags.size()); }
+
+ private:
+  friend class TKeysBuilder;
+  TKeys(int frames, std::size_t length);
+};
+
+// Fills one new record while its model loads, then hands it over read-only. A builder
+// moved from, or frozen, holds nothing: no length, and it takes no keys.
+class TKeysBuilder {
+ public:
+  TKeysBuilder() = default;
+  // A new record as TKeys(frames).
+  explicit TKeysBuilder(int frames);
+  TKeysBuilder(TKeysBuilder&& o) noexcept { *this = std::move(o); }
+  TKeysBuilder& operator=(TKeysBuilder&& o) noexcept;
+
+  int Length() const { return n_; }
   // Adds kind to flags[frame] and stores the values the kind bits name. A frame
   // outside the tracks is dropped (returns false). Inline: models add thousands.
   bool AddKey(int frame, int kind, const TKeyValues& v) {
-    if (frame < 0 || frame >= Length()) return false;
-    const auto f = static_cast<std::size_t>(frame);
-    flags[f] += kind;
+    if (frame < 0 || frame >= n_) return false;
+    const std::size_t f = std::size_t(frame), n = std::size_t(n_);
+    flags_[f] += kind;
     if (kind & 1) {
-      px[f] = v.px;
-      py[f] = v.py;
-      pz[f] = v.pz;
+      values_[f] = v.px;
+      values_[n + f] = v.py;
+      values_[2 * n + f] = v.pz;
     }
     if (kind & 2) {
-      sx[f] = v.sx;
-      sy[f] = v.sy;
-      sz[f] = v.sz;
+      values_[3 * n + f] = v.sx;
+      values_[4 * n + f] = v.sy;
+      values_[5 * n + f] = v.sz;
     }
     if (kind & 4) {
-      qw[f] = v.qw;
-      qx[f] = v.qx;
-      qy[f] = v.qy;
-      qz[f] = v.qz;
+      values_[6 * n + f] = v.qw;
+      values_[7 * n + f] = v.qx;
+      values_[8 * n + f] = v.qy;
+      values_[9 * n + f] = v.qz;
     }
     return true;
   }
-  // Number of entries in each track.
-  int Length() const { return int(flags.size()); }
+  // The record, read-only from here on; the builder is left empty. Null when it held none.
+  std::shared_ptr<const TKeys> Freeze();
+
+ private:
+  std::shared_ptr<TKeys> keys_;
+  int* flags_ = nullptr;
+  float* values_ = nullptr;  // the ten float tracks, one after another
+  int n_ = 0;
 };

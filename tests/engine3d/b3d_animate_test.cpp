@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "b3d/pony_model.h"
 #include "engine3d/animate.h"
@@ -194,6 +196,46 @@ TEST_F(B3DPose, CopiesPoseOnTheirOwn) {
   EXPECT_POINT(posed(*copy, 0), 6, 0, 0);
   EXPECT_POINT(posed(*tmpl, 0), 11, 0, 0);
   EXPECT_EQ(copy->surf_list, tmpl->surf_list);
+}
+
+// Every copy of a pony part reads its template's keys: one record per bone, which nothing
+// can write. Copies posed, blended and freed leave the template's keys as loaded.
+TEST_F(B3DPose, CopiesCannotChangeTheTemplatesKeys) {
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(*std::declval<TBone&>().keys)>>);
+  auto tmpl = load(b3d::ponyModel(b3d::PonyPart::Body));
+  ASSERT_TRUE(tmpl);
+  auto snapshot = [&] {
+    std::vector<float> all;
+    for (const auto& b : tmpl->bone_list) {
+      const TKeys& k = *b->keys;
+      all.push_back(float(k.frames));
+      all.insert(all.end(), k.flags.begin(), k.flags.end());
+      for (const auto* t : {&k.px, &k.py, &k.pz, &k.sx, &k.sy, &k.sz, &k.qw, &k.qx, &k.qy, &k.qz})
+        all.insert(all.end(), t->begin(), t->end());
+    }
+    return all;
+  };
+  const std::vector<float> loaded = snapshot();
+  ASSERT_EQ(tmpl->bone_list.size(), std::size_t(b3d::kPonyBones));
+  ASSERT_EQ(tmpl->bone_list[0]->keys->Length(), b3d::kPonyLastFrame + 1);
+  for (int i = 0; i < 3; ++i) {
+    auto copy = std::dynamic_pointer_cast<TMesh>(tmpl->CopyEntity(nullptr));
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->bone_list.size(), tmpl->bone_list.size());
+    for (std::size_t b = 0; b < copy->bone_list.size(); ++b)
+      EXPECT_EQ(copy->bone_list[b]->keys, tmpl->bone_list[b]->keys);
+    AnimateMesh(*copy, 37.5f + float(i), 0, b3d::kPonyLastFrame);
+    AnimateMesh2(*copy, 0.5f, 100, 200);
+    copy->FreeEntity();
+  }
+  EXPECT_EQ(snapshot(), loaded);
+  // Posing the template after its copies went gives the pose it gave before they came.
+  auto poseOf = [](TMesh& m) {
+    AnimateMesh(m, 123.25f, 0, b3d::kPonyLastFrame);
+    return m.anim_surf_list[0]->vert_coords;
+  };
+  auto fresh = load(b3d::ponyModel(b3d::PonyPart::Body));
+  EXPECT_EQ(poseOf(*tmpl), poseOf(*fresh));
 }
 
 // A pose is skinned only when something it is made from changed; whatever changed,

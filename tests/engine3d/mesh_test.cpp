@@ -18,8 +18,7 @@ std::shared_ptr<TBone> addBone(const TEntityPtr& parent, const std::string& name
   b->name = name;
   b->AddParent(parent);
   b->EntityListAdd();
-  b->keys = std::make_shared<TKeys>();
-  b->keys->Resize(frames);
+  b->keys = std::make_shared<TKeys>(frames);
   b->inv_mat = std::make_shared<TMatrix>();
   b->inv_mat->LoadIdentity();
   b->no_verts = 2;
@@ -103,12 +102,16 @@ TEST_F(Mesh, FreeingACopyTakesItsBonesWithIt) {
   EXPECT_EQ(TEntity::entity_list.size(), 2 * before);
   std::weak_ptr<TEntity> watch[] = {copy, copy->bone_list[0], copy->bone_list[1],
                                     copy->bone_list[2]};
-  std::weak_ptr<TKeys> keys = copy->bone_list[2]->keys;
+  std::weak_ptr<const TKeys> keys = copy->bone_list[2]->keys;
   copy->FreeEntity();
   EXPECT_EQ(TEntity::entity_list.size(), before);
   EXPECT_TRUE(copy->bone_list.empty());
   copy.reset();
   for (const auto& w : watch) EXPECT_TRUE(w.expired());
+  // The keys are the template's own record, which goes with the template.
+  EXPECT_FALSE(keys.expired());
+  tmpl->FreeEntity();
+  tmpl.reset();
   EXPECT_TRUE(keys.expired());
 }
 
@@ -124,7 +127,7 @@ TEST_F(Mesh, ThousandCopyFreeCyclesDoNotGrow) {
   const size_t heap = mallinfo2().uordblks;
   for (int i = 0; i < 1000; ++i) cycle();
   EXPECT_EQ(TEntity::entity_list.size(), listed);
-  // Each leaked copy would hold three bones with 121-frame key tracks (> 5 KB).
+  // Each leaked copy would hold a mesh, its animated surface and three bones (> 1 KB).
   EXPECT_LT(mallinfo2().uordblks, heap + 64 * 1024);
 }
 
@@ -142,13 +145,11 @@ TEST_F(Mesh, BoneCopiesOwnTheirData) {
   EXPECT_EQ(copy->n_py, 2);
   EXPECT_EQ(copy->no_verts, 2);
   EXPECT_EQ(copy->inv_mat->grid[3][0], 3);
-  EXPECT_NE(copy->keys, bone->keys);
+  EXPECT_EQ(copy->keys, bone->keys);  // one read-only record for both
   EXPECT_NE(copy->inv_mat, bone->inv_mat);
   copy->verts_w[0] = 9;
-  copy->keys->px[3] = 9;
   copy->inv_mat->grid[3][0] = 9;
   EXPECT_EQ(bone->verts_w[0], 0.5f);
-  EXPECT_EQ(bone->keys->px[3], 0);
   EXPECT_EQ(bone->inv_mat->grid[3][0], 3);
 }
 
