@@ -299,12 +299,18 @@ ProfileRows entriesForUnnamedSaves(const ProfileRows& listed) {
 
 int TProfileManager::wczytajProfile() {
   const std::string path = indexPath();
-  const bool missing = plat::fileType(path) == plat::kNoFile;
-  if (missing) stworzProfile();
   actProfile.reset();
   wybrany = 0;
   indexHeld_ = false;
   indexMessage_.clear();
+  // Whatever stands at the name and is no file the game can read (a folder, a FIFO, a
+  // device, a link to nothing) is not opened: it is left as it is.
+  const bool missing = plat::entryType(path) == plat::kNoFile;
+  if (!missing && plat::unreadableAt(path)) {
+    holdIndex();
+    return 0;
+  }
+  if (missing) stworzProfile();
   auto file = CreateTSCFile();
   std::string bytes;
   if (!readIndexFile(path, bytes, file)) {
@@ -458,8 +464,11 @@ int TProfileManager::usunProfil() {
   const auto chosen = getPro();
   if (!chosen) return 0;
   if (pytanieUsun() != 1) return 0;
-  // Only the profile's own file, and only when no other entry saves there.
-  if (bezpiecznaNazwaPliku(chosen->fileName) && !sharedFile(*chosen))
+  // Only the profile's own file (or a link in its place), and only when no other entry
+  // saves there; a FIFO or a device at its name is no save and stays.
+  const int standing = plat::entryType(chosen->path());
+  if (bezpiecznaNazwaPliku(chosen->fileName) && !sharedFile(*chosen) &&
+      (standing == plat::kFile || standing == plat::kLink))
     plat::deleteFile(chosen->path());
   listaProfili.remove(chosen);
   // A deleted current profile must not save its game into a file of its own again.

@@ -166,12 +166,12 @@ namespace {
 // folder), which no save may replace.
 bool readSave(const std::string& path, std::string& bytes, std::string& reason, bool& held) {
   held = false;
-  const int kind = plat::fileType(path);
-  if (kind == plat::kNoFile) {
+  if (plat::entryType(path) == plat::kNoFile) {
     reason = "does not exist";
     return false;
   }
-  if (kind != plat::kFile) {
+  // Neither opened nor waited on: a FIFO, a device, a link to nothing.
+  if (plat::fileType(path) != plat::kFile) {
     held = true;
     reason = "is not a file";
     return false;
