@@ -147,8 +147,12 @@ TEST_F(ProfileIndexTest, NamesBecomeSafeUniqueFileNames) {
       {"a/b", "a_b.prof"},
       {"..", "__.prof"},
       {"Ala\"B\\", "Ala_B_.prof"},
-      {"\xC5\x81" "ania", "\xC5\x81" "ania.prof"},
+      {"\xC5\x81"
+       "ania",
+       "\xC5\x81"
+       "ania.prof"},
       {"", "profile.prof"},
+      {"  ", "profile-2.prof"},
       {"Mr. Pony-1_x", "Mr_ Pony-1_x.prof"},
   };
   for (const auto& c : cases) {
@@ -158,6 +162,10 @@ TEST_F(ProfileIndexTest, NamesBecomeSafeUniqueFileNames) {
     EXPECT_EQ(TProfileManager::listaProfili.back()->name, c.name);
     EXPECT_EQ(plat::fileType(saveFile(c.file)), plat::kFile);
   }
+  // A long name gives a save name that a file system takes, with room for a copy's ending.
+  manager->dodajProfil(std::string(300, 'W'));
+  EXPECT_EQ(TProfileManager::listaProfili.back()->fileName, std::string(100, 'W') + ".prof");
+  EXPECT_EQ(plat::fileType(saveFile(std::string(100, 'W') + ".prof")), plat::kFile);
   // Display names with quotes and backslashes come back from the index as typed.
   TProfileManager::listaProfili.clear();
   manager->wczytajProfile();
@@ -290,9 +298,33 @@ TEST_F(ProfileIndexTest, EverySaveOnDiskStaysInTheChooserOfAPartlyDamagedIndex) 
        {"Ann=Ann.prof", "Bob=Bob-2.prof", "Bobby=Bob.prof"},
        0,
        true},
+      // A row without a name could be neither seen nor clicked: it shows its save's name.
+      {"entries without a name",
+       "\tilosc=3\n\twybrany=2\n\tprofil1=\"Ann.prof\",\"\"\n\tprofil2=\"Bob.prof\"\n"
+       "\tprofil3=\"Cid.prof\",\"Cid\"\n",
+       {"Ann.prof", "Bob.prof", "Cid.prof"},
+       {"Ann=Ann.prof", "Bob=Bob.prof", "Cid=Cid.prof"},
+       2,
+       true},
+      {"names that show nothing",
+       "\tilosc=2\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"  \t \"\n"
+       "\tprofil2=\"Bob.prof\",\"\xA0\xAD\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann=Ann.prof", "Bob=Bob.prof"},
+       1,
+       true},
+      // No file system holds such a name: the profile could never be saved.
+      {"a file name longer than any file system allows",
+       "\tilosc=2\n\twybrany=1\n\tprofil1=\"" + std::string(300, 'a') +
+           ".prof\",\"Long\"\n\tprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Bob.prof"},
+       {"Long=Long.prof", "Bob=Bob.prof"},
+       1,
+       true},
       // A file system that ignores case may have written the ending in capitals.
       {"a damaged index beside a save ending in capitals",
-       "\tilosc=2\n\twybrany=2\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"Bo.PROF\",\"Bo's farm\"\n"
+       "\tilosc=2\n\twybrany=2\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"Bo.PROF\",\"Bo's "
+       "farm\"\n"
        "@@@\n",
        {"Ann.prof", "Bo.PROF"},
        {"Ann=Ann.prof", "Bo's farm=Bo.PROF"},
