@@ -434,7 +434,7 @@ void TProfileManager::holdIndex() {
               ": cannot be read; it is left as it is and never written, the list is made "
               "from the saves");
   for (const auto& p : entriesForUnnamedSaves({})) listaProfili.push_back(p);
-  indexMessage_ = profileMessage("listaZablokowana", {messagePath(path)});
+  indexMessage_ = fitMessage(profileMessage("listaZablokowana", {pathValue(path)}));
 }
 
 int TProfileManager::saveProfiles() {
@@ -458,11 +458,12 @@ int TProfileManager::saveProfiles() {
     // What the game could not read it cannot know to be worth less than this list.
     plat::print("Error writing to stream: " + path + " cannot be read; it is left as it is");
     indexFault_ =
-        profileMessage("bladZapisuListy", {messagePath(path), profileMessage("powodZablokowany")});
+        fitMessage(profileMessage("bladZapisuListy", {pathValue(path), heldReason(path)}));
     return -1;
   }
   if (SaveTSCFile(file, path) != 0) {
-    indexFault_ = profileMessage("bladZapisuListy", {messagePath(path), plat::lastSaveError()});
+    indexFault_ =
+        fitMessage(profileMessage("bladZapisuListy", {pathValue(path), plat::lastSaveError()}));
     return -1;
   }
   return 0;

@@ -199,8 +199,8 @@ TEST_F(UnreadableSaveTest, AnIndexTheGameCannotReadIsToldAndNeverWrittenOver) {
     if (manager->check() != TProfileManager::kChooserRan) wrong += "no chooser; ";
     modal::frameHook = nullptr;
     const std::string told = "The list of profiles " + messagePath(index) +
-                             " cannot be read, so it is left as it is. The saved games beside it "
-                             "are listed; changes to the list are not kept.";
+                             " cannot be read and is left as it is. Your saved games are listed, "
+                             "but changes to the list are not kept.";
     if (manager->messages != std::vector<std::string>{told}) wrong += "not told at start-up; ";
     manager->messages.clear();
     if (manager->dodajProfil("Bob") != 2) wrong += "not added; ";
