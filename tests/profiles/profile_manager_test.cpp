@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -210,6 +211,24 @@ TEST_F(ProfileIndexTest, DamagedIndexes) {
     EXPECT_EQ(manager->wybrany, c.wybrany);
     EXPECT_EQ(manager->actProfile != nullptr, c.wybrany != 0);
   }
+}
+
+// A link to a file that the game can read is an index like any other: read as it stands,
+// with nothing kept aside and nothing told.
+TEST_F(ProfileIndexTest, AnIndexLinkedToAFileIsReadAsItStands) {
+  testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  const std::string elsewhere = home.file("my-profiles.tsc");
+  const std::string body =
+      "profile{\n\tilosc=1\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Annie\"\n}\n";
+  testutil::writeFile(elsewhere, body);
+  ASSERT_EQ(symlink(elsewhere.c_str(), TProfileManager::indexPath().c_str()), 0);
+  manager->wczytajProfile();
+  EXPECT_EQ(names(), std::vector<std::string>{"Annie=Ann.prof"});
+  EXPECT_EQ(manager->wybrany, 1);
+  EXPECT_EQ(plat::entryType(TProfileManager::indexPath()), plat::kLink);
+  EXPECT_EQ(testutil::readFile(elsewhere), body);
+  EXPECT_TRUE(saveio::keptCopies(TProfileManager::indexPath()).empty());
+  EXPECT_TRUE(manager->messages.empty());
 }
 
 TEST_F(ProfileIndexTest, AnUnreadableIndexIsKeptAsideAndTheListMadeFromTheSaves) {
