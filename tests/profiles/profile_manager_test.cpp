@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,6 +136,30 @@ TEST_F(ProfileIndexTest, DeletingRemovesOnlyAFileNoOtherEntryUses) {
   manager->usunProfil();
   EXPECT_EQ(plat::fileType(saveFile("Ann.prof")), plat::kFile);
   EXPECT_EQ(names(), std::vector<std::string>{"Ann=Ann.prof"});
+}
+
+// A save's file, or a link in its place, goes with its profile; what is no save (a FIFO, a
+// folder) stays where it stands.
+TEST_F(ProfileIndexTest, DeletingLeavesWhatIsNoSaveAtItsName) {
+  testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  testutil::writeFile(home.file("elsewhere.prof"), "kept");
+  ASSERT_EQ(symlink(home.file("elsewhere.prof").c_str(), saveFile("Bob.prof").c_str()), 0);
+  ASSERT_EQ(mkfifo(saveFile("Cid.prof").c_str(), 0600), 0);
+  ASSERT_TRUE(plat::createDirs(saveFile("Dee.prof")));
+  writeIndex(
+      "\tilosc=4\n\twybrany=0\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"Bob.prof\",\"Bob\"\n"
+      "\tprofil3=\"Cid.prof\",\"Cid\"\n\tprofil4=\"Dee.prof\",\"Dee\"\n");
+  manager->wczytajProfile();
+  for (int i = 0; i < 4; ++i) {
+    manager->wybrany = 1;
+    manager->usunProfil();
+  }
+  EXPECT_TRUE(names().empty());
+  EXPECT_EQ(plat::entryType(saveFile("Ann.prof")), plat::kNoFile);
+  EXPECT_EQ(plat::entryType(saveFile("Bob.prof")), plat::kNoFile);
+  EXPECT_EQ(testutil::readFile(home.file("elsewhere.prof")), "kept");
+  EXPECT_EQ(plat::entryType(saveFile("Cid.prof")), plat::kOtherFile);
+  EXPECT_EQ(plat::entryType(saveFile("Dee.prof")), plat::kFolder);
 }
 
 TEST_F(ProfileIndexTest, NamesBecomeSafeUniqueFileNames) {
