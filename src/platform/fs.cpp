@@ -184,12 +184,14 @@ unsigned replacedFileMode(const std::string& path) {
 bool unreadableAt(const std::string& path) {
   struct stat st;
   if (path.empty() || ::lstat(path.c_str(), &st) != 0) return false;
-  if (S_ISDIR(st.st_mode)) return true;
-  if (!S_ISREG(st.st_mode)) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno != ENOENT && errno != ELOOP;  // gone or swapped for a link: nothing held
+  // A link is looked through: only a file it leads to is readable.
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return true;
+  if (!S_ISREG(st.st_mode)) return true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno != ENOENT;  // gone since the look: nothing held
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   ::close(fd);
-  return false;
+  return !regular;
 }
 
 bool fileHolds(const std::string& path, std::string_view bytes) {

@@ -44,9 +44,11 @@ int createTemporaryBeside(const std::string& path, std::string& tmpPath);
 // umask (also when `path` is a link, which is replaced, not followed); the owner may
 // always read it, so a file that was unreadable is never passed on as such.
 unsigned replacedFileMode(const std::string& path);
-// True when a file stands at `path` (the name itself, not a link's target) that this
-// process cannot open for reading, or a folder does. Writers that replace files leave
-// such a name alone: what they cannot read they cannot know to be worth less.
+// True when something stands at `path` that is not a regular file this process can open
+// for reading: a folder, a FIFO, a socket or a device, a file it may not read, or a link to
+// any of these or to nothing. A link to a readable file is no such thing. Writers that
+// replace files leave such a name alone: what they cannot read they cannot know to be
+// worth less. Opens nothing but a regular file, and never waits.
 bool unreadableAt(const std::string& path);
 // True when a regular file (not a link) at `path` holds exactly `bytes`. Never follows a
 // link nor waits on a FIFO.

@@ -79,7 +79,11 @@ bool readToEnd(int fd, Buffer& out, std::uint64_t size, std::uint64_t maxBytes) 
 template <typename Buffer>
 bool readWhole(const std::string& path, Buffer& out, std::uint64_t maxBytes) {
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file is opened: opening a FIFO waits for a writer, and opening a device
+  // may do something. Without waiting also when one is swapped in after the look.
+  struct stat before;
+  if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   // Closed also when the room for the bytes cannot be had and the load is given up.
   struct Closer {

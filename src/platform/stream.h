@@ -13,7 +13,8 @@ namespace plat {
 // opened (more reads only where that size is wrong: a file that grew, or one like those
 // under /proc that reports 0). False, with `out` empty, when the file cannot be opened, is
 // not a regular file, is larger than `maxBytes`, fails to read, or ends before that size
-// (it shrank while read). A file removed while read is read whole.
+// (it shrank while read). A file removed while read is read whole. Nothing but a regular
+// file (also through a link) is opened, so a FIFO is never waited on.
 bool readFileBytes(const std::string& path, std::string& out,
                    std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out,

@@ -79,7 +79,8 @@ std::string TNazwaProfilu::start(const std::string& current, int mustEnter) {
     if (mouse) mouse->Draw();
     plat::flip(-1);
     globalMusicUpdate();
-    if ((id == 1 || enterix != 0) && !wpis.empty()) dAlpha = 0;
+    // A name that shows nothing would give a row no one can see.
+    if ((id == 1 || enterix != 0) && !blankName(wpis)) dAlpha = 0;
     if (mustEnter == 0 && (plat::keyHit(kEscape) > 0 || id == 2)) {
       wpis.clear();
       dAlpha = 0;

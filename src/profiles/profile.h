@@ -84,8 +84,19 @@ std::string profilesFolder();
 
 // A text of group "Teksty::profileManager" with "%1", "%2", ... replaced by the values.
 std::string profileMessage(const char* key, const std::vector<std::string>& values = {});
-// A path as the message window shows it: the home folder as "~", and a blank after a '/'
-// wherever the window's text column must break it (breakablePath).
+// Values put into a message for the player's message window: a name (a profile's, a
+// file's) and a path, the home folder shown as "~". fitMessage keeps them whole where the
+// message fits above the window's buttons; where it does not, it leaves out a path's first
+// folders and cuts names in the middle, the widest first.
+std::string nameValue(const std::string& name);
+std::string pathValue(const std::string& path);
+// The message as the window shows it; a path breaks after a '/' wherever the window's text
+// column must break it (breakablePath).
+std::string fitMessage(const std::string& text);
+// A path alone as the message window shows it.
 std::string messagePath(const std::string& path);
+// Why a save leaves what stands at `path` alone, for the player: a folder, a file the game
+// may not read, or something that is no file.
+std::string heldReason(const std::string& path);
 // What the player is told when a save of `profile` (null: none) failed.
 std::string saveFailedMessage(const TProfile* profile);

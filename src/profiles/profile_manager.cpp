@@ -18,6 +18,7 @@
 #include "foundation/sound/music.h"
 #include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
+#include "foundation/text/text_draw.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/info.h"
@@ -84,16 +85,34 @@ bool takenName(const std::string& fileName, const TProfile* except, const Profil
   return plat::entryType(profilesFolder() + "/" + fileName) != plat::kNoFile;
 }
 
+// The most bytes of a name that go into its save's name: with a number, a kept copy's
+// ending or a temporary's it stays well inside what a file system allows.
+constexpr std::size_t kFileNameBase = 100;
+// The longest file name a file system allows.
+constexpr std::size_t kLongestFileName = 255;
+
 std::string uniqueFileName(const std::string& name, const TProfile* except,
                            const ProfileRows* pending = nullptr) {
   std::string base;
-  for (const char32_t c : plat::utf8Decode(name))
-    plat::utf8Append(base, letterOrDigit(c) || c == ' ' || c == '-' || c == '_' ? c : U'_');
-  if (base.empty()) base = "profile";
+  for (const char32_t c : plat::utf8Decode(name)) {
+    std::string next = base;
+    plat::utf8Append(next, letterOrDigit(c) || c == ' ' || c == '-' || c == '_' ? c : U'_');
+    if (next.size() > kFileNameBase) break;
+    base = std::move(next);
+  }
+  if (blankName(base)) base = "profile";
   std::string candidate = base + kSuffix;
   for (int n = 2; takenName(candidate, except, pending); ++n)
     candidate = base + "-" + std::to_string(n) + kSuffix;
   return candidate;
+}
+
+// The name a profile without one goes by: its save's file name without ".prof", or whole
+// where that shows nothing.
+std::string nameForSave(const std::string& file) {
+  const std::size_t n = std::char_traits<char>::length(kSuffix);
+  const std::string bare = file.size() > n ? file.substr(0, file.size() - n) : std::string();
+  return blankName(bare) ? file : bare;
 }
 
 // Another entry of the list saves to this file too.
@@ -105,6 +124,18 @@ bool sharedFile(const TProfile& profile) {
 }
 
 }  // namespace
+
+bool blankName(const std::string& name) {
+  for (const char32_t c : plat::utf8Decode(name)) {
+    const bool blank = c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x34F ||
+                       c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x180E ||
+                       (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+                       (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 ||
+                       (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0;
+    if (!blank) return false;
+  }
+  return true;
+}
 
 bool bezpiecznaNazwaPliku(const std::string& fileName) {
   // Ending in ".prof" keeps out the index, kept copies ("Ann.prof.bad") and temporaries
@@ -195,7 +226,7 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool 
     std::string key;
     std::shared_ptr<TProfile> entry;
   };
-  std::vector<Unsafe> unsafe;
+  std::vector<Unsafe> unsafe, unnamed;
   for (const auto& [n, key] : keys) {
     if (out.list.size() >= static_cast<std::size_t>(kMaxProfiles)) {
       fault(key->Name, "and the entries after it pass " + std::to_string(kMaxProfiles), "skipped");
@@ -211,7 +242,9 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool 
       fault(key->Name, "has no file name", "skipped");
       continue;
     }
-    if (!bezpiecznaNazwaPliku(p->fileName)) unsafe.push_back({key->Name, p});
+    if (!bezpiecznaNazwaPliku(p->fileName) || p->fileName.size() > kLongestFileName)
+      unsafe.push_back({key->Name, p});
+    if (blankName(p->name)) unnamed.push_back({key->Name, p});
     if (out.chosen < 0 && n == chosen && static_cast<float>(n) == chosenExact)
       out.chosen = static_cast<int>(out.list.size());
     out.list.push_back(p);
@@ -223,6 +256,11 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool 
     const std::string safe = uniqueFileName(p->name, p.get(), &out.list);
     fault(key, "names a file that is no saved game (\"" + p->fileName + "\")", "\"" + safe + "\"");
     p->fileName = safe;
+  }
+  // A row that shows no name could be neither seen nor clicked in the chooser.
+  for (const auto& [key, p] : unnamed) {
+    p->name = nameForSave(p->fileName);
+    fault(key, "has no name", "\"" + p->name + "\"");
   }
   if (counted && count >= next) missing(next, count);
   if (beyond > 0)
@@ -253,11 +291,6 @@ bool readIndexFile(const std::string& path, std::string& bytes, TSCFilePtr& file
   return true;
 }
 
-// A save's file name without ".prof".
-std::string nameOfSave(const std::string& file) {
-  return file.substr(0, file.size() - std::char_traits<char>::length(kSuffix));
-}
-
 bool namedIn(const ProfileRows& rows, const std::string& file) {
   return std::any_of(rows.begin(), rows.end(),
                      [&file](const auto& p) { return p->fileName == file; });
@@ -284,9 +317,9 @@ ProfileRows entriesForUnnamedSaves(const ProfileRows& listed) {
     }
     auto p = std::make_shared<TProfile>();
     p->fileName = file;
-    p->name = nameOfSave(file);
+    p->name = nameForSave(file);
     for (const auto& o : older)
-      if (o->fileName == file && !o->name.empty()) {
+      if (o->fileName == file && !blankName(o->name)) {
         p->name = o->name;
         break;
       }
@@ -299,12 +332,18 @@ ProfileRows entriesForUnnamedSaves(const ProfileRows& listed) {
 
 int TProfileManager::wczytajProfile() {
   const std::string path = indexPath();
-  const bool missing = plat::fileType(path) == plat::kNoFile;
-  if (missing) stworzProfile();
   actProfile.reset();
   wybrany = 0;
   indexHeld_ = false;
   indexMessage_.clear();
+  // Whatever stands at the name and is no file the game can read (a folder, a FIFO, a
+  // device, a link to nothing) is not opened: it is left as it is.
+  const bool missing = plat::entryType(path) == plat::kNoFile;
+  if (!missing && plat::unreadableAt(path)) {
+    holdIndex();
+    return 0;
+  }
+  if (missing) stworzProfile();
   auto file = CreateTSCFile();
   std::string bytes;
   if (!readIndexFile(path, bytes, file)) {
@@ -326,7 +365,6 @@ int TProfileManager::wczytajProfile() {
       if (std::find(saves.begin(), saves.end(), p->fileName) == saves.end() ||
           namedIn(kept, p->fileName))
         continue;
-      if (p->name.empty()) p->name = nameOfSave(p->fileName);
       if (static_cast<int>(i) == own.chosen) chosen = static_cast<int>(kept.size());
       kept.push_back(p);
     }
@@ -396,7 +434,7 @@ void TProfileManager::holdIndex() {
               ": cannot be read; it is left as it is and never written, the list is made "
               "from the saves");
   for (const auto& p : entriesForUnnamedSaves({})) listaProfili.push_back(p);
-  indexMessage_ = profileMessage("listaZablokowana", {messagePath(path)});
+  indexMessage_ = fitMessage(profileMessage("listaZablokowana", {pathValue(path)}));
 }
 
 int TProfileManager::saveProfiles() {
@@ -420,11 +458,12 @@ int TProfileManager::saveProfiles() {
     // What the game could not read it cannot know to be worth less than this list.
     plat::print("Error writing to stream: " + path + " cannot be read; it is left as it is");
     indexFault_ =
-        profileMessage("bladZapisuListy", {messagePath(path), profileMessage("powodZablokowany")});
+        fitMessage(profileMessage("bladZapisuListy", {pathValue(path), heldReason(path)}));
     return -1;
   }
   if (SaveTSCFile(file, path) != 0) {
-    indexFault_ = profileMessage("bladZapisuListy", {messagePath(path), plat::lastSaveError()});
+    indexFault_ =
+        fitMessage(profileMessage("bladZapisuListy", {pathValue(path), plat::lastSaveError()}));
     return -1;
   }
   return 0;
@@ -458,8 +497,11 @@ int TProfileManager::usunProfil() {
   const auto chosen = getPro();
   if (!chosen) return 0;
   if (pytanieUsun() != 1) return 0;
-  // Only the profile's own file, and only when no other entry saves there.
-  if (bezpiecznaNazwaPliku(chosen->fileName) && !sharedFile(*chosen))
+  // Only the profile's own file (or a link in its place), and only when no other entry
+  // saves there; a FIFO or a device at its name is no save and stays.
+  const int standing = plat::entryType(chosen->path());
+  if (bezpiecznaNazwaPliku(chosen->fileName) && !sharedFile(*chosen) &&
+      (standing == plat::kFile || standing == plat::kLink))
     plat::deleteFile(chosen->path());
   listaProfili.remove(chosen);
   // A deleted current profile must not save its game into a file of its own again.
@@ -688,13 +730,34 @@ int TProfileManager::rysujProfile() {
   return 0;
 }
 
+namespace {
+
+// Room for a row between the scroll bar and the panel's right edge, centred on x 400.
+constexpr int kRowRoom = 360;
+// However narrow its text, a row is this wide to a click.
+constexpr int kRowLeast = 60;
+
+// What a profile's row shows in the current font: its name, or its save's where the name
+// draws nothing, cut to the room a row has.
+std::string rowText(const TProfile& profile) {
+  std::string text = profile.name;
+  if (blankName(text) || plat::textWidth(text) == 0) text = nameForSave(profile.fileName);
+  if (blankName(text) || plat::textWidth(text) == 0) text = profile.fileName;
+  if (plat::textWidth(text) > kRowRoom) text = skrocTekst(text, kRowRoom);
+  return text;
+}
+
+}  // namespace
+
 int TProfileManager::drawPro(const std::shared_ptr<TProfile>& profile, int row) {
   plat::setImageFont(fontTytulDuzy);
+  const std::string text = rowText(*profile);
   const int h = plat::textHeight();
-  const int half = plat::textWidth(profile->name) / 2;
+  const int half = plat::textWidth(text) / 2;
   const int top = 120 + row * h;
-  const int left = 400 - half, right = 400 + half;
-  const bool over = mouse && mouse->x > left && mouse->x < right && mouse->y > top &&
+  const int left = 400 - half;
+  const int reach = std::max(half, kRowLeast / 2);
+  const bool over = mouse && mouse->x > 400 - reach && mouse->x < 400 + reach && mouse->y > top &&
                     mouse->y < top + h;
   if (over) {
     plat::setColor(255, 255, 0);
@@ -708,7 +771,7 @@ int TProfileManager::drawPro(const std::shared_ptr<TProfile>& profile, int row) 
   } else {
     plat::setColor(255, 255, 255);
   }
-  plat::drawText(profile->name, static_cast<float>(left), static_cast<float>(top));
+  plat::drawText(text, static_cast<float>(left), static_cast<float>(top));
   plat::setColor(255, 255, 255);
   return 0;
 }

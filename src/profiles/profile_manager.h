@@ -144,6 +144,9 @@ int sprawdzRodzine();
 // "profile" when nothing is left, made unique against the list (ignoring case) and the
 // files present ("-2", "-3", ...), then ".prof".
 std::string nazwaPliku(const std::string& name);
+// True for a name that shows nothing: empty, or only blanks and other characters that
+// draw nothing.
+bool blankName(const std::string& name);
 // True for a name of the form saves have: "<name>.prof" inside the profiles folder, never
 // the index, a kept copy, a temporary, a hidden name or one holding a path separator.
 bool bezpiecznaNazwaPliku(const std::string& fileName);

@@ -1,5 +1,6 @@
 // The frame of every save and load: the kind, the order of the blocks, the saved place,
 // the write-out and the closing steps.
+#include <algorithm>
 #include <new>
 #include <unordered_set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
+#include "foundation/windows/info.h"
 #include "park/park.h"
 #include "platform/app.h"
 #include "platform/clock.h"
@@ -144,11 +146,11 @@ int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
   } else if (plat::unreadableAt(path())) {
     // Perhaps a whole farm that only this run of the game may not read: never replaced.
     plat::print("Error writing to stream: " + path() + " cannot be read; it is left as it is");
-    saveMessage =
-        profileMessage("bladZapisu", {messagePath(path()), profileMessage("powodZablokowany")});
+    saveMessage = fitMessage(profileMessage("bladZapisu", {pathValue(path()), heldReason(path())}));
     result = -1;
   } else if (SaveTSCFile(zapis, path()) != 0) {
-    saveMessage = profileMessage("bladZapisu", {messagePath(path()), plat::lastSaveError()});
+    saveMessage =
+        fitMessage(profileMessage("bladZapisu", {pathValue(path()), plat::lastSaveError()}));
     result = -1;
   }
   globalMusicUpdate();
@@ -166,12 +168,12 @@ namespace {
 // folder), which no save may replace.
 bool readSave(const std::string& path, std::string& bytes, std::string& reason, bool& held) {
   held = false;
-  const int kind = plat::fileType(path);
-  if (kind == plat::kNoFile) {
+  if (plat::entryType(path) == plat::kNoFile) {
     reason = "does not exist";
     return false;
   }
-  if (kind != plat::kFile) {
+  // Neither opened nor waited on: a FIFO, a device, a link to nothing.
+  if (plat::fileType(path) != plat::kFile) {
     held = true;
     reason = "is not a file";
     return false;
@@ -209,15 +211,123 @@ std::string profileMessage(const char* key, const std::vector<std::string>& valu
   return loadMessageFill(loadMessageText(key), values);
 }
 
-std::string messagePath(const std::string& path) {
+namespace {
+
+// Around a value put into a message: a name, or a path, up to the end mark.
+constexpr char kNameMark = '\x01', kPathMark = '\x03', kEndMark = '\x02';
+// A line of the message window, less room for the punctuation beside a value.
+constexpr int kValueRoom = TInfo::kTextWidth - 20;
+// However little room a message leaves, a name keeps this much of itself.
+constexpr int kValueLeast = 60;
+
+int messageWidth(const std::string& s) { return plat::textWidth(fontTytul.get(), s); }
+
+std::string markedValue(char mark, const std::string& value) {
+  std::string out(1, mark);
+  for (const char c : value)
+    if (c != kNameMark && c != kPathMark && c != kEndMark) out += c;
+  return out + kEndMark;
+}
+
+// A value as a message shows it: a name whole, or a path in its pieces (each up to and with
+// its '/'), the first `dropped` of them left out; each piece no wider than `room`.
+struct MessageValue {
+  bool path = false;
+  std::vector<std::string> pieces;
+  std::size_t dropped = 0;
+  int room = kValueRoom;
+
+  std::string shown() const {
+    std::string s = dropped > 0 ? ".../" : "";
+    for (std::size_t i = dropped; i < pieces.size(); ++i)
+      s += cutMiddle(pieces[i], room, messageWidth);
+    return path ? breakablePath(s, kValueRoom, messageWidth) : s;
+  }
+  bool canShrink() const { return (path && pieces.size() - dropped > 1) || room > kValueLeast; }
+  // A path loses its first folder; a name, or a path's last piece, is cut shorter.
+  void shrink() {
+    if (path && pieces.size() - dropped > 1) {
+      ++dropped;
+      return;
+    }
+    room = std::max(kValueLeast, std::min(room, messageWidth(pieces.back())) * 2 / 3);
+  }
+};
+
+}  // namespace
+
+std::string nameValue(const std::string& name) { return markedValue(kNameMark, name); }
+
+std::string pathValue(const std::string& path) {
   std::string shown = path;
   const std::string home = plat::homeDir();
   if (!home.empty() && home != "/" && path.starts_with(home + "/"))
     shown = "~" + path.substr(home.size());
-  // The message window's column, less room for the punctuation after the path.
-  constexpr int kColumn = 400 - 10;
-  return breakablePath(shown, kColumn,
-                       [](const std::string& s) { return plat::textWidth(fontTytul.get(), s); });
+  return markedValue(kPathMark, shown);
+}
+
+std::string fitMessage(const std::string& text) {
+  // The text between the values, and the values.
+  std::vector<std::string> between(1);
+  std::vector<MessageValue> values;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != kNameMark && c != kPathMark) {
+      between.back() += c;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(kEndMark, i + 1), text.size());
+    const std::string value = text.substr(i + 1, end - i - 1);
+    MessageValue v;
+    v.path = c == kPathMark;
+    for (std::size_t at = 0; at < value.size();) {
+      const std::size_t slash = v.path ? value.find('/', at) : std::string::npos;
+      const std::size_t next = slash == std::string::npos ? value.size() : slash + 1;
+      v.pieces.push_back(value.substr(at, next - at));
+      at = next;
+    }
+    if (v.pieces.empty()) v.pieces.emplace_back();
+    values.push_back(std::move(v));
+    between.emplace_back();
+    i = end;
+  }
+  const int lineHeight = std::max(1, plat::textHeight(fontTytul.get()));
+  const std::size_t lines =
+      static_cast<std::size_t>(std::max(1, (TInfo::kButtonTop - TInfo::kTextY) / lineHeight));
+  for (;;) {
+    std::string message = between[0];
+    for (std::size_t i = 0; i < values.size(); ++i) message += values[i].shown() + between[i + 1];
+    const auto laid = layoutText(message, 0, 0, TInfo::kTextWidth, 0, messageWidth, lineHeight);
+    const bool fits =
+        laid.size() <= lines && std::all_of(laid.begin(), laid.end(), [](const TextLine& l) {
+          return messageWidth(l.text) <= TInfo::kTextWidth;
+        });
+    // The widest value that can give room gives it.
+    MessageValue* widest = nullptr;
+    int widestWidth = -1;
+    for (auto& v : values) {
+      const int w = messageWidth(v.shown());
+      if (v.canShrink() && w > widestWidth) {
+        widest = &v;
+        widestWidth = w;
+      }
+    }
+    if (fits || !widest) return message;
+    widest->shrink();
+  }
+}
+
+std::string messagePath(const std::string& path) { return fitMessage(pathValue(path)); }
+
+std::string heldReason(const std::string& path) {
+  switch (plat::fileType(path)) {
+    case plat::kFolder:
+      return profileMessage("powodFolder");
+    case plat::kFile:
+      return profileMessage("powodZablokowany");
+    default:
+      return profileMessage("powodNiePlik");
+  }
 }
 
 std::string saveFailedMessage(const TProfile* profile) {
@@ -248,7 +358,7 @@ void tick(int tickLoadScreen) {
 std::string keptCopyText(const std::string& kept) {
   return kept.empty() ? loadMessageText("odczytBezKopii")
                       : loadMessageFill(loadMessageText("odczytKopia"),
-                                        {kept, messagePath(profilesFolder())});
+                                        {nameValue(kept), pathValue(profilesFolder())});
 }
 
 // The scene's entities once a load has let the game before it go. A load that cannot
@@ -411,9 +521,10 @@ std::string TProfile::readGame(const std::string& file, std::string& bytes, int 
   }
   if (readErrors || s.in.losses() > 0) keepLossyLoad(s, bytes, readErrors, kind == "pelny");
   else if (bladOdczytu == kUnopenable)
-    loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
+    loadMessage = fitMessage(loadMessageFill(loadMessageText("bladOdczytu"), {nameValue(name)}));
   else if (bladOdczytu == kUnreadable)
-    loadMessage = loadMessageFill(loadMessageText("odczytZablokowany"), {name, fileName});
+    loadMessage = fitMessage(loadMessageFill(loadMessageText("odczytZablokowany"),
+                                             {nameValue(name), nameValue(fileName)}));
   return result;
 }
 
@@ -424,13 +535,14 @@ void TProfile::keepLossyLoad(const LoadState& s, const std::string& bytes, bool 
   const std::string kept = saveio::keepCopy(file, bytes);
   std::string what;
   if (!game)
-    what = loadMessageFill(loadMessageText("odczytBezGry"), {name});
+    what = loadMessageFill(loadMessageText("odczytBezGry"), {nameValue(name)});
   else if (s.poniesRead < s.poniesSaved)
-    what = loadMessageFill(loadMessageText("odczytKucyki"),
-                           {name, std::to_string(s.poniesRead), std::to_string(s.poniesSaved)});
+    what = loadMessageFill(
+        loadMessageText("odczytKucyki"),
+        {nameValue(name), std::to_string(s.poniesRead), std::to_string(s.poniesSaved)});
   else
-    what = loadMessageFill(loadMessageText("odczytCzesc"), {name});
-  loadMessage = what + keptCopyText(kept);
+    what = loadMessageFill(loadMessageText("odczytCzesc"), {nameValue(name)});
+  loadMessage = fitMessage(what + keptCopyText(kept));
   plat::print(kept.empty() ? "Not read whole, and no copy kept: " + file
                            : "Not read whole, kept as " + kept + ": " + file);
 }
@@ -440,8 +552,9 @@ void TProfile::keepFailedLoad(const std::string& bytes, const std::string& reaso
   const std::string file = path();
   // A file whose bytes never came into memory stays as it is, and so whole.
   const std::string kept = bytes.empty() ? std::string() : saveio::keepCopy(file, bytes);
-  loadMessage = loadMessageFill(loadMessageText("odczytPrzerwany"), {name, fileName, reason}) +
-                keptCopyText(kept);
+  loadMessage = fitMessage(loadMessageFill(loadMessageText("odczytPrzerwany"),
+                                           {nameValue(name), nameValue(fileName), reason}) +
+                           keptCopyText(kept));
   plat::print(file + ": the load could not finish (" + reason + "); no game is loaded, " +
               (kept.empty() ? std::string("no copy kept") : "kept as " + kept));
 }

@@ -289,22 +289,40 @@ TEST(FsTest, FileHoldsComparesTheBytesOfARegularFileOnly) {
     EXPECT_EQ(plat::fileHolds(dir.file(c.name), c.bytes), c.holds) << c.name << " " << c.bytes.size();
 }
 
+// Only nothing at all and a file the process can read, also through a link, may be
+// replaced. Runs in a child process, so a look that waits on the FIFO fails instead of
+// stalling.
 TEST(FsTest, UnreadableAtNamesWhatAWriterMustLeaveAlone) {
   TempDir dir;
   writeFile(dir.file("file"), "x");
   writeFile(dir.file("locked"), "x");
   ASSERT_EQ(chmod(dir.file("locked").c_str(), 0), 0);
   ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0700), 0);
-  ASSERT_EQ(symlink(dir.file("locked").c_str(), dir.file("link").c_str()), 0);
   ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
-  EXPECT_FALSE(plat::unreadableAt(dir.file("none")));
-  EXPECT_FALSE(plat::unreadableAt(dir.file("file")));
-  EXPECT_TRUE(plat::unreadableAt(dir.file("folder")));
-  // A link or a FIFO is replaced by a save, not written through.
-  EXPECT_FALSE(plat::unreadableAt(dir.file("link")));
-  EXPECT_FALSE(plat::unreadableAt(dir.file("fifo")));
+  const std::pair<const char*, std::string> links[] = {
+      {"link", dir.file("file")},           {"link-locked", dir.file("locked")},
+      {"link-none", dir.file("none")},      {"link-fifo", dir.file("fifo")},
+      {"link-folder", dir.file("folder")},  {"link-device", "/dev/null"},
+      {"link-loop", dir.file("link-loop")},
+  };
+  for (const auto& [name, target] : links)
+    ASSERT_EQ(symlink(target.c_str(), dir.file(name).c_str()), 0) << name;
   // Root reads every file.
-  EXPECT_EQ(plat::unreadableAt(dir.file("locked")), geteuid() != 0);
+  const bool locked = geteuid() != 0;
+  const std::pair<const char*, bool> cases[] = {
+      {"none", false},         {"file", false},       {"link", false},       {"locked", locked},
+      {"link-locked", locked}, {"folder", true},      {"fifo", true},        {"link-none", true},
+      {"link-fifo", true},     {"link-folder", true}, {"link-device", true}, {"link-loop", true},
+  };
+  const auto child = testutil::runInChild([&] {
+    std::string got;
+    for (const auto& [name, held] : cases)
+      if (plat::unreadableAt(dir.file(name)) != held) got += std::string(name) + " ";
+    std::fputs(got.c_str(), stderr);
+    return 0;
+  });
+  ASSERT_FALSE(child.hung);
+  EXPECT_EQ(child.err, "");
 }
 
 TEST(FsTest, TemporaryTargetKnowsEveryFormAndNothingElse) {

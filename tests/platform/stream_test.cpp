@@ -1,6 +1,7 @@
 #include "platform/stream.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -130,6 +132,30 @@ TEST(FileBytesTest, FilesThatCannotBeReadWholeGiveNothing) {
   EXPECT_TRUE(out.empty());
   ASSERT_TRUE(plat::readFileBytes(dir.file("ten"), out, 10));
   EXPECT_EQ(out, "0123456789");
+}
+
+// Nothing but a regular file is opened: a FIFO with no writer, a device and a link to
+// either give nothing at once, where opening the FIFO would wait. Runs in a child process,
+// so a read that waits fails instead of stalling.
+TEST(FileBytesTest, WhatIsNoFileIsNeitherReadNorWaitedOn) {
+  testutil::TempDir dir;
+  testutil::writeFile(dir.file("file"), "bytes");
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink(dir.file("fifo").c_str(), dir.file("to-fifo").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", dir.file("to-device").c_str()), 0);
+  ASSERT_EQ(symlink(dir.file("file").c_str(), dir.file("to-file").c_str()), 0);
+  const auto child = testutil::runInChild([&dir] {
+    std::string got;
+    for (const char* name : {"fifo", "to-fifo", "to-device", "to-file"}) {
+      std::string out = "stale";
+      got += plat::readFileBytes(dir.file(name), out) ? out : "-";
+      got += " ";
+    }
+    std::fputs(got.c_str(), stderr);
+    return 0;
+  });
+  ASSERT_FALSE(child.hung);
+  EXPECT_EQ(child.err, "- - - bytes ");
 }
 
 // Files under /proc report a size of 0 and still have bytes.

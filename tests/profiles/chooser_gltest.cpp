@@ -1,11 +1,14 @@
 // The chooser and the name window driven frame by frame over a temporary per-user folder.
+#include <filesystem>
 #include <new>
 
 #include "foundation/text/fonts.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/window_fixture.h"
+#include "platform/draw2d.h"
 #include "platform/font.h"
+#include "platform/textfile.h"
 #include "profiles/nazwa_profilu.h"
 #include "profiles/profile_manager.h"
 #include "profiles/save_blocks.h"
@@ -208,6 +211,108 @@ TEST_F(ChooserTest, RenameActsOnTheProfileChosenAtThePress) {
   EXPECT_EQ(TProfileManager::listaProfili.back()->name, "P3");
 }
 
+// Whatever an index holds, each row the chooser shows is one of its saves and a click on it
+// chooses that save: a row without a name, or with one that draws nothing or is too narrow
+// or too wide for the panel, answers a click in its middle and a little right of it, in
+// the game's own font.
+TEST_F(ChooserTest, AClickOnEveryRowOfADamagedIndexChoosesThatRowsSave) {
+  const auto oldFont = fontTytulDuzy;
+  fontTytulDuzy = plat::loadImageFont(std::string(GAME_BUILD_DIR) + "/gfx/fonts/aklatan.ttf", 30,
+                                      plat::kFontSmooth);
+  ASSERT_TRUE(fontTytulDuzy);
+  const std::string wide(300, 'W');
+  const std::string longFile = std::string(300, 'a') + ".prof";
+  struct Case {
+    const char* what;
+    std::string entries;
+    std::vector<std::string> saves;
+    std::vector<std::string> rows;  // each row's save, top down
+  } cases[] = {
+      {"an empty name",
+       "profil1=\"Ann.prof\",\"\"\nprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann.prof", "Bob.prof"}},
+      {"a file name alone",
+       "profil1=\"Ann.prof\"\nprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann.prof", "Bob.prof"}},
+      {"names of blanks",
+       "profil1=\"Ann.prof\",\"   \"\nprofil2=\"Bob.prof\",\"\u3000\u200B\"\n"
+       "profil3=\"Cid.prof\",\"Cid\"\n",
+       {"Ann.prof", "Bob.prof", "Cid.prof"},
+       {"Ann.prof", "Bob.prof", "Cid.prof"}},
+      {"a name of marks that draw nothing on their own",
+       "profil1=\"Ann.prof\",\"\u0301\u0301\"\nprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann.prof", "Bob.prof"}},
+      {"names one narrow character wide",
+       "profil1=\"Ann.prof\",\"'\"\nprofil2=\"Bob.prof\",\".\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann.prof", "Bob.prof"}},
+      {"a name wider than the panel",
+       "profil1=\"Ann.prof\",\"" + wide + "\"\nprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann.prof", "Bob.prof"}},
+      {"a file name longer than any file system allows",
+       "profil1=\"" + longFile + "\",\"Long\"\nprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Bob.prof"},
+       {"Long.prof", "Bob.prof"}},
+      {"an index read with errors",
+       "profil1=\"Ann.prof\",\"\"\n@@@\nprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann.prof", "Bob.prof"}},
+      {"saves no entry names",
+       "profil1=\"Bob.prof\",\"\"\n",
+       {"Ann.prof", "Bob.prof", "\u200B.prof"},
+       {"Bob.prof", "Ann.prof", "\u200B.prof"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    for (const auto& f : c.saves)
+      testutil::writeFile(myDocsFolder + "/profiles/" + f, "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+    testutil::writeFile(TProfileManager::indexPath(),
+                        plat::encodeText("profile{\nilosc=9\nwybrany=0\n" + c.entries + "}\n"));
+    TProfileManager::listaProfili.clear();
+    chooser->setup();
+    ASSERT_EQ(TProfileManager::listaProfili.size(), c.rows.size());
+    frames = 0;
+    script.clear();
+    // Each row in its middle, then each a little right of it: every click moves the choice.
+    std::vector<std::string> chosen;
+    int frame = 5;
+    for (const int x : {400, 420}) {
+      for (int r = 0; r < static_cast<int>(c.rows.size()); ++r) {
+        clickAt(frame, x, rowY(r));
+        at(frame + 2, [this, &chosen] {
+          const auto p = chooser->getPro();
+          chosen.push_back(p ? p->fileName : "none");
+        });
+        frame += 3;
+      }
+    }
+    keyAt(frame, 27);
+    // Every row's text stands between the scroll bar and the panel's right edge.
+    std::vector<plat::DrawRecord> rowTexts;
+    plat::setDrawRecorder([&rowTexts](const plat::DrawRecord& d) {
+      if (d.kind == plat::DrawRecord::kText && d.y >= 120 && d.y < 380) rowTexts.push_back(d);
+    });
+    ASSERT_NO_THROW(chooser->start(""));
+    plat::setDrawRecorder({});
+    std::vector<std::string> want = c.rows;
+    want.insert(want.end(), c.rows.begin(), c.rows.end());
+    EXPECT_EQ(chosen, want);
+    ASSERT_FALSE(rowTexts.empty());
+    for (const auto& d : rowTexts) {
+      EXPECT_GE(d.x, 220) << d.text;
+      EXPECT_LE(d.x + plat::textWidth(fontTytulDuzy.get(), d.text), 580) << d.text;
+      EXPECT_GT(plat::textWidth(fontTytulDuzy.get(), d.text), 0) << d.text;
+    }
+  }
+  fontTytulDuzy = oldFont;
+}
+
 class NameWindowTest : public ChooserTest {
  protected:
   std::string run(const std::string& current, int mustEnter) {
@@ -237,14 +342,20 @@ TEST_F(NameWindowTest, Typing) {
   }
 }
 
+// Nor on a name that shows nothing: blanks, or characters that draw nothing.
 TEST_F(NameWindowTest, OkOnAnEmptyNameDoesNothing) {
-  typeAt(2, U"\r");
-  clickAt(6, 503 + 5, 324 + 5);
-  typeAt(12, U"Q\r");
-  std::string got;
-  ASSERT_NO_THROW(got = run("", 0));
-  EXPECT_EQ(got, "Q");
-  EXPECT_GT(frames, 12);
+  for (const std::u32string blank : {U"", U"  ", U"\u3000\u200B"}) {
+    SCOPED_TRACE(blank.size());
+    frames = 0;
+    script.clear();
+    typeAt(2, blank + U"\r");
+    clickAt(6, 503 + 5, 324 + 5);
+    typeAt(12, U"\b\bQ\r");
+    std::string got;
+    ASSERT_NO_THROW(got = run("", 0));
+    EXPECT_EQ(got, "Q");
+    EXPECT_GT(frames, 12);
+  }
 }
 
 TEST_F(NameWindowTest, AMustEnterWindowHasNoCancel) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -136,6 +138,30 @@ TEST_F(ProfileIndexTest, DeletingRemovesOnlyAFileNoOtherEntryUses) {
   EXPECT_EQ(names(), std::vector<std::string>{"Ann=Ann.prof"});
 }
 
+// A save's file, or a link in its place, goes with its profile; what is no save (a FIFO, a
+// folder) stays where it stands.
+TEST_F(ProfileIndexTest, DeletingLeavesWhatIsNoSaveAtItsName) {
+  testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  testutil::writeFile(home.file("elsewhere.prof"), "kept");
+  ASSERT_EQ(symlink(home.file("elsewhere.prof").c_str(), saveFile("Bob.prof").c_str()), 0);
+  ASSERT_EQ(mkfifo(saveFile("Cid.prof").c_str(), 0600), 0);
+  ASSERT_TRUE(plat::createDirs(saveFile("Dee.prof")));
+  writeIndex(
+      "\tilosc=4\n\twybrany=0\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"Bob.prof\",\"Bob\"\n"
+      "\tprofil3=\"Cid.prof\",\"Cid\"\n\tprofil4=\"Dee.prof\",\"Dee\"\n");
+  manager->wczytajProfile();
+  for (int i = 0; i < 4; ++i) {
+    manager->wybrany = 1;
+    manager->usunProfil();
+  }
+  EXPECT_TRUE(names().empty());
+  EXPECT_EQ(plat::entryType(saveFile("Ann.prof")), plat::kNoFile);
+  EXPECT_EQ(plat::entryType(saveFile("Bob.prof")), plat::kNoFile);
+  EXPECT_EQ(testutil::readFile(home.file("elsewhere.prof")), "kept");
+  EXPECT_EQ(plat::entryType(saveFile("Cid.prof")), plat::kOtherFile);
+  EXPECT_EQ(plat::entryType(saveFile("Dee.prof")), plat::kFolder);
+}
+
 TEST_F(ProfileIndexTest, NamesBecomeSafeUniqueFileNames) {
   struct Case {
     const char* name;
@@ -147,8 +173,12 @@ TEST_F(ProfileIndexTest, NamesBecomeSafeUniqueFileNames) {
       {"a/b", "a_b.prof"},
       {"..", "__.prof"},
       {"Ala\"B\\", "Ala_B_.prof"},
-      {"\xC5\x81" "ania", "\xC5\x81" "ania.prof"},
+      {"\xC5\x81"
+       "ania",
+       "\xC5\x81"
+       "ania.prof"},
       {"", "profile.prof"},
+      {"  ", "profile-2.prof"},
       {"Mr. Pony-1_x", "Mr_ Pony-1_x.prof"},
   };
   for (const auto& c : cases) {
@@ -158,6 +188,10 @@ TEST_F(ProfileIndexTest, NamesBecomeSafeUniqueFileNames) {
     EXPECT_EQ(TProfileManager::listaProfili.back()->name, c.name);
     EXPECT_EQ(plat::fileType(saveFile(c.file)), plat::kFile);
   }
+  // A long name gives a save name that a file system takes, with room for a copy's ending.
+  manager->dodajProfil(std::string(300, 'W'));
+  EXPECT_EQ(TProfileManager::listaProfili.back()->fileName, std::string(100, 'W') + ".prof");
+  EXPECT_EQ(plat::fileType(saveFile(std::string(100, 'W') + ".prof")), plat::kFile);
   // Display names with quotes and backslashes come back from the index as typed.
   TProfileManager::listaProfili.clear();
   manager->wczytajProfile();
@@ -202,6 +236,24 @@ TEST_F(ProfileIndexTest, DamagedIndexes) {
     EXPECT_EQ(manager->wybrany, c.wybrany);
     EXPECT_EQ(manager->actProfile != nullptr, c.wybrany != 0);
   }
+}
+
+// A link to a file that the game can read is an index like any other: read as it stands,
+// with nothing kept aside and nothing told.
+TEST_F(ProfileIndexTest, AnIndexLinkedToAFileIsReadAsItStands) {
+  testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  const std::string elsewhere = home.file("my-profiles.tsc");
+  const std::string body =
+      "profile{\n\tilosc=1\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"Annie\"\n}\n";
+  testutil::writeFile(elsewhere, body);
+  ASSERT_EQ(symlink(elsewhere.c_str(), TProfileManager::indexPath().c_str()), 0);
+  manager->wczytajProfile();
+  EXPECT_EQ(names(), std::vector<std::string>{"Annie=Ann.prof"});
+  EXPECT_EQ(manager->wybrany, 1);
+  EXPECT_EQ(plat::entryType(TProfileManager::indexPath()), plat::kLink);
+  EXPECT_EQ(testutil::readFile(elsewhere), body);
+  EXPECT_TRUE(saveio::keptCopies(TProfileManager::indexPath()).empty());
+  EXPECT_TRUE(manager->messages.empty());
 }
 
 TEST_F(ProfileIndexTest, AnUnreadableIndexIsKeptAsideAndTheListMadeFromTheSaves) {
@@ -290,9 +342,33 @@ TEST_F(ProfileIndexTest, EverySaveOnDiskStaysInTheChooserOfAPartlyDamagedIndex) 
        {"Ann=Ann.prof", "Bob=Bob-2.prof", "Bobby=Bob.prof"},
        0,
        true},
+      // A row without a name could be neither seen nor clicked: it shows its save's name.
+      {"entries without a name",
+       "\tilosc=3\n\twybrany=2\n\tprofil1=\"Ann.prof\",\"\"\n\tprofil2=\"Bob.prof\"\n"
+       "\tprofil3=\"Cid.prof\",\"Cid\"\n",
+       {"Ann.prof", "Bob.prof", "Cid.prof"},
+       {"Ann=Ann.prof", "Bob=Bob.prof", "Cid=Cid.prof"},
+       2,
+       true},
+      {"names that show nothing",
+       "\tilosc=2\n\twybrany=1\n\tprofil1=\"Ann.prof\",\"  \t \"\n"
+       "\tprofil2=\"Bob.prof\",\"\xA0\xAD\"\n",
+       {"Ann.prof", "Bob.prof"},
+       {"Ann=Ann.prof", "Bob=Bob.prof"},
+       1,
+       true},
+      // No file system holds such a name: the profile could never be saved.
+      {"a file name longer than any file system allows",
+       "\tilosc=2\n\twybrany=1\n\tprofil1=\"" + std::string(300, 'a') +
+           ".prof\",\"Long\"\n\tprofil2=\"Bob.prof\",\"Bob\"\n",
+       {"Bob.prof"},
+       {"Long=Long.prof", "Bob=Bob.prof"},
+       1,
+       true},
       // A file system that ignores case may have written the ending in capitals.
       {"a damaged index beside a save ending in capitals",
-       "\tilosc=2\n\twybrany=2\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"Bo.PROF\",\"Bo's farm\"\n"
+       "\tilosc=2\n\twybrany=2\n\tprofil1=\"Ann.prof\",\"Ann\"\n\tprofil2=\"Bo.PROF\",\"Bo's "
+       "farm\"\n"
        "@@@\n",
        {"Ann.prof", "Bo.PROF"},
        {"Ann=Ann.prof", "Bo's farm=Bo.PROF"},

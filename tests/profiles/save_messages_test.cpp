@@ -1,10 +1,17 @@
 // What the player reads when a save is refused or a load loses part of a game: why, and
 // which file or folder, with the home folder shown as "~".
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <new>
 
+#include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
+#include "foundation/text/text_draw.h"
+#include "foundation/windows/info.h"
+#include "platform/font.h"
 #include "platform/fs.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
@@ -50,7 +57,14 @@ TEST_F(SaveMessagesTest, ARefusedSaveSaysWhyAndNamesTheFile) {
          ASSERT_TRUE(plat::createDirs(saveFile("Ann.prof") + "/inside"));
        },
        "The game could not be saved to " + file +
-           ": a file stands there that the game cannot read, so it is left as it is."},
+           ": a folder stands there, so it is left as it is."},
+      {"a FIFO at the save's name",
+       [this] {
+         plat::deleteFile(saveFile("Ann.prof"));
+         ASSERT_EQ(mkfifo(saveFile("Ann.prof").c_str(), 0600), 0);
+       },
+       "The game could not be saved to " + file +
+           ": something that is not a file stands there, so it is left as it is."},
       {"no per-user folder", [] { myDocsFolder.clear(); },
        "The game could not be saved: the system gives no home folder to keep saved games in."},
   };
@@ -120,6 +134,133 @@ TEST_F(SaveMessagesTest, TheLossMessageNamesTheCopysFolder) {
             folder + ".");
     EXPECT_EQ(plat::fileType(saveFile("Ann.prof.bad")), plat::kFile);
   }
+}
+
+// Every message about a save or the list of profiles, laid into the message window's column
+// in the game's own font, ends above the OK button and stays inside the column, however
+// long the names and the folders are: a path loses its first folders and a name is cut in
+// the middle, keeping the file's ending and the reason.
+TEST_F(SaveMessagesTest, EveryMessageFitsTheWindowWhateverItsNamesAndPaths) {
+  auto font = plat::loadImageFont(std::string(GAME_BUILD_DIR) + "/gfx/fonts/aklatan.ttf", 18,
+                                  plat::kFontSmooth);
+  ASSERT_TRUE(font);
+  const auto oldFont = fontTytul;
+  fontTytul = font;
+  // Deep down, outside the home folder.
+  setenv("HOME", "/nonexistent-home", 1);
+  myDocsFolder =
+      home.file(std::string(60, 'd') + "/" + std::string(60, 'e') + "/Saddlebrook-Lustrine");
+  // An index may name a profile anything; a folder holds names of up to 255 bytes.
+  const std::string name(200, 'W');
+  const std::string file = std::string(230, 'f') + ".prof";
+  const std::string tooLong = std::string(300, 'a') + ".prof";
+  const auto save = [&](const std::string& fileName) {
+    TProfile p;
+    p.name = name;
+    p.fileName = fileName;
+    EXPECT_EQ(p.SaveProfile("niePelny", ""), -1);
+    return p.saveMessage;
+  };
+  const auto load = [&] {
+    TProfile p;
+    p.name = name;
+    p.fileName = file;
+    p.LoadProfile(0, 0, 0);
+    return p.loadMessage;
+  };
+  const auto indexWrite = [&] {
+    manager->messages.clear();
+    manager->dodajProfil("Ann");
+    return manager->messages.empty() ? std::string() : manager->messages.back();
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> told;
+    std::string holds;  // the end of what the message tells
+  } cases[] = {
+      {"a save name no file system takes", [&] { return save(tooLong); },
+       "a.prof: File name too long."},
+      {"a full disk",
+       [&] {
+         testutil::SaveFault full(saveFile(file));
+         return save(file);
+       },
+       "f.prof: No space left on device."},
+      {"a folder at the save's name",
+       [&] {
+         EXPECT_TRUE(plat::createDirs(saveFile(file)));
+         return save(file);
+       },
+       "a folder stands there, so it is left as it is."},
+      {"a FIFO at the save's name",
+       [&] {
+         EXPECT_EQ(mkfifo(saveFile(file).c_str(), 0600), 0);
+         return save(file);
+       },
+       "something that is not a file stands there, so it is left as it is."},
+      {"a save read in part",
+       [&] {
+         testutil::writeFile(saveFile(file), "Profile{\n}\n");
+         return load();
+       },
+       "profiles."},
+      {"a missing save", load, "W: the saved game could not be opened."},
+      {"a folder at a loaded save's name",
+       [&] {
+         EXPECT_TRUE(plat::createDirs(saveFile(file)));
+         return load();
+       },
+       "until the game may read the file."},
+      {"a load that runs out of memory",
+       [&] {
+         testutil::writeFile(saveFile(file), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+         const auto steps = saveSteps();
+         saveSteps().setup3d = [] { throw std::bad_alloc(); };
+         const std::string told = load();
+         saveSteps() = steps;
+         return told;
+       },
+       "profiles."},
+      {"an index that cannot be written",
+       [&] {
+         testutil::SaveFault full(TProfileManager::indexPath());
+         return indexWrite();
+       },
+       "tsc: No space left on device."},
+      {"a FIFO at the index's name once the game runs",
+       [&] {
+         EXPECT_EQ(mkfifo(TProfileManager::indexPath().c_str(), 0600), 0);
+         return indexWrite();
+       },
+       "something that is not a file stands there, so it is left as it is."},
+      {"an index that cannot be read",
+       [&] {
+         EXPECT_EQ(mkfifo(TProfileManager::indexPath().c_str(), 0600), 0);
+         testutil::writeFile(saveFile("Ann.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+         manager->messages.clear();
+         profiletest::startUpProfiles(*manager);
+         return manager->messages.empty() ? std::string() : manager->messages.front();
+       },
+       "changes to the list are not kept."},
+  };
+  const int lineHeight = plat::textHeight(font.get());
+  const auto measure = [&font](const std::string& s) { return plat::textWidth(font.get(), s); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    TProfileManager::listaProfili.clear();
+    const std::string told = c.told();
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(told.ends_with(c.holds)) << told;
+    EXPECT_EQ(told.find_first_of("%\x01\x02\x03"), std::string::npos) << told;
+    const auto lines =
+        layoutText(told, TInfo::kTextX, TInfo::kTextY, TInfo::kTextWidth, 0, measure, lineHeight);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(int(lines.back().y) + lineHeight, TInfo::kButtonTop) << told;
+    for (const auto& l : lines) EXPECT_LE(measure(l.text), TInfo::kTextWidth) << l.text;
+  }
+  fontTytul = oldFont;
 }
 
 }  // namespace

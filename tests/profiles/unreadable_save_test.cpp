@@ -1,6 +1,6 @@
 // A save that exists but that the game cannot read (its rights, another user's file, a
-// folder at its name) is never written over: the player is told, the profile is not
-// played, and the file keeps its bytes and its rights.
+// folder, a FIFO or a link to a device at its name) is never written over: the player is
+// told, the profile is not played, and what stands there keeps its bytes and its rights.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,15 +72,27 @@ class UnreadableSaveTest : public ProfileTest {
 
   // Each way a file the game cannot read stands at `path`, holding `bytes`: its rights (mode
   // 000, which root reads all the same), another user's file (the game ran once as root, now
-  // the player runs it; only root can make it) and a folder at its name. For each, in a
-  // fresh profiles folder after `prepare`, `attempt` (`onFolder` for the folder) plays as the
-  // game does and tells what went wrong; then what stands at `path` must stand as it stood:
-  // the same file or folder, its rights, its owner and its bytes.
+  // the player runs it; only root can make it), a folder at its name, and what is no file at
+  // all: a FIFO, a link to a device, a link to nothing. For each, in a fresh profiles folder
+  // after `prepare`, `attempt` (`onFolder` for what is no file) plays as the game does and
+  // tells what went wrong; then what stands at `path` must stand as it stood: the same
+  // file, folder, FIFO or link, its rights, its owner and its bytes. Where a FIFO stands the
+  // play runs in a child process, so one that waits on it fails instead of stalling.
   void forEachUnreadable(const std::string& path, const std::string& bytes,
                          const std::function<void()>& prepare,
                          const std::function<std::string()>& attempt,
                          const std::function<std::string()>& onFolder) {
     const bool root = geteuid() == 0;
+    const std::function<std::string()> inChild = [&onFolder] {
+      const auto child = testutil::runInChild([&] {
+        const std::string wrong = onFolder();
+        std::fputs(wrong.c_str(), stderr);
+        return wrong.empty() ? 0 : 1;
+      });
+      return child.hung          ? std::string("waited on what stands there")
+             : child.status == 0 ? std::string()
+                                 : child.err + " (" + std::to_string(child.status) + ")";
+    };
     struct Case {
       const char* what;
       bool runs;
@@ -114,6 +126,12 @@ class UnreadableSaveTest : public ProfileTest {
          0600},
         {"a folder at its name", true, [&] { testutil::writeFile(path + "/inside", bytes); },
          onFolder, 0755},
+        {"a FIFO at its name", true, [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, inChild,
+         0600},
+        {"a link to a device", true, [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+         inChild, 0777},
+        {"a link to nothing", true,
+         [&] { ASSERT_EQ(symlink(home.file("gone").c_str(), path.c_str()), 0); }, inChild, 0777},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
@@ -135,6 +153,8 @@ class UnreadableSaveTest : public ProfileTest {
       EXPECT_EQ(after.st_uid, before.st_uid);
       if (S_ISDIR(after.st_mode)) {
         EXPECT_EQ(testutil::readFile(path + "/inside"), bytes);
+      } else if (!S_ISREG(after.st_mode)) {
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
       } else {
         EXPECT_EQ(after.st_mode & 07777, c.mode);
         ASSERT_EQ(chmod(path.c_str(), 0600), 0);
@@ -179,8 +199,8 @@ TEST_F(UnreadableSaveTest, AnIndexTheGameCannotReadIsToldAndNeverWrittenOver) {
     if (manager->check() != TProfileManager::kChooserRan) wrong += "no chooser; ";
     modal::frameHook = nullptr;
     const std::string told = "The list of profiles " + messagePath(index) +
-                             " cannot be read, so it is left as it is. The saved games beside it "
-                             "are listed; changes to the list are not kept.";
+                             " cannot be read and is left as it is. Your saved games are listed, "
+                             "but changes to the list are not kept.";
     if (manager->messages != std::vector<std::string>{told}) wrong += "not told at start-up; ";
     manager->messages.clear();
     if (manager->dodajProfil("Bob") != 2) wrong += "not added; ";

@@ -83,6 +83,27 @@ std::string skrocTekst(const std::string& text, int width) {
   return skrocTekst(text, width, currentWidth);
 }
 
+std::string cutMiddle(const std::string& text, int width, const TextMeasure& measure) {
+  if (measure(text) <= width) return text;
+  const std::u32string chars = plat::utf8Decode(text);
+  std::size_t head = 0, tail = 0;
+  const auto joined = [&](std::size_t h, std::size_t t) {
+    std::string s;
+    for (std::size_t i = 0; i < h; ++i) plat::utf8Append(s, chars[i]);
+    s += "...";
+    for (std::size_t i = chars.size() - t; i < chars.size(); ++i) plat::utf8Append(s, chars[i]);
+    return s;
+  };
+  // A character from the start and one from the end in turn, while they fit.
+  for (bool front = true; head + tail < chars.size(); front = !front) {
+    const std::size_t h = head + (front ? 1 : 0), t = tail + (front ? 0 : 1);
+    if (measure(joined(h, t)) > width) break;
+    head = h;
+    tail = t;
+  }
+  return joined(head, tail);
+}
+
 std::string breakablePath(const std::string& path, int width, const TextMeasure& measure) {
   if (measure(path + " ") <= width) return path;
   std::string out, piece;

@@ -30,6 +30,9 @@ std::vector<TextLine> layoutText(const std::string& text, int x, int y, int widt
 std::vector<TextLine> layoutScaledText(const std::string& text, float x, float y, int width,
                                        float scale, const TextMeasure& measure, int lineHeight);
 std::string skrocTekst(const std::string& text, int width, const TextMeasure& measure);
+// The text, or its start and its end with "..." between them, no wider than `width`: a
+// file name keeps its ending.
+std::string cutMiddle(const std::string& text, int width, const TextMeasure& measure);
 // A path as words that wyswietlTekst, which never splits a word, can lay into `width`: a
 // blank after a '/' wherever the path must go on in the next line. Each piece is as long
 // as a line allows, so no two share a line and no blank shows. A path that fits, or a

@@ -34,7 +34,7 @@ void infoShowButton(TMenu& menu, int id, int shown) {
 void drawWindow(TPanel* panel, const std::string& text, TMenu* menu) {
   if (panel) panel->draw();
   plat::setImageFont(fontTytul);
-  wyswietlTekst(text, 205, 240, 400, 0);
+  wyswietlTekst(text, TInfo::kTextX, TInfo::kTextY, TInfo::kTextWidth, 0);
   if (menu) menu->Draw(1);
 }
 
@@ -50,7 +50,7 @@ TInfo::TInfo() : but(std::make_shared<TMenu>()) {}
 int TInfo::setup() {
   panelix = stworzPanel(0, 0, 400, 200, 1, 1, 1, 0);
   but = std::make_shared<TMenu>();
-  but->AddItem(twoFrameButton(1, kOkImage, 190, 355));
+  but->AddItem(twoFrameButton(1, kOkImage, 190, kButtonTop));
   infoShowButton(*but, 1, 1);
   return 0;
 }
@@ -95,8 +95,8 @@ TInfoYesOrNo::TInfoYesOrNo() : but(std::make_shared<TMenu>()) {}
 int TInfoYesOrNo::setup() {
   panelix = stworzPanel(0, 0, 400, 200, 1, 1, 1, 0);
   but = std::make_shared<TMenu>();
-  but->AddItem(twoFrameButton(1, kOkImage, 555, 355));
-  but->AddItem(twoFrameButton(2, kCancelImage, 495, 355));
+  but->AddItem(twoFrameButton(1, kOkImage, 555, TInfo::kButtonTop));
+  but->AddItem(twoFrameButton(2, kCancelImage, 495, TInfo::kButtonTop));
   infoShowButton(*but, 1, 1);
   return 0;
 }

@@ -11,6 +11,10 @@ class TMenu;
 
 class TInfo {
  public:
+  // Where a message's text is laid: wrapped into a column from its top left corner, and it
+  // must end above the buttons.
+  static constexpr int kTextX = 205, kTextY = 240, kTextWidth = 400, kButtonTop = 355;
+
   // The pony the message is about; kept, not drawn.
   std::shared_ptr<TKucyk> kucyk;
   std::shared_ptr<TPanel> panelix;

@@ -98,6 +98,26 @@ TEST(WrapTest, APathBreaksAfterItsSlashesWhereTheColumnEnds) {
   }
 }
 
+// A name too wide for its room keeps its start and its end, whole characters, no wider
+// than the room; one that fits stays as it is.
+TEST(WrapTest, CutMiddleKeepsBothEndsWithinTheWidth) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* cut;
+  } cases[] = {
+      {"Ann.prof", 80, "Ann.prof"},
+      {"abcdefghij.prof", 100, "abcd...rof"},
+      {"abcdefghij.prof", 110, "abcd...prof"},
+      {"\xC5\x81\xC5\x81\xC5\x81\xC5\x81\xC5\x81\xC5\x81", 50, "\xC5\x81...\xC5\x81"},
+      {"abcdef", 20, "..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(cutMiddle(c.text, c.width, tenEach), c.cut);
+  }
+}
+
 TEST(WrapTest, ScaledBreaksOnTheZoomedWidth) {
   // Scale 2, width 200: a line may hold 100 unscaled pixels.
   expectLines(layoutScaledText("abcd efghi jklmn", 1.5f, 2, 200, 2, tenEach, kLine),
