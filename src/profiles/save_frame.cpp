@@ -414,6 +414,7 @@ std::string TProfile::readGame(const std::string& file, std::string& bytes, int 
     loadMessage = loadMessageFill(loadMessageText("bladOdczytu"), {name});
   else if (bladOdczytu == kUnreadable)
     loadMessage = loadMessageFill(loadMessageText("odczytZablokowany"), {name, fileName});
+  s.in.finish();
   return result;
 }
 
