@@ -68,7 +68,7 @@ int TWyscigi::setup3d() {
 }
 
 int TWyscigi::wczytajElementy() {
-  const catalogues::Source src(CreateTSCFile(), "dane/lang/" + lang + "/belki.tsc");
+  catalogues::Source src(CreateTSCFile(), "dane/lang/" + lang + "/belki.tsc");
   // A kind missing from the file is one of id 0 without pictures.
   const int n = src.records("belki", "ilosc");
   for (int i = 1; i <= n; ++i) {
@@ -91,6 +91,7 @@ int TWyscigi::wczytajElementy() {
     catalogues::setHandle(k->belka, hxb, hyb);
     listaBelek.push_back(k);
   }
+  src.finish();
   return 0;
 }
 

@@ -89,9 +89,10 @@ int keyListLength(const TSCFilePtr& file, const std::string& path, const std::st
   });
 }
 
-EntryLines::~EntryLines() {
-  if (hidden_ > 0)
-    plat::print(path_ + ": " + std::to_string(hidden_) + " more line" + (hidden_ == 1 ? "" : "s") +
+void EntryLines::finish() {
+  const int hidden = std::exchange(hidden_, 0);
+  if (hidden > 0)
+    plat::print(path_ + ": " + std::to_string(hidden) + " more line" + (hidden == 1 ? "" : "s") +
                 " like these not shown");
 }
 

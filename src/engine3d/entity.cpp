@@ -66,9 +66,13 @@ void TEntity::FreeEntity() {
     link = {};
   }
   DetachFromParent();
-  const EntityList children = child_list;  // children unlink themselves as they go
-  for (const auto& c : children) c->FreeEntity();
-  child_list.clear();
+  // Each child unlinks itself as it goes. No copy of the list: freeing takes no memory, so
+  // a load that ran out of it can still take its models away.
+  while (!child_list.empty()) {
+    const TEntityPtr child = child_list.front();
+    child->FreeEntity();
+    if (!child_list.empty() && child_list.front() == child) child_list.pop_front();
+  }
   OnFreed();
 }
 

@@ -75,8 +75,14 @@ class TProfile {
                        const std::function<void()>& gameGone);
   // Keeps the file's bytes as a copy and words loadMessage.
   void keepLossyLoad(const LoadState& s, const std::string& bytes, bool readErrors, bool game);
-  // The same for a load that could not finish, for the reason given.
-  void keepFailedLoad(const std::string& bytes, const std::string& reason);
+  // The same for a load that could not finish: the reason is the text under `reasonKey`, or
+  // else `what`. Where even that finds no memory, the message is `noMemoryLeft`, worded
+  // before the load.
+  void keepFailedLoad(const std::string& bytes, const char* reasonKey, const char* what,
+                      std::string& noMemoryLeft) noexcept;
+  // The closing steps of every load: the stamp, the notice fading out, the saved place, the
+  // farm's first frame.
+  void endLoad(const std::string& result, int showNotice, int start);
 };
 
 // The per-user folder's "profiles" folder.

@@ -68,6 +68,9 @@ struct SaveSteps {
   // Runs after each pony a load makes, with the number made so far; tests make a load
   // fail there.
   std::function<void(int made)> ponyMade;
+  // Runs once a load that could not finish has let go of all it made, before anything is
+  // made again; tests that run out of memory get it back there.
+  std::function<void()> halfLoadGone;
 };
 
 // The game's own steps.

@@ -1,8 +1,10 @@
 // The frame of every save and load: the kind, the order of the blocks, the saved place,
 // the write-out and the closing steps.
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine3d/entity.h"
@@ -370,18 +372,32 @@ class SceneBeforeLoad {
     for (const auto& e : TEntity::entity_list) had_.insert(e);
     taken_ = true;
   }
-  // Back to a new empty farm: no pony, no farm object, no entity of the half-made game.
-  void dropHalfLoad() const {
-    resetGame(Reset::Game);
-    for (TEntityPtr made = firstMade(); made; made = firstMade()) FreeEntity(made);
-    nowaFarma();
-    // Its camera and light, unless even they cannot be made: the next load tries again.
+  // No pony, no farm object, no entity of the half-made game. Letting go needs no memory:
+  // after a load that ran out of it, what the half-made game held may be all there is.
+  void dropHalfLoad() const noexcept {
     try {
+      resetGame(Reset::Game);
+    } catch (...) {
+    }
+    try {
+      for (TEntityPtr made = firstMade(); made; made = firstMade()) FreeEntity(made);
+    } catch (...) {
+    }
+    plat::releaseFreedMemory();
+    try {
+      if (saveSteps().halfLoadGone) saveSteps().halfLoadGone();
+    } catch (...) {
+    }
+  }
+  // A new empty farm in place of the emptied one, with its camera and light. Without the
+  // memory for them the emptied farm stays, or the farm goes without its camera: the next
+  // load makes them again.
+  static void newFarm() noexcept {
+    try {
+      nowaFarma();
       if (saveSteps().setup3d) saveSteps().setup3d();
     } catch (...) {
     }
-    // What the half-made game held goes back to the system: it may be all there was.
-    plat::releaseFreedMemory();
   }
 
  private:
@@ -411,30 +427,58 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   bladOdczytu = kReadWhole;
   loadMessage.clear();
   const std::string file = path();
-  plat::print(file);
+  // What the player is told when not even that can be worded after a load that ran out of
+  // memory: worded now, while there is some.
+  std::string noMemoryLeft =
+      fitMessage(loadMessageFill(loadMessageText("odczytPrzerwany"),
+                                 {nameValue(name), nameValue(fileName), loadMessageText("brakPamieci")}) +
+                 loadMessageText("odczytBezKopii"));
   std::string bytes;
   int start = 0;
   SceneBeforeLoad scene;
+  plat::print(file);
   // Whatever the load throws (no memory for one more pony, a file the game's data lacks),
-  // the game goes on without this profile's game.
-  bool failed = true;
-  std::string failure;
+  // the game goes on without this profile's game. The handlers allocate nothing; the
+  // exception is held for its text.
+  bool noMemory = false;
+  std::exception_ptr error;
+  const char* what = nullptr;
   try {
     result = readGame(file, bytes, tickLoadScreen, start, [&scene] { scene.take(); });
-    failed = false;
+    endLoad(result, showNotice, start);
+    return result;
   } catch (const std::bad_alloc&) {
-    failure = loadMessageText("brakPamieci");
+    noMemory = true;
   } catch (const std::exception& e) {
-    failure = e.what();
+    error = std::current_exception();
+    what = e.what();
   } catch (...) {
   }
-  if (failed) {
-    result.clear();
-    zapis = CreateTSCFile();
-    scene.dropHalfLoad();
-    keepFailedLoad(bytes, failure.empty() ? loadMessageText("bladNieznany") : failure);
-  }
 
+  // Nothing from here on lets an exception out: the half-made game goes first, and with
+  // it the memory it held; then what is made anew may fail again and is left undone.
+  bladOdczytu = kLoadFailed;
+  result.clear();
+  miejsceStartu.clear();
+  zapis.reset();
+  scene.dropHalfLoad();
+  SceneBeforeLoad::newFarm();
+  try {
+    zapis = CreateTSCFile();
+  } catch (...) {
+  }
+  // The reason given: no memory, the error's own text, or an unknown error.
+  const char* reasonKey = noMemory ? "brakPamieci" : what && *what ? nullptr : "bladNieznany";
+  keepFailedLoad(bytes, reasonKey, what, noMemoryLeft);
+  try {
+    endLoad(result, showNotice, start);
+  } catch (...) {
+    if (profileManager) profileManager->fade2 = profileManager->dFade2;
+  }
+  return result;
+}
+
+void TProfile::endLoad(const std::string& result, int showNotice, int start) {
   czasGry = static_cast<float>(minuteStamp());
   if (profileManager) {
     profileManager->fade2 = 1;
@@ -448,7 +492,6 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
     farma->sprawdzVA();
     farma->rysujFarme(1.0f);
   }
-  return result;
 }
 
 std::string TProfile::readGame(const std::string& file, std::string& bytes, int tickLoadScreen,
@@ -525,6 +568,7 @@ std::string TProfile::readGame(const std::string& file, std::string& bytes, int 
   else if (bladOdczytu == kUnreadable)
     loadMessage = fitMessage(loadMessageFill(loadMessageText("odczytZablokowany"),
                                              {nameValue(name), nameValue(fileName)}));
+  s.in.finish();
   return result;
 }
 
@@ -547,14 +591,24 @@ void TProfile::keepLossyLoad(const LoadState& s, const std::string& bytes, bool 
                            : "Not read whole, kept as " + kept + ": " + file);
 }
 
-void TProfile::keepFailedLoad(const std::string& bytes, const std::string& reason) {
-  bladOdczytu = kLoadFailed;
-  const std::string file = path();
-  // A file whose bytes never came into memory stays as it is, and so whole.
-  const std::string kept = bytes.empty() ? std::string() : saveio::keepCopy(file, bytes);
-  loadMessage = fitMessage(loadMessageFill(loadMessageText("odczytPrzerwany"),
-                                           {nameValue(name), nameValue(fileName), reason}) +
-                           keptCopyText(kept));
-  plat::print(file + ": the load could not finish (" + reason + "); no game is loaded, " +
-              (kept.empty() ? std::string("no copy kept") : "kept as " + kept));
+void TProfile::keepFailedLoad(const std::string& bytes, const char* reasonKey, const char* what,
+                              std::string& noMemoryLeft) noexcept {
+  try {
+    const std::string reason = reasonKey ? loadMessageText(reasonKey) : std::string(what);
+    const std::string file = path();
+    // A file whose bytes never came into memory stays as it is, and so whole.
+    const std::string kept = bytes.empty() ? std::string() : saveio::keepCopy(file, bytes);
+    loadMessage = fitMessage(loadMessageFill(loadMessageText("odczytPrzerwany"),
+                                             {nameValue(name), nameValue(fileName), reason}) +
+                             keptCopyText(kept));
+    plat::print(file + ": the load could not finish (" + reason + "); no game is loaded, " +
+                (kept.empty() ? std::string("no copy kept") : "kept as " + kept));
+  } catch (...) {
+    // Still no memory: the words made before the load, which take none.
+    loadMessage = std::move(noMemoryLeft);
+    try {
+      plat::print(loadMessage);
+    } catch (...) {
+    }
+  }
 }

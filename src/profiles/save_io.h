@@ -31,8 +31,6 @@ class Reader {
   // `missingShown`: the missing-key lines this reader prints (INT_MAX for every one).
   Reader(TSCFilePtr file, std::string path, int missingShown = kMissingShown)
       : file_(std::move(file)), path_(std::move(path)), missingShown_(missingShown) {}
-  // Prints the count of the missing-key lines not shown, if any.
-  ~Reader();
   Reader(Reader&& other) noexcept;
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
@@ -59,6 +57,10 @@ class Reader {
   // As missing, printed whatever the load printed before: for an entry of a list, whose
   // lines ListLines caps list by list.
   void missingEntry(const std::string& group, const std::string& key, bool lost);
+  // Once the load is read: the counts of the missing-key lines not shown and of the lists
+  // cut quietly, if any. A load that stops on an exception prints neither.
+  void finish();
+
   // True when the key stands in the file; prints nothing.
   bool has(const std::string& group, const std::string& key) const;
   // True when some key stands directly in the group; prints nothing.

@@ -1,7 +1,7 @@
 // Lists of a saved game as the readers take them back. A reader reads on past an entry
 // missing from a counted list, so the entries after a gap are kept. The lines about the
 // entries of one list (missing, naming nothing the game knows) are capped: the first
-// kShown are printed and one more line counts the rest when the list is done. A list's
+// kShown are printed and one more line counts the rest when the list is done (finish). A list's
 // missing entries do not count against the load's own cap on missing-key lines.
 #pragma once
 #include <functional>
@@ -21,7 +21,6 @@ class ListLines {
   // The count line names `group`, the list's own group. A missing entry is a loss unless
   // `lost` is false: a list whose writer counts entries it gives no key.
   ListLines(Reader& in, std::string group, bool lost = true);
-  ~ListLines();
   ListLines(const ListLines&) = delete;
   ListLines& operator=(const ListLines&) = delete;
 
@@ -35,6 +34,8 @@ class ListLines {
   // As tell, for entries a whole save holds and this file lacks: a loss.
   void lose(const std::string& group, const std::string& key, const std::string& what,
             const std::string& taken);
+  // The list is done: one line counts the lines not shown, if any.
+  void finish();
 
  private:
   Reader& in_;

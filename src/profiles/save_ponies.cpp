@@ -470,6 +470,7 @@ void wczytajKucyki(LoadState& s) {
     next = n + 1;
     if (steps.ponyMade) steps.ponyMade(s.poniesRead);
   }
+  gaps.finish();
 }
 
 void wczytajRelacje(LoadState& s) {

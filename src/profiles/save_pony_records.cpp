@@ -128,6 +128,7 @@ void eachEntry(Reader& in, const std::string& group, const std::string& prefix, 
     }
     each(key);
   }
+  lines.finish();
 }
 
 void dropped(Reader& in, const std::string& group, const std::string& key,
@@ -193,6 +194,7 @@ void readShows(Reader& in, const std::string& grupa, TKucyk& k) {
         k.listaSpektakli.push_back(std::move(show));
       },
       [&] { k.listaSpektakli.push_back(nullptr); });
+  lines.finish();
 }
 
 std::shared_ptr<TObjectSprzedazy> food(Reader& in, const std::string& group, const std::string& key,
@@ -229,6 +231,7 @@ void readFood(Reader& in, const std::string& grupa, TKucyk& k) {
   // 0 is no food and is never looked up.
   const int now = in.number(group, "aktualny");
   k.dJedzenie = now == 0 ? nullptr : food(in, group, "aktualny", now);
+  lines.finish();
 }
 
 void readCareerStart(Reader& in, const std::string& group, TKucyk& k) {
@@ -466,6 +469,7 @@ void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
     else
       dropped(in, g, "kucId", "names no pony (\"" + id + "\")");
   }
+  lines.finish();
 }
 
 void wczytajKucScenario(LoadState& s) {

@@ -36,7 +36,7 @@ std::string sciezkaKariery() { return "dane/lang/" + lang + "/kariera.tsc"; }
 int TZawod::load() {
   auto f = CreateTSCFile();
   LoadTSCFile(f, sciezkaKariery());
-  const MissingKeyLines capped(f, sciezkaKariery());
+  MissingKeyLines capped(f, sciezkaKariery());
   maxDrzew = trees(f);
   for (int t = 1; t <= maxDrzew; ++t) {
     const std::string g = tree(t);
@@ -57,6 +57,7 @@ int TZawod::load() {
       listaZawodow.push_back(z);
     }
   }
+  capped.finish();
   return 0;
 }
 
@@ -75,7 +76,7 @@ std::shared_ptr<TZawod> TZawod::getByStopien(int tree, int level) {
 int TOferta::loadAll() {
   file = CreateTSCFile();
   LoadTSCFile(file, sciezkaKariery());
-  const MissingKeyLines capped(file, sciezkaKariery());
+  MissingKeyLines capped(file, sciezkaKariery());
   const ListReading reading(file);
   const int n = trees(file);
   int id = 1;
@@ -95,6 +96,7 @@ int TOferta::loadAll() {
       }
     }
   }
+  capped.finish();
   return 0;
 }
 

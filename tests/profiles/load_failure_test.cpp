@@ -2,9 +2,14 @@
 // the way) leaves no half-made game: a new empty farm, no pony, no entity of a model cut
 // short. The file is kept as a copy, the player is told which file, and no later start
 // loads that profile by itself.
+#include <climits>
+#include <cstdio>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine3d/entity.h"
 #include "engine3d/procedural.h"
@@ -12,11 +17,14 @@
 #include "foundation/text/teksty.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/errors.h"
+#include "platform/random.h"
 #include "ponies/kucyk_manager.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
 #include "profiles/save_io.h"
 #include "shell/strzalka.h"
+#include "support/alloc_count.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace load_failure_test {
@@ -287,6 +295,231 @@ TEST_F(LoadFailureTest, TheConsolesLoadTellsAndDropsAProfileWhoseGameDidNotLoad)
   }
   listaLog.clear();
   farmwin::info = oldInfo;
+}
+
+// ---- a machine out of memory ----
+
+// The start-up check's manager: the splash after the load can give the memory back.
+class SplashAfterLoad : public profiletest::TestManager {
+ public:
+  void logo() override {
+    if (shown) shown();
+    TestManager::logo();
+  }
+  std::function<void()> shown;
+};
+
+// The lines a child process reported ("= ..."), without what else it printed.
+std::string reported(const testutil::ChildResult& child) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < child.out.size()) {
+    std::size_t end = child.out.find('\n', at);
+    if (end == std::string::npos) end = child.out.size();
+    if (child.out.compare(at, 2, "= ") == 0) out += child.out.substr(at, end - at) + "\n";
+    at = end + 1;
+  }
+  return out;
+}
+
+// Each pony gets a model with parts, which freeing the model frees with it.
+class ModelsWithParts : public TKucykManager {
+ public:
+  int init3d(const std::shared_ptr<TKucyk>& pony, float) override {
+    pony->usunModel();
+    auto model = CreateMesh();
+    for (int i = 0; i < 3; ++i) CreatePivot(model);
+    pony->mesh = model;
+    return 0;
+  }
+};
+
+// The same random draws in every start, and so the same allocations.
+constexpr int kSeed = 49;
+
+// Where the memory comes back: once the failed load has let go of its half-made game, as
+// when that game was what filled the memory, or only after the load, at the splash.
+enum class MemoryBack { kHalfLoadGone, kAfterLoad };
+
+// Ann's farm, its ponies' models with parts, crafted so that a load running out of memory
+// has lines left to count: the first pony lacks its 30 wish flags (the load tells 20
+// missing keys and counts the rest) and counts 3000 acquaintances it does not hold (20
+// told, the rest counted at the list's end).
+class OutOfMemoryLoadTest : public LoadFailureTest {
+ protected:
+  void SetUp() override {
+    LoadFailureTest::SetUp();
+    const std::size_t ola = whole.find("Kucyk_0{");
+    const std::size_t wishes = whole.find("Emocje{", ola);
+    const std::size_t wishesEnd = whole.find('}', wishes);
+    const std::size_t friends = whole.find("Znajomosci{", ola);
+    ASSERT_NE(ola, std::string::npos);
+    ASSERT_LT(wishesEnd, friends);
+    const std::string none = "ilosc=\"0\"";
+    ASSERT_EQ(whole.compare(whole.find("ilosc", friends), none.size(), none), 0);
+    bytes = whole;
+    bytes.replace(bytes.find(none, friends), none.size(), "ilosc=\"3000\"");
+    bytes.erase(wishes + 7, wishesEnd - (wishes + 7));
+    splash = std::make_shared<SplashAfterLoad>();
+    manager = splash;
+    profileManager = splash;
+    kucykManager = std::make_shared<ModelsWithParts>();
+  }
+
+  // Ann chosen and her crafted farm in place, no copy of it yet.
+  void startOver() {
+    for (const auto& f : plat::listFiles(myDocsFolder + "/profiles")) plat::deleteFile(saveFile(f));
+    testutil::writeFile(saveFile("Ann.prof"), bytes);
+    testutil::writeFile(TProfileManager::indexPath(),
+                        "profile{\nilosc=1\nwybrany=1\nprofil1=\"Ann.prof\",\"Ann\"\n}\n");
+  }
+
+  // A start in a child process. Once the line `marker` is printed, memory runs out at the
+  // nth allocation and fails every one after it until it comes back. The child prints
+  // what the start ended with.
+  testutil::ChildResult start(const std::string& marker, long nth, MemoryBack back) {
+    startOver();
+    return testutil::runInChild([&] {
+      plat::seedRandom(kSeed);
+      std::shared_ptr<TFarma> emptied;
+      std::optional<testutil::OutOfMemory> memory;
+      long refused = 0;
+      auto giveBack = [&] {
+        if (memory && refused == 0) {
+          refused = memory->refused();
+          memory->memoryBack();
+        }
+      };
+      plat::setPrintSink([&](const std::string& line) {
+        if (!memory && line.rfind(marker, 0) == 0) memory.emplace(nth);
+      });
+      saveSteps().halfLoadGone = [&] {
+        emptied = farma;
+        if (back == MemoryBack::kHalfLoadGone) giveBack();
+      };
+      splash->shown = giveBack;
+      int result = 0;
+      try {
+        result = startUp();
+      } catch (...) {
+        // The child must not go on with the tests.
+        std::printf("= an exception left the start\n");
+        return 1;
+      }
+      memory.reset();
+      const bool empty = farma->konstrukcje.empty() && farma->dekory.empty() &&
+                         farma->rosliny.empty() && farma->plotki.empty();
+      std::printf("= chooser %s, %zu ponies, %zu entities, %s farm%s, profile %s, row %s\n",
+                  result == TProfileManager::kChooserRan ? "ran" : "not run", listaKucykow.size(),
+                  TEntity::entity_list.size(), farma == emptied ? "the emptied" : "a new",
+                  empty ? "" : " with objects",
+                  manager->actProfile ? manager->actProfile->fileName.c_str() : "none",
+                  TProfileManager::listaProfili.back()->bladOdczytu == TProfile::kLoadFailed
+                      ? "failed"
+                      : "not failed");
+      std::printf("= refused %s\n", refused == 0 ? "none" : refused == 1 ? "one" : "more");
+      for (const auto& m : manager->messages) std::printf("= told: %s\n", m.c_str());
+      return 0;
+    });
+  }
+
+  std::string bytes;
+  std::shared_ptr<SplashAfterLoad> splash;
+};
+
+// Memory that runs out anywhere in the load, and fails every allocation after it until
+// the half-made game is gone, as on a machine where that game filled the memory: nothing
+// on the way out asks for any, and the game goes on to the chooser on a new empty farm
+// with the file whole, a copy of it kept, and the player told. When the memory comes back
+// only after the load, nothing escapes the clean-up either: the half-made game is gone all
+// the same, the emptied farm stays, no copy can be written, and the player gets the words
+// the load made ready before it began.
+TEST_F(OutOfMemoryLoadTest, TheLoadEndsInTheChooserWhereverMemoryRunsOut) {
+  const std::string file = saveFile("Ann.prof");
+  // A whole start counts the allocations of the load up to the line of the saved place,
+  // and those made by the time the acquaintance list has told its 20 lines.
+  long read = 0, listCounting = 0;
+  {
+    startOver();
+    const auto dry = testutil::runInChild([&] {
+      plat::seedRandom(kSeed);
+      std::optional<testutil::OutOfMemory> count;
+      plat::setPrintSink([&](const std::string& line) {
+        if (!count && line == file) count.emplace(LONG_MAX);
+        if (!count) return;
+        if (line.find("Znajomosci::ZN20::kucId does not exist") != std::string::npos)
+          listCounting = count->asked();
+        if (line.rfind("ZWROT : ", 0) == 0) read = count->asked();
+      });
+      startUp();
+      std::printf("= %ld %ld %d\n", read, listCounting, manager->actProfile ? 1 : 0);
+      return 0;
+    });
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    int played = 0;
+    ASSERT_EQ(std::sscanf(reported(dry).c_str(), "= %ld %ld %d", &read, &listCounting, &played), 3)
+        << dry.out;
+    ASSERT_EQ(played, 1);
+    ASSERT_GT(listCounting, 0);
+    ASSERT_GT(read, listCounting + 1000);
+  }
+  // The memory back once the half-made game is gone: nothing asked for more after the first
+  // allocation refused.
+  const std::string newFarm =
+      "= chooser ran, 0 ponies, 0 entities, a new farm, profile none, row failed\n"
+      "= refused one\n";
+  const std::string keptTold = "= told: " + told("there is not enough memory") + keptIn() + "\n";
+  const std::string noCopyTold =
+      "= told: Ann: the saved game Ann.prof could not be loaded (there "
+      "is not enough memory), so no game of this profile is open; no "
+      "copy of the file could be kept.\n";
+  struct Case {
+    std::string what;
+    std::string marker;
+    long nth;
+    MemoryBack back;
+    std::string ended;
+    bool copy;
+  };
+  const auto back = MemoryBack::kHalfLoadGone;
+  std::vector<Case> cases = {
+      {"before the file is read: nothing to copy, and the file stays whole", file, 1, back,
+       newFarm + noCopyTold, false},
+      {"while the acquaintances past the 20 told are counted", file, listCounting + 1000, back,
+       newFarm + keptTold, true},
+      // After the copy of the damaged file: the count of the missing keys not told, then the
+      // closing steps.
+      {"once the copy of the damaged file is kept", "Not read whole, kept as ", 1, back,
+       newFarm + keptTold, true},
+      {"in the closing steps", file + ": 10 more missing keys not shown", 1, back,
+       newFarm + keptTold, true},
+  };
+  for (int part = 1; part <= 32; ++part) {
+    const long nth = 1 + (read - 1) * part / 32;
+    cases.push_back({"at allocation " + std::to_string(nth) + " of " + std::to_string(read), file,
+                     nth, back, newFarm + keptTold, true});
+  }
+  // The clean-up finds no memory: no new farm, no copy, the words made ready before.
+  for (long nth : {read / 4, listCounting + 1000, read})
+    cases.push_back({"memory back only after the load, from allocation " + std::to_string(nth),
+                     file, nth, MemoryBack::kAfterLoad,
+                     "= chooser ran, 0 ponies, 0 entities, the emptied farm, profile none, row "
+                     "failed\n= refused more\n" +
+                         noCopyTold,
+                     false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto child = start(c.marker, c.nth, c.back);
+    ASSERT_FALSE(child.hung);
+    EXPECT_EQ(child.status, 0) << child.err.substr(0, 2000);
+    EXPECT_EQ(reported(child), c.ended);
+    // The file whole, and a copy of it when there was memory to write one.
+    EXPECT_TRUE(testutil::readFile(saveFile("Ann.prof")) == bytes);
+    if (c.copy)
+      EXPECT_TRUE(testutil::readFile(saveFile("Ann.prof.bad")) == bytes);
+    else
+      EXPECT_EQ(plat::fileType(saveFile("Ann.prof.bad")), plat::kNoFile);
+  }
 }
 
 }  // namespace

@@ -8,4 +8,22 @@ namespace testutil {
 bool counting();
 long allocations();
 
+// Runs the calling thread out of memory as a machine does: while it lives, operator new
+// (plain and array) throws std::bad_alloc from the nth allocation on (1: the very next)
+// and for every one after it, until memoryBack(). In both builds: with AddressSanitizer
+// the allocations that go through are the sanitizer's own.
+class OutOfMemory {
+ public:
+  explicit OutOfMemory(long nth);
+  ~OutOfMemory();
+  OutOfMemory(const OutOfMemory&) = delete;
+  OutOfMemory& operator=(const OutOfMemory&) = delete;
+
+  // Allocations work again; they are still counted.
+  void memoryBack();
+  // Allocations asked for since it was made, and those of them refused.
+  long asked() const;
+  long refused() const;
+};
+
 }  // namespace testutil

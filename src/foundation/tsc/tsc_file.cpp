@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "foundation/tsc/tsc_reader.h"
 #include "foundation/tsc/word_load.h"
@@ -974,12 +975,14 @@ MissingKeyLines::MissingKeyLines(const TSCFilePtr& file, std::string path)
   missingCaps().push_back(this);
 }
 
-MissingKeyLines::~MissingKeyLines() {
-  auto& caps = missingCaps();
-  std::erase(caps, this);
-  if (hidden_ > 0)
-    plat::print(path_ + ": " + std::to_string(hidden_) + " more missing key" +
-                (hidden_ == 1 ? "" : "s") + " not shown");
+MissingKeyLines::~MissingKeyLines() { std::erase(missingCaps(), this); }
+
+void MissingKeyLines::finish() {
+  std::erase(missingCaps(), this);
+  const int hidden = std::exchange(hidden_, 0);
+  if (hidden > 0)
+    plat::print(path_ + ": " + std::to_string(hidden) + " more missing key" +
+                (hidden == 1 ? "" : "s") + " not shown");
 }
 
 void MissingKeyLines::report(const TTSCFile* file, const std::string& path,

@@ -1,5 +1,7 @@
 // The "does not exist" lines of a file while a loader reads it: like the reader's own error
-// lines, at most tsc::kMaxErrorLines of them are printed, and one line counts the rest.
+// lines, at most tsc::kMaxErrorLines of them are printed, and one line counts the rest when
+// the loader calls finish. A loader that stops on an exception counts nothing: the
+// destructor only ends the cap, and builds no line while an error (no memory) unwinds.
 #pragma once
 #include <string>
 
@@ -9,10 +11,13 @@ class MissingKeyLines {
  public:
   // From here on, missing keys of `file` are capped; `path` names it in the count line.
   MissingKeyLines(const TSCFilePtr& file, std::string path);
-  // Prints the count of the lines not shown, if any, and ends the cap.
+  // Ends the cap; prints nothing.
   ~MissingKeyLines();
   MissingKeyLines(const MissingKeyLines&) = delete;
   MissingKeyLines& operator=(const MissingKeyLines&) = delete;
+
+  // Ends the cap and prints the count of the lines not shown, if any.
+  void finish();
 
   // The line for the missing key `path`::`name` of `file`: printed, or counted while its
   // cap is full.

@@ -35,7 +35,9 @@ class CatalogueTest : public ::testing::Test {
     const std::string path = write("catalogue.tsc", text);
     testing::internal::CaptureStdout();
     try {
-      reader(catalogues::Source(CreateTSCFile(), path), out);
+      catalogues::Source src(CreateTSCFile(), path);
+      reader(src, out);
+      src.finish();
     } catch (...) {
       printed = lines(testing::internal::GetCapturedStdout(), path);
       throw;
