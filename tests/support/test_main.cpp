@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
   // Here rather than at exit, where the libraries' exit handlers stop their threads under
   // the checker; the check does not run again at exit. The checker's tracer has crashed
-  // while stopping the renderer's threads, so they end first.
+  // while stopping the renderer's threads, so they end first. The game's globals go before
+  // them, so that what only a global held is seen.
   closeLibrariesForLeakCheck();
   __lsan_do_leak_check();
 #endif
