@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/clock.h"
@@ -470,9 +471,18 @@ bool openGraphics(int width, int height, int depth, int rate, int flags) {
   return true;
 }
 
+namespace {
+std::vector<std::function<void()>> closingHooks;
+}  // namespace
+
+void onGraphicsClosing(std::function<void()> fn) {
+  if (fn) closingHooks.push_back(std::move(fn));
+}
+
 void closeGraphics() {
   if (!g.window) return;
   SDL_GL_MakeCurrent(g.window, g.context);
+  for (const auto& fn : closingHooks) fn();
   destroyTarget();
   SDL_DelEventWatch(watchWindowContent, nullptr);
   SDL_GL_MakeCurrent(g.window, nullptr);

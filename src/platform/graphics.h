@@ -1,6 +1,7 @@
 // The window, its OpenGL context and the paced flip. One window and one context serve
 // the whole run: reopening the mode (window <-> full screen) keeps every texture.
 #pragma once
+#include <functional>
 #include <memory>
 
 namespace plat {
@@ -12,6 +13,10 @@ class Pixmap;
 // `rate` is the frame rate the flip paces to (0: 60). Returns false when it fails.
 bool openGraphics(int width, int height, int depth, int rate, int flags = 0);
 void closeGraphics();
+// `fn` runs whenever the context closes, before it goes, so that whoever keeps uploads made
+// in it can let them go. The context is made once and closed only when the program ends (or
+// a test closes the window); it is never lost while the game runs.
+void onGraphicsClosing(std::function<void()> fn);
 bool graphicsOpen();
 bool fullScreen();
 int graphicsWidth();

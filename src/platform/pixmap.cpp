@@ -408,40 +408,48 @@ std::shared_ptr<Pixmap> loadPixmap(const std::string& path) {
   return decodePixmap(bytes.data(), bytes.size());
 }
 
-std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path) {
-  struct Kept {
-    std::string path;
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    timespec modified, changed;
-    std::shared_ptr<const Pixmap> pm;
-  };
-  const auto same = [](const timespec& a, const timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-  };
-  // The pony looks use a few dozen pictures; the oldest goes first beyond that.
-  constexpr std::size_t kKept = 48;
-  static std::vector<Kept> kept;
+namespace {
+
+struct KeptPixmap {
+  std::string path;
+  FileStamp stamp;
+  std::shared_ptr<const Pixmap> pm;
+};
+// The pony looks use a few dozen pictures; the oldest goes first beyond that.
+constexpr std::size_t kKeptPixmaps = 48;
+std::vector<KeptPixmap> keptPixmaps;
+
+}  // namespace
+
+std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path, FileStamp* stamp) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    const Kept& k = kept[i];
+  FileStamp now;
+  now.device = std::uint64_t(st.st_dev);
+  now.inode = std::uint64_t(st.st_ino);
+  now.size = std::int64_t(st.st_size);
+  now.modifiedSec = std::int64_t(st.st_mtim.tv_sec);
+  now.modifiedNsec = std::int64_t(st.st_mtim.tv_nsec);
+  now.changedSec = std::int64_t(st.st_ctim.tv_sec);
+  now.changedNsec = std::int64_t(st.st_ctim.tv_nsec);
+  if (stamp) *stamp = now;
+  for (std::size_t i = 0; i < keptPixmaps.size(); ++i) {
+    const KeptPixmap& k = keptPixmaps[i];
     if (k.path != path) continue;
     // A file put in its place (a new inode) or written again (a new change time, which
     // copying tools cannot set back) is decoded again.
-    if (k.device == st.st_dev && k.inode == st.st_ino && k.size == st.st_size &&
-        same(k.modified, st.st_mtim) && same(k.changed, st.st_ctim))
-      return k.pm;
-    kept.erase(kept.begin() + std::ptrdiff_t(i));
+    if (k.stamp == now) return k.pm;
+    keptPixmaps.erase(keptPixmaps.begin() + std::ptrdiff_t(i));
     break;
   }
   std::shared_ptr<const Pixmap> pm = loadPixmap(path);
   if (!pm) return nullptr;
-  if (kept.size() >= kKept) kept.erase(kept.begin());
-  kept.push_back({path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, pm});
+  if (keptPixmaps.size() >= kKeptPixmaps) keptPixmaps.erase(keptPixmaps.begin());
+  keptPixmaps.push_back({path, now, pm});
   return pm;
 }
+
+void forgetKeptPixmaps() { keptPixmaps.clear(); }
 
 std::shared_ptr<Pixmap> createPixmap(int w, int h, PixFormat fmt) {
   if (w < 0 || h < 0 || !sizeAcceptable(std::max(w, 1), std::max(h, 1))) return nullptr;

@@ -40,10 +40,20 @@ class Pixmap {
 // PNG or JPEG, recognised by content. Null when missing or undecodable.
 // PNG: 16-bit to 8, palette/grey/tRNS expanded; RGBA when the file has alpha.
 std::shared_ptr<Pixmap> loadPixmap(const std::string& path);
-// As loadPixmap, decoded once and kept while the file keeps its size and modification
-// time: for the game's own pictures, which are read again and again and never change.
-// The result is shared: copy it before changing it.
-std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path);
+// What the kept pictures know of a file: a picture is decoded again once any of it
+// changes (a file put in its place is a new inode, one written again a new change time).
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedSec = 0, modifiedNsec = 0, changedSec = 0, changedNsec = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// As loadPixmap, decoded once and kept while the file stays as it was: for the game's own
+// pictures, which are read again and again and never change. The result is shared: copy
+// it before changing it. `stamp` receives what the picture was decoded from.
+std::shared_ptr<const Pixmap> loadPixmapKept(const std::string& path, FileStamp* stamp = nullptr);
+// Drops every kept picture: the next kept load of each file decodes it again.
+void forgetKeptPixmaps();
 std::shared_ptr<Pixmap> decodePixmap(const std::uint8_t* data, std::size_t size);
 // Zero-filled.
 std::shared_ptr<Pixmap> createPixmap(int w, int h, PixFormat fmt = PixFormat::RGBA8888);

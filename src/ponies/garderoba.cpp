@@ -37,6 +37,7 @@
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
+#include "ponies/look_cache.h"
 #include "ponies/manager_3d.h"
 #include "ponies/pony_places.h"
 #include "ponies/styling.h"
@@ -844,47 +845,26 @@ std::array<std::string, 4> bodyLayers(int body, int tattoo, int socks, int scarf
           scarf > 0 ? entry(c3d->chustyTexFile, scarf) : ""};
 }
 
-// A composed texture still worn, by the pictures it was made of: ponies that look alike
-// share one upload. The entry goes with the last texture of its look; a pony that changes
-// its look gets a texture of its own and leaves the others' as they are.
-struct WornLook {
-  std::string key;
-  int generation = 0;
-  std::weak_ptr<TGLTexName> name;
-  std::shared_ptr<TTexture> shape;  // the upload's fields, its name not held
-};
-std::vector<WornLook> wornLooks;
-
-// The file written and the pictures laid on, from the folder they are read in.
-std::string lookKey(const std::string& out, const std::array<std::string, 4>& layers) {
-  std::string key = out + '\n' + plat::currentDir();
-  for (const std::string& file : layers) key += '\n' + file;
-  return key;
-}
-
-// A new texture object sharing the worn upload of `key`, as a load of `file` would be
-// flagged now; null when none is worn.
-std::shared_ptr<TTexture> wornTexture(const std::string& key, const std::string& file) {
-  for (const WornLook& w : wornLooks) {
-    if (w.key != key || w.generation != plat::contextGeneration() ||
-        w.shape->flags != TTexture::FilteredFlags(file, 1))
-      continue;
-    auto name = w.name.lock();
-    if (!name) return nullptr;
-    auto t = std::make_shared<TTexture>(*w.shape);
-    t->gl_name = std::move(name);
-    t->gltex = t->gl_name->name;
-    return t;
+// The body picture with its overlays laid on; `stamps` receives what the picture cache
+// knew of each file it used. Null without the body picture.
+std::shared_ptr<plat::Pixmap> composeLayers(const std::array<std::string, 4>& layers,
+                                            std::array<plat::FileStamp, 4>& stamps) {
+  // The game's pictures are decoded once; the base is a copy of its own to lay over.
+  const auto picture = plat::loadPixmapKept(layers[0], &stamps[0]);
+  if (!picture) {
+    std::printf("Pony body image missing: %s\n", layers[0].c_str());
+    return nullptr;
   }
-  return nullptr;
-}
-
-void rememberWorn(const std::string& key, const std::shared_ptr<TTexture>& t) {
-  std::erase_if(wornLooks, [&](const WornLook& w) { return w.key == key || w.name.expired(); });
-  if (!t || !t->gl_name) return;
-  auto shape = std::make_shared<TTexture>(*t);
-  shape->gl_name.reset();
-  wornLooks.push_back({key, plat::contextGeneration(), t->gl_name, std::move(shape)});
+  auto base = picture->converted(picture->format());
+  for (std::size_t i = 1; i < layers.size(); ++i) {
+    const std::string& file = layers[i];
+    if (file.empty()) continue;
+    if (auto overlay = plat::loadPixmapKept(file, &stamps[i]))
+      blendOver(*base, *overlay);
+    else
+      std::printf("Pony overlay missing, left out: %s\n", file.c_str());
+  }
+  return base;
 }
 
 // The composed file is used at once and worth nothing after a crash: stored without
@@ -904,27 +884,15 @@ std::string composedBodyFile() { return myDocsFolder + "/data/newbody.png"; }
 
 std::shared_ptr<plat::Pixmap> composeBodyPixmap(int body, int tattoo, int socks, int scarf) {
   if (!c3d) return nullptr;
-  const auto layers = bodyLayers(body, tattoo, socks, scarf);
-  // The game's pictures are decoded once; the base is a copy of its own to lay over.
-  const auto picture = plat::loadPixmapKept(layers[0]);
-  if (!picture) {
-    std::printf("Pony body image missing: %s\n", layers[0].c_str());
-    return nullptr;
-  }
-  auto base = picture->converted(picture->format());
-  for (std::size_t i = 1; i < layers.size(); ++i) {
-    const std::string& file = layers[i];
-    if (file.empty()) continue;
-    if (auto overlay = plat::loadPixmapKept(file))
-      blendOver(*base, *overlay);
-    else
-      std::printf("Pony overlay missing, left out: %s\n", file.c_str());
-  }
-  return base;
+  std::array<plat::FileStamp, 4> stamps;
+  return composeLayers(bodyLayers(body, tattoo, socks, scarf), stamps);
 }
 
 std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, int scarf) {
-  const auto base = composeBodyPixmap(body, tattoo, socks, scarf);
+  if (!c3d) return nullptr;
+  LookCache::Key key;
+  key.files = bodyLayers(body, tattoo, socks, scarf);
+  const auto base = composeLayers(key.files, key.stamps);
   if (!base) return nullptr;
   const std::string out = composedBodyFile();
   if (!haveUserFolder() || !plat::savePixmapPNG(*base, out, kComposedLevel, true)) {
@@ -943,8 +911,9 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
       ++it;
     globalMusicUpdate();
   }
-  const std::string key = lookKey(out, bodyLayers(body, tattoo, socks, scarf));
-  if (auto worn = wornTexture(key, out)) {
+  key.out = out;
+  key.folder = plat::currentDir();
+  if (auto worn = lookCache().worn(key, out)) {
     // The file holds this very look: its cache entry is the shared upload.
     TTexture::tex_list.push_back(worn);
     return worn;
@@ -952,7 +921,7 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
   // The pixels just written are the file's: uploaded without decoding it again.
   auto tex = TTexture::LoadDecoded(out, base, 1);
   if (!tex) std::printf("Pony body texture not loaded: %s\n", out.c_str());
-  rememberWorn(key, tex);
+  lookCache().remember(key, tex);
   return tex;
 }
 

@@ -10,6 +10,7 @@
 #include "park/park.h"
 #include "park/wesele.h"
 #include "ponies/kucyk.h"
+#include "ponies/look_cache.h"
 #include "ponies/podreczne_menu.h"
 #include "ponies/statystyki.h"
 #include "ponies/wybieranie_jedzenia.h"
@@ -57,6 +58,8 @@ void resetFarm() {
   listaStrzalek.clear();
   wyczyscKucyki();
   if (farma) farma->oczysc();
+  // The next farm's ponies read their pictures as they are now on the disk.
+  lookCache().clear();
 }
 
 void resetWorld() {

@@ -8,8 +8,9 @@ enum class Reset {
   // Back in the main menu: particles, floating texts, tool pointers and the windows'
   // pointers to ponies and objects. The game itself stays for Play.
   Screens,
-  // Screens, then no ponies, no tutorial arrows, the toy placer and the farm emptied. The
-  // clock, money, calendar and paper stay.
+  // Screens, then no ponies, no tutorial arrows, the toy placer and the farm emptied, and
+  // the ponies' shared pictures and looks forgotten. The clock, money, calendar and paper
+  // stay.
   Farm,
   // Farm, then the rest of the world: the clock's ponies and calendar couples, the planned
   // weddings, rain, the park's clouds and ponies, the wedding party's and the paper's ponies.

@@ -51,7 +51,7 @@ const char* const kNoFadeMarker = "VJMIMEQXWBZFPWFAT";
 namespace {
 
 using plat::keys::kEscape;
-constexpr int kParkMaps = 3;
+constexpr int kMenuParkMaps = 3;
 
 std::string menuDir() { return "gfx/gui/mainmenu/lang/" + lang; }
 
@@ -93,7 +93,7 @@ int parkNumberOf(const std::string& place) {
   const char last = place.back();
   if (last < '0' || last > '9') return 0;
   const int n = last - '0';
-  return n < kParkMaps ? n : 0;
+  return n < kMenuParkMaps ? n : 0;
 }
 
 bool profileChosen() { return profileManager && profileManager->actProfile; }

@@ -376,6 +376,31 @@ TEST(PixmapFile, KeptLoadDecodesOnceWhileTheFileStaysTheSame) {
   EXPECT_FALSE(plat::loadPixmapKept(dir.path()));
 }
 
+// A kept load tells what it decoded from, as its own check sees the file; a caller that
+// keys on it tells a replaced picture from the old. Forgetting makes every file decode again.
+TEST(PixmapFile, KeptLoadTellsTheFileItDecodedAndForgetsOnRequest) {
+  testutil::TempDir dir;
+  const std::string path = dir.file("stamped.png");
+  Pixmap pm(2, 2, PixFormat::RGB888);
+  ASSERT_TRUE(plat::savePixmapPNG(pm, path, 0));
+  plat::FileStamp first, again, replaced;
+  const auto kept = plat::loadPixmapKept(path, &first);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(plat::loadPixmapKept(path, &again), kept);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(first.size, std::int64_t(std::filesystem::file_size(path)));
+  ASSERT_TRUE(plat::savePixmapPNG(pm, path, 0));  // the same picture in a new file
+  ASSERT_TRUE(plat::loadPixmapKept(path, &replaced));
+  EXPECT_NE(replaced, first);
+
+  const auto before = plat::loadPixmapKept(path);
+  plat::forgetKeptPixmaps();
+  const auto after = plat::loadPixmapKept(path);
+  ASSERT_TRUE(after);
+  EXPECT_NE(after, before);
+  plat::forgetKeptPixmaps();
+}
+
 TEST(PixmapPixels, RgbReadsOpaqueAndIgnoresWrittenAlpha) {
   Pixmap rgb(2, 2, PixFormat::RGB888);
   rgb.writePixel(1, 0, 0x12345678u);

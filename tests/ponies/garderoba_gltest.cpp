@@ -10,12 +10,17 @@
 #include "engine3d/gl_scene_fixture.h"
 #include "engine3d/mesh.h"
 #include "engine3d/procedural.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "ponies/garderoba.h"
 #include "ponies/kucyk.h"
+#include "ponies/look_cache.h"
 #include "ponies/manager_3d.h"
+#include "profiles/game_reset.h"
 #include "shell/user_folders.h"
+#include "support/gl_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -301,6 +306,77 @@ TEST_F(Composition, RebuildingAModelWearsItsLookAgainAndWritesTheFile) {
   auto [left, right] = drawn(textureOf(*k), textureOf(*other));
   EXPECT_TRUE(isBlue(left)) << std::hex << left;
   EXPECT_TRUE(isRed(right)) << std::hex << right;
+}
+
+// A body picture replaced while the game runs: the next pony of that look wears the new
+// picture, not the upload made from the old one, and the one that wore it keeps it.
+TEST_F(Composition, ABodyPictureReplacedBetweenTwoPoniesOfOneLookShowsOnTheSecond) {
+  const auto picture = [](std::uint32_t argb) {
+    auto pm = plat::createPixmap(256, 256, plat::PixFormat::RGB888);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) pm->writePixel(x, y, argb);
+    return pm;
+  };
+  struct Case {
+    const char* how;
+    bool inPlace;  // written over the same file, else a new file renamed over it
+  };
+  for (const Case& c : {Case{"put in its place", false}, Case{"written over", true}}) {
+    SCOPED_TRACE(c.how);
+    const std::string path = docs_.file(std::string("body-") + (c.inPlace ? "a" : "b") + ".png");
+    ASSERT_TRUE(plat::savePixmapPNG(*picture(0xFF2020E0u), path, 0));
+    c3d->bodyTexFile[0] = path;
+    auto first = pony(0), second = pony(0);
+    first->aktywneSkarpety = second->aktywneSkarpety = 1;  // an overlay below the flank
+    first->updateTextury();
+    ASSERT_TRUE(textureOf(*first));
+    ASSERT_TRUE(isBlue(flank(*textureOf(*first))));
+
+    // Another size of file, as another picture mostly is: the stamp differs even where the
+    // clock has not moved on since the first write.
+    ASSERT_TRUE(plat::savePixmapPNG(*picture(0xFFE02020u), path, 9, c.inPlace));
+    second->updateTextury();
+    ASSERT_TRUE(textureOf(*second));
+    EXPECT_NE(textureOf(*second)->gltex, textureOf(*first)->gltex);
+    EXPECT_TRUE(isRed(flank(*textureOf(*second)))) << std::hex << flank(*textureOf(*second));
+    auto [left, right] = drawn(textureOf(*first), textureOf(*second));
+    EXPECT_TRUE(isBlue(left)) << std::hex << left;
+    EXPECT_TRUE(isRed(right)) << std::hex << right;
+    auto written = plat::loadPixmap(composedBodyFile());
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(isRed(written->readPixel(40, 120) & 0xFFFFFFu));
+  }
+}
+
+// A new farm and the graphics context closing each let go of the shared looks and the
+// kept pictures: the same look is composed and uploaded afresh.
+TEST_F(Composition, ANewFarmAndAClosedContextForgetTheSharedLooks) {
+  auto worn = pony(0);
+  worn->updateTextury();
+  ASSERT_TRUE(textureOf(*worn));
+  const auto picture = plat::loadPixmapKept(c3d->bodyTexFile[0]);
+  ASSERT_EQ(plat::loadPixmapKept(c3d->bodyTexFile[0]), picture);
+  ASSERT_EQ(lookCache().size(), 1u);
+
+  resetGame(Reset::Farm);
+  EXPECT_EQ(lookCache().size(), 0u);
+  EXPECT_NE(plat::loadPixmapKept(c3d->bodyTexFile[0]), picture);  // decoded again
+  auto next = pony(0);
+  next->updateTextury();
+  ASSERT_TRUE(textureOf(*next));
+  EXPECT_NE(textureOf(*next)->gltex, textureOf(*worn)->gltex);
+  ASSERT_EQ(lookCache().size(), 1u);
+
+  pinLoadedLibraries();
+  plat::closeGraphics();
+  EXPECT_EQ(lookCache().size(), 0u);
+  // An X server with no client left resets itself and refuses connections for a moment.
+  bool reopened = false;
+  for (int attempt = 0; attempt < 40 && !reopened; ++attempt) {
+    if (attempt) plat::sleepMs(50);
+    reopened = plat::openGraphics(kWidth, kHeight, 0, 60);
+  }
+  ASSERT_TRUE(reopened);
 }
 
 }  // namespace

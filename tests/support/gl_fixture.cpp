@@ -14,6 +14,7 @@
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "support/game_release.h"
 
 void GLTest::SetUp() {
   if (!plat::graphicsOpen() || plat::fullScreen() || plat::graphicsWidth() != kWidth ||
@@ -87,6 +88,8 @@ void pinLoadedLibraries() {
 
 void closeLibrariesForLeakCheck() {
   pinLoadedLibraries();
+  // While the context is still there for the textures to go with.
+  releaseGameGlobals();
   plat::closeGraphics();
   plat::shutdownAudio();
 }

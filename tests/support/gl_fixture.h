@@ -30,6 +30,7 @@ class GLTest : public ::testing::Test {
 // every loaded library loaded.
 void pinLoadedLibraries();
 
-// Before a leak check: every library stays loaded (see above), then the window and the
-// sound device close, so the checker stops none of the renderer's and mixer's threads.
+// Before a leak check: every library stays loaded (see above), the game's globals let go
+// (releaseGameGlobals), then the window and the sound device close, so the checker stops
+// none of the renderer's and mixer's threads.
 void closeLibrariesForLeakCheck();

@@ -14,6 +14,7 @@
 #endif
 
 #include "platform/app.h"
+#include "ponies/look_cache.h"
 #include "support/gl_fixture.h"
 
 #include "contests/contest_places.h"
@@ -28,6 +29,16 @@
 // Defined by each test program: false for the headless one, which then never reaches the
 // desktop it was started from, whatever DISPLAY says.
 extern const bool testsUseDisplay;
+
+namespace {
+
+// Each test composes its ponies' looks from the pictures as they are: none shares an upload
+// or a decoded picture with a test before it.
+class ForgetLooksAfterEachTest : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { lookCache().clear(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -59,11 +70,13 @@ int main(int argc, char** argv) {
   registerWorldPlaces();
   registerProfilePlaces();
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetLooksAfterEachTest);
   int rc = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
   // Here rather than at exit, where the libraries' exit handlers stop their threads under
   // the checker; the check does not run again at exit. The checker's tracer has crashed
-  // while stopping the renderer's threads, so they end first.
+  // while stopping the renderer's threads, so they end first. The game's globals go before
+  // them, so that what only a global held is seen.
   closeLibrariesForLeakCheck();
   __lsan_do_leak_check();
 #endif
