@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "ponies/pasek.h"
+#include "profiles/game_reset.h"
 #include "profiles/profile_manager.h"
 #include "shell/build_info.h"
 #include "shell/fonts.h"
@@ -80,5 +81,8 @@ int start() {
     if (stepObserver) stepObserver(step.name);
     step.run();
   }
+  // The player has left the main menu: the game is let go as at any game's end, the ties
+  // its ponies hold each other by cut first.
+  resetGame(Reset::Game);
   return 0;
 }
