@@ -30,6 +30,18 @@ std::string nazwaProfiluText(const char* key) {
   return Teksty ? GetTSCStringKey(Teksty, "teksty::profileManager", key, 0) : std::string();
 }
 
+// The typed text starts at x 260; with the cursor (5 after it, 10 wide) it ends by x 540,
+// as far right of the window's centre as it starts left of it.
+constexpr int kNameFieldRoom = 540 - 260 - 5 - 10;
+
+// The typed text as the field shows it: a name too long for the field (a hand-edited
+// index can hold hundreds of characters) loses its middle, so its end, where the cursor
+// stands and typing happens, stays in sight.
+std::string nameFieldText(const std::string& typed) {
+  const auto measure = [](const std::string& s) { return plat::textWidth(s); };
+  return cutMiddle(typed, kNameFieldRoom, measure);
+}
+
 }  // namespace
 
 TNazwaProfilu* TNazwaProfilu::otwarte = nullptr;
@@ -146,10 +158,11 @@ int TNazwaProfilu::draw() {
   plat::setImageFont(font);
   wyswietlTekst(tekst, 230, 240, 360, 0);
   plat::setImageFont(fontTytul);
-  plat::drawText(wpis, 260, 290);
+  const std::string shown = nameFieldText(wpis);
+  plat::drawText(shown, 260, 290);
   if (kursorTak == 1)
-    plat::drawRect(static_cast<float>(265 + plat::textWidth(wpis)), 290, 10,
-                   static_cast<float>(plat::textHeight(wpis)));
+    plat::drawRect(static_cast<float>(265 + plat::textWidth(shown)), 290, 10,
+                   static_cast<float>(plat::textHeight(shown)));
   plat::drawText(tytul, static_cast<float>(400 - plat::textWidth(tytul) / 2), 200);
   if (auto ok = butt->GetItem(1)) ok->alpha = alpha;
   if (auto cancel = butt->GetItem(2)) cancel->alpha = alpha;

@@ -13,6 +13,7 @@
 #include "foundation/places/places.h"
 #include "foundation/sound/music.h"
 #include "foundation/text/teksty.h"
+#include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -52,6 +53,9 @@ namespace {
 
 using plat::keys::kEscape;
 constexpr int kMenuParkMaps = 3;
+// The greeting is centred on x 405: this wide it keeps 15 pixels off the left edge and 5
+// off the right one.
+constexpr int kGreetingRoom = 780;
 
 std::string menuDir() { return "gfx/gui/mainmenu/lang/" + lang; }
 
@@ -270,9 +274,12 @@ int TMainMenu::draw() {
   if (butt) butt->Draw(1);
   plat::setImageFont(fontTytulDuzy);
   if (profileChosen()) {
-    const std::string hello =
+    std::string hello =
         (Teksty ? GetTSCStringKey(Teksty, "teksty", "powitanie", 0) : std::string()) +
         profileName();
+    // A hand-edited index may hold a name of hundreds of characters; only what is drawn
+    // is cut.
+    if (plat::textWidth(hello) > kGreetingRoom) hello = skrocTekst(hello, kGreetingRoom);
     plat::drawText(hello, static_cast<float>(405 - plat::textWidth(hello) / 2), 550);
   }
   if (fade > 0) {

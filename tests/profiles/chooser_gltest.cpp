@@ -12,6 +12,7 @@
 #include "profiles/nazwa_profilu.h"
 #include "profiles/profile_manager.h"
 #include "profiles/save_blocks.h"
+#include "shell/fonts.h"
 #include "shell/user_folders.h"
 #include "world/world_time.h"
 
@@ -382,6 +383,78 @@ TEST_F(NameWindowTest, ReturnAndEscapeInOneFrameCancel) {
   std::string got = "x";
   ASSERT_NO_THROW(got = run("Bo", 0));
   EXPECT_EQ(got, "");
+}
+
+// A hand-edited profile index can give a name of hundreds of characters to rename. In the
+// game's own font the field shows a name that fits whole with the cursor after it; a longer
+// one loses its middle, so the text and the cursor stay between x 260 and 540 and the end,
+// where backspace and typing act, stays in sight. What is typed and returned, and the
+// twelve-character limit on typing, stay as they are.
+TEST_F(NameWindowTest, TheFieldShowsTheEndOfANameTooLongForIt) {
+  const auto oldFont = fontTytul;
+  const std::string back = plat::currentDir();
+  ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
+  const auto oldFonts = std::vector{font, fontTytulSredni, fontTytulDuzy, smallFont};
+  loadFonts();
+  plat::changeDir(back);
+  ASSERT_TRUE(fontTytul);
+  const std::string digits = std::string(290, 'M') + "0123456789";
+  struct Case {
+    const char* what;
+    std::string current;
+    std::u32string typed;
+    std::string result;
+    bool whole;
+  } cases[] = {
+      {"a short name", "Ann", U"\r", "Ann", true},
+      {"twelve wide letters typed", "", U"WWWWWWWWWWWW\r", std::string(12, 'W'), true},
+      {"300 wide letters, one erased", std::string(300, 'W'), U"\b\r", std::string(299, 'W'),
+       false},
+      // Nothing can be added to a name longer than twelve characters.
+      {"300 letters, three erased and one typed", digits, U"\b\b\bx\r", digits.substr(0, 297),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frames = 0;
+    script.clear();
+    // After the cursor first shows.
+    typeAt(25, c.typed);
+    std::vector<std::string> field;
+    std::vector<float> cursors;
+    plat::setDrawRecorder([&field, &cursors](const plat::DrawRecord& d) {
+      if (d.kind == plat::DrawRecord::kText && d.x == 260 && d.y == 290) field.push_back(d.text);
+      if (d.kind == plat::DrawRecord::kRect && d.y == 290 && d.x2 == 10) {
+        ASSERT_FALSE(field.empty());
+        // Right after the text drawn before it.
+        EXPECT_EQ(d.x, 265 + plat::textWidth(fontTytul.get(), field.back())) << field.back();
+        cursors.push_back(d.x + d.x2);
+      }
+    });
+    std::string got;
+    ASSERT_NO_THROW(got = run(c.current, 0));
+    plat::setDrawRecorder({});
+    EXPECT_EQ(got, c.result);
+    ASSERT_FALSE(field.empty());
+    ASSERT_FALSE(cursors.empty());
+    for (const float right : cursors) EXPECT_LE(right, 540);
+    for (const std::string& text : field) {
+      EXPECT_LE(260 + plat::textWidth(fontTytul.get(), text) + 15, 540) << text;
+      EXPECT_EQ(text.find("...") == std::string::npos, c.whole) << text;
+    }
+    const std::string& last = field.back();
+    if (c.whole) {
+      EXPECT_EQ(last, c.result);
+    } else {
+      EXPECT_TRUE(last.starts_with(c.result.substr(0, 3))) << last;
+      EXPECT_TRUE(last.ends_with(c.result.substr(c.result.size() - 4))) << last;
+    }
+  }
+  fontTytul = oldFont;
+  font = oldFonts[0];
+  fontTytulSredni = oldFonts[1];
+  fontTytulDuzy = oldFonts[2];
+  smallFont = oldFonts[3];
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // The main menu's loop driven with injected clicks and keys.
 #include "economy/konstrukt.h"
+#include "foundation/text/teksty.h"
+#include "foundation/tsc/tsc_api.h"
 #include "foundation/widgets/menu.h"
 #include "park/park.h"
 #include "platform/app.h"
+#include "platform/draw2d.h"
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "profiles/profile_manager.h"
+#include "shell/fonts.h"
 #include "shell/scenariusze.h"
 #include "shell/strzalka.h"
 #include "shell_fixture.h"
@@ -322,6 +327,90 @@ TEST_F(MainMenuTest, NewGameSetsUpTheScenarioAndArmsTheVeil) {
   EXPECT_EQ(farm->celPoFade, -1);
   EXPECT_EQ(menu->cel, 1);
   EXPECT_FLOAT_EQ(menu->dFade, 1);
+}
+
+// The game's own fonts and texts while it lives; the ones before are put back.
+class StarterFontsAndTexts {
+ public:
+  explicit StarterFontsAndTexts(const std::string& back)
+      : fonts_{font, fontTytul, fontTytulSredni, fontTytulDuzy, smallFont}, texts_(Teksty) {
+    plat::changeDir(GAME_BUILD_DIR);
+    loadFonts();
+    Teksty = std::make_shared<TTSCFile>();
+    LoadTSCFile(Teksty, "dane/lang/eng/teksty.tsc");
+    plat::changeDir(back);
+  }
+  ~StarterFontsAndTexts() {
+    font = fonts_[0];
+    fontTytul = fonts_[1];
+    fontTytulSredni = fonts_[2];
+    fontTytulDuzy = fonts_[3];
+    smallFont = fonts_[4];
+    Teksty = texts_;
+  }
+  StarterFontsAndTexts(const StarterFontsAndTexts&) = delete;
+  StarterFontsAndTexts& operator=(const StarterFontsAndTexts&) = delete;
+
+ private:
+  std::shared_ptr<plat::ImageFont> fonts_[5];
+  TSCFilePtr texts_;
+};
+
+std::string repeated(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// A hand-edited profile index can give a name of hundreds of characters. The greeting,
+// measured in the game's own font, stays on the screen: a name that fits is drawn whole
+// and centred on x 405 as ever, a longer one is cut with "..." where it runs out of room,
+// and the profile keeps its whole name.
+TEST_F(MainMenuTest, TheGreetingStaysOnTheScreenHoweverLongTheName) {
+  StarterFontsAndTexts starter(dir.path());
+  ASSERT_TRUE(fontTytulDuzy);
+  const std::string welcome = GetTSCStringKey(Teksty, "teksty", "powitanie", 0);
+  ASSERT_FALSE(welcome.empty());
+  struct Case {
+    const char* what;
+    std::string name;
+    bool whole;
+  } cases[] = {
+      {"a short name", "Ann", true},
+      {"a long name that fits", "Princess Clover of Saddlebrook", true},
+      {"300 wide letters", std::string(300, 'W'), false},
+      {"300 narrow letters", std::string(300, 'i'), false},
+      {"300 letters of two bytes each", repeated("\u017D", 300), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto profile = chooseProfile("");
+    profile->name = c.name;
+    std::vector<plat::DrawRecord> greetings;
+    plat::setDrawRecorder([&greetings](const plat::DrawRecord& d) {
+      if (d.kind == plat::DrawRecord::kText && d.y == 550) greetings.push_back(d);
+    });
+    menu->draw();
+    plat::setDrawRecorder({});
+    ASSERT_EQ(greetings.size(), 1u);
+    const std::string& shown = greetings[0].text;
+    const int width = plat::textWidth(fontTytulDuzy.get(), shown);
+    const std::string hello = welcome + c.name;
+    if (c.whole) {
+      EXPECT_EQ(shown, hello);
+    } else {
+      // The greeting and the name's first letters, then "...".
+      ASSERT_TRUE(shown.ends_with("...")) << shown;
+      const std::string kept = shown.substr(0, shown.size() - 3);
+      EXPECT_TRUE(hello.starts_with(kept)) << shown;
+      EXPECT_GT(kept.size(), welcome.size() + 3) << shown;
+      EXPECT_GT(width, 600) << shown;
+    }
+    EXPECT_EQ(greetings[0].x, 405 - width / 2);
+    EXPECT_GE(greetings[0].x, 0) << shown;
+    EXPECT_LE(greetings[0].x + width, 800) << shown;
+    EXPECT_EQ(profile->name, c.name);
+  }
 }
 
 // A chooser that offers its files in turn, then nothing.
