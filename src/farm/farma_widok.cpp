@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/mucha.h"
+#include "shell/main_gui.h"
 #include "shell/strzalka.h"
 #include "world/gazeta.h"
 
@@ -32,6 +33,11 @@ int TFarma::moveFarm(int dx, int dy) {
   _przesunKucyki(dx, dy);
   TStrzalka::przesun(1, dx, dy);
   return 0;
+}
+
+int TFarma::visibleBottom() const {
+  const int bottom = 128 * wysokosc;
+  return std::min(bottom, std::max(0, bottom - 600) + 600 - TMainGui::kWysokosc);
 }
 
 int TFarma::_przesunKucyki(int dx, int dy) {
