@@ -271,6 +271,9 @@ class TFarma {
   // The lowest map y that the lowest view shows above the bottom panel (the farm's own
   // bottom on a farm too low to reach it): ponies and balls stay above it.
   int visibleBottom() const;
+  // Ponies on the farm found below it (in a game saved before they kept above it) step to
+  // the nearest cell they may stand on, their walk ended.
+  void liftPoniesAboveBottom();
   // The nearest free cell from (x, y), the cells around the other farm ponies taken;
   // null when there is none.
   virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,

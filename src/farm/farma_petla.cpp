@@ -148,6 +148,7 @@ int TFarma::start(int tip) {
   bool dayTwoTip = true;
 
   sprawdzVA();
+  liftPoniesAboveBottom();
   numerCentrKucyka = 0;
   globalMusicStop();
   if (muzykaGra == 0) playMusic();

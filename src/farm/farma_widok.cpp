@@ -40,6 +40,19 @@ int TFarma::visibleBottom() const {
   return std::min(bottom, std::max(0, bottom - 600) + 600 - TMainGui::kWysokosc);
 }
 
+void TFarma::liftPoniesAboveBottom() {
+  if (rz <= 0) return;
+  for (const auto& k : listaKucykow) {
+    if (!k || k->lokalizacja != "FARMA") continue;
+    k->makeScreenCoords();
+    if (k->mapy / rz < visibleBottom() / rz) continue;
+    k->powrocNaFarme();
+    k->path.clear();
+    k->dX = static_cast<int>(k->x);
+    k->dZ = static_cast<int>(k->z);
+  }
+}
+
 int TFarma::_przesunKucyki(int dx, int dy) {
   const float sx = static_cast<float>(dx) * 5 / 2, sz = static_cast<float>(dy) * 290 / 60;
   for (const auto& k : listaKucykow) {
