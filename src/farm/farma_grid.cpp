@@ -137,7 +137,8 @@ int TFarma::sprawdzVA() {
   for (int x = 0; x <= columns; ++x) {
     auto& column = VA[static_cast<std::size_t>(x)];
     const int rows = std::min(wysokosc * 128 / rz, static_cast<int>(column.size()) - 1);
-    for (int y = visibleBottom() / rz; y <= rows; ++y) column[static_cast<std::size_t>(y)] = -1;
+    for (int y = std::max(0, visibleBottom() / rz); y <= rows; ++y)
+      column[static_cast<std::size_t>(y)] = -1;
   }
   for (const auto& o : rosliny) {
     auto rec = TRoslina::getByID(o->id);
