@@ -106,7 +106,8 @@ int TPilka::update() {
     return 0;
   }
   const int rz = farma->rz;
-  const float W = float(farma->szerokosc * 128), H = float(farma->wysokosc * 128);
+  // The bottom edge is where the lowest view meets the bottom panel.
+  const float W = float(farma->szerokosc * 128), H = float(farma->visibleBottom());
   if (x < float(rz) || y < float(rz) || x > W - 50 || y > H - 50) {
     if (x < float(rz)) x = float(3 * rz);
     if (y < float(rz)) y = float(3 * rz);

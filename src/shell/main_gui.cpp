@@ -59,7 +59,7 @@ int TMainGui::Setup() {
   pasekImienia = mainGuiLoad("gfx/gui/pasek.png");
   TZachcianka::loadGfx();
   x = 0;
-  y = maxy - 129;
+  y = maxy - kWysokosc;
   stworzgui();
   return 0;
 }

@@ -28,6 +28,8 @@ class TMainGui {
   std::shared_ptr<TEntity> okulary;
   // Screen height the panel hangs from.
   int maxy = 600;
+  // Height of the panel's picture, from the screen's bottom up.
+  static constexpr int kWysokosc = 129;
   std::shared_ptr<TMenu> belkaDolna;
   // The button clicked in this frame, 0 for none.
   int wybranaIkona = 0;

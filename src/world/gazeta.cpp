@@ -293,11 +293,11 @@ std::string TGazeta::przetworzTekst(const std::string& text,
   const auto job = TZawod::getByStopien(offer->galaz, offer->stopien);
   for (const auto& word : gazetaPieces(text)) {
     if (word == "#ST#") {
-      const std::string titles = job ? job->tytulK + "/" + job->tytulM : "/";
+      const std::string titles = job ? jobTitles(*job) : "/";
       out += titles + " ";
       offer->tytul = titles;
     } else if (word == "#PE#") {
-      out += std::to_string(job ? job->pensja : 0) + "$ ";
+      out += payText(job ? job->pensja : 0) + " ";
     } else if (word == "#CZ#") {
       out += std::to_string(job ? job->czasPracy / 60 : 0) + " ";
     } else {

@@ -33,6 +33,12 @@ int trees(const TSCFilePtr& f) {
 
 std::string sciezkaKariery() { return "dane/lang/" + lang + "/kariera.tsc"; }
 
+std::string jobTitles(const TZawod& job) {
+  return job.tytulK == job.tytulM ? job.tytulK : job.tytulK + "/" + job.tytulM;
+}
+
+std::string payText(int pay) { return std::to_string(pay) + "$"; }
+
 int TZawod::load() {
   auto f = CreateTSCFile();
   LoadTSCFile(f, sciezkaKariery());

@@ -51,6 +51,12 @@ class TOferta {
   static int loadAll();
 };
 
+// The titles an advertisement names: the mare's and the stallion's joined by "/", or the
+// one title both share ("Groom", not "Groom/Groom").
+std::string jobTitles(const TZawod& job);
+// Pay written as the paper writes it: the amount, then the sign ("60$").
+std::string payText(int pay);
+
 // A level-1 job of a random tree, or null with an empty catalogue.
 std::shared_ptr<TZawod> wylosujZawod();
 // "dane/lang/<lang>/kariera.tsc"

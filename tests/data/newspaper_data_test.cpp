@@ -111,7 +111,7 @@ TEST_F(NewspaperData, TheApplicationAndNoticeTextsFitWithALongName) {
     EXPECT_LE(wrapped(body, name + key(texts, g, k), 340) * plat::textHeight(body.get()), 75) << k;
   EXPECT_LE(wrapped(body, key(texts, g, "ok"), 340), 2);
   for (const char* k : {"wynagrodzenie", "czasPracy"})
-    EXPECT_LE(plat::textWidth(body.get(), key(texts, g, k) + "1200"), 300) << k;
+    EXPECT_LE(plat::textWidth(body.get(), key(texts, g, k) + "1200$"), 300) << k;
   const std::string notice = key(texts, "Teksty::kucyk", "gratulacje") + name +
                              key(texts, "Teksty::kucyk", "zmianaPracy") + "Senior Saleswoman";
   // From y 235 above the OK button at y 310.
@@ -169,43 +169,83 @@ TEST_F(NewspaperData, EveryJobAdvertFillsItsPlaceholdersAndFitsItsRow) {
   EXPECT_GT(adverts, 50);
 }
 
-// Every advertisement as the paper prints it, for each workplace, each of its titles and each
-// text of its tree: an article before a word agrees with the word's first letter (the
-// shipped words have no silent h and no vowel sounding like a consonant).
-TEST_F(NewspaperData, EveryJobAdvertReadsRightWithEachOfItsTitles) {
-  const std::string cwd = plat::currentDir(), oldLang = lang;
-  ASSERT_TRUE(plat::changeDir(std::string(TEST_SOURCE_DIR) + "/../data"));
-  lang = "eng";
-  testing::internal::CaptureStdout();
-  TOferta::loadAll();
-  TZawod::load();
-  testing::internal::GetCapturedStdout();
-  TGazeta paper;
-  int adverts = 0;
-  for (const auto& offer : listaZakladow) {
-    const std::string group = "Kariera::zawod" + std::to_string(offer->galaz) + "::teksty";
-    const int texts = static_cast<int>(GetTSCNumberKey(TOferta::file, group, "ilosc", 0));
-    for (int k = 1; k <= texts; ++k) {
-      const std::string advert =
-          paper.przetworzTekst(GetTSCStringKey(TOferta::file, group, "t" + std::to_string(k), 0), offer);
-      std::istringstream words(advert);
-      std::string before, word;
-      while (words >> word) {
-        const bool vowel = std::string("AEIOUaeiou").find(word[0]) != std::string::npos;
-        EXPECT_FALSE(before == "a" && vowel) << advert;
-        EXPECT_FALSE(before == "an" && !vowel) << advert;
-        before = word;
-      }
-      ++adverts;
-    }
+// Every advertisement the paper can print from the shipped catalogue: each workplace at each
+// level with each text of its tree, as the paper builds it.
+class ShippedAdverts : public NewspaperData {
+ protected:
+  void SetUp() override {
+    NewspaperData::SetUp();
+    cwd = plat::currentDir();
+    oldLang = lang;
+    ASSERT_TRUE(plat::changeDir(std::string(TEST_SOURCE_DIR) + "/../data"));
+    lang = "eng";
+    testing::internal::CaptureStdout();
+    TOferta::loadAll();
+    TZawod::load();
+    testing::internal::GetCapturedStdout();
   }
+  void TearDown() override {
+    listaZakladow.clear();
+    listaZawodow.clear();
+    TZawod::maxDrzew = 0;
+    TOferta::file.reset();
+    lang = oldLang;
+    plat::changeDir(cwd);
+  }
+  template <class F>
+  int eachAdvert(F&& check) {
+    TGazeta paper;
+    int adverts = 0;
+    for (const auto& offer : listaZakladow) {
+      const std::string group = "Kariera::zawod" + std::to_string(offer->galaz) + "::teksty";
+      const int texts = static_cast<int>(GetTSCNumberKey(TOferta::file, group, "ilosc", 0));
+      for (int k = 1; k <= texts; ++k) {
+        offer->tytul.clear();
+        const std::string raw = GetTSCStringKey(TOferta::file, group, "t" + std::to_string(k), 0);
+        check(*offer, paper.przetworzTekst(raw, offer));
+        ++adverts;
+      }
+    }
+    return adverts;
+  }
+  std::string cwd, oldLang;
+};
+
+// An article before a word agrees with the word's first letter (the shipped words have no
+// silent h and no vowel sounding like a consonant).
+TEST_F(ShippedAdverts, EveryJobAdvertReadsRightWithEachOfItsTitles) {
+  const int adverts = eachAdvert([](const TOferta&, const std::string& advert) {
+    std::istringstream words(advert);
+    std::string before, word;
+    while (words >> word) {
+      const bool vowel = std::string("AEIOUaeiou").find(word[0]) != std::string::npos;
+      EXPECT_FALSE(before == "a" && vowel) << advert;
+      EXPECT_FALSE(before == "an" && !vowel) << advert;
+      before = word;
+    }
+  });
   EXPECT_GT(adverts, 50);
-  listaZakladow.clear();
-  listaZawodow.clear();
-  TZawod::maxDrzew = 0;
-  TOferta::file.reset();
-  lang = oldLang;
-  plat::changeDir(cwd);
+}
+
+// A job whose mare's and stallion's titles are one word names it once, in the advert and in
+// the offer's stored title; different titles stay a pair, the mare's first.
+TEST_F(ShippedAdverts, NoAdvertNamesOneTitleTwice) {
+  int shared = 0, pairs = 0;
+  const int adverts = eachAdvert([&](const TOferta& offer, const std::string& advert) {
+    const auto job = TZawod::getByStopien(offer.galaz, offer.stopien);
+    ASSERT_TRUE(job);
+    const bool same = job->tytulK == job->tytulM;
+    ++(same ? shared : pairs);
+    EXPECT_EQ(offer.tytul, same ? job->tytulK : job->tytulK + "/" + job->tytulM);
+    EXPECT_NE(advert.find(" " + offer.tytul + " "), std::string::npos) << advert;
+    if (same) {
+      EXPECT_EQ(advert.find(job->tytulK + "/" + job->tytulM), std::string::npos) << advert;
+    }
+  });
+  EXPECT_GT(adverts, 50);
+  // The shipped careers hold both kinds.
+  EXPECT_GT(shared, 0);
+  EXPECT_GT(pairs, 0);
 }
 
 TEST_F(NewspaperData, TwentyNamesForTheResultTables) {

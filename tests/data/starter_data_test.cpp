@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,33 @@ TEST(StarterData, EveryTextFileParsesWithoutErrors) {
     for (unsigned char c : bytes) ASSERT_LT(c, 128) << entry.path();
   }
   EXPECT_GE(files, 4);
+}
+
+// Money in the shipped texts reads one way, as the top bar and the shop write it: the amount,
+// a space, then the sign ("50 $"). A text the game ends with an amount (a label before the
+// pay) holds no sign, and one that follows an amount starts with " $".
+TEST(StarterData, MoneyInTheTextsIsTheAmountThenTheSign) {
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  int signs = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot + "/data")) {
+    if (entry.path().extension() != ".tsc" || entry.path().filename() == "slowa.tsc") continue;
+    TTSCFile f;
+    loadTsc(f, entry.path().string());
+    for (const TTSCKey* key : f.KeyList)
+      for (int i = 0; i < key->ValueCount; ++i) {
+        const std::string& v = key->value(i);
+        if (v == "$") continue;  // the shop's unit on its own
+        for (std::size_t p = v.find('$'); p != std::string::npos; p = v.find('$', p + 1)) {
+          ++signs;
+          const std::size_t next = v.find_first_not_of(' ', p + 1);
+          const bool amountAfter = next != std::string::npos && digit(v[next]);
+          const bool amountBefore = p == 1 || (p >= 2 && digit(v[p - 2]));
+          EXPECT_TRUE(p >= 1 && v[p - 1] == ' ' && amountBefore && !amountAfter)
+              << entry.path().filename() << " " << key->Path << "::" << key->Name << ": " << v;
+        }
+      }
+  }
+  EXPECT_GE(signs, 10);
 }
 
 TEST(StarterData, ShellTextsHoldTheKeysTheShellReads) {

@@ -191,6 +191,27 @@ TEST_F(BasketTest, NextOpeningStartsWithAnEmptyBasketOnTheSameTab) {
   EXPECT_TRUE(shop->listaWybranych.empty());
 }
 
+// The detail row shows the article last under the pointer until another field is hovered:
+// bought in one visit, it is still there in the next one, on the toys tab, basket empty.
+TEST_F(BasketTest, TheDetailRowKeepsTheLastArticleAcrossVisitsAndTabs) {
+  auto pumpkin = food(13, 8);
+  add<TZabawka>(listaZabawek, 1, 15, "ZABAWKA")->typ = "pilka";
+  clickAt(2, fieldX(12), fieldY(12));
+  clickAt(4, 657, 451);
+  shop->start(nullptr, "FARMA");
+  EXPECT_EQ(KasaGracza->cash, 1000 - 8);
+  frames = 0;
+  script.clear();
+  clickAt(2, 310, 121);
+  keyAt(5, kEscape);
+  draws.clear();
+  shop->start(nullptr, "FARMA");
+  EXPECT_EQ(shop->aktKat, 1);
+  EXPECT_TRUE(shop->listaWybranych.empty());
+  EXPECT_EQ(shop->wybranyArt, pumpkin);
+  EXPECT_FALSE(texts("8 $").empty());
+}
+
 TEST_F(BasketTest, GiftsTabFallsBackToFoodWithoutAPony) {
   shop->aktKat = 4;
   keyAt(1, kEscape);

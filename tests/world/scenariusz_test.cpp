@@ -153,7 +153,7 @@ TEST_F(GoalTest, TheNoticeNamesTheTarget) {
   notice.ustawTeksty(2);
   EXPECT_EQ(notice.tekst, text("teksty::scenariusz::s2", "poczatek") + "5" +
                               text("teksty::scenariusz::s2", "koniec"));
-  EXPECT_NE(notice.tekst.find("earned 5$."), std::string::npos) << notice.tekst;
+  EXPECT_NE(notice.tekst.find("earned 5 $."), std::string::npos) << notice.tekst;
   clock->wartosc = 3;
   notice.ustawTeksty(3);
   EXPECT_NE(notice.tekst.find("won 3 races"), std::string::npos) << notice.tekst;
