@@ -155,7 +155,7 @@ int TWyscigi::dodajKonstrukcje(int id, int x, int y) {
 
 int TWyscigi::loadMap(const std::string& path) {
   // A short row or entry ends start-up with a line naming the file, group and key.
-  const catalogues::Source src(CreateTSCFile(), path);
+  catalogues::Source src(CreateTSCFile(), path);
   ox = src.number("Farma", "ox");
   oy = src.number("Farma", "oy");
   osx = src.number("Farma", "osx");
@@ -219,6 +219,7 @@ int TWyscigi::loadMap(const std::string& path) {
          else
            dodajPlotekZBelka(v[0], v[1], v[2], v[3]);
        });
+  src.finish();
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // data, small files that show each rule and each bad entry, and hurdles judging runners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -223,6 +224,22 @@ TEST_F(RaceTrackTest, TrackWithoutHurdlesSaysSoOnce) {
   EXPECT_EQ(linesContaining("Farma::Przeszkody::ilosc does not exist"), 1);
   // The rows are looked up though nothing is stored.
   EXPECT_EQ(linesContaining("Farma::Trawa::L2 does not exist"), 1);
+}
+
+TEST_F(RaceTrackTest, MissingKeysPastTheCapAreCountedInOneLine) {
+  const std::string path = track("szerokosc=0\n wysokosc=40\n Trawa{\n }");
+  lines.clear();
+  race->loadMap(path);
+  EXPECT_EQ(linesContaining("Farma::Trawa::L1 does not exist"), 1);
+  EXPECT_EQ(linesContaining("Farma::Trawa::L40 does not exist"), 0);
+  // The rest of the forty rows, and the empty lists, in one line naming the file.
+  EXPECT_EQ(linesContaining(" more missing keys not shown"), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& l) {
+                            return l.starts_with(path + ": ") &&
+                                   l.ends_with(" more missing keys not shown");
+                          }),
+            1);
 }
 
 // Faults of a track file: each is mended with one line that names where it is.
