@@ -429,10 +429,10 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   const std::string file = path();
   // What the player is told when not even that can be worded after a load that ran out of
   // memory: worded now, while there is some.
-  std::string noMemoryLeft =
-      fitMessage(loadMessageFill(loadMessageText("odczytPrzerwany"),
-                                 {nameValue(name), nameValue(fileName), loadMessageText("brakPamieci")}) +
-                 loadMessageText("odczytBezKopii"));
+  std::string noMemoryLeft = fitMessage(
+      loadMessageFill(loadMessageText("odczytPrzerwany"),
+                      {nameValue(name), nameValue(fileName), loadMessageText("brakPamieci")}) +
+      loadMessageText("odczytBezKopii"));
   std::string bytes;
   int start = 0;
   SceneBeforeLoad scene;

@@ -13,16 +13,15 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "platform/app.h"
-#include "ponies/look_cache.h"
-#include "support/gl_fixture.h"
-
 #include "contests/contest_places.h"
 #include "farm/farm_places.h"
 #include "park/park_places.h"
+#include "platform/app.h"
+#include "ponies/look_cache.h"
 #include "ponies/pony_places.h"
 #include "profiles/profile_places.h"
 #include "shell/shell_places.h"
+#include "support/gl_fixture.h"
 #include "town/town_places.h"
 #include "world/world_places.h"
 
