@@ -164,7 +164,6 @@ class TFarma {
   virtual int setup3d();
   // ---- walk grid (cells of rz pixels; VA[x][y]) ----
   // Clears the farm's cells, borders them with -1 and marks every placed object again.
-  // The rows below visibleBottom() are border too.
   virtual int sprawdzVA();
   // 1 for a cell of the grid (0 to 300 on each axis).
   virtual int sprawdzPosXY(int x, int y);
@@ -272,12 +271,6 @@ class TFarma {
   virtual int pointAndClick();
   virtual int sprawdzZbieractwo();
   virtual int moveFarm(int dx, int dy);
-  // The lowest map y that the lowest view shows above the bottom panel (the farm's own
-  // bottom on a farm too low to reach it): ponies and balls stay above it.
-  int visibleBottom() const;
-  // Ponies on the farm found below it (in a game saved before they kept above it) step to
-  // the nearest cell they may stand on, their walk ended.
-  void liftPoniesAboveBottom();
   // The nearest free cell from (x, y), the cells around the other farm ponies taken;
   // null when there is none.
   virtual std::shared_ptr<TWspolrzedne> znajdzWolnyWezel(int x, int y,

@@ -132,14 +132,6 @@ int TFarma::Zabron(int x, int y, int kind, int id, int direction, int, int) {
 int TFarma::sprawdzVA() {
   // The loaders keep the size within kMaxTiles; the cut only guards the grid.
   maski::obramuj(VA, szerokosc * 128 / rz, wysokosc * 128 / rz);
-  // Rows the view shows only under the bottom panel: a pony there could not be seen.
-  const int columns = std::min(szerokosc * 128 / rz, static_cast<int>(VA.size()) - 1);
-  for (int x = 0; x <= columns; ++x) {
-    auto& column = VA[static_cast<std::size_t>(x)];
-    const int rows = std::min(wysokosc * 128 / rz, static_cast<int>(column.size()) - 1);
-    for (int y = std::max(0, visibleBottom() / rz); y <= rows; ++y)
-      column[static_cast<std::size_t>(y)] = -1;
-  }
   for (const auto& o : rosliny) {
     auto rec = TRoslina::getByID(o->id);
     if (rec && rec->typ != "kwiat") Zabron(o->x / rz, o->y / rz, 1, o->id, -1, 0, 0);

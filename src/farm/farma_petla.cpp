@@ -189,7 +189,6 @@ bool TFarma::runLoop(int tip, const std::shared_ptr<TFarma>& held) {
   bool dayTwoTip = true;
 
   sprawdzVA();
-  liftPoniesAboveBottom();
   numerCentrKucyka = 0;
   globalMusicStop();
   if (muzykaGra == 0) playMusic();

@@ -8,7 +8,6 @@
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/mucha.h"
-#include "shell/main_gui.h"
 #include "shell/strzalka.h"
 #include "world/gazeta.h"
 
@@ -33,24 +32,6 @@ int TFarma::moveFarm(int dx, int dy) {
   _przesunKucyki(dx, dy);
   TStrzalka::przesun(1, dx, dy);
   return 0;
-}
-
-int TFarma::visibleBottom() const {
-  const int bottom = 128 * wysokosc;
-  return std::min(bottom, std::max(0, bottom - 600) + 600 - TMainGui::kWysokosc);
-}
-
-void TFarma::liftPoniesAboveBottom() {
-  if (rz <= 0) return;
-  for (const auto& k : listaKucykow) {
-    if (!k || k->lokalizacja != "FARMA") continue;
-    k->makeScreenCoords();
-    if (k->mapy / rz < visibleBottom() / rz) continue;
-    k->powrocNaFarme();
-    k->path.clear();
-    k->dX = static_cast<int>(k->x);
-    k->dZ = static_cast<int>(k->z);
-  }
 }
 
 int TFarma::_przesunKucyki(int dx, int dy) {

@@ -106,8 +106,7 @@ int TPilka::update() {
     return 0;
   }
   const int rz = farma->rz;
-  // The bottom edge is where the lowest view meets the bottom panel.
-  const float W = float(farma->szerokosc * 128), H = float(farma->visibleBottom());
+  const float W = float(farma->szerokosc * 128), H = float(farma->wysokosc * 128);
   if (x < float(rz) || y < float(rz) || x > W - 50 || y > H - 50) {
     if (x < float(rz)) x = float(3 * rz);
     if (y < float(rz)) y = float(3 * rz);

@@ -22,13 +22,11 @@ TEST_F(GridTest, EmptyFarmIsFreeInsideItsBorder) {
   size(20, 15);
   f->VA[171][50] = 7;  // beyond the farm: left as it was
   f->sprawdzVA();
-  // The bottom border runs from row 119 (map y 1785), the row that the lowest view shows
-  // under the bottom panel's top (1920 - 129), to row 128 past the farm.
   struct Case {
     int x, y, v;
-  } cases[] = {{0, 50, -1},   {169, 50, -1}, {80, 0, -1},    {80, 127, -1},  {1, 1, 0},
-               {168, 118, 0}, {170, 50, 0},  {170, 0, -1},   {170, 127, -1}, {80, 119, -1},
-               {80, 128, -1}, {0, 128, -1},  {169, 128, -1}, {171, 50, 7}};
+  } cases[] = {{0, 50, -1},   {169, 50, -1}, {80, 0, -1},   {80, 127, -1}, {1, 1, 0},
+               {168, 126, 0}, {170, 50, 0},  {170, 0, -1},  {170, 127, -1}, {80, 128, 0},
+               {0, 128, -1},  {169, 128, -1}, {171, 50, 7}};
   for (const auto& c : cases) EXPECT_EQ(va(c.x, c.y), c.v) << c.x << "," << c.y;
 }
 

@@ -503,25 +503,6 @@ TEST_F(HandOverTest, ALoadThatLeavesNothingToPlayGoesBackToTheMainMenu) {
   }
 }
 
-// A game saved while a pony stood in the rows the lowest view shows only under the bottom
-// panel: entering the farm, that pony steps up to the nearest cell it may stand on.
-TEST_F(LoopTest, APonyFoundUnderTheBottomPanelStepsAboveIt) {
-  farm->moveFarm(0, 128 * farm->wysokosc);  // the lowest view
-  auto low = pony(100, 590);
-  low->akcja = "goto";
-  low->dX = 0;
-  low->dZ = -2000;
-  auto other = pony(300, 300);
-  script[2] = [&] { leave(); };
-  farm->start(0);
-  EXPECT_LE(low->screeny, 600 - TMainGui::kWysokosc);
-  EXPECT_GE(low->screeny, 600 - TMainGui::kWysokosc - 2 * farm->rz);
-  EXPECT_EQ(farm->VA[std::size_t(low->mapx / farm->rz)][std::size_t(low->mapy / farm->rz)], 0);
-  EXPECT_EQ(low->dX, static_cast<int>(low->x)) << "its walk ended";
-  EXPECT_EQ(other->screenx, 300);
-  EXPECT_EQ(other->screeny, 300);
-}
-
 TEST_F(LoopTest, CentringTheFarmAndAPoint) {
   farm->szerokosc = 10;
   farm->wysokosc = 8;
