@@ -144,10 +144,6 @@ class TFarma {
   int przewijanie();
   // The bottom bar's icon `id` acting on the selected pony.
   int ikonaPaska(int id);
-  // One run of the farm loop on this farm: true when its fade ended it, false when a game
-  // loaded inside it put another farm in `farma` (`held` is this farm while it was the
-  // game's; null never hands over).
-  bool runLoop(int tip, const std::shared_ptr<TFarma>& held);
   // 1 while the farm loop runs.
   int wPetli = 0;
   // The farm's value: a new random 50 to 250 thousand at each call.
@@ -341,6 +337,14 @@ class TFarma {
   virtual int _przesunKucyki(int dx, int dy);
   virtual int przesunFarme();
   virtual int wystrzelRakiete(const std::shared_ptr<TWyrzutnia>& wyrzutnia);
+
+ private:
+  // How one run of the farm loop ended: its fade, or a game loaded inside it that put
+  // another farm in `farma`.
+  enum class LoopEnd { kFaded, kReplaced };
+  // One run of the loop on this farm. A farm that is the game's when the run begins hands
+  // over to the one a load puts in its place; any other farm runs until its fade.
+  LoopEnd runLoop(int tip);
 };
 
 // The windows the farm opens while it plays; tests replace them.

@@ -158,8 +158,8 @@ int TFarma::start(int tip) {
   const std::shared_ptr<TFarma> self = farma.get() == this ? farma : nullptr;
   std::shared_ptr<TFarma> held = self;
   TFarma* run = this;
-  bool ended = runLoop(tip, held);
-  while (!ended) {
+  LoopEnd end = runLoop(tip);
+  while (end == LoopEnd::kReplaced) {
     // A load that left nothing to play (it failed, or gave no pony of the player's): back
     // to the main menu, whose Play would not enter such a game either.
     if (!farma || !gameToPlay()) break;
@@ -171,9 +171,9 @@ int TFarma::start(int tip) {
     run->oczyscMysz();
     prepareFarmEntry();
     // The old game's tip is not shown in the loaded one.
-    ended = run->runLoop(0, held);
+    end = run->runLoop(0);
   }
-  if (ended && run->celPoFade == 1028) {
+  if (end == LoopEnd::kFaded && run->celPoFade == 1028) {
     run->celPoFade = 0;
     wyczyscKucyki();
   }
@@ -182,9 +182,10 @@ int TFarma::start(int tip) {
   return 0;
 }
 
-bool TFarma::runLoop(int tip, const std::shared_ptr<TFarma>& held) {
+TFarma::LoopEnd TFarma::runLoop(int tip) {
   // A load has put another farm in `farma`: this one is emptied and no longer the game's.
-  const auto replaced = [&held] { return held && farma != held; };
+  const bool game = farma.get() == this;
+  const auto replaced = [this, game] { return game && farma.get() != this; };
   int entryTip = tip;
   bool dayTwoTip = true;
 
@@ -204,7 +205,7 @@ bool TFarma::runLoop(int tip, const std::shared_ptr<TFarma>& held) {
   places::Stay stay("FARMA");
   // Windows open from inside the frame; what was struck in them stays there.
   modal::Host host;
-  bool ended = false;
+  LoopEnd end = LoopEnd::kReplaced;
   for (;;) {
     places::enter("FARMA");
     host.frameStart();
@@ -258,12 +259,12 @@ bool TFarma::runLoop(int tip, const std::shared_ptr<TFarma>& held) {
     // Whatever replaced the farm later in the frame, its start place stays as loaded.
     if (replaced()) break;
     if (fade == 1 && dFade == 1 && exitTarget(celPoFade)) {
-      ended = true;
+      end = LoopEnd::kFaded;
       break;
     }
     checkSusp();
     setStartPlace("FARMA");
   }
   wPetli = 0;
-  return ended;
+  return end;
 }
