@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -673,13 +674,39 @@ int TProfileManager::sprawdzSuwak() {
   return 0;
 }
 
+namespace {
+
+// The profile in the chooser's top row for the thumb `offset` pixels down its `travel`:
+// the first profile with the thumb at the top, the last seven with it at the bottom, and
+// the positions between shared evenly (rounded) along the travel.
+int chooserTopRow(int offset, int travel, std::size_t count) {
+  const std::size_t rows = TProfileManager::kRows;
+  const long long last = count > rows ? static_cast<long long>(count - rows) + 1 : 1;
+  if (travel <= 0 || offset <= 0) return 1;
+  if (offset >= travel) return static_cast<int>(last);
+  const long long t = travel;
+  return 1 + static_cast<int>((2 * offset * (last - 1) + t) / (2 * t));
+}
+
+}  // namespace
+
 int TProfileManager::update() {
   const float step = 0.05f * delta;
   if (fade < dFade) fade = std::min(fade + step, dFade);
   if (fade > dFade) fade = std::max(fade - step, dFade);
   if (suwak) {
+    const int wheel = plat::mouseZ();
+    const int before = suwak->aktY;
+    const bool dragging = suwak->suwakKlikniety != 0;
     suwak->update();
-    nr = static_cast<int>(suwak->wybor);
+    const int travel = suwak->maxOffset();
+    // In a long list the bar's step for a wheel notch is under a pixel, which it drops on
+    // the way down (never on the way up): here a notch down still moves the thumb a pixel.
+    if (wheel < 0 && suwak->aktywny != 0 && !dragging && suwak->aktY == before && before < travel)
+      suwak->aktY = before + 1;
+    // Not the bar's `wybor`: with the thumb at its lowest that stops short of the end of
+    // the list.
+    nr = chooserTopRow(suwak->aktY, travel, listaProfili.size());
   } else {
     nr = 1;
   }
