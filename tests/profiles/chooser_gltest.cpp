@@ -460,8 +460,8 @@ TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
     EXPECT_EQ(chooser->wybrany, n);
     EXPECT_EQ(chooser->actProfile ? chooser->actProfile->name : "none", "P" + std::to_string(n));
 
-    // From 20 pixels short of either end, five arrow clicks (6 pixels each) or 25 wheel
-    // notches (at least a pixel each) reach it.
+    // From 20 pixels short of either end, five arrow clicks (6 pixels each) reach it; from
+    // three rows short, three wheel notches.
     fresh();
     drag(5, 0, end - 20);
     look(8, "near the bottom");
@@ -471,13 +471,17 @@ TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
     look(25, "near the top");
     arrow(27, 5, kUp);
     look(37, "arrows up");
-    drag(39, 0, end - 20);
-    wheel(42, 25, -1);
-    look(67, "wheel down");
-    drag(69, end, 20);
-    wheel(72, 25, 1);
-    look(97, "wheel up");
-    keyAt(99, 27);
+    drag(39, 0, end + 200);
+    wheel(42, 3, 1);
+    look(46, "three up from the bottom");
+    wheel(48, 3, -1);
+    look(52, "wheel down");
+    drag(54, end, -200);
+    wheel(57, 3, -1);
+    look(61, "three down from the top");
+    wheel(63, 3, 1);
+    look(67, "wheel up");
+    keyAt(69, 27);
     ASSERT_NO_THROW(chooser->start(""));
     if (n > 7) {
       EXPECT_NE(views["near the bottom"], bottom);
@@ -485,8 +489,42 @@ TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
     }
     EXPECT_EQ(views["arrows down"], bottom);
     EXPECT_EQ(views["arrows up"], top);
+    EXPECT_EQ(views["three up from the bottom"], rowsFrom(std::max(1, n - 9)));
     EXPECT_EQ(views["wheel down"], bottom);
+    EXPECT_EQ(views["three down from the top"], rowsFrom(std::min(4, n - 6)));
     EXPECT_EQ(views["wheel up"], top);
+  }
+}
+
+// A long list has more rows than the thumb has pixels: from wherever the thumb leaves the
+// list, each wheel notch brings the next profile to the top row, so none is out of reach.
+TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
+  // 10,000 profiles put about 47 of them on each pixel of the thumb's travel.
+  const struct { int n, notches; } cases[] = {{100, 30}, {10000, 50}};
+  for (const auto [n, kNotches] : cases) {
+    SCOPED_TRACE(n);
+    craft(n);
+    const int end = chooser->suwak->maxOffset();
+    fresh();
+    drag(5, 0, end / 2);
+    std::vector<std::string> tops;
+    for (int i = 0; i <= kNotches; ++i) {
+      also(10 + 2 * i, [this] { drawn = {}; });
+      also(11 + 2 * i, [this, &tops] { tops.push_back(drawn[0]); });
+      if (i < kNotches) wheel(11 + 2 * i, 1, -1);
+    }
+    look(12 + 2 * kNotches, "after");
+    wheel(13 + 2 * kNotches, 1, 1);
+    look(15 + 2 * kNotches, "one back");
+    keyAt(17 + 2 * kNotches, 27);
+    ASSERT_NO_THROW(chooser->start(""));
+    ASSERT_EQ(tops.size(), static_cast<std::size_t>(kNotches + 1));
+    ASSERT_EQ(tops[0].rfind('P', 0), 0u) << tops[0];
+    const int first = std::stoi(tops[0].substr(1));
+    EXPECT_GT(first, 1);
+    for (int i = 0; i <= kNotches; ++i)
+      EXPECT_EQ(tops[static_cast<std::size_t>(i)], "P" + std::to_string(first + i)) << i;
+    EXPECT_EQ(views["one back"], rowsFrom(first + kNotches - 1));
   }
 }
 
@@ -505,7 +543,10 @@ TEST_F(NameWindowTest, Typing) {
     const char* result;
   } cases[] = {
       {"twelve characters at most", U"abcdefghijklm\r", "abcdefghijkl"},
-      {"control codes never enter", U"A\t\x1b\x7f\x01" U"B\r", "AB"},
+      {"control codes never enter",
+       U"A\t\x1b\x7f\x01"
+       U"B\r",
+       "AB"},
       {"backspace", U"\bAx\b\r", "A"},
   };
   for (const auto& c : cases) {
