@@ -1,7 +1,12 @@
 // The chooser and the name window driven frame by frame over a temporary per-user folder.
+#include <array>
 #include <filesystem>
+#include <map>
 #include <new>
+#include <string>
+#include <vector>
 
+#include "foundation/slider/suwak.h"
 #include "foundation/text/fonts.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
@@ -314,6 +319,215 @@ TEST_F(ChooserTest, AClickOnEveryRowOfADamagedIndexChoosesThatRowsSave) {
   fontTytulDuzy = oldFont;
 }
 
+// The chooser over a crafted index of "P1" to "P<n>" with the game's own fonts and scroll
+// bar pictures, the rows each frame draws recorded top down.
+class ChooserScrollTest : public ChooserTest {
+ protected:
+  void SetUp() override {
+    ChooserTest::SetUp();
+    oldFonts = {font, fontTytul, fontTytulSredni, fontTytulDuzy, smallFont};
+    oldUp = TSuwak::gornyWskaznikSuwaka;
+    oldDown = TSuwak::dolnyWskaznikSuwaka;
+    oldTrack = TSuwak::poleSuwaka;
+    oldThumb = TSuwak::suwak;
+    const std::string back = plat::currentDir();
+    const bool there = plat::changeDir(GAME_BUILD_DIR);
+    loadFonts();
+    TSuwak::setup();
+    plat::changeDir(back);
+    ASSERT_TRUE(there);
+    ASSERT_TRUE(fontTytulDuzy);
+    ASSERT_TRUE(TSuwak::suwak[0]);
+    bound = 200;
+    plat::setDrawRecorder([this](const plat::DrawRecord& d) {
+      const int h = plat::textHeight(fontTytulDuzy.get());
+      const int top = static_cast<int>(d.y) - 120;
+      if (d.kind == plat::DrawRecord::kText && top >= 0 && top % h == 0 &&
+          top / h < TProfileManager::kRows)
+        drawn[static_cast<std::size_t>(top / h)] = d.text;
+    });
+  }
+  void TearDown() override {
+    plat::setDrawRecorder({});
+    font = oldFonts[0];
+    fontTytul = oldFonts[1];
+    fontTytulSredni = oldFonts[2];
+    fontTytulDuzy = oldFonts[3];
+    smallFont = oldFonts[4];
+    TSuwak::gornyWskaznikSuwaka = oldUp;
+    TSuwak::dolnyWskaznikSuwaka = oldDown;
+    TSuwak::poleSuwaka = oldTrack;
+    TSuwak::suwak = oldThumb;
+    ChooserTest::TearDown();
+  }
+  // An index of n profiles, of which only the last has a save to load.
+  void craft(int n) {
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    std::string index = "profile{\nilosc=" + std::to_string(n) + "\nwybrany=0\n";
+    for (int i = 1; i <= n; ++i) {
+      const std::string name = "P" + std::to_string(i);
+      index += "profil" + std::to_string(i) + "=\"" + name + ".prof\",\"" + name + "\"\n";
+    }
+    testutil::writeFile(TProfileManager::indexPath(), plat::encodeText(index + "}\n"));
+    testutil::writeFile(myDocsFolder + "/profiles/P" + std::to_string(n) + ".prof",
+                        "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+    TProfileManager::listaProfili.clear();
+    chooser->setup();
+    ASSERT_EQ(TProfileManager::listaProfili.size(), static_cast<std::size_t>(n));
+  }
+  // A fresh run of the chooser's loop with its bar's thumb at the top.
+  void fresh() {
+    frames = 0;
+    script.clear();
+    views.clear();
+    chooser->sprawdzSuwak();
+  }
+  // Adds f to what frame `frame` does.
+  void also(int frame, std::function<void()> f) {
+    auto old = script[frame];
+    script[frame] = [old, f] {
+      if (old) old();
+      f();
+    };
+  }
+  // What frame `frame` shows in its rows goes under `what`.
+  void look(int frame, const std::string& what) {
+    also(frame, [this] { drawn = {}; });
+    also(frame + 1, [this, what] { views[what] = drawn; });
+  }
+  // The bar stands at y 120 under a 20-pixel up arrow; its 30-pixel thumb, `offset` pixels
+  // down, is grabbed 10 pixels into it and follows the pointer 12 pixels below its top.
+  void drag(int frame, int from, int to) {
+    also(frame, [from] {
+      plat::test::mouseMove(200, 150 + from);
+      plat::test::mouseButton(1, true);
+    });
+    also(frame + 1, [to] { plat::test::mouseMove(200, 152 + to); });
+    also(frame + 2, [] { plat::test::mouseButton(1, false); });
+  }
+  void wheel(int frame, int notches, int dz) {
+    for (int i = 0; i < notches; ++i) also(frame + i, [dz] { plat::test::mouseWheel(dz); });
+  }
+  // The arrows stand at x 190 to 210: the up arrow from y 120, the down arrow from y 380.
+  void arrow(int frame, int clicks, int y) {
+    for (int i = 0; i < clicks; ++i) clickAt(frame + 2 * i, 200, y);
+  }
+  // The rows when profiles first to first + 6 fill them.
+  static std::array<std::string, TProfileManager::kRows> rowsFrom(int first) {
+    std::array<std::string, TProfileManager::kRows> rows;
+    for (int r = 0; r < TProfileManager::kRows; ++r) rows[r] = "P" + std::to_string(first + r);
+    return rows;
+  }
+
+  std::array<std::string, TProfileManager::kRows> drawn;
+  std::map<std::string, std::array<std::string, TProfileManager::kRows>> views;
+  std::vector<std::shared_ptr<plat::ImageFont>> oldFonts;
+  std::array<TSuwak::ImagePtr, 2> oldUp, oldDown, oldThumb;
+  std::array<TSuwak::ImagePtr, 3> oldTrack;
+};
+
+// With the thumb at the bottom of its travel the last profile is in the bottom row, where
+// a click chooses it, however long the list; arrow clicks and wheel notches down bring it
+// there too, and up bring back the first profile.
+TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
+  constexpr int kDown = 390, kUp = 130;  // the arrows' middles
+  for (const int n : {7, 30, 100, 10000}) {
+    SCOPED_TRACE(n);
+    craft(n);
+    const int end = chooser->suwak->maxOffset();
+    const auto top = rowsFrom(1);
+    const auto bottom = rowsFrom(n - 6);
+
+    // Dragged past the bottom; ten wheel notches and ten arrow clicks on; up past the top
+    // and down again; the bottom row clicked and chosen, and Escape.
+    fresh();
+    drag(5, 0, end + 200);
+    look(10, "dragged down");
+    wheel(12, 10, -1);
+    arrow(23, 10, kDown);
+    look(45, "pushed on");
+    drag(48, end, -200);
+    look(53, "dragged up");
+    drag(56, 0, end + 200);
+    clickAt(61, 400, rowY(6));
+    clickAt(64, 280, 390);
+    keyAt(70, 27);  // the choice loads all the same
+    ASSERT_NO_THROW(chooser->start(""));
+    EXPECT_EQ(views["dragged down"], bottom);
+    EXPECT_EQ(views["pushed on"], bottom);
+    EXPECT_EQ(views["dragged up"], top);
+    EXPECT_EQ(chooser->wybrany, n);
+    EXPECT_EQ(chooser->actProfile ? chooser->actProfile->name : "none", "P" + std::to_string(n));
+
+    // From 20 pixels short of either end, five arrow clicks (6 pixels each) reach it; from
+    // three rows short, three wheel notches.
+    fresh();
+    drag(5, 0, end - 20);
+    look(8, "near the bottom");
+    arrow(10, 5, kDown);
+    look(20, "arrows down");
+    drag(22, end, 20);
+    look(25, "near the top");
+    arrow(27, 5, kUp);
+    look(37, "arrows up");
+    drag(39, 0, end + 200);
+    wheel(42, 3, 1);
+    look(46, "three up from the bottom");
+    wheel(48, 3, -1);
+    look(52, "wheel down");
+    drag(54, end, -200);
+    wheel(57, 3, -1);
+    look(61, "three down from the top");
+    wheel(63, 3, 1);
+    look(67, "wheel up");
+    keyAt(69, 27);
+    ASSERT_NO_THROW(chooser->start(""));
+    if (n > 7) {
+      EXPECT_NE(views["near the bottom"], bottom);
+      EXPECT_NE(views["near the top"], top);
+    }
+    EXPECT_EQ(views["arrows down"], bottom);
+    EXPECT_EQ(views["arrows up"], top);
+    EXPECT_EQ(views["three up from the bottom"], rowsFrom(std::max(1, n - 9)));
+    EXPECT_EQ(views["wheel down"], bottom);
+    EXPECT_EQ(views["three down from the top"], rowsFrom(std::min(4, n - 6)));
+    EXPECT_EQ(views["wheel up"], top);
+  }
+}
+
+// A long list has more rows than the thumb has pixels: from wherever the thumb leaves the
+// list, each wheel notch brings the next profile to the top row, so none is out of reach.
+TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
+  // 10,000 profiles put about 47 of them on each pixel of the thumb's travel.
+  const struct { int n, notches; } cases[] = {{100, 30}, {10000, 50}};
+  for (const auto [n, kNotches] : cases) {
+    SCOPED_TRACE(n);
+    craft(n);
+    const int end = chooser->suwak->maxOffset();
+    fresh();
+    drag(5, 0, end / 2);
+    std::vector<std::string> tops;
+    for (int i = 0; i <= kNotches; ++i) {
+      also(10 + 2 * i, [this] { drawn = {}; });
+      also(11 + 2 * i, [this, &tops] { tops.push_back(drawn[0]); });
+      if (i < kNotches) wheel(11 + 2 * i, 1, -1);
+    }
+    look(12 + 2 * kNotches, "after");
+    wheel(13 + 2 * kNotches, 1, 1);
+    look(15 + 2 * kNotches, "one back");
+    keyAt(17 + 2 * kNotches, 27);
+    ASSERT_NO_THROW(chooser->start(""));
+    ASSERT_EQ(tops.size(), static_cast<std::size_t>(kNotches + 1));
+    ASSERT_EQ(tops[0].rfind('P', 0), 0u) << tops[0];
+    const int first = std::stoi(tops[0].substr(1));
+    EXPECT_GT(first, 1);
+    for (int i = 0; i <= kNotches; ++i)
+      EXPECT_EQ(tops[static_cast<std::size_t>(i)], "P" + std::to_string(first + i)) << i;
+    EXPECT_EQ(views["one back"], rowsFrom(first + kNotches - 1));
+  }
+}
+
 class NameWindowTest : public ChooserTest {
  protected:
   std::string run(const std::string& current, int mustEnter) {
@@ -329,7 +543,10 @@ TEST_F(NameWindowTest, Typing) {
     const char* result;
   } cases[] = {
       {"twelve characters at most", U"abcdefghijklm\r", "abcdefghijkl"},
-      {"control codes never enter", U"A\t\x1b\x7f\x01" U"B\r", "AB"},
+      {"control codes never enter",
+       U"A\t\x1b\x7f\x01"
+       U"B\r",
+       "AB"},
       {"backspace", U"\bAx\b\r", "A"},
   };
   for (const auto& c : cases) {
