@@ -1,5 +1,6 @@
 // Files and folders.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,17 @@ std::string executableDir();
 std::string fileName(const std::string& path);
 std::string parentDir(const std::string& path);
 
+// The longest name of one entry in a folder that the file systems we run on allow.
+inline constexpr std::size_t kLongestFileName = 255;
+// `name` itself when it is at most `room` bytes long; otherwise a shorter name of at most
+// `room` bytes that stands for it: its start, "~", a hash of the whole name in 16 hex
+// digits, and its last 40 bytes, so it keeps the name's ending. No UTF-8 character is cut
+// in two. The same name always gives the same stand-in.
+std::string nameWithin(const std::string& name, std::size_t room);
+
 // Writers that replace a file write a temporary of their own beside it first,
-// "<name>.tmp-XXXXXX", and rename it over the file. Creates a fresh one (never one that
+// "<name>.tmp-XXXXXX", and rename it over the file; where that would pass the longest name
+// a folder allows, <name> is its stand-in (nameWithin). Creates a fresh one (never one that
 // exists, so no other writer's), close-on-exec and readable by the owner only: its fd and
 // path, or -1.
 int createTemporaryBeside(const std::string& path, std::string& tmpPath);
@@ -63,7 +73,8 @@ NewFile writeNewFile(const std::string& path, std::string_view bytes, unsigned m
 // Renames `from` to `to` where nothing stands at `to`; false (and no change) otherwise.
 bool renameToNewName(const std::string& from, const std::string& to);
 // The name of the file that a temporary named `name` was written for (also the forms that
-// earlier builds used); "" when `name` is no temporary.
+// earlier builds used), or that name's stand-in where it was too long to grow; "" when
+// `name` is no temporary.
 std::string temporaryTarget(const std::string& name);
 // Removes the temporaries in `folder` whose target `known` accepts: leftovers of writers
 // that failed or were killed. Only safe while no other process writes there. How many.

@@ -90,8 +90,6 @@ bool takenName(const std::string& fileName, const TProfile* except, const Profil
 // The most bytes of a name that go into its save's name: with a number, a kept copy's
 // ending or a temporary's it stays well inside what a file system allows.
 constexpr std::size_t kFileNameBase = 100;
-// The longest file name a file system allows.
-constexpr std::size_t kLongestFileName = 255;
 
 std::string uniqueFileName(const std::string& name, const TProfile* except,
                            const ProfileRows* pending = nullptr) {
@@ -244,7 +242,7 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool 
       fault(key->Name, "has no file name", "skipped");
       continue;
     }
-    if (!bezpiecznaNazwaPliku(p->fileName) || p->fileName.size() > kLongestFileName)
+    if (!bezpiecznaNazwaPliku(p->fileName) || p->fileName.size() > plat::kLongestFileName)
       unsafe.push_back({key->Name, p});
     if (blankName(p->name)) unnamed.push_back({key->Name, p});
     if (out.chosen < 0 && n == chosen && static_cast<float>(n) == chosenExact)

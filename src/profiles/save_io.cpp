@@ -290,6 +290,21 @@ bool wholeNumberText(std::string_view text) {
 namespace {
 
 constexpr std::string_view kKeptMark = ".bad";
+// The most a copy's name adds to the name of the file it keeps.
+constexpr std::size_t kKeptEnding = std::string_view(".bad.999999999999999999").size();
+static_assert(kLastCopyNumber == 999999999999999999);
+
+// The starts of the names of the copies of `file`; new copies take the first, "<file>.bad".
+// A file name too long to take every copy's ending gives way there to its stand-in, so no
+// copy's name passes what a folder allows; its own "<file>.bad" then follows while it fits,
+// as earlier builds kept copies under it, and these still count among the copies.
+std::vector<std::string> keptCopyBases(const std::string& file) {
+  std::vector<std::string> bases{plat::nameWithin(file, plat::kLongestFileName - kKeptEnding) +
+                                 std::string(kKeptMark)};
+  std::string own = file + std::string(kKeptMark);
+  if (own != bases.front() && own.size() <= plat::kLongestFileName) bases.push_back(std::move(own));
+  return bases;
+}
 
 // The number of a copy's name: 0 for "<file>.bad", n for "<file>.bad.<n>" with n from 1
 // to kLastCopyNumber written without leading zeros; -1 for any other name. `base` is
@@ -312,14 +327,19 @@ std::string keptCopyName(const std::string& base, long long n) {
   return n == 0 ? base : base + "." + std::to_string(n);
 }
 
-// The copies of `base` ("<name>.bad") in a folder, oldest first: (number, file name).
+// The copies of one file in a folder, named after any of `bases` ("<name>.bad"), oldest
+// first: (number, file name).
 std::vector<std::pair<long long, std::string>> keptCopiesOf(const std::string& folder,
-                                                            const std::string& base) {
+                                                            const std::vector<std::string>& bases) {
   std::vector<std::pair<long long, std::string>> found;
   for (const auto& f : plat::listFiles(folder)) {
-    const long long n = keptCopyNumber(f, base);
-    // Only what the game itself could have made: a link is never a copy.
-    if (n >= 0 && plat::entryType(folder + "/" + f) == plat::kFile) found.emplace_back(n, f);
+    for (const auto& base : bases) {
+      const long long n = keptCopyNumber(f, base);
+      if (n < 0) continue;
+      // Only what the game itself could have made: a link is never a copy.
+      if (plat::entryType(folder + "/" + f) == plat::kFile) found.emplace_back(n, f);
+      break;
+    }
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -362,15 +382,16 @@ std::string keptCopyOriginal(const std::string& name) {
 
 std::vector<std::string> keptCopies(const std::string& path) {
   std::vector<std::string> names;
-  for (auto& [n, name] : keptCopiesOf(plat::parentDir(path), plat::fileName(path) + ".bad"))
+  for (auto& [n, name] : keptCopiesOf(plat::parentDir(path), keptCopyBases(plat::fileName(path))))
     names.push_back(std::move(name));
   return names;
 }
 
 std::string keepCopy(const std::string& path, std::string_view bytes) {
   const std::string folder = plat::parentDir(path);
-  const std::string base = plat::fileName(path) + std::string(kKeptMark);
-  auto copies = keptCopiesOf(folder, base);
+  const std::vector<std::string> bases = keptCopyBases(plat::fileName(path));
+  const std::string& base = bases.front();
+  auto copies = keptCopiesOf(folder, bases);
   for (const auto& [n, name] : copies)
     if (plat::fileHolds(folder + "/" + name, bytes)) return name;
   // The copy gets the rights of the file it keeps.

@@ -158,7 +158,9 @@ class Record {
 bool wholeNumberText(std::string_view text);
 
 // Copies of damaged files, kept beside them before anything can write over the file:
-// <name>.bad, then <name>.bad.1, <name>.bad.2, ... up to kLastCopyNumber. A copy is a
+// <name>.bad, then <name>.bad.1, <name>.bad.2, ... up to kLastCopyNumber. Where the longest
+// of these would pass the longest name a folder allows, <name> is the stand-in that
+// plat::nameWithin gives for it (the name's start and ending about a hash). A copy is a
 // regular file of such a name (a number without leading zeros); anything else there (a
 // link, a FIFO, a folder, a longer number) is no copy, is never written through and keeps
 // its name for itself. A new copy never replaces anything; only the newest kKeptCopies
@@ -175,7 +177,7 @@ std::string keepCopy(const std::string& path, std::string_view bytes);
 // The file names of the copies kept of the file at `path`, oldest first.
 std::vector<std::string> keptCopies(const std::string& path);
 // The name of the file that a copy named `name` was kept of ("Ann.prof" for
-// "Ann.prof.bad.3"); "" when `name` is no copy's name.
+// "Ann.prof.bad.3"), or its stand-in for a long name; "" when `name` is no copy's name.
 std::string keptCopyOriginal(const std::string& name);
 
 // The whole-number pieces of a record text, split at blanks (empty pieces skipped).

@@ -182,6 +182,66 @@ TEST(FsTest, TemporariesAreFreshAndNamedForTheirFile) {
   EXPECT_LT(plat::createTemporaryBeside(dir.file("missing/Anna.prof"), first), 0);
 }
 
+// However long the name of its file, a temporary's name stays within the longest a folder
+// allows, splits no UTF-8 character and keeps the ending that tells whose it is; a name
+// with room to spare keeps the form it always had.
+TEST(FsTest, ATemporarysNameNeverPassesTheLongestName) {
+  const std::string euro = "\xE2\x82\xAC";  // three bytes
+  std::string euros;
+  for (int i = 0; i < 83; ++i) euros += euro;
+  struct Case {
+    const char* what;
+    std::string name;
+    bool asItIs;  // the temporary is "<name>.tmp-XXXXXX"
+  } cases[] = {
+      {"room to spare", "Anna.prof", true},
+      {"the longest that grows", std::string(239, 'a') + ".prof", true},
+      {"one byte more", std::string(240, 'a') + ".prof", false},
+      {"the longest name", std::string(250, 'a') + ".prof", false},
+      {"three-byte letters", euros + "a.prof", false},
+      {"a kept copy", std::string(227, 'c') + ".prof.bad.999999999999999999", false},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LE(c.name.size(), plat::kLongestFileName);
+    std::string tmp;
+    const int fd = plat::createTemporaryBeside(dir.file(c.name), tmp);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string name = plat::fileName(tmp);
+    EXPECT_EQ(plat::parentDir(tmp), dir.path());
+    EXPECT_LE(name.size(), plat::kLongestFileName);
+    const std::string target = plat::temporaryTarget(name);
+    if (c.asItIs) {
+      EXPECT_EQ(target, c.name);
+    } else {
+      EXPECT_LT(target.size(), c.name.size());
+      EXPECT_TRUE(target.ends_with(c.name.substr(c.name.size() - 28))) << target;
+    }
+    // Whole characters only: each lead byte followed by its continuation bytes, no other.
+    for (std::size_t i = 0; i < name.size();) {
+      const auto lead = static_cast<unsigned char>(name[i++]);
+      const int more = lead < 0x80    ? 0
+                       : lead >= 0xF0 ? 3
+                       : lead >= 0xE0 ? 2
+                       : lead >= 0xC0 ? 1
+                                      : -1;
+      ASSERT_GE(more, 0) << i;
+      for (int k = 0; k < more; ++k, ++i)
+        ASSERT_TRUE(i < name.size() && (name[i] & 0xC0) == 0x80) << i;
+    }
+    // The file itself can be put in place.
+    EXPECT_TRUE(plat::renameFile(tmp, dir.file(c.name)));
+  }
+  // Names alike but for their middle get stand-ins of their own, each the same every time.
+  const std::string a = std::string(120, 'x') + "a" + std::string(134, 'x');
+  const std::string b = std::string(120, 'x') + "b" + std::string(134, 'x');
+  EXPECT_NE(plat::nameWithin(a, 200), plat::nameWithin(b, 200));
+  EXPECT_EQ(plat::nameWithin(a, 200), plat::nameWithin(a, 200));
+  EXPECT_LE(plat::nameWithin(a, 200).size(), 200u);
+}
+
 // A file written over another keeps its rights; a new one, or one written over a link,
 // gets what the umask leaves of 0666.
 TEST(FsTest, AReplacedFileKeepsItsRights) {

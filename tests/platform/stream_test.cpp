@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <new>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -156,6 +159,59 @@ TEST(FileBytesTest, WhatIsNoFileIsNeitherReadNorWaitedOn) {
   });
   ASSERT_FALSE(child.hung);
   EXPECT_EQ(child.err, "- - - bytes ");
+}
+
+// Another program swaps a FIFO and a regular file onto the name, over and over, while the
+// game reads it: every read gives the file whole or nothing, and none waits on the FIFO
+// (which has no writer). The reads are a fixed number, made in a child process that is
+// killed, failing the test, only if it is still running minutes later.
+TEST(FileBytesTest, AFifoSwappedWithAFileWhileReadIsNeverWaitedOn) {
+  constexpr int kReads = 5000, kBatch = 100;
+  testutil::TempDir dir;
+  const std::string path = dir.file("swapped.tsc");
+  const std::string bytes = patternBytes(4096);
+  const auto child = testutil::runInChild(
+      [&] {
+        std::atomic<bool> stop{false};
+        std::atomic<int> swaps{0};
+        std::thread swapper([&] {
+          const std::string fifo = dir.file("fifo.new"), file = dir.file("file.new");
+          while (!stop) {
+            if (mkfifo(fifo.c_str(), 0600) != 0 || rename(fifo.c_str(), path.c_str()) != 0)
+              _exit(3);
+            testutil::writeFile(file, bytes);
+            if (rename(file.c_str(), path.c_str()) != 0) _exit(4);
+            ++swaps;
+          }
+        });
+        int whole = 0, none = 0, other = 0;
+        for (int i = 0; i < kReads; ++i) {
+          // Each batch of reads after a swap of its own, however the threads are scheduled.
+          if (i % kBatch == 0)
+            for (const int seen = swaps.load(); swaps.load() == seen;) std::this_thread::yield();
+          std::string out;
+          if (!plat::readFileBytes(path, out))
+            ++none;
+          else if (out == bytes)
+            ++whole;
+          else
+            ++other;
+        }
+        stop = true;
+        swapper.join();
+        std::fprintf(stderr, "%d %d %d", whole, none, other);
+        return 0;
+      },
+      300);
+  ASSERT_FALSE(child.hung) << "a read waited on the FIFO";
+  EXPECT_EQ(child.status, 0);
+  int whole = -1, none = -1, other = -1;
+  ASSERT_EQ(std::sscanf(child.err.c_str(), "%d %d %d", &whole, &none, &other), 3) << child.err;
+  EXPECT_EQ(other, 0);
+  EXPECT_EQ(whole + none, kReads);
+  // Both stood at the name while it was read.
+  EXPECT_GT(whole, 0);
+  EXPECT_GT(none, 0);
 }
 
 // Files under /proc report a size of 0 and still have bytes.
