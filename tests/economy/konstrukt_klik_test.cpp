@@ -1,9 +1,12 @@
 // The building tool's clicks: fence runs laid piece by piece while the cash lasts, each
 // tab's placing with its price, sound and text, the walks planned again, the removal of
-// every kind for its price with the store and in-use refusals, and the lesson's steps.
+// every kind for its price with the store and in-use refusals, the lesson's steps, and the
+// starter articles in the farm's last rows.
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "economy/building_fixture.h"
 #include "economy/zakupy.h"
@@ -339,6 +342,120 @@ TEST_F(ToolClick, PlacingReroutesThePoniesWalkingOnTheFarm) {
   EXPECT_EQ(away->akcja, "goto");
   EXPECT_EQ(count(0), 1) << "a click for the own pony only";
   EXPECT_EQ(count(18) + count(19) + count(20) + count(21), 1) << "and its refusal";
+}
+
+// The starter catalogues for one test; the pictures their run hands to the farm's class
+// and the light go back afterwards.
+class StarterCatalogues {
+ public:
+  StarterCatalogues() {
+    testing::internal::CaptureStdout();
+    loaded = farma && farma->reloadElements() == 0;
+    testing::internal::GetCapturedStdout();
+  }
+  ~StarterCatalogues() {
+    TFarma::woda1 = woda1_;
+    TFarma::woda2 = woda2_;
+    TFarma::woda3 = woda3_;
+    TFarma::kropla = kropla_;
+    TFarma::klucz = klucz_;
+    swiatlo = swiatlo_;
+    listaScenerii.clear();
+    listaZbieractwa.clear();
+    listaTraw.clear();
+  }
+  StarterCatalogues(const StarterCatalogues&) = delete;
+  StarterCatalogues& operator=(const StarterCatalogues&) = delete;
+
+  bool loaded = false;
+
+ private:
+  std::shared_ptr<plat::Image> woda1_ = TFarma::woda1, woda2_ = TFarma::woda2,
+                               woda3_ = TFarma::woda3, kropla_ = TFarma::kropla,
+                               klucz_ = TFarma::klucz, swiatlo_ = swiatlo;
+};
+
+// A farm 10 tiles high seen from its lowest view, where the bottom panel covers the last
+// 129 px (map y 1151 on): a starter article clicked on free ground in those rows lands and
+// is paid as on free ground mid-farm, 300 px higher, and marks the same footprint.
+TEST_F(ToolClick, StarterArticlesStandInTheRowsUnderThePanelAsAnywhereElse) {
+  StarterCatalogues starter;
+  ASSERT_TRUE(starter.loaded);
+  farm->szerokosc = 18;
+  farm->wysokosc = 10;
+  constexpr int kViewY = 128 * 10 - 600, kShift = 300;
+  view(0, kViewY);
+  struct Case {
+    const char* what;
+    int tab, id;
+    // Map y of the click in the strip: the footprint's last row is row 83, the last one
+    // above the bottom border.
+    int y;
+    TFarma::ObjList* list;
+  } cases[] = {
+      {"bench", 0, 1, 1250, &farm->dekory},
+      {"apple tree", 1, 1, 1235, &farm->rosliny},
+      {"shower", 3, 1, 1220, &farm->specjale},
+      {"bed", 3, 9, 1250, &farm->podlogi},
+      {"small stable", 4, 1, 1200, &farm->stajnie},
+  };
+  // The cells one placement changed; the mid-farm ones are moved down by the shift.
+  struct Mark {
+    int x, y, v;
+    bool operator==(const Mark&) const = default;
+  };
+  for (const auto& c : cases) {
+    std::vector<Mark> marks[2];
+    for (int spot = 0; spot < 2; ++spot) {
+      SCOPED_TRACE(std::string(c.what) + (spot == 0 ? " mid-farm" : " in the last rows"));
+      for (auto* l : {&farm->dekory, &farm->rosliny, &farm->specjale, &farm->podlogi,
+                      &farm->konstrukcje, &farm->stajnie})
+        l->clear();
+      farm->sprawdzVA();
+      KasaGracza->cash = kCash;
+      konstrukt = std::make_shared<TKonstrukt>();
+      int price = -1;
+      if (c.tab == 0 || c.tab == 1) {
+        const std::shared_ptr<TObrazek> rec =
+            c.tab == 0 ? std::shared_ptr<TObrazek>(TDekor::getByID(c.id))
+                       : std::shared_ptr<TObrazek>(TRoslina::getByID(c.id));
+        ASSERT_TRUE(rec);
+        hold(c.tab, rec);
+        price = rec->cena;
+      } else if (c.tab == 3) {
+        konstrukt->Kat = 3;
+        konstrukt->specjal = TSpecjalny::getById(c.id);
+        ASSERT_TRUE(konstrukt->specjal);
+        price = konstrukt->specjal->cena;
+      } else {
+        konstrukt->Kat = 4;
+        konstrukt->stajnia = TStajnia::getById(c.id);
+        ASSERT_TRUE(konstrukt->stajnia);
+        price = konstrukt->stajnia->cena;
+      }
+      const auto before = farm->VA;
+      const int y = c.y - (spot == 0 ? kShift : 0);
+      // The player's click through the farm's mouse handling.
+      pointer(400, y - kViewY);
+      mouse->leftPressed = 1;
+      farm->pointAndClick();
+      mouse->leftPressed = 0;
+      EXPECT_EQ(c.list->size(), 1u) << "placed";
+      EXPECT_EQ(KasaGracza->cash, kCash - price) << "paid";
+      const int top = spot == 0 ? kShift / farm->rz : 0;
+      for (int x = 0; x < TFarma::kVASize; ++x)
+        for (int r = 0; r < TFarma::kVASize; ++r) {
+          const int v = farm->VA[std::size_t(x)][std::size_t(r)];
+          if (v != before[std::size_t(x)][std::size_t(r)]) marks[spot].push_back({x, r + top, v});
+        }
+    }
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(marks[1].empty());
+    EXPECT_TRUE(marks[0] == marks[1]) << "the same footprint, 20 rows lower";
+    int lowest = 0;
+    for (const auto& m : marks[1]) lowest = std::max(lowest, m.y);
+    EXPECT_EQ(lowest, 83) << "the footprint's last row";
+  }
 }
 
 // ---- removing ----

@@ -2,6 +2,8 @@
 // single objects.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "economy/obiekt.h"
 #include "farm/efekty.h"
 #include "farm/farm_records.h"
@@ -28,6 +30,32 @@ TEST_F(GridTest, EmptyFarmIsFreeInsideItsBorder) {
                {168, 126, 0}, {170, 50, 0},  {170, 0, -1},  {170, 127, -1}, {80, 128, 0},
                {0, 128, -1},  {169, 128, -1}, {171, 50, 7}};
   for (const auto& c : cases) EXPECT_EQ(va(c.x, c.y), c.v) << c.x << "," << c.y;
+}
+
+// Every cell of columns 0 to W and rows 0 to H of an empty farm: -1 on the ring of the
+// first and last-but-one column and row, 0 everywhere else, the rows just above the bottom
+// border as free as the middle of the farm.
+TEST_F(GridTest, EmptyFarmIsItsBorderRingAndFreeGroundAtEveryHeight) {
+  struct Case {
+    int w, h;
+  } cases[] = {{18, 4}, {35, 4}, {18, 10}, {35, 10}, {18, 15}, {35, 15}, {18, 35}, {35, 35}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " tiles");
+    size(c.w, c.h);
+    f->sprawdzVA();
+    const int w = c.w * 128 / f->rz, h = c.h * 128 / f->rz;
+    int wrong = 0;
+    std::string first;
+    for (int x = 0; x <= w; ++x)
+      for (int y = 0; y <= h; ++y) {
+        const int want = x == 0 || x == w - 1 || y == 0 || y == h - 1 ? -1 : 0;
+        if (va(x, y) == want) continue;
+        if (wrong++ == 0)
+          first =
+              std::to_string(x) + "," + std::to_string(y) + " holds " + std::to_string(va(x, y));
+      }
+    EXPECT_EQ(wrong, 0) << "cells off the ring pattern, the first " << first;
+  }
 }
 
 TEST_F(GridTest, LargestFarmBordersAt297) {

@@ -503,6 +503,17 @@ TEST_F(HandOverTest, ALoadThatLeavesNothingToPlayGoesBackToTheMainMenu) {
   }
 }
 
+// A game saved with a pony in the farm's last free row, which the lowest view shows under
+// the bottom panel: entering the farm leaves it where it stands.
+TEST_F(LoopTest, APonyInTheFarmsLastRowsStaysWhereItStandsOnEnteringTheFarm) {
+  farm->moveFarm(0, 128 * farm->wysokosc);  // the lowest view
+  auto low = pony(100, 560);                // map y 2520: row 168, above the border row
+  script[2] = [&] { leave(); };
+  farm->start(0);
+  EXPECT_EQ(low->screenx, 100);
+  EXPECT_EQ(low->screeny, 560);
+}
+
 TEST_F(LoopTest, CentringTheFarmAndAPoint) {
   farm->szerokosc = 10;
   farm->wysokosc = 8;
