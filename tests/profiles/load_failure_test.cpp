@@ -174,6 +174,98 @@ TEST_F(LoadFailureTest, ALoadThatCannotFinishLeavesANewFarmAndKeepsTheFile) {
   }
 }
 
+// The manager whose closing notice after a failed load (its second) throws what `fail`
+// throws.
+class FailingNotice : public profiletest::TestManager {
+ public:
+  int przedLadowanie(int saving) override {
+    if (++notices == 2 && fail) fail();
+    return TestManager::przedLadowanie(saving);
+  }
+  int notices = 0;
+  std::function<void()> fail;
+};
+
+// What left the load: "" when nothing did.
+std::string escaped(const std::function<void()>& load) {
+  try {
+    load();
+  } catch (const std::logic_error& e) {
+    return std::string("logic error: ") + e.what();
+  } catch (const std::exception& e) {
+    return std::string("error: ") + e.what();
+  } catch (...) {
+    return "something else";
+  }
+  return "";
+}
+
+// Letting the half-made game go after a load that cannot finish passes over a step that
+// finds no memory and ends as any failed load; any other error there is the game's own
+// fault and leaves the load for the handler at the top.
+TEST_F(LoadFailureTest, TheCleanUpGoesOnWithoutMemoryAndLetsAnyOtherErrorOut) {
+  auto notice = std::make_shared<FailingNotice>();
+  manager = notice;
+  profileManager = notice;
+  const auto throwing = [](auto error) { return [error] { throw error; }; };
+  // The load's own set-up of the new farm comes first; the clean-up's is the second.
+  const auto secondSetup = [](std::function<void()> fail) {
+    return [fail, calls = 0]() mutable {
+      if (++calls == 2) fail();
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> inject;
+    std::string escapes;
+  } cases[] = {
+      {"no memory once the half-made game is gone",
+       [&] { saveSteps().halfLoadGone = throwing(std::bad_alloc()); }, ""},
+      {"no memory for the new farm's set-up",
+       [&] { saveSteps().setup3d = secondSetup(throwing(std::bad_alloc())); }, ""},
+      {"no memory for the closing notice", [&] { notice->fail = throwing(std::bad_alloc()); }, ""},
+      {"a logic error once the half-made game is gone",
+       [&] { saveSteps().halfLoadGone = throwing(std::logic_error("gone twice")); },
+       "logic error: gone twice"},
+      {"something thrown that is no exception class, once the half-made game is gone",
+       [&] { saveSteps().halfLoadGone = throwing(7); }, "something else"},
+      {"a logic error in the new farm's set-up",
+       [&] { saveSteps().setup3d = secondSetup(throwing(std::logic_error("no camera"))); },
+       "logic error: no camera"},
+      {"a file the game's data lacks, in the new farm's set-up",
+       [&] { saveSteps().setup3d = secondSetup([] { plat::runtimeError("File not found"); }); },
+       "error: File not found"},
+      {"a logic error in the closing notice",
+       [&] { notice->fail = throwing(std::logic_error("no notice")); }, "logic error: no notice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    saveSteps() = defaultSaveSteps();
+    saveSteps().setup3d = nullptr;
+    saveSteps().tickLoadScreen = nullptr;
+    // The load runs out of memory once two ponies are made.
+    saveSteps().ponyMade = [](int made) {
+      if (made == 2) throw std::bad_alloc();
+    };
+    notice->notices = 0;
+    notice->fail = nullptr;
+    for (const auto& f : saveio::keptCopies(saveFile("Ann.prof"))) plat::deleteFile(saveFile(f));
+    c.inject();
+    TProfile p;
+    p.name = "Ann";
+    p.fileName = "Ann.prof";
+    EXPECT_EQ(escaped([&p] { p.LoadProfile(0, 1, 0); }), c.escapes);
+    EXPECT_EQ(p.bladOdczytu, TProfile::kLoadFailed);
+    if (!c.escapes.empty()) continue;
+    // Passed over: the load ends as any load that runs out of memory.
+    EXPECT_EQ(notice->notices, 2);
+    EXPECT_EQ(profiletest::upToCopy(p.loadMessage), told("there is not enough memory"));
+    EXPECT_TRUE(listaKucykow.empty());
+    EXPECT_TRUE(TEntity::entity_list.empty());
+    EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), whole);
+  }
+}
+
 // While a load runs the index chooses no profile, so a start that ends inside it does not
 // come back to it; a load that finishes chooses the profile again, one that cannot finish
 // leaves the index choosing none, and the next start reaches the chooser.
