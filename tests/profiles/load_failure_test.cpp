@@ -4,6 +4,7 @@
 // loads that profile by itself.
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <optional>
@@ -22,7 +23,10 @@
 #include "profile_fixture.h"
 #include "profiles/profile.h"
 #include "profiles/save_io.h"
+#include "shell/setup_all.h"
+#include "shell/startup_objects.h"
 #include "shell/strzalka.h"
+#include "shell/user_folders.h"
 #include "support/alloc_count.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -612,6 +616,82 @@ TEST_F(OutOfMemoryLoadTest, TheLoadEndsInTheChooserWhereverMemoryRunsOut) {
     else
       EXPECT_EQ(plat::fileType(saveFile("Ann.prof.bad")), plat::kNoFile);
   }
+}
+
+// The game set up as a start sets it up, and a farm of three ponies saved by another run:
+// the first load of a start, running out of memory anywhere, lets its half-made game go
+// asking for no memory, so nothing on that way is first made there. The memory comes back
+// once that game is gone.
+TEST(OutOfMemoryAfterSetUpTest, TheFirstLoadOfAStartLetsItsHalfMadeGameGoAskingForNothing) {
+  testutil::TempDir data;
+  const auto child = testutil::runInChild(
+      [&data] {
+        setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        if (!plat::changeDir(GAME_BUILD_DIR)) return 3;
+        createClassLevelState();
+        createSharedObjects();
+        setupFoldersSettingsAndLanguage();
+        createFirstScreenObjects();
+        createRemainingScreenObjects();
+        setupAll();
+        TProfile ann;
+        ann.name = "Ann";
+        ann.fileName = "Ann.prof";
+        ann.miejsceStartu = "FARMA";
+        // This run has made no pony's model before its load.
+        const auto saved = testutil::runInChild([&ann] {
+          for (int i = 0; i < 3; ++i) kucykManager->dodajKucyka(1, 500 + 100 * i, 500, "FARMA");
+          return ann.SaveProfile("pelny", "");
+        });
+        if (saved.status != 0) return 4;
+        const std::string file = ann.path();
+        // Out of memory from the nth allocation after the file's line; the refused ones and
+        // how the load ended.
+        auto load = [&](long nth) {
+          std::optional<testutil::OutOfMemory> memory;
+          long refused = 0;
+          plat::setPrintSink([&](const std::string& line) {
+            if (!memory && line == file) memory.emplace(nth);
+          });
+          saveSteps().halfLoadGone = [&] {
+            if (memory && refused == 0) {
+              refused = memory->refused();
+              memory->memoryBack();
+            }
+          };
+          TProfile p = ann;
+          p.LoadProfile(0, 0, 0);
+          const long asked = memory ? memory->asked() : 0;
+          memory.reset();
+          std::printf("= at %ld: refused %ld, %s, %zu ponies; %ld asked\n", nth, refused,
+                      p.bladOdczytu == TProfile::kLoadFailed ? "failed" : "not failed",
+                      listaKucykow.size(), asked);
+          return 0;
+        };
+        // A whole load, all of its allocations granted.
+        const auto whole = testutil::runInChild([&] { return load(LONG_MAX); });
+        long never = 0, all = 0;
+        if (std::sscanf(reported(whole).c_str(), "= at %ld: refused 0, not failed, 3 ponies; %ld",
+                        &never, &all) != 2 ||
+            all < 100)
+          return 5;
+        for (int part = 0; part <= 8; ++part) {
+          const long nth = part == 0 ? 1 : all * part / 8;
+          std::printf("%s", reported(testutil::runInChild([&] { return load(nth); })).c_str());
+        }
+        return 0;
+      },
+      600);
+  ASSERT_EQ(child.status, 0) << child.out << child.err.substr(0, 2000);
+  const std::string ended = reported(child);
+  std::size_t loads = 0;
+  for (std::size_t at = 0; at < ended.size(); ++loads) {
+    const std::size_t end = ended.find('\n', at);
+    const std::string line = ended.substr(at, end - at);
+    EXPECT_NE(line.find(": refused 1, failed, 0 ponies;"), std::string::npos) << line;
+    at = end + 1;
+  }
+  EXPECT_EQ(loads, 9u) << ended;
 }
 
 }  // namespace
