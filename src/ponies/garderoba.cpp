@@ -108,6 +108,8 @@ int garderobianka(const std::string& kind) {
 
 int TGarderoba::setup() {
   registerPonyPlaces();
+  // Here, not where a load that ran out of memory first lets its looks go.
+  makeLookCache();
   buttex = std::make_shared<TMenu>();
   menu = std::make_shared<TMenu>();
   buttex->AddItem(

@@ -5,11 +5,6 @@
 #include "engine3d/texture.h"
 #include "platform/graphics.h"
 
-LookCache::LookCache() {
-  // An upload dies with its context: its look is made again in the next.
-  plat::onGraphicsClosing([this] { clear(); });
-}
-
 std::shared_ptr<TTexture> LookCache::worn(const Key& key, const std::string& file) const {
   for (const Look& look : looks_) {
     if (look.key != key || look.generation != plat::contextGeneration() ||
@@ -41,4 +36,13 @@ void LookCache::clear() {
 LookCache& lookCache() {
   static LookCache cache;
   return cache;
+}
+
+void makeLookCache() {
+  static bool hooked = false;
+  lookCache();
+  if (hooked) return;
+  // An upload dies with its context: its look is made again in the next.
+  plat::onGraphicsClosing([] { lookCache().clear(); });
+  hooked = true;
 }

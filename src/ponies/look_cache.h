@@ -27,7 +27,7 @@ class LookCache {
     bool operator==(const Key&) const = default;
   };
 
-  LookCache();
+  LookCache() = default;
   LookCache(const LookCache&) = delete;
   LookCache& operator=(const LookCache&) = delete;
 
@@ -51,5 +51,9 @@ class LookCache {
   std::vector<Look> looks_;
 };
 
-// The one owner, made on first use.
+// The one owner and the hook that empties it when the graphics context closes, made at
+// set-up: registering the hook asks for memory, and a load that ran out of it lets its
+// looks go. Once per process; later calls do nothing.
+void makeLookCache();
+// The one owner. Where no set-up made it, the first use does, asking for no memory.
 LookCache& lookCache();

@@ -61,7 +61,8 @@ class TProfile {
   // Reads the saved game back; the saved place, "" for a file holding no game. A file that
   // cannot be opened or read whole gives the profile without a game (bladOdczytu tells).
   // Nothing the reading and the rebuilding of the game throw leaves it: a load that cannot
-  // finish leaves a new empty farm.
+  // finish leaves a new empty farm. Letting the half-made game go goes on without memory;
+  // any other error there is a fault of the game, left to the handler at the top.
   virtual std::string LoadProfile(int, int showNotice, int tickLoadScreen);
 
   // myDocsFolder + "/profiles/" + fileName.
@@ -79,7 +80,7 @@ class TProfile {
   // else `what`. Where even that finds no memory, the message is `noMemoryLeft`, worded
   // before the load.
   void keepFailedLoad(const std::string& bytes, const char* reasonKey, const char* what,
-                      std::string& noMemoryLeft) noexcept;
+                      std::string& noMemoryLeft);
   // The closing steps of every load: the stamp, the notice fading out, the saved place, the
   // farm's first frame.
   void endLoad(const std::string& result, int showNotice, int start);

@@ -373,30 +373,32 @@ class SceneBeforeLoad {
     taken_ = true;
   }
   // No pony, no farm object, no entity of the half-made game. Letting go needs no memory:
-  // after a load that ran out of it, what the half-made game held may be all there is.
-  void dropHalfLoad() const noexcept {
+  // after a load that ran out of it, what the half-made game held may be all there is. A
+  // step that still finds none is passed over; any other error is the game's own fault and
+  // goes on to the caller.
+  void dropHalfLoad() const {
     try {
       resetGame(Reset::Game);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
     }
     try {
       for (TEntityPtr made = firstMade(); made; made = firstMade()) FreeEntity(made);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
     }
     plat::releaseFreedMemory();
     try {
       if (saveSteps().halfLoadGone) saveSteps().halfLoadGone();
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
     }
   }
   // A new empty farm in place of the emptied one, with its camera and light. Without the
   // memory for them the emptied farm stays, or the farm goes without its camera: the next
   // load makes them again.
-  static void newFarm() noexcept {
+  static void newFarm() {
     try {
       nowaFarma();
       if (saveSteps().setup3d) saveSteps().setup3d();
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
     }
   }
 
@@ -455,8 +457,9 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   } catch (...) {
   }
 
-  // Nothing from here on lets an exception out: the half-made game goes first, and with
-  // it the memory it held; then what is made anew may fail again and is left undone.
+  // The half-made game goes first, and with it the memory it held; then what is made anew
+  // may run out of memory again and is left undone. Any other error from here on is a
+  // fault of the game, not of the file, and leaves the load.
   bladOdczytu = kLoadFailed;
   result.clear();
   miejsceStartu.clear();
@@ -465,14 +468,14 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
   SceneBeforeLoad::newFarm();
   try {
     zapis = CreateTSCFile();
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
   }
   // The reason given: no memory, the error's own text, or an unknown error.
   const char* reasonKey = noMemory ? "brakPamieci" : what && *what ? nullptr : "bladNieznany";
   keepFailedLoad(bytes, reasonKey, what, noMemoryLeft);
   try {
     endLoad(result, showNotice, start);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
     if (profileManager) profileManager->fade2 = profileManager->dFade2;
   }
   return result;
@@ -592,7 +595,7 @@ void TProfile::keepLossyLoad(const LoadState& s, const std::string& bytes, bool 
 }
 
 void TProfile::keepFailedLoad(const std::string& bytes, const char* reasonKey, const char* what,
-                              std::string& noMemoryLeft) noexcept {
+                              std::string& noMemoryLeft) {
   try {
     const std::string reason = reasonKey ? loadMessageText(reasonKey) : std::string(what);
     const std::string file = path();
@@ -603,12 +606,12 @@ void TProfile::keepFailedLoad(const std::string& bytes, const char* reasonKey, c
                              keptCopyText(kept));
     plat::print(file + ": the load could not finish (" + reason + "); no game is loaded, " +
                 (kept.empty() ? std::string("no copy kept") : "kept as " + kept));
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
     // Still no memory: the words made before the load, which take none.
     loadMessage = std::move(noMemoryLeft);
     try {
       plat::print(loadMessage);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
     }
   }
 }

@@ -4,6 +4,7 @@
 // loads that profile by itself.
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <optional>
@@ -22,7 +23,10 @@
 #include "profile_fixture.h"
 #include "profiles/profile.h"
 #include "profiles/save_io.h"
+#include "shell/setup_all.h"
+#include "shell/startup_objects.h"
 #include "shell/strzalka.h"
+#include "shell/user_folders.h"
 #include "support/alloc_count.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -171,6 +175,98 @@ TEST_F(LoadFailureTest, ALoadThatCannotFinishLeavesANewFarmAndKeepsTheFile) {
     EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), whole);
     EXPECT_TRUE(printedLine(saveFile("Ann.prof") + ": the load could not finish (" + c.reason +
                             "); no game is loaded, kept as Ann.prof.bad"));
+  }
+}
+
+// The manager whose closing notice after a failed load (its second) throws what `fail`
+// throws.
+class FailingNotice : public profiletest::TestManager {
+ public:
+  int przedLadowanie(int saving) override {
+    if (++notices == 2 && fail) fail();
+    return TestManager::przedLadowanie(saving);
+  }
+  int notices = 0;
+  std::function<void()> fail;
+};
+
+// What left the load: "" when nothing did.
+std::string escaped(const std::function<void()>& load) {
+  try {
+    load();
+  } catch (const std::logic_error& e) {
+    return std::string("logic error: ") + e.what();
+  } catch (const std::exception& e) {
+    return std::string("error: ") + e.what();
+  } catch (...) {
+    return "something else";
+  }
+  return "";
+}
+
+// Letting the half-made game go after a load that cannot finish passes over a step that
+// finds no memory and ends as any failed load; any other error there is the game's own
+// fault and leaves the load for the handler at the top.
+TEST_F(LoadFailureTest, TheCleanUpGoesOnWithoutMemoryAndLetsAnyOtherErrorOut) {
+  auto notice = std::make_shared<FailingNotice>();
+  manager = notice;
+  profileManager = notice;
+  const auto throwing = [](auto error) { return [error] { throw error; }; };
+  // The load's own set-up of the new farm comes first; the clean-up's is the second.
+  const auto secondSetup = [](std::function<void()> fail) {
+    return [fail, calls = 0]() mutable {
+      if (++calls == 2) fail();
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> inject;
+    std::string escapes;
+  } cases[] = {
+      {"no memory once the half-made game is gone",
+       [&] { saveSteps().halfLoadGone = throwing(std::bad_alloc()); }, ""},
+      {"no memory for the new farm's set-up",
+       [&] { saveSteps().setup3d = secondSetup(throwing(std::bad_alloc())); }, ""},
+      {"no memory for the closing notice", [&] { notice->fail = throwing(std::bad_alloc()); }, ""},
+      {"a logic error once the half-made game is gone",
+       [&] { saveSteps().halfLoadGone = throwing(std::logic_error("gone twice")); },
+       "logic error: gone twice"},
+      {"something thrown that is no exception class, once the half-made game is gone",
+       [&] { saveSteps().halfLoadGone = throwing(7); }, "something else"},
+      {"a logic error in the new farm's set-up",
+       [&] { saveSteps().setup3d = secondSetup(throwing(std::logic_error("no camera"))); },
+       "logic error: no camera"},
+      {"a file the game's data lacks, in the new farm's set-up",
+       [&] { saveSteps().setup3d = secondSetup([] { plat::runtimeError("File not found"); }); },
+       "error: File not found"},
+      {"a logic error in the closing notice",
+       [&] { notice->fail = throwing(std::logic_error("no notice")); }, "logic error: no notice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    saveSteps() = defaultSaveSteps();
+    saveSteps().setup3d = nullptr;
+    saveSteps().tickLoadScreen = nullptr;
+    // The load runs out of memory once two ponies are made.
+    saveSteps().ponyMade = [](int made) {
+      if (made == 2) throw std::bad_alloc();
+    };
+    notice->notices = 0;
+    notice->fail = nullptr;
+    for (const auto& f : saveio::keptCopies(saveFile("Ann.prof"))) plat::deleteFile(saveFile(f));
+    c.inject();
+    TProfile p;
+    p.name = "Ann";
+    p.fileName = "Ann.prof";
+    EXPECT_EQ(escaped([&p] { p.LoadProfile(0, 1, 0); }), c.escapes);
+    EXPECT_EQ(p.bladOdczytu, TProfile::kLoadFailed);
+    if (!c.escapes.empty()) continue;
+    // Passed over: the load ends as any load that runs out of memory.
+    EXPECT_EQ(notice->notices, 2);
+    EXPECT_EQ(profiletest::upToCopy(p.loadMessage), told("there is not enough memory"));
+    EXPECT_TRUE(listaKucykow.empty());
+    EXPECT_TRUE(TEntity::entity_list.empty());
+    EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), whole);
   }
 }
 
@@ -520,6 +616,82 @@ TEST_F(OutOfMemoryLoadTest, TheLoadEndsInTheChooserWhereverMemoryRunsOut) {
     else
       EXPECT_EQ(plat::fileType(saveFile("Ann.prof.bad")), plat::kNoFile);
   }
+}
+
+// The game set up as a start sets it up, and a farm of three ponies saved by another run:
+// the first load of a start, running out of memory anywhere, lets its half-made game go
+// asking for no memory, so nothing on that way is first made there. The memory comes back
+// once that game is gone.
+TEST(OutOfMemoryAfterSetUpTest, TheFirstLoadOfAStartLetsItsHalfMadeGameGoAskingForNothing) {
+  testutil::TempDir data;
+  const auto child = testutil::runInChild(
+      [&data] {
+        setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        if (!plat::changeDir(GAME_BUILD_DIR)) return 3;
+        createClassLevelState();
+        createSharedObjects();
+        setupFoldersSettingsAndLanguage();
+        createFirstScreenObjects();
+        createRemainingScreenObjects();
+        setupAll();
+        TProfile ann;
+        ann.name = "Ann";
+        ann.fileName = "Ann.prof";
+        ann.miejsceStartu = "FARMA";
+        // This run has made no pony's model before its load.
+        const auto saved = testutil::runInChild([&ann] {
+          for (int i = 0; i < 3; ++i) kucykManager->dodajKucyka(1, 500 + 100 * i, 500, "FARMA");
+          return ann.SaveProfile("pelny", "");
+        });
+        if (saved.status != 0) return 4;
+        const std::string file = ann.path();
+        // Out of memory from the nth allocation after the file's line; the refused ones and
+        // how the load ended.
+        auto load = [&](long nth) {
+          std::optional<testutil::OutOfMemory> memory;
+          long refused = 0;
+          plat::setPrintSink([&](const std::string& line) {
+            if (!memory && line == file) memory.emplace(nth);
+          });
+          saveSteps().halfLoadGone = [&] {
+            if (memory && refused == 0) {
+              refused = memory->refused();
+              memory->memoryBack();
+            }
+          };
+          TProfile p = ann;
+          p.LoadProfile(0, 0, 0);
+          const long asked = memory ? memory->asked() : 0;
+          memory.reset();
+          std::printf("= at %ld: refused %ld, %s, %zu ponies; %ld asked\n", nth, refused,
+                      p.bladOdczytu == TProfile::kLoadFailed ? "failed" : "not failed",
+                      listaKucykow.size(), asked);
+          return 0;
+        };
+        // A whole load, all of its allocations granted.
+        const auto whole = testutil::runInChild([&] { return load(LONG_MAX); });
+        long never = 0, all = 0;
+        if (std::sscanf(reported(whole).c_str(), "= at %ld: refused 0, not failed, 3 ponies; %ld",
+                        &never, &all) != 2 ||
+            all < 100)
+          return 5;
+        for (int part = 0; part <= 8; ++part) {
+          const long nth = part == 0 ? 1 : all * part / 8;
+          std::printf("%s", reported(testutil::runInChild([&] { return load(nth); })).c_str());
+        }
+        return 0;
+      },
+      600);
+  ASSERT_EQ(child.status, 0) << child.out << child.err.substr(0, 2000);
+  const std::string ended = reported(child);
+  std::size_t loads = 0;
+  for (std::size_t at = 0; at < ended.size(); ++loads) {
+    const std::size_t end = ended.find('\n', at);
+    const std::string line = ended.substr(at, end - at);
+    EXPECT_NE(line.find(": refused 1, failed, 0 ponies;"), std::string::npos) << line;
+    at = end + 1;
+  }
+  EXPECT_EQ(loads, 9u) << ended;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Test entry: every test process gets its own home and per-user folder under /tmp,
-// never the real ones, and the game's places registered as start-up registers them.
+// never the real ones, the game's places registered and the look cache made as start-up
+// does.
 // No test ever waits on a message box: one that opens is printed and fails the test.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   registerShellPlaces();
   registerWorldPlaces();
   registerProfilePlaces();
+  makeLookCache();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetLooksAfterEachTest);
   int rc = RUN_ALL_TESTS();
