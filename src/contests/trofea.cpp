@@ -42,7 +42,7 @@ int TTrofeum::setup() {
   auto file = CreateTSCFile();
   const std::string path = "dane/lang/" + lang + "/trofea.tsc";
   LoadTSCFile(file, path);
-  MissingKeyLines capped(file, path);
+  const MissingKeyLines capped(file, path);
   listaTrofeow = {};
   // A trophy missing from the file has id 0 and no picture; the ones after it are kept.
   const int n = listCount(file, path, "trofea", "ilosc");
@@ -67,7 +67,6 @@ int TTrofeum::setup() {
     if (t->gfx) t->gfx->midHandle();
     listaTrofeow.push_back(t);
   }
-  capped.finish();
   return 0;
 }
 

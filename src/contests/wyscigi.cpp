@@ -68,7 +68,7 @@ int TWyscigi::setup3d() {
 }
 
 int TWyscigi::wczytajElementy() {
-  catalogues::Source src(CreateTSCFile(), "dane/lang/" + lang + "/belki.tsc");
+  const catalogues::Source src(CreateTSCFile(), "dane/lang/" + lang + "/belki.tsc");
   // A kind missing from the file is one of id 0 without pictures.
   const int n = src.records("belki", "ilosc");
   for (int i = 1; i <= n; ++i) {
@@ -91,7 +91,6 @@ int TWyscigi::wczytajElementy() {
     catalogues::setHandle(k->belka, hxb, hyb);
     listaBelek.push_back(k);
   }
-  src.finish();
   return 0;
 }
 
@@ -155,7 +154,7 @@ int TWyscigi::dodajKonstrukcje(int id, int x, int y) {
 
 int TWyscigi::loadMap(const std::string& path) {
   // A short row or entry ends start-up with a line naming the file, group and key.
-  catalogues::Source src(CreateTSCFile(), path);
+  const catalogues::Source src(CreateTSCFile(), path);
   ox = src.number("Farma", "ox");
   oy = src.number("Farma", "oy");
   osx = src.number("Farma", "osx");
@@ -219,7 +218,6 @@ int TWyscigi::loadMap(const std::string& path) {
          else
            dodajPlotekZBelka(v[0], v[1], v[2], v[3]);
        });
-  src.finish();
   return 0;
 }
 

@@ -67,7 +67,7 @@ void TSmakolyk::loadAll() { loadFrom("dane/lang/" + lang + "/smakolyki.tsc"); }
 void TSmakolyk::loadFrom(const std::string& path) {
   auto f = CreateTSCFile();
   LoadTSCFile(f, path);
-  MissingKeyLines capped(f, path);
+  const MissingKeyLines capped(f, path);
   listaSmakolykow = {};
   const int n = listCount(f, path, "candys", "ilosc");
   EntryLines lines(path);
@@ -91,8 +91,6 @@ void TSmakolyk::loadFrom(const std::string& path) {
                         static_cast<float>(t->img->height()) / 2);
     listaSmakolykow.push_back(t);
   }
-  lines.finish();
-  capped.finish();
 }
 
 std::shared_ptr<TSmakolyk> TSmakolyk::getByID(int id) {

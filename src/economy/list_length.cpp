@@ -89,11 +89,12 @@ int keyListLength(const TSCFilePtr& file, const std::string& path, const std::st
   });
 }
 
-void EntryLines::finish() {
-  const int hidden = std::exchange(hidden_, 0);
-  if (hidden > 0)
-    plat::print(path_ + ": " + std::to_string(hidden) + " more line" + (hidden == 1 ? "" : "s") +
-                " like these not shown");
+EntryLines::~EntryLines() {
+  if (hidden_ > 0)
+    closing_.print([this] {
+      plat::print(path_ + ": " + std::to_string(hidden_) + " more line" +
+                  (hidden_ == 1 ? "" : "s") + " like these not shown");
+    });
 }
 
 void EntryLines::print(const std::string& line) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/tsc/tsc_api.h"
+#include "platform/closing_lines.h"
 
 // Most entries a list may hold.
 constexpr int kMaxListEntries = 10000;
@@ -65,21 +66,23 @@ int keyListLength(const TSCFilePtr& file, const std::string& path, const std::st
                   int limit = kMaxListEntries);
 
 // Lines a loader prints about the entries of one list (a picture that does not load, ...):
-// the first kShown are printed, and when the list is done (finish) one line naming the file
-// `path` counts the rest, so a list of thousands of empty entries prints a few lines.
+// the first kShown are printed, and when the list is done (the EntryLines ends) one line
+// naming the file `path` counts the rest, so a list of thousands of empty entries prints a
+// few lines.
 class EntryLines {
  public:
   static constexpr int kShown = 20;
   explicit EntryLines(std::string path) : path_(std::move(path)) {}
+  // Prints the count of the lines not shown, if any (see plat::ClosingLines).
+  ~EntryLines();
   EntryLines(const EntryLines&) = delete;
   EntryLines& operator=(const EntryLines&) = delete;
 
   void print(const std::string& line);
-  // Prints the count of the lines not shown, if any.
-  void finish();
 
  private:
   std::string path_;
   int shown_ = 0;
   int hidden_ = 0;
+  plat::ClosingLines closing_;
 };

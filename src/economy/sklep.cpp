@@ -125,7 +125,7 @@ std::shared_ptr<TZabawka> readToy(const TSCFilePtr& f, int i, const std::string&
 int readArticles(const std::string& path, std::string& jedn) {
   auto f = CreateTSCFile();
   LoadTSCFile(f, path);
-  MissingKeyLines capped(f, path);
+  const MissingKeyLines capped(f, path);
   const ListReading reading(f);
   jedn = GetTSCStringKey(f, "artykuly", "jednostka", 0);
   EntryLines lines(path);
@@ -164,8 +164,6 @@ int readArticles(const std::string& path, std::string& jedn) {
     readPicture(f, g, *a, lines);
     listaRzeczyOsobistych.push_back(a);
   }
-  lines.finish();
-  capped.finish();
   return 0;
 }
 

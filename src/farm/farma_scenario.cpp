@@ -288,7 +288,7 @@ int TFarma::loadFarm(const std::string& fileName) {
   auto file = CreateTSCFile();
   LoadTSCFile(file, path);
   const MapReader r(file, path);
-  MissingKeyLines capped(file, path);
+  const MissingKeyLines capped(file, path);
 
   // Header: date, money, pony count and goal.
   const int day = plat::floatToInt(r.real("", "data", 0));
@@ -448,7 +448,6 @@ int TFarma::loadFarm(const std::string& fileName) {
     profileManager->przedLadowanie(0);
   }
   if (gazeta) gazeta->wygeneruj(0);
-  capped.finish();
   return 0;
 }
 

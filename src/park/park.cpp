@@ -45,7 +45,7 @@ int TPark::loadmap(int i, const std::string& file) {
   auto m = std::make_shared<TMapaParku>();
   mapa[static_cast<std::size_t>(i)] = m;
   // A short entry ends start-up with a line naming the file, group and key.
-  catalogues::Source src(CreateTSCFile(), file);
+  const catalogues::Source src(CreateTSCFile(), file);
   const auto side = [&](const char* key) {
     return std::max(0, src.clip("Farma", key, src.number("Farma", key), TMapaParku::kMaxTiles));
   };
@@ -79,7 +79,6 @@ int TPark::loadmap(int i, const std::string& file) {
           plat::textToInt(p[static_cast<std::size_t>(c - 1)]);
   }
   m->sprawdzVA();
-  src.finish();
   return 0;
 }
 

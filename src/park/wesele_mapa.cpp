@@ -51,7 +51,7 @@ int TWesele::loadmap(const std::string& path) {
     ox = oy = osx = osy = 0;
     return 0;
   }
-  catalogues::Source src(CreateTSCFile(), path);
+  const catalogues::Source src(CreateTSCFile(), path);
   const auto side = [&](const char* key) {
     return std::max(0, src.clip("Farma", key, src.number("Farma", key), kMaxTiles));
   };
@@ -140,6 +140,5 @@ int TWesele::loadmap(const std::string& path) {
 
   list("farma::baterieRakiet", "B", 2,
        [&](const std::vector<int>& v) { dodajWyrzutnie(v[0], v[1]); });
-  src.finish();
   return 0;
 }

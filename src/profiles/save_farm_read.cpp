@@ -109,7 +109,6 @@ class FarmReader {
                     "the rest as a new one has them");
       each(key, w);
     }
-    gaps.finish();
   }
 
   // The same with the count and the records in one group.
@@ -164,7 +163,6 @@ void readGrass(FarmReader& r, TFarma& f) {
       f.trawa[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
           row[static_cast<std::size_t>(x - 1)];
   }
-  wide.finish();
 }
 
 // Collectables of the farm or of park map 1: id, x, y and the stamp at which they go.

@@ -571,7 +571,6 @@ std::string TProfile::readGame(const std::string& file, std::string& bytes, int 
   else if (bladOdczytu == kUnreadable)
     loadMessage = fitMessage(loadMessageFill(loadMessageText("odczytZablokowany"),
                                              {nameValue(name), nameValue(fileName)}));
-  s.in.finish();
   return result;
 }
 

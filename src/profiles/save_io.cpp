@@ -28,15 +28,17 @@ void Reader::loss(const std::string& group, const std::string& key, const std::s
   problem(group, key, what, fallback);
 }
 
-void Reader::finish() {
-  const int hidden = std::exchange(missingHidden_, 0);
-  if (hidden > 0)
-    plat::print(path_ + ": " + std::to_string(hidden) + " more missing key" +
-                (hidden == 1 ? "" : "s") + " not shown");
-  const int cut = std::exchange(listsCutQuietly_, 0);
-  if (cut > 0)
-    plat::print(path_ + ": " + std::to_string(cut) + " more list" + (cut == 1 ? "" : "s") +
-                " cut at the file's bound");
+Reader::~Reader() {
+  if (missingHidden_ > 0)
+    closing_.print([this] {
+      plat::print(path_ + ": " + std::to_string(missingHidden_) + " more missing key" +
+                  (missingHidden_ == 1 ? "" : "s") + " not shown");
+    });
+  if (listsCutQuietly_ > 0)
+    closing_.print([this] {
+      plat::print(path_ + ": " + std::to_string(listsCutQuietly_) + " more list" +
+                  (listsCutQuietly_ == 1 ? "" : "s") + " cut at the file's bound");
+    });
 }
 
 Reader::Reader(Reader&& other) noexcept

@@ -14,6 +14,7 @@
 
 #include "economy/list_length.h"
 #include "foundation/tsc/tsc_api.h"
+#include "platform/closing_lines.h"
 
 class TKucyk;
 
@@ -31,6 +32,10 @@ class Reader {
   // `missingShown`: the missing-key lines this reader prints (INT_MAX for every one).
   Reader(TSCFilePtr file, std::string path, int missingShown = kMissingShown)
       : file_(std::move(file)), path_(std::move(path)), missingShown_(missingShown) {}
+  // Prints the counts of the missing-key lines not shown and of the lists cut quietly, if
+  // any (see plat::ClosingLines): a load that stops on an exception prints neither.
+  ~Reader();
+  // The counts move with the reader: the one moved from prints none.
   Reader(Reader&& other) noexcept;
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
@@ -57,10 +62,6 @@ class Reader {
   // As missing, printed whatever the load printed before: for an entry of a list, whose
   // lines ListLines caps list by list.
   void missingEntry(const std::string& group, const std::string& key, bool lost);
-  // Once the load is read: the counts of the missing-key lines not shown and of the lists
-  // cut quietly, if any. A load that stops on an exception prints neither.
-  void finish();
-
   // True when the key stands in the file; prints nothing.
   bool has(const std::string& group, const std::string& key) const;
   // True when some key stands directly in the group; prints nothing.
@@ -116,6 +117,7 @@ class Reader {
   int missingPrinted_ = 0;
   int missingHidden_ = 0;
   int listsCutQuietly_ = 0;
+  plat::ClosingLines closing_;
 };
 
 // Values of one saved game being written, each at index 0 as a new key.

@@ -13,13 +13,14 @@ namespace saveio {
 ListLines::ListLines(Reader& in, std::string group, bool lost)
     : in_(in), group_(std::move(group)), lost_(lost) {}
 
-void ListLines::finish() {
-  const int hidden = std::exchange(hidden_, 0);
-  if (hidden > 0)
-    in_.problem(
-        group_, "*",
-        std::to_string(hidden) + " more line" + (hidden == 1 ? "" : "s") + " about its entries",
-        "not shown");
+ListLines::~ListLines() {
+  if (hidden_ > 0)
+    closing_.print([this] {
+      in_.problem(
+          group_, "*",
+          std::to_string(hidden_) + " more line" + (hidden_ == 1 ? "" : "s") + " about its entries",
+          "not shown");
+    });
 }
 
 void ListLines::missing(const std::string& group, const std::string& key) {
@@ -84,7 +85,6 @@ void readTrophyIds(Reader& in, const std::string& group,
     if (!t) lines.tell(group, "trofea", "names no trophy " + std::to_string(id), "an empty entry");
     out.push_back(std::move(t));
   }
-  lines.finish();
 }
 
 }  // namespace saveio

@@ -1,14 +1,16 @@
 // Lists of a saved game as the readers take them back. A reader reads on past an entry
 // missing from a counted list, so the entries after a gap are kept. The lines about the
 // entries of one list (missing, naming nothing the game knows) are capped: the first
-// kShown are printed and one more line counts the rest when the list is done (finish). A list's
-// missing entries do not count against the load's own cap on missing-key lines.
+// kShown are printed and one more line counts the rest when the list is done (its ListLines
+// ends). A list's missing entries do not count against the load's own cap on missing-key
+// lines.
 #pragma once
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
 
+#include "platform/closing_lines.h"
 #include "profiles/save_io.h"
 
 class TTrofeum;
@@ -21,6 +23,8 @@ class ListLines {
   // The count line names `group`, the list's own group. A missing entry is a loss unless
   // `lost` is false: a list whose writer counts entries it gives no key.
   ListLines(Reader& in, std::string group, bool lost = true);
+  // The list is done: one line counts the lines not shown, if any (see plat::ClosingLines).
+  ~ListLines();
   ListLines(const ListLines&) = delete;
   ListLines& operator=(const ListLines&) = delete;
 
@@ -34,8 +38,6 @@ class ListLines {
   // As tell, for entries a whole save holds and this file lacks: a loss.
   void lose(const std::string& group, const std::string& key, const std::string& what,
             const std::string& taken);
-  // The list is done: one line counts the lines not shown, if any.
-  void finish();
 
  private:
   Reader& in_;
@@ -43,6 +45,7 @@ class ListLines {
   bool lost_;
   int shown_ = 0;
   int hidden_ = 0;
+  plat::ClosingLines closing_;
 };
 
 // Entries a list holds past the count it is read to: the count disagrees with the list,

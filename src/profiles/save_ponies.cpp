@@ -470,7 +470,6 @@ void wczytajKucyki(LoadState& s) {
     next = n + 1;
     if (steps.ponyMade) steps.ponyMade(s.poniesRead);
   }
-  gaps.finish();
 }
 
 void wczytajRelacje(LoadState& s) {

@@ -128,7 +128,6 @@ void eachEntry(Reader& in, const std::string& group, const std::string& prefix, 
     }
     each(key);
   }
-  lines.finish();
 }
 
 void dropped(Reader& in, const std::string& group, const std::string& key,
@@ -194,7 +193,6 @@ void readShows(Reader& in, const std::string& grupa, TKucyk& k) {
         k.listaSpektakli.push_back(std::move(show));
       },
       [&] { k.listaSpektakli.push_back(nullptr); });
-  lines.finish();
 }
 
 std::shared_ptr<TObjectSprzedazy> food(Reader& in, const std::string& group, const std::string& key,
@@ -231,7 +229,6 @@ void readFood(Reader& in, const std::string& grupa, TKucyk& k) {
   // 0 is no food and is never looked up.
   const int now = in.number(group, "aktualny");
   k.dJedzenie = now == 0 ? nullptr : food(in, group, "aktualny", now);
-  lines.finish();
 }
 
 void readCareerStart(Reader& in, const std::string& group, TKucyk& k) {
@@ -469,7 +466,6 @@ void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
     else
       dropped(in, g, "kucId", "names no pony (\"" + id + "\")");
   }
-  lines.finish();
 }
 
 void wczytajKucScenario(LoadState& s) {

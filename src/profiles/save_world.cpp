@@ -228,7 +228,6 @@ void wczytajChmury(LoadState& s) {
         farma->listaChmur.push_back(c);
       }
     }
-    lines.finish();
   }
   // The park's clouds are written but not read back: the park keeps the clouds it has.
 }
@@ -396,7 +395,5 @@ void wczytajSluby(LoadState& s) {
     w->dataSlubu.month = in.number(group, "data", 0, 1);
     w->dataSlubu.year = in.number(group, "data", 0, 2);
     listaSlubow.push_back(w);
-    places.finish();
   }
-  weddings.finish();
 }

@@ -64,7 +64,7 @@ int TScenariusze::wczytajScenariusze() {
   LoadTSCFile(file, "dane/scenario/lang/" + lang + "/scenariusze.tsc");
   tytul = GetTSCStringKey(file, "scenariusze", "tytul", 0);
   const std::string path = "dane/scenario/lang/" + lang + "/scenariusze.tsc";
-  MissingKeyLines capped(file, path);
+  const MissingKeyLines capped(file, path);
   // A scenario missing from the file still takes its row, with empty texts.
   const int n = listCount(file, path, "scenariusze", "ilosc");
   for (int i = 1; i <= n; ++i) {
@@ -83,7 +83,6 @@ int TScenariusze::wczytajScenariusze() {
   }
   const int size = static_cast<int>(listaScenariuszy.size());
   if (size > kRows) suwak = stworzSuwak(113, 145, 265, size - kRows);
-  capped.finish();
   return 0;
 }
 

@@ -98,7 +98,7 @@ int TTutorial::setup() {
   auto file = CreateTSCFile();
   const std::string path = "dane/lang/" + lang + "/tutorial.tsc";
   LoadTSCFile(file, path);
-  MissingKeyLines capped(file, path);
+  const MissingKeyLines capped(file, path);
   // A tip missing from the file is one of defaults; the tips after it are kept.
   const int n = listCount(file, path, "tutorial::tips", "ilosc");
   listaPorad = {};
@@ -127,7 +127,6 @@ int TTutorial::setup() {
   listwa = budowanie ? budowanie->listwa : nullptr;
   TTutorialTip::setAll();
   plikTekstow = file;
-  capped.finish();
   return 0;
 }
 

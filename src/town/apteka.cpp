@@ -33,7 +33,7 @@ std::shared_ptr<TLekarstwo> TLekarstwo::getByNr(int n) {
 
 int TApteka::setup() {
   build(520, 3);
-  venue::LanguageFile list("apteka.tsc");
+  const venue::LanguageFile list("apteka.tsc");
   const auto& file = list.file;
   const int n = readHead(list, "apteka");
   for (int k = 1; k <= n; ++k) {
@@ -43,7 +43,6 @@ int TApteka::setup() {
     m->typ = GetTSCStringKey(file, group, "typ", 0);
     listaLekarstw.push_back(m);
   }
-  list.finish();
   return 0;
 }
 

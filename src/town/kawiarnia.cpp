@@ -42,7 +42,7 @@ std::shared_ptr<TKawa> TKawa::getByNr(int n) {
 
 int TKawiarnia::setup() {
   build(520, 3);
-  venue::LanguageFile list("kawiarnia.tsc");
+  const venue::LanguageFile list("kawiarnia.tsc");
   const auto& file = list.file;
   const int n = readHead(list, "kawiarnia");
   for (int i = 1; i <= n; ++i) {
@@ -53,7 +53,6 @@ int TKawiarnia::setup() {
     k->szczescie = static_cast<int>(GetTSCNumberKey(file, group, "szczescie", 0));
     listaKaw.push_back(k);
   }
-  list.finish();
   return 0;
 }
 

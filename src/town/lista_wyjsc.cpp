@@ -110,12 +110,11 @@ int TListaWyjsc::setup() {
       }
       but->AddItem(CreateSimpleButton(place->id, image, listaWyjscAt(place->x, place->y), 1, 1, 0));
     }
-    lines.finish();
   }
   auto farms = CreateTSCFile();
   const std::string path = "dane/farmy.tsc";
   LoadTSCFile(farms, path);
-  MissingKeyLines capped(farms, path);
+  const MissingKeyLines capped(farms, path);
   // A farm missing from the file is one of id 0, which the map never acts on.
   const int n = listCount(farms, path, "farmy", "ilosc");
   listaFarm.clear();
@@ -144,8 +143,6 @@ int TListaWyjsc::setup() {
   pracaTytul = listaWyjscMapText("pracaTytul");
   pracaOpis = listaWyjscMapText("pracaOpis");
   pracaGfx = plat::loadImage("gfx/odwiedziny/work.png", plat::kDefaultFlags);
-  lines.finish();
-  capped.finish();
   return 0;
 }
 

@@ -46,7 +46,7 @@ int TOdwiedziny::wczytaj() {
   file = CreateTSCFile();
   const std::string path = "dane/lang/" + lang + "/odwiedziny.tsc";
   LoadTSCFile(file, path);
-  MissingKeyLines capped(file, path);
+  const MissingKeyLines capped(file, path);
   auto number = [](const std::string& group, const char* key) {
     return plat::floatToInt(GetTSCNumberKey(file, group, key, 0));
   };
@@ -75,6 +75,5 @@ int TOdwiedziny::wczytaj() {
     o->img = plat::loadImage(o->plik, plat::kDefaultFlags);
     listaOdwiedzin.push_back(o);
   }
-  capped.finish();
   return 0;
 }

@@ -39,7 +39,7 @@ std::shared_ptr<TDanie> TDanie::getByNr(int nr) {
 }
 
 int TRestauracja::setup() {
-  venue::LanguageFile list("restauracja.tsc");
+  const venue::LanguageFile list("restauracja.tsc");
   const auto& file = list.file;
   build(170, 4);
   const int n = readHead(list, "restauracja");
@@ -51,7 +51,6 @@ int TRestauracja::setup() {
     d->szczescie = static_cast<int>(GetTSCNumberKey(file, group, "szczescie", 0));
     listaDan.push_back(d);
   }
-  list.finish();
   return 0;
 }
 

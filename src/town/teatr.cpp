@@ -64,7 +64,7 @@ std::shared_ptr<TSpektakl> TSpektakl::getById(const std::list<std::shared_ptr<TS
 }
 
 int TTeatr::setup() {
-  venue::LanguageFile lf("teatr.tsc");
+  const venue::LanguageFile lf("teatr.tsc");
   const auto& file = lf.file;
   title = GetTSCStringKey(file, "teatr", "tytul", 0);
   std::string* titles[] = {&tytul1, &tytul2, &tytul3, &tytul4};
@@ -85,7 +85,6 @@ int TTeatr::setup() {
       list.push_back(s);
     }
   }
-  lf.finish();
   return 0;
 }
 

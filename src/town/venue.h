@@ -50,11 +50,10 @@ std::vector<const TUsluga*> entries(const List& list) {
   for (const auto& e : list) out.push_back(e.get());
   return out;
 }
-// A file of the current language's folder, read; its missing-key lines are capped until
-// finish, which counts the rest.
+// A file of the current language's folder, read; while it lives its missing-key lines are
+// capped, and the count of the rest is printed as it ends.
 struct LanguageFile {
   explicit LanguageFile(const std::string& name);
-  void finish() { capped.finish(); }
   std::string path;
   std::shared_ptr<TTSCFile> file;
   MissingKeyLines capped;

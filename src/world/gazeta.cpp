@@ -110,11 +110,10 @@ int TGazeta::setup() {
   auto names = CreateTSCFile();
   const std::string path = langDir() + "imiona.tsc";
   LoadTSCFile(names, path);
-  MissingKeyLines capped(names, path);
+  const MissingKeyLines capped(names, path);
   const int n = count(names, path, "imiona");
   for (int i = 1; i <= n; ++i)
     listaImion.push_back(GetTSCStringKey(names, "imiona", "i" + std::to_string(i), 0));
-  capped.finish();
   return 0;
 }
 
@@ -122,7 +121,7 @@ int TGazeta::wczytajNewsy() {
   file = CreateTSCFile();
   const std::string path = langDir() + "gazeta.tsc";
   LoadTSCFile(file, path);
-  MissingKeyLines capped(file, path);
+  const MissingKeyLines capped(file, path);
   const ListReading reading(file);
   const std::pair<const char*, std::list<std::shared_ptr<TNews>>*> groups[] = {
       {"gazeta::newsy", &listaNewsow},
@@ -143,7 +142,6 @@ int TGazeta::wczytajNewsy() {
       list->push_back(item);
     }
   }
-  capped.finish();
   return 0;
 }
 

@@ -42,7 +42,7 @@ std::string payText(int pay) { return std::to_string(pay) + "$"; }
 int TZawod::load() {
   auto f = CreateTSCFile();
   LoadTSCFile(f, sciezkaKariery());
-  MissingKeyLines capped(f, sciezkaKariery());
+  const MissingKeyLines capped(f, sciezkaKariery());
   maxDrzew = trees(f);
   for (int t = 1; t <= maxDrzew; ++t) {
     const std::string g = tree(t);
@@ -63,7 +63,6 @@ int TZawod::load() {
       listaZawodow.push_back(z);
     }
   }
-  capped.finish();
   return 0;
 }
 
@@ -82,7 +81,7 @@ std::shared_ptr<TZawod> TZawod::getByStopien(int tree, int level) {
 int TOferta::loadAll() {
   file = CreateTSCFile();
   LoadTSCFile(file, sciezkaKariery());
-  MissingKeyLines capped(file, sciezkaKariery());
+  const MissingKeyLines capped(file, sciezkaKariery());
   const ListReading reading(file);
   const int n = trees(file);
   int id = 1;
@@ -102,7 +101,6 @@ int TOferta::loadAll() {
       }
     }
   }
-  capped.finish();
   return 0;
 }
 

@@ -84,7 +84,7 @@ int TQuestDecyzyjny::loadAll() {
   auto f = CreateTSCFile();
   const std::string path = "dane/lang/" + lang + "/questyd.tsc";
   LoadTSCFile(f, path);
-  MissingKeyLines capped(f, path);
+  const MissingKeyLines capped(f, path);
   const ListReading reading(f);
   tytul = GetTSCStringKey(f, "questy", "tytul", 0);
   const int n = listCount(f, path, "questy", "ilosc");
@@ -106,7 +106,6 @@ int TQuestDecyzyjny::loadAll() {
     q->typ = plat::floatToInt(GetTSCNumberKey(f, g, "t", 0));
     listaQuestowD.push_back(q);
   }
-  capped.finish();
   return 0;
 }
 

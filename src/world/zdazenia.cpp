@@ -198,7 +198,7 @@ int TZdazenie::loadAll() {
   auto f = CreateTSCFile();
   const std::string path = "dane/lang/" + lang + "/zadania.tsc";
   LoadTSCFile(f, path);
-  MissingKeyLines capped(f, path);
+  const MissingKeyLines capped(f, path);
   tytul = GetTSCStringKey(f, "zadania", "tytul", 0);
   const int n = listCount(f, path, "zadania", "ilosc");
   for (int i = 1; i <= n; ++i) {
@@ -213,7 +213,6 @@ int TZdazenie::loadAll() {
     z->id = plat::floatToInt(GetTSCNumberKey(f, g, "id", 0));
     listaZdazen.push_back(z);
   }
-  capped.finish();
   return 0;
 }
 

@@ -191,8 +191,13 @@ TEST_F(KioskTest, AMissingGroupIsAnEmptyTreatAndTheTreatsAfterItAreRead) {
     // The empty treat is told as any treat without a picture.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Null na smakolyku : 0"), lines.end())
         << c.name;
-    if (c.treats == 10000)
+    if (c.treats == 10000) {
       testutil::expectCutAndReadOn(lines, "dane/lang/eng/smakolyki.tsc", "candys", "ilosc");
+      // The 9998 empty treats' picture lines past the twenty told, on one line.
+      EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                           "dane/lang/eng/smakolyki.tsc: 9978 more lines like these not shown"),
+                1);
+    }
   }
   // Odd sizes keep the half pixel; of two treats with id 1 the lower group is found.
   load("candys{ ilosc=2\n" + first + treat(2, 1, 7, 0, 0, "gfx/odd.png") + "}\n");

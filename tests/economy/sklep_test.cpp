@@ -250,6 +250,14 @@ TEST_F(ArticlesTest, AMissingArticleIsOneOfDefaultsAndTheArticlesAfterItAreRead)
                            ": artykuly::zywnosc::ilosc = 2000000000 is more than 10000; cut to 10000"),
             1);
   EXPECT_LT(printed.size(), 80u);
+  // The empty articles' picture lines and their missing keys past those told are counted,
+  // each on one line, the picture lines' first.
+  ASSERT_GE(printed.size(), 2u);
+  EXPECT_EQ(printed[printed.size() - 2],
+            dir.file("artykuly.tsc") + ": 9978 more lines like these not shown");
+  EXPECT_TRUE(printed.back().starts_with(dir.file("artykuly.tsc") + ": ") &&
+              printed.back().ends_with(" more missing keys not shown"))
+      << printed.back();
 }
 
 TEST_F(ArticlesTest, ShopReadsItsLanguagesCatalogueAndSetsTheBallShadow) {

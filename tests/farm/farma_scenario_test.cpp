@@ -320,6 +320,11 @@ TEST_F(ScenarioTest, CountsAreCutAndListsEndAtTheirFirstMissingEntry) {
   // No list probes the rest of its count.
   EXPECT_EQ(count(out, "Farma::Dekory::D4"), 0);
   EXPECT_EQ(count(out, "Farma::kupionaZywnosc::Z2"), 0);
+  // The keys the ponies lack past the twenty told are counted on the last line.
+  ASSERT_FALSE(out.empty());
+  EXPECT_TRUE(out.back().starts_with("dane/scenario/lang/eng/t.tsc: ") &&
+              out.back().ends_with(" more missing keys not shown"))
+      << out.back();
 }
 
 TEST_F(ScenarioTest, ANamelessPonyIsNamedWithALine) {

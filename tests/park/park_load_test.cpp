@@ -119,6 +119,15 @@ TEST_F(ParkLoadTest, AHugeCountIsCutAndTheListEndsAtItsFirstMissingEntry) {
                               "ilosc", "Farma::Dekory::D", 2);
 }
 
+TEST_F(ParkLoadTest, MissingKeysPastTheCapAreCountedInOneLineAtTheEnd) {
+  // Thirty rows of no width and the five list counts are missing: 20 told, 15 counted.
+  const auto lines = testutil::splitLines(load("Farma{ szerokosc=0 wysokosc=30 Trawa{ } }"));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "The key Farma::Trawa::L15 does not exist"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "The key Farma::Trawa::L16 does not exist"), 0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), dir.file("park.tsc") + ": 15 more missing keys not shown");
+}
+
 TEST_F(ParkLoadTest, AShortLineEndsTheReadNamingFileGroupAndKey) {
   plant(7, "drzewo");
   const std::string path = write("short.tsc",

@@ -564,6 +564,9 @@ TEST_F(OutOfMemoryLoadTest, TheLoadEndsInTheChooserWhereverMemoryRunsOut) {
   const std::string newFarm =
       "= chooser ran, 0 ponies, 0 entities, a new farm, profile none, row failed\n"
       "= refused one\n";
+  const std::string newFarmAskedAgain =
+      "= chooser ran, 0 ponies, 0 entities, a new farm, profile none, row failed\n"
+      "= refused more\n";
   const std::string keptTold = "= told: " + told("there is not enough memory") + keptIn() + "\n";
   const std::string noCopyTold =
       "= told: Ann: the saved game Ann.prof could not be loaded (there "
@@ -584,9 +587,10 @@ TEST_F(OutOfMemoryLoadTest, TheLoadEndsInTheChooserWhereverMemoryRunsOut) {
       {"while the acquaintances past the 20 told are counted", file, listCounting + 1000, back,
        newFarm + keptTold, true},
       // After the copy of the damaged file: the count of the missing keys not told, then the
-      // closing steps.
+      // closing steps. A count there is no memory for is dropped, not thrown, so the closing
+      // steps ask once more before the load gives up.
       {"once the copy of the damaged file is kept", "Not read whole, kept as ", 1, back,
-       newFarm + keptTold, true},
+       newFarmAskedAgain + keptTold, true},
       {"in the closing steps", file + ": 10 more missing keys not shown", 1, back,
        newFarm + keptTold, true},
   };

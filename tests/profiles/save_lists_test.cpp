@@ -57,7 +57,6 @@ TEST_F(SaveListsTest, MissingEntriesAreToldTwentyTimesThenCountedAndAreLossesUnl
     {
       saveio::ListLines lines(in, "G", c.lost);
       for (int n = 1; n <= c.missing; ++n) lines.missing("G", "k" + std::to_string(n));
-      lines.finish();
     }
     ASSERT_EQ(static_cast<int>(printed.size()), c.lines);
     EXPECT_EQ(printed.front(), "The key G::k1 does not exist in a.prof");

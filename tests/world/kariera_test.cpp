@@ -185,6 +185,13 @@ TEST_F(JobCatalogueTest, HugeCountsAreCutSoTheJobsAndOffersStayWithinTheirCap) {
   EXPECT_EQ(std::count(offerLines.begin(), offerLines.end(), places), 1);
   EXPECT_LT(jobLines.size(), 60u);
   EXPECT_LT(offerLines.size(), 60u);
+  // Each read counts the missing keys of the empty trees on its last line.
+  for (const auto* lines : {&jobLines, &offerLines}) {
+    ASSERT_FALSE(lines->empty());
+    EXPECT_TRUE(lines->back().starts_with(path + ": ") &&
+                lines->back().ends_with(" more missing keys not shown"))
+        << lines->back();
+  }
 }
 
 TEST_F(JobCatalogueTest, JobsReadTheirFieldsByLevel) {

@@ -9,6 +9,7 @@
 #include "economy/katalog.h"
 #include "economy/stajnia.h"
 #include "events_fixture.h"
+#include "support/list_lines.h"
 
 namespace {
 
@@ -125,6 +126,19 @@ TEST_F(EventScriptTest, TheFileGivesEveryEventInOrder) {
   EXPECT_EQ(TZdazenie::getById(2), listaZdazen.front());
   EXPECT_EQ(TZdazenie::getById(1)->name, "Calm");
   EXPECT_EQ(TZdazenie::getById(3), nullptr);
+}
+
+TEST_F(EventScriptTest, AHugeCountReadsEmptyEventsToTheCapWithAShortOutput) {
+  write("dane/lang/eng/zadania.tsc", std::string("zadania{ ilosc=") + testutil::kHugeCount +
+                                         " z1{ id=2 tytul=\"Storm\" } z3{ id=3 } }");
+  testing::internal::CaptureStdout();
+  TZdazenie::loadAll();
+  const auto lines = testutil::splitLines(testing::internal::GetCapturedStdout());
+  ASSERT_EQ(listaZdazen.size(), 10000u);
+  EXPECT_EQ(listaZdazen.front()->name, "Storm");
+  EXPECT_EQ((*std::next(listaZdazen.begin(), 1))->id, 0);
+  EXPECT_EQ((*std::next(listaZdazen.begin(), 2))->id, 3);
+  testutil::expectCutAndReadOn(lines, "dane/lang/eng/zadania.tsc", "zadania", "ilosc");
 }
 
 TEST_F(EventScriptTest, AnEmptyConditionHoldsFromSixToTwentyFiftyNine) {

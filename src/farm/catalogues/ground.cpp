@@ -41,7 +41,6 @@ void readGrass(const Source& src, List<TObrazek>& out) {
     out.push_back(r);
   }
   if (n <= 0) plat::print(src.path() + ": Trawy holds no grass; the ground stays black");
-  lines.finish();
 }
 
 void readFloors(const Source& src, List<TObrazek>& out) {

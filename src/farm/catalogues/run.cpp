@@ -42,13 +42,6 @@ void centre(const std::shared_ptr<plat::Image>& img) {
   if (img) img->midHandle();
 }
 
-// One catalogue read whole: the count of its missing-key lines not shown comes last.
-template <class Reader, class List>
-void readCatalogue(Reader read, Source src, List& out) {
-  read(src, out);
-  src.finish();
-}
-
 }  // namespace
 
 void Run::read() {
@@ -80,20 +73,20 @@ void Run::read() {
   const std::string own = "dane/lang/" + lang + "/";
   // Plants, paths and collectables share one object, so its definitions carry over.
   auto shared = CreateTSCFile();
-  readCatalogue(readPlants, Source(shared, own + "rosliny.tsc"), l.rosliny);
-  readCatalogue(readPaths, Source(shared, own + "specPodlogi.tsc"), l.chodniki);
-  readCatalogue(readCollectables, Source(shared, own + "zbieranie.tsc"), l.zbieractwo);
-  readCatalogue(readDecorations, Source(CreateTSCFile(), own + "dekoracje.tsc"), l.dekory);
-  readCatalogue(readScenery, Source(CreateTSCFile(), own + "sceneria.tsc"), l.sceneria);
-  readCatalogue(readConstructions, Source(CreateTSCFile(), own + "konstrukcje.tsc"), l.konstrukcje);
+  readPlants(Source(shared, own + "rosliny.tsc"), l.rosliny);
+  readPaths(Source(shared, own + "specPodlogi.tsc"), l.chodniki);
+  readCollectables(Source(shared, own + "zbieranie.tsc"), l.zbieractwo);
+  readDecorations(Source(CreateTSCFile(), own + "dekoracje.tsc"), l.dekory);
+  readScenery(Source(CreateTSCFile(), own + "sceneria.tsc"), l.sceneria);
+  readConstructions(Source(CreateTSCFile(), own + "konstrukcje.tsc"), l.konstrukcje);
   // Fences and the five after them share another.
   shared = CreateTSCFile();
-  readCatalogue(readFences, Source(shared, own + "plotki.tsc"), l.plotki);
-  readCatalogue(readStains, Source(shared, "dane/plamy.tsc"), l.plamy);
-  readCatalogue(readGrass, Source(shared, "dane/trawy.tsc"), l.trawy);
-  readCatalogue(readFloors, Source(shared, "dane/podlogi.tsc"), l.podlogi);
-  readCatalogue(readEquipment, Source(shared, own + "sprzet.tsc"), l.specjalne);
-  readCatalogue(readStables, Source(shared, own + "stajnie.tsc"), l.stajnie);
+  readFences(Source(shared, own + "plotki.tsc"), l.plotki);
+  readStains(Source(shared, "dane/plamy.tsc"), l.plamy);
+  readGrass(Source(shared, "dane/trawy.tsc"), l.trawy);
+  readFloors(Source(shared, "dane/podlogi.tsc"), l.podlogi);
+  readEquipment(Source(shared, own + "sprzet.tsc"), l.specjalne);
+  readStables(Source(shared, own + "stajnie.tsc"), l.stajnie);
 }
 
 void Run::install(TFarma& farm) {

@@ -18,8 +18,6 @@ Source::Source(TSCFilePtr file, std::string path) : file_(std::move(file)), path
   reading_ = std::make_shared<ListReading>(file_);
 }
 
-void Source::finish() { capped_->finish(); }
-
 int Source::number(const std::string& group, const std::string& key, int index) const {
   return catalogueNumber(file_, group, key, index);
 }

@@ -50,13 +50,12 @@ class Source {
                                   std::size_t need) const;
   // `value` cut to `limit` when above it, with one line.
   int clip(const std::string& group, const std::string& key, int value, int limit) const;
-  // Once the file is read: the count of its missing-key lines not shown, if any.
-  void finish();
 
  private:
   TSCFilePtr file_;
   std::string path_;
-  // Its "does not exist" lines are capped until finish, and its lists share one budget.
+  // While it lives its "does not exist" lines are capped, the count of the rest printed as
+  // its last copy ends, and its lists share one budget.
   std::shared_ptr<MissingKeyLines> capped_;
   std::shared_ptr<ListReading> reading_;
 };

@@ -749,24 +749,32 @@ int TTSCFile::loadFromText(std::string text, const std::string& name) {
   s.keys.reserve(s.text.size() / 8 + 16);
   s.values.reserve(s.text.size() / 4 + 16);
   GroupList.reserve(s.text.size() / 32 + 16);
-  // The text is read once, token by token, into the store.
-  tsc::ErrorLog log;
-  Lexer.Log = &log;
-  Lexer.beginView(s.text);
-  StoreSink sink(s, GroupList, store_);
-  tsc::TextReader<StoreSink> reader(Lexer, Parser, sink);
+  // The text is read once, token by token, into the store. The log's closing lines are
+  // printed as the block ends, before the line of a refused text.
   const std::size_t budget = expansionBudget(s.text.size());
-  reader.limitExpansion(budget);
-  reader.run();
-  Lexer.Log = nullptr;
-  lastErrors_ = log.count();
-  log.finish();
-  refused_ = reader.refused();
+  int refusedAt = 0;
+  {
+    tsc::ErrorLog log;
+    Lexer.Log = &log;
+    // The lexer lets go of the log however the reading ends.
+    struct Detach {
+      TTSCLexer& lexer;
+      ~Detach() { lexer.Log = nullptr; }
+    } detach{Lexer};
+    Lexer.beginView(s.text);
+    StoreSink sink(s, GroupList, store_);
+    tsc::TextReader<StoreSink> reader(Lexer, Parser, sink);
+    reader.limitExpansion(budget);
+    reader.run();
+    lastErrors_ = log.count();
+    refused_ = reader.refused();
+    refusedAt = reader.refusedAt();
+  }
   if (refused_) {
     // Nothing of it is kept: the file reads as an empty one.
-    plat::print((name.empty() ? std::string("A text") : name) + ": definitions expand to more than " +
-                std::to_string(budget) + " bytes by line " + std::to_string(reader.refusedAt()) +
-                "; the file is refused");
+    plat::print((name.empty() ? std::string("A text") : name) +
+                ": definitions expand to more than " + std::to_string(budget) + " bytes by line " +
+                std::to_string(refusedAt) + "; the file is refused");
     ++lastErrors_;
     GroupList.clear();
     store_ = std::make_shared<tsc::KeyStore>();
@@ -975,14 +983,13 @@ MissingKeyLines::MissingKeyLines(const TSCFilePtr& file, std::string path)
   missingCaps().push_back(this);
 }
 
-MissingKeyLines::~MissingKeyLines() { std::erase(missingCaps(), this); }
-
-void MissingKeyLines::finish() {
+MissingKeyLines::~MissingKeyLines() {
   std::erase(missingCaps(), this);
-  const int hidden = std::exchange(hidden_, 0);
-  if (hidden > 0)
-    plat::print(path_ + ": " + std::to_string(hidden) + " more missing key" +
-                (hidden == 1 ? "" : "s") + " not shown");
+  if (hidden_ > 0)
+    closing_.print([this] {
+      plat::print(path_ + ": " + std::to_string(hidden_) + " more missing key" +
+                  (hidden_ == 1 ? "" : "s") + " not shown");
+    });
 }
 
 void MissingKeyLines::report(const TTSCFile* file, const std::string& path,

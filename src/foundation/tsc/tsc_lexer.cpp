@@ -116,18 +116,19 @@ int ErrorLog::shared() const {
 
 int ErrorLog::count() const { return lexer_.distinct + parser_.distinct - shared(); }
 
-void ErrorLog::finish() {
-  for (const Later& l : later_) {
-    if (shown_ >= kMaxErrorLines) break;
-    if (l.line == lexer_.line && l.ch == lexer_.ch && lexer_.holds(l.message, l.where)) continue;
-    ++shown_;
-    plat::print(errorLine(l.message, l.line, l.ch, l.where));
-  }
-  const int hidden = count() - shown_;
-  if (hidden > 0)
-    plat::print("ERROR: " + std::to_string(hidden) + " more error" + (hidden == 1 ? "" : "s") +
-                " in this text not shown");
-  *this = ErrorLog();
+ErrorLog::~ErrorLog() {
+  closing_.print([this] {
+    for (const Later& l : later_) {
+      if (shown_ >= kMaxErrorLines) break;
+      if (l.line == lexer_.line && l.ch == lexer_.ch && lexer_.holds(l.message, l.where)) continue;
+      ++shown_;
+      plat::print(errorLine(l.message, l.line, l.ch, l.where));
+    }
+    const int hidden = count() - shown_;
+    if (hidden > 0)
+      plat::print("ERROR: " + std::to_string(hidden) + " more error" + (hidden == 1 ? "" : "s") +
+                  " in this text not shown");
+  });
 }
 
 std::string errorLine(std::string_view message, int line, int ch, std::string_view where) {

@@ -5,14 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/closing_lines.h"
+
 namespace tsc {
 
 // Error lines shown for one text; the rest are counted on one line.
 inline constexpr int kMaxErrorLines = 20;
 
 // The error lines of one text being loaded: each distinct line is printed once, at most
-// kMaxErrorLines of them, and finish() prints one line with the count of the rest. The
-// lexer's lines are printed as they come; the parser's follow them, at finish().
+// kMaxErrorLines of them, and one line counts the rest. The lexer's lines are printed as
+// they come; the parser's follow them when the log ends, then the count.
 //
 // Only the lines shown are kept. Each reader reports in order of position, so a line can
 // repeat one of its own reader only at the same position; the two readers share only the
@@ -21,12 +23,16 @@ class ErrorLog {
  public:
   static constexpr std::string_view kAtCharacter = ", character ";
 
+  ErrorLog() = default;
+  // Prints the parser's lines that fit and the count of the rest (see plat::ClosingLines).
+  ~ErrorLog();
+  ErrorLog(const ErrorLog&) = delete;
+  ErrorLog& operator=(const ErrorLog&) = delete;
+
   // A line of the lexer.
   void add(std::string_view message, int line, int ch, std::string_view where = kAtCharacter);
   // A line of the parser.
   void addLater(std::string_view message, int line, int ch, std::string_view where = kAtCharacter);
-  // Prints the parser's lines that fit and the count of the rest, and starts afresh.
-  void finish();
   // Distinct errors added.
   int count() const;
 
@@ -56,6 +62,7 @@ class ErrorLog {
   // The parser's first distinct lines, as many as could be shown.
   std::vector<Later> later_;
   int shown_ = 0;
+  plat::ClosingLines closing_;
 
   // Parser lines that repeat the lexer's: its end-of-file line at most.
   int shared() const;

@@ -35,9 +35,7 @@ class CatalogueTest : public ::testing::Test {
     const std::string path = write("catalogue.tsc", text);
     testing::internal::CaptureStdout();
     try {
-      catalogues::Source src(CreateTSCFile(), path);
-      reader(src, out);
-      src.finish();
+      reader(catalogues::Source(CreateTSCFile(), path), out);
     } catch (...) {
       printed = lines(testing::internal::GetCapturedStdout(), path);
       throw;

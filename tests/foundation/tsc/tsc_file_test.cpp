@@ -505,6 +505,19 @@ TEST_F(TscFile, DefinitionsExpandWithinABudgetOfTheTextsSize) {
   EXPECT_GT(refused, 0);
 }
 
+// The errors of a refused text, the parser's too, are told before the line refusing it.
+TEST_F(TscFile, ARefusedTextsErrorsComeBeforeItsRefusal) {
+  const std::string text = "= 1\n" + definitionUses(1000, 200);
+  TTSCFile f;
+  const auto printed = printedBy([&] { f.loadFromText(text, "dane/a.tsc"); });
+  EXPECT_TRUE(f.lastLoadRefused());
+  ASSERT_GE(printed.size(), 2u);
+  for (std::size_t i = 0; i + 1 < printed.size(); ++i)
+    EXPECT_EQ(printed[i].rfind("ERROR: ", 0), 0u) << printed[i];
+  EXPECT_EQ(printed.back().rfind("dane/a.tsc: definitions expand to more than ", 0), 0u)
+      << printed.back();
+}
+
 // A megabyte defined once and used eight times on each of 20,000 lines would be 160 GB of
 // values: the text is refused early, at a cost of the order of its size.
 TEST_F(TscFile, ADefinitionBombIsRefusedInMemoryOfTheTextsOrder) {

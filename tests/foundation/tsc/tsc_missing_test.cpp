@@ -25,11 +25,10 @@ TEST(MissingKeyLines, ALoaderPrintsTwentyThenTheCountOfTheRest) {
   auto other = CreateTSCFile();
   other->loadFromText("");
   const auto printed = printedBy([&] {
-    MissingKeyLines capped(file, "dane/x.tsc");
+    const MissingKeyLines capped(file, "dane/x.tsc");
     for (int i = 1; i <= 25; ++i) GetTSCNumberKey(file, "a", "k" + std::to_string(i), 0);
     GetTSCNumberKey(file, "a", "b", 0);  // present: no line, not counted
     GetTSCStringKey(other, "o", "k", 0);  // not capped
-    capped.finish();
   });
   ASSERT_EQ(printed.size(), 22u);
   EXPECT_EQ(printed.front(), "The key a::k1 does not exist");
@@ -39,7 +38,7 @@ TEST(MissingKeyLines, ALoaderPrintsTwentyThenTheCountOfTheRest) {
   // Once the loader is done, the file's lines print again, and nothing is counted.
   EXPECT_EQ(printedBy([&] { GetTSCNumberKey(file, "a", "z", 0); }),
             std::vector<std::string>{"The key a::z does not exist"});
-  EXPECT_EQ(printedBy([&] { MissingKeyLines(file, "dane/x.tsc").finish(); }),
+  EXPECT_EQ(printedBy([&] { const MissingKeyLines capped(file, "dane/x.tsc"); }),
             std::vector<std::string>{});
 }
 
@@ -51,11 +50,10 @@ TEST(MissingKeyLines, ALoaderThatRunsOutOfMemoryEndsItsCapWithoutALine) {
   const auto child = testutil::runInChild([&] {
     std::optional<testutil::OutOfMemory> noMemory;
     try {
-      MissingKeyLines capped(file, "dane/x.tsc");
+      const MissingKeyLines capped(file, "dane/x.tsc");
       for (int i = 1; i <= 25; ++i) GetTSCNumberKey(file, "a", "k" + std::to_string(i), 0);
       noMemory.emplace(1);
       GetTSCNumberKey(file, "a", "a key asked for with no memory left", 0);
-      capped.finish();
     } catch (const std::bad_alloc&) {
       std::puts("no memory");
     }
