@@ -34,14 +34,6 @@ class KeptCopyTest : public ProfileTest {
     p.LoadProfile(0, 0, 0);
     return p.loadMessage;
   }
-  std::vector<std::string> folder() const { return entries(myDocsFolder + "/profiles"); }
-  static std::vector<std::string> entries(const std::string& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-      out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
 
   profiletest::GameTexts texts;
 };

@@ -66,20 +66,6 @@ class LongSaveNameTest : public ProfileTest {
     ProfileTest::TearDown();
   }
 
-  // What stands in the profiles folder, sorted.
-  std::vector<std::string> folder() const {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(myDocsFolder + "/profiles"))
-      out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  void startAfresh() {
-    std::filesystem::remove_all(myDocsFolder + "/profiles");
-    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
-    TProfileManager::listaProfili.clear();
-    printed.clear();
-  }
   // Full saves hold the farm's value `v`.
   void farmHolds(int v) {
     saveSteps().zapiszFarme = [v](SaveState& s) {

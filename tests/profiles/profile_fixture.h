@@ -4,7 +4,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +135,23 @@ class ProfileTest : public ::testing::Test {
     park.reset();
     myDocsFolder = oldDocs;
     TTSCFile::_Testing = 1;
+  }
+
+  // What stands in the folder `dir`, sorted.
+  static std::vector<std::string> entries(const std::string& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  std::vector<std::string> folder() const { return entries(myDocsFolder + "/profiles"); }
+  // An empty profiles folder, an empty list and no lines printed.
+  void startAfresh() {
+    std::filesystem::remove_all(myDocsFolder + "/profiles");
+    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
+    TProfileManager::listaProfili.clear();
+    printed.clear();
   }
 
   // Every step writes or reads nothing and leaves its name in `steps`.

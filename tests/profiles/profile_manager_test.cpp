@@ -35,13 +35,6 @@ class ProfileIndexTest : public ProfileTest {
     for (const auto& p : TProfileManager::listaProfili) out.push_back(p->name + "=" + p->fileName);
     return out;
   }
-  // An empty profiles folder, an empty list and no lines printed.
-  void startAfresh() {
-    std::filesystem::remove_all(myDocsFolder + "/profiles");
-    ASSERT_TRUE(plat::createDirs(myDocsFolder + "/profiles"));
-    TProfileManager::listaProfili.clear();
-    printed.clear();
-  }
   void add(std::initializer_list<const char*> list) {
     for (const char* n : list) manager->dodajProfil(n);
   }
