@@ -12,7 +12,7 @@ struct Vec {
   double x, y, z;
 };
 
-Vec sub(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec vecSub(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Vec cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
@@ -112,7 +112,7 @@ std::vector<std::uint16_t> SimplifyTriangles(const float* positions, int no_vert
   std::vector<Quadric> q(n);
   for (const Tri& tr : t) {
     const Vec p0 = pos(tr[0]);
-    Vec nrm = cross(sub(pos(tr[1]), p0), sub(pos(tr[2]), p0));
+    Vec nrm = cross(vecSub(pos(tr[1]), p0), vecSub(pos(tr[2]), p0));
     const double len = std::sqrt(dot(nrm, nrm));
     if (len <= 0) continue;
     nrm = {nrm.x / len, nrm.y / len, nrm.z / len};
@@ -173,8 +173,8 @@ std::vector<std::uint16_t> SimplifyTriangles(const float* positions, int no_vert
           before[m] = pos(tr[m]);
           after[m] = pos(tr[m] == i ? j : tr[m]);
         }
-        const Vec n0 = cross(sub(before[1], before[0]), sub(before[2], before[0]));
-        const Vec n1 = cross(sub(after[1], after[0]), sub(after[2], after[0]));
+        const Vec n0 = cross(vecSub(before[1], before[0]), vecSub(before[2], before[0]));
+        const Vec n1 = cross(vecSub(after[1], after[0]), vecSub(after[2], after[0]));
         flips = dot(n0, n1) <= 0;
       }
       if (flips) continue;

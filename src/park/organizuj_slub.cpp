@@ -71,8 +71,8 @@ void organizujSlubCentred(const std::string& s, int x, int y) {
 
 int organizujSlubCash() { return KasaGracza ? KasaGracza->cash : 0; }
 
-int width(const std::shared_ptr<plat::Image>& img) { return img ? img->width() : 0; }
-int height(const std::shared_ptr<plat::Image>& img) { return img ? img->height() : 0; }
+int imageWidth(const std::shared_ptr<plat::Image>& img) { return img ? img->width() : 0; }
+int imageHeight(const std::shared_ptr<plat::Image>& img) { return img ? img->height() : 0; }
 
 }  // namespace
 
@@ -253,7 +253,8 @@ int TOrganizujSlub::draw() {
 
 int TOrganizujSlub::onOverowanie(int x, int y, int row, int option) {
   const int mx = mouse ? mouse->x : -1, my = mouse ? mouse->y : -1;
-  const bool over = x < mx && mx < x + width(panelik2) && y < my && my < y + height(panelik2);
+  const bool over =
+      x < mx && mx < x + imageWidth(panelik2) && y < my && my < y + imageHeight(panelik2);
   auto& chosen = wybrane[static_cast<std::size_t>(row)];
   if (chosen == option) {
     if (over)

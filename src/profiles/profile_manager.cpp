@@ -56,7 +56,7 @@ using plat::keys::kEscape;
 constexpr int kMaxProfiles = 10000;
 const char* const kSuffix = ".prof";
 
-enum ButtonId { kChoose = 1, kBack = 2, kNew = 3, kRename = 4, kDelete = 5 };
+enum ButtonId { kChoose = 1, kBack = 2, kNew = 3, kRename = 4, kRemove = 5 };
 
 std::string profileManagerText(const std::string& group, const std::string& key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
@@ -654,7 +654,7 @@ int TProfileManager::setup() {
                                         {kBack, "/napisyA_10.png", 470, 420},
                                         {kNew, "/napisyA_03.png", 200, 420},
                                         {kRename, "/napisyA_08.png", 335, 420},
-                                        {kDelete, "/napisyA_06.png", 410, 385}};
+                                        {kRemove, "/napisyA_06.png", 410, 385}};
   for (const auto& b : kButtons)
     butt->AddItem(CreateSimpleButton(
         b.id, "gfx/gui/profiles/lang/" + lang + b.file,
@@ -760,7 +760,7 @@ int TProfileManager::draw() {
   plat::drawText(title, static_cast<float>(400 - plat::textWidth(title) / 2), 73);
   rysujProfile();
   if (butt) {
-    for (int id = kChoose; id <= kDelete; ++id)
+    for (int id = kChoose; id <= kRemove; ++id)
       if (auto b = butt->GetItem(id)) b->alpha = fade;
     butt->Draw(1);
   }
@@ -880,7 +880,7 @@ int TProfileManager::start(const std::string& location) {
           }
         }
         break;
-      case kDelete:
+      case kRemove:
         if (wybrany > 0) usunProfil();
         break;
       case kBack:

@@ -91,7 +91,7 @@ int TProfile::wartoZapisac() {
 
 namespace {
 
-int minuteStamp() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
+int saveMinuteStamp() { return WorldTime ? WorldTime->liczbaMinut() : 0; }
 
 void printSince(int start) { plat::print(std::to_string(plat::millis() - start)); }
 
@@ -159,7 +159,7 @@ int TProfile::SaveProfile(const std::string& askedKind, const std::string&) {
   printSince(start);
   TTSCFile::_Testing = 1;
   if (result != 0) return -1;
-  czasGry = static_cast<float>(minuteStamp());
+  czasGry = static_cast<float>(saveMinuteStamp());
   return 0;
 }
 
@@ -482,7 +482,7 @@ std::string TProfile::LoadProfile(int, int showNotice, int tickLoadScreen) {
 }
 
 void TProfile::endLoad(const std::string& result, int showNotice, int start) {
-  czasGry = static_cast<float>(minuteStamp());
+  czasGry = static_cast<float>(saveMinuteStamp());
   if (profileManager) {
     profileManager->fade2 = 1;
     profileManager->dFade2 = 0;

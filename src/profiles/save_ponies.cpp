@@ -18,6 +18,7 @@
 #include "ponies/kucyk_detail.h"
 #include "ponies/kucyk_manager.h"
 #include "profiles/save_blocks.h"
+#include "profiles/save_lists.h"
 #include "profiles/save_pony_records.h"
 #include "shell/zachcianka.h"
 

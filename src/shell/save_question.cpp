@@ -34,7 +34,7 @@ std::string saveQuestionText(const char* group, const char* key) {
   return Teksty ? GetTSCStringKey(Teksty, group, key, 0) : std::string();
 }
 
-std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y) {
+std::shared_ptr<TButton> saveQuestionButton(int id, const char* image, int x, int y) {
   return CreateAnimButton(id, image, {0, 1},
                           CreateDim(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 1, 1, 0),
                           1);
@@ -62,8 +62,8 @@ TOknoTakNie::TOknoTakNie(const char* titleKey, const char* textKey) {
   if (budowanie) listwa = budowanie->listwa;
   panelix = stworzPanel(0, 200, 350, 140, 1, 0, 1, 0);
   butt = std::make_shared<TMenu>();
-  butt->AddItem(twoFrameButton(1, "gfx/budowanie/but-ok-s.png", 530, 295));
-  butt->AddItem(twoFrameButton(2, "gfx/budowanie/cancel-s.png", 220, 295));
+  butt->AddItem(saveQuestionButton(1, "gfx/budowanie/but-ok-s.png", 530, 295));
+  butt->AddItem(saveQuestionButton(2, "gfx/budowanie/cancel-s.png", 220, 295));
   tytul = saveQuestionText("teksty", titleKey);
   tekst = saveQuestionText("teksty", textKey);
 }

@@ -34,6 +34,7 @@
 #include "shell/main_gui.h"
 #include "shell/strzalka.h"
 #include "shell/tutorial.h"
+#include "shell/user_folders.h"
 #include "town/apteka.h"
 #include "town/info_wyjscia.h"
 #include "town/kawiarnia.h"

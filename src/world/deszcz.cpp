@@ -26,7 +26,7 @@ float deszczSign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
 float rnd(double a, double b) { return static_cast<float>(plat::randFloat(a, b)); }
 
 // The farm view's top-left in farm-world pixels; the park draws the rain on it too.
-void viewOrigin(int& x, int& y) {
+void rainViewOrigin(int& x, int& y) {
   x = y = 0;
   if (!farma) return;
   x = farma->ox * 128 + farma->osx;
@@ -104,7 +104,7 @@ int TKropla::destroy() {
 
 int TKropla::draw() {
   int ox = 0, oy = 0;
-  viewOrigin(ox, oy);
+  rainViewOrigin(ox, oy);
   plat::setAlpha(b);
   plat::setColor(kr, kg, kb);
   plat::drawLine(x - ox, y - oy, x + vx - ox, y + vy - oy);
@@ -149,7 +149,7 @@ int TDeszcz::update() {
   if (gestosc < 10) gestosc = 0;
   if (static_cast<int>(listaKropli.size()) < gestosc) {
     int ox = 0, oy = 0;
-    viewOrigin(ox, oy);
+    rainViewOrigin(ox, oy);
     for (int i = 0; i < kDropsPerFrame; ++i) {
       const int x = plat::randInt(-150, 800) + ox;
       const int y = plat::randInt(-150, 600) + oy;

@@ -23,6 +23,7 @@
 #include "platform/fs.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "ponies/kucyk.h"
 #include "shell/user_folders.h"
 
 namespace catalogue_data_test {

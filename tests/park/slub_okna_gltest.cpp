@@ -6,6 +6,7 @@
 #include "foundation/windows/window_fixture.h"
 #include "park/info_slubu.h"
 #include "park/organizuj_slub.h"
+#include "platform/graphics.h"
 #include "town/znajomosc.h"
 #include "world/slub.h"
 #include "world/world_time.h"

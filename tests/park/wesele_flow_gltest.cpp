@@ -26,6 +26,7 @@
 #include "park/wesele.h"
 #include "park/wesele_gui.h"
 #include "platform/clock.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"

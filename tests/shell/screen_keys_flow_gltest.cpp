@@ -16,6 +16,8 @@
 #include "support/game_process.h"
 #include "world/world_time.h"
 
+namespace screen_keys_flow_gltest {
+
 namespace {
 
 int frames = 0;
@@ -149,3 +151,5 @@ TEST(ScreenKeysFlow, EscapeInTheCreatorThenDoneLeadsToTheFarmNotTheQuitQuestion)
 }
 
 }  // namespace
+
+}  // namespace screen_keys_flow_gltest

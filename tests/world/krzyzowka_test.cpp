@@ -8,6 +8,8 @@
 #include "platform/text.h"
 #include "support/temp_dir.h"
 
+namespace krzyzowka_test {
+
 namespace {
 
 using Words = std::list<std::string>;
@@ -59,3 +61,5 @@ TEST(WordFile, TheShippedListFillsEveryBoard) {
 }
 
 }  // namespace
+
+}  // namespace krzyzowka_test

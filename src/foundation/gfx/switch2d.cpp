@@ -1,6 +1,6 @@
 #include "foundation/gfx/switch2d.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <array>
 #include <deque>

@@ -17,6 +17,7 @@
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
 #include "economy/plotek.h"
+#include "economy/stajnia.h"
 #include "farm/console/konsola.h"
 #include "farm/farma.h"
 #include "park/wesele.h"
