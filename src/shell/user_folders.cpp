@@ -28,7 +28,10 @@ bool dataFileOfTheGame(const std::string& name) {
   return name == "opcje.tsc" || name == "errorLog.txt" || name == "newbody.png";
 }
 bool profileFileOfTheGame(const std::string& name) {
-  if (name == "profile.tsc" || (name.size() > 5 && name.ends_with(".prof"))) return true;
+  // A save's name ends in ".prof" in any case, as the index takes it.
+  if (name == "profile.tsc" ||
+      (name.size() > 5 && plat::lowerAscii(name.substr(name.size() - 5)) == ".prof"))
+    return true;
   // Copies kept of damaged saves and indexes are written through temporaries too.
   const std::string original = saveio::keptCopyOriginal(name);
   return !original.empty() && profileFileOfTheGame(original);

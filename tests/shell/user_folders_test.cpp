@@ -258,6 +258,7 @@ TEST_F(UserFoldersTest, StartRemovesLeftoverTemporariesOfTheGamesOwnFiles) {
       "/profiles/profile.tsc.tmp-q1w2e3",
       "/profiles/Anna.prof.tmp-r4t5y6",
       "/profiles/Anna.prof.tmp",
+      "/profiles/Bea.PROF.tmp-z1x2c3",
       // Copies kept of damaged files are written through temporaries too.
       "/profiles/Anna.prof.bad.tmp-u7i8o9",
       "/profiles/Anna.prof.bad.12.tmp-p0a1s2",
