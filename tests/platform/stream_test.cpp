@@ -163,10 +163,11 @@ TEST(FileBytesTest, WhatIsNoFileIsNeitherReadNorWaitedOn) {
 
 // Another program swaps a FIFO and a regular file onto the name, over and over, while the
 // game reads it: every read gives the file whole or nothing, and none waits on the FIFO
-// (which has no writer). The reads are a fixed number, made in a child process that is
-// killed, failing the test, only if it is still running minutes later.
+// (which has no writer). The reads are a bounded number (on past the first 5,000 until both
+// have stood at the name, which a slow build may take longer to meet), made in a child
+// process that is killed, failing the test, only if it is still running minutes later.
 TEST(FileBytesTest, AFifoSwappedWithAFileWhileReadIsNeverWaitedOn) {
-  constexpr int kReads = 5000, kBatch = 100;
+  constexpr int kReads = 5000, kMostReads = 200000, kBatch = 100;
   testutil::TempDir dir;
   const std::string path = dir.file("swapped.tsc");
   const std::string bytes = patternBytes(4096);
@@ -184,10 +185,10 @@ TEST(FileBytesTest, AFifoSwappedWithAFileWhileReadIsNeverWaitedOn) {
             ++swaps;
           }
         });
-        int whole = 0, none = 0, other = 0;
-        for (int i = 0; i < kReads; ++i) {
+        int whole = 0, none = 0, other = 0, reads = 0;
+        for (; reads < kReads || ((whole == 0 || none == 0) && reads < kMostReads); ++reads) {
           // Each batch of reads after a swap of its own, however the threads are scheduled.
-          if (i % kBatch == 0)
+          if (reads % kBatch == 0)
             for (const int seen = swaps.load(); swaps.load() == seen;) std::this_thread::yield();
           std::string out;
           if (!plat::readFileBytes(path, out))
@@ -199,16 +200,18 @@ TEST(FileBytesTest, AFifoSwappedWithAFileWhileReadIsNeverWaitedOn) {
         }
         stop = true;
         swapper.join();
-        std::fprintf(stderr, "%d %d %d", whole, none, other);
+        std::fprintf(stderr, "%d %d %d %d", whole, none, other, reads);
         return 0;
       },
       300);
   ASSERT_FALSE(child.hung) << "a read waited on the FIFO";
   EXPECT_EQ(child.status, 0);
-  int whole = -1, none = -1, other = -1;
-  ASSERT_EQ(std::sscanf(child.err.c_str(), "%d %d %d", &whole, &none, &other), 3) << child.err;
+  int whole = -1, none = -1, other = -1, reads = -1;
+  ASSERT_EQ(std::sscanf(child.err.c_str(), "%d %d %d %d", &whole, &none, &other, &reads), 4)
+      << child.err;
   EXPECT_EQ(other, 0);
-  EXPECT_EQ(whole + none, kReads);
+  EXPECT_GE(reads, kReads);
+  EXPECT_EQ(whole + none, reads);
   // Both stood at the name while it was read.
   EXPECT_GT(whole, 0);
   EXPECT_GT(none, 0);
