@@ -125,7 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // its definitions are no longer the parser's, so the texts after it are not compared.
   TTSCFile f;
   {
-    const std::size_t cut = text.size() / 2;
+    // Cut between characters: a game text is never split inside one.
+    std::size_t cut = text.size() / 2;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     TTSCLexer lx;
     TTSCParser p;
     bool refusedBefore = false;
