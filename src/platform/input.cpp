@@ -343,6 +343,8 @@ void flushMouse() {
   in.mouseZ = 0;
 }
 
+void dropWheel() { in.mouseZ = 0; }
+
 void moveMouse(int x, int y) {
   in.mouseX = x;
   in.mouseY = y;

@@ -31,6 +31,8 @@ int mouseZ();
 bool mouseDown(int button);
 int mouseHit(int button);
 void flushMouse();
+// Forgets the wheel turned so far; buttons and clicks stay.
+void dropWheel();
 void moveMouse(int x, int y);
 void showPointer();
 void hidePointer();

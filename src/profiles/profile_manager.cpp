@@ -665,40 +665,13 @@ int TProfileManager::setup() {
   return 0;
 }
 
-namespace {
-
-// The chooser's list against its bar: the top row runs from 1 to `last`, the thumb from 0
-// to `travel` pixels down its track.
-struct ChooserTrack {
-  long long last = 1;
-  long long travel = 0;
-
-  // The top row for the thumb `offset` pixels down: the first profile at the top, the last
-  // seven at the bottom, the rows between shared evenly (rounded) along the travel.
-  long long rowAt(long long offset) const {
-    if (travel <= 0 || offset <= 0) return 1;
-    if (offset >= travel) return last;
-    return 1 + (2 * offset * (last - 1) + travel) / (2 * travel);
-  }
-  // Where the thumb shows the top row `row`. Only the end rows put it at an end, so an
-  // arrow held at either end still has a pixel to move it by.
-  int thumbAt(long long row) const {
-    if (last <= 1 || travel <= 0 || row <= 1) return 0;
-    if (row >= last) return static_cast<int>(travel);
-    if (travel < 2) return 0;
-    const long long at = (2 * (row - 1) * travel + (last - 1)) / (2 * (last - 1));
-    return static_cast<int>(std::clamp<long long>(at, 1, travel - 1));
-  }
-};
-
-}  // namespace
-
 int TProfileManager::sprawdzSuwak() {
   if (listaProfili.size() >= static_cast<std::size_t>(kRows))
     suwak = stworzSuwak(190, 120, 260, static_cast<int>(listaProfili.size()));
   else
     suwak.reset();
   // A new bar has its thumb at the top: the list shows its first profiles.
+  scroll_.reset(static_cast<long long>(listaProfili.size()), kRows);
   nr = 1;
   return 0;
 }
@@ -711,31 +684,9 @@ int TProfileManager::update() {
     nr = 1;
     return 0;
   }
-  // The top row is the chooser's own, not the bar's `wybor`: that stops short of the end of
-  // the list with the thumb at its lowest, and a long list has more rows than the thumb has
-  // pixels.
-  const std::size_t count = listaProfili.size();
-  const ChooserTrack track{count > kRows ? static_cast<long long>(count - kRows) + 1 : 1,
-                           suwak->maxOffset()};
-  const int wheel = suwak->aktywny != 0 ? plat::mouseZ() : 0;
-  const bool wasDragged = suwak->suwakKlikniety != 0;
-  // How far the arrows or the track moved the thumb while the bar drew last frame.
-  const long long moved = suwak->aktY - track.thumbAt(nr);
-  suwak->update();
-  long long row = nr;
-  if (wasDragged || suwak->suwakKlikniety != 0) {
-    // The dragged thumb places the list.
-    row = track.rowAt(suwak->aktY);
-  } else if (wheel != 0) {
-    // A notch a row, so every profile of a long list comes to the top row in turn.
-    row -= wheel;
-  } else if (moved != 0 && track.travel > 0) {
-    // The rows the thumb's pixels stand for, at least one.
-    const long long rows = (std::llabs(moved) * (track.last - 1) + track.travel / 2) / track.travel;
-    row += (moved > 0 ? 1 : -1) * std::max(1LL, rows);
-  }
-  nr = static_cast<int>(std::clamp<long long>(row, 1, track.last));
-  if (suwak->suwakKlikniety == 0) suwak->aktY = track.thumbAt(nr);
+  // The top row is the chooser's own, not the bar's `wybor` (see ListScroll).
+  scroll_.update(*suwak);
+  nr = static_cast<int>(scroll_.first()) + 1;
   return 0;
 }
 
@@ -842,6 +793,8 @@ int TProfileManager::start(const std::string& location) {
     if (chosenLoadFailed_) dFade = 1;
   }
   miejsce = location;
+  // Only the wheel turned while the chooser is open moves its list.
+  plat::dropWheel();
   if (mainMenu) mainMenu->playMusic();
   tickTimer();
   bool chosen = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/slider/list_scroll.h"
 #include "profiles/profile.h"
 
 namespace plat {
@@ -103,6 +104,8 @@ class TProfileManager {
   static std::string indexPath();
 
  private:
+  // The top row against the bar's thumb.
+  ListScroll scroll_;
   // True while the chooser's own loop draws: only then does a click pick a row.
   bool picking_ = false;
   // The index that stood at start-up could not be read: it is never written in this run.
