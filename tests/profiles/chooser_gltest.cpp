@@ -528,6 +528,21 @@ TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
   }
 }
 
+// Notches turned before the chooser opens (on the main menu, which reads no wheel) do not
+// move its list; notches turned while it is open do.
+TEST_F(ChooserScrollTest, OnlyTheWheelTurnedWhileOpenMovesTheList) {
+  craft(100);
+  fresh();
+  plat::test::mouseWheel(-50);
+  look(3, "opened");
+  wheel(5, 2, -1);
+  look(8, "two notches");
+  keyAt(10, 27);
+  ASSERT_NO_THROW(chooser->start(""));
+  EXPECT_EQ(views["opened"], rowsFrom(1));
+  EXPECT_EQ(views["two notches"], rowsFrom(3));
+}
+
 class NameWindowTest : public ChooserTest {
  protected:
   std::string run(const std::string& current, int mustEnter) {
