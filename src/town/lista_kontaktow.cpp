@@ -12,6 +12,7 @@
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/panel/panel.h"
+#include "foundation/slider/list_scroll.h"
 #include "foundation/slider/suwak.h"
 #include "foundation/text/fonts.h"
 #include "foundation/text/text_draw.h"
@@ -137,7 +138,12 @@ int TListaKontaktow::start(const std::shared_ptr<TKucyk>& pony) {
   sortuj();
   db = b = 1;
   const int n = iloscZnajomych();
-  suwaczek = n > kRows ? stworzSuwak(95, 110, 360, n - 6) : nullptr;
+  suwaczek = nullptr;
+  if (n > kRows) {
+    suwaczek = stworzSuwak(95, 110, 360, n - 6);
+    // Only the wheel turned while the window is open moves its list.
+    scroll_.reset(n, kRows);
+  }
   nr = 0;
   koniec = 0;
   visible = 1;
@@ -149,8 +155,9 @@ int TListaKontaktow::start(const std::shared_ptr<TKucyk>& pony) {
     if (mouse) mouse->fetchState();
     update();
     if (suwaczek) {
-      suwaczek->update();
-      nr = static_cast<int>(suwaczek->wybor - 1);
+      // The first row is the window's own, not the bar's `wybor` (see ListScroll).
+      scroll_.update(*suwaczek);
+      nr = static_cast<int>(scroll_.first());
     }
     draw(1);
     if (mouse) mouse->Draw();

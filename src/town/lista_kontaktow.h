@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/slider/list_scroll.h"
+
 namespace plat {
 class Image;
 }
@@ -59,6 +61,8 @@ class TListaKontaktow {
 
  private:
   void dropFigure();
+  // The first row against the bar's thumb.
+  ListScroll scroll_;
 };
 
 extern std::shared_ptr<TListaKontaktow> listaKontaktow;

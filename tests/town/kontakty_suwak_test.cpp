@@ -1,0 +1,308 @@
+// The contacts window's scroll bar through the window's own loop: a farm pony that knows
+// ponies of other farms (and a few of its own), the game's fonts and scroll bar pictures,
+// input injected frame by frame and the names the rows draw recorded.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/gfx/deltatime.h"
+#include "foundation/slider/suwak.h"
+#include "foundation/text/fonts.h"
+#include "platform/app.h"
+#include "platform/draw2d.h"
+#include "platform/fs.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "shell/fonts.h"
+#include "town/lista_kontaktow.h"
+#include "town/town_fixture.h"
+#include "town/znajomosc.h"
+
+namespace kontakty_suwak_test {
+
+namespace {
+
+constexpr int kRows = 7;
+using Rows = std::array<std::string, kRows>;
+
+// The window's geometry: rows 200 x 51 from (130, 135), names at (x + 50, y + 13); the bar
+// at (95, 110) with a 360-pixel track; the farm picture at (380, 180).
+constexpr int kRowX = 130, kRowY = 135, kRowH = 51;
+constexpr int kBarX = 95, kBarY = 110, kTrack = 360;
+constexpr int kFarmW = 100, kFarmH = 80;
+
+// Acquaintance i's first name: sorted by name, i is its place in the list.
+std::string nameOf(int i) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "K%03d", i);
+  return buf;
+}
+
+Rows rowsFrom(int first) {
+  Rows rows;
+  for (int r = 0; r < kRows; ++r) rows[r] = nameOf(first + r);
+  return rows;
+}
+
+class ContactsScroll : public towntest::TownTest {
+ protected:
+  void SetUp() override {
+    TownTest::SetUp();
+    // Nothing to read in the lines about the texts the empty text file lacks.
+    plat::setPrintSink([](const std::string&) {});
+    oldFonts = {font, fontTytul, fontTytulSredni, fontTytulDuzy, smallFont};
+    oldUp = TSuwak::gornyWskaznikSuwaka;
+    oldDown = TSuwak::dolnyWskaznikSuwaka;
+    oldTrack = TSuwak::poleSuwaka;
+    oldThumb = TSuwak::suwak;
+    const std::string back = plat::currentDir();
+    const bool there = plat::changeDir(GAME_BUILD_DIR);
+    loadFonts();
+    TSuwak::setup();
+    plat::changeDir(back);
+    ASSERT_TRUE(there);
+    ASSERT_TRUE(fontTytulSredni);
+    ASSERT_TRUE(TSuwak::suwak[0] && TSuwak::gornyWskaznikSuwaka[0] && TSuwak::dolnyWskaznikSuwaka[0]);
+    // The arrows and the thumb are wider than the 10 pixels the pointer goes in from x.
+    ASSERT_GT(TSuwak::suwak[0]->width(), 8);
+    ASSERT_GT(TSuwak::gornyWskaznikSuwaka[0]->width(), 10);
+    upH = TSuwak::gornyWskaznikSuwaka[0]->height();
+    downH = TSuwak::dolnyWskaznikSuwaka[0]->height();
+    thumbH = TSuwak::suwak[0]->height();
+    ASSERT_GT(thumbH, 12);
+    // A frame is delta 1, whatever clock an earlier test left.
+    oldTimer = deltatime;
+    deltatime.reset();
+    for (int f = 1; f <= 5; ++f)
+      picture("gfx/odwiedziny/farma" + std::to_string(f) + ".png", kFarmW, kFarmH);
+    owner = pony("FARMA");
+    owner->imie = "Ann";
+    farma->kucyk = owner;
+    oldWindow = listaKontaktow;
+    listaKontaktow = std::make_shared<TListaKontaktow>();
+    listaKontaktow->setup();
+    onFrame = [this] {
+      auto it = script.find(frames);
+      if (it != script.end()) it->second();
+    };
+    plat::setDrawRecorder([this](const plat::DrawRecord& d) {
+      const int top = static_cast<int>(d.y) - kRowY - 13;
+      if (d.kind == plat::DrawRecord::kText && d.x == kRowX + 50 && top >= 0 &&
+          top % kRowH == 0 && top / kRowH < kRows)
+        drawn[static_cast<std::size_t>(top / kRowH)] = d.text;
+    });
+  }
+  void TearDown() override {
+    plat::setDrawRecorder({});
+    onFrame = nullptr;
+    listaKontaktow = oldWindow;
+    deltatime = oldTimer;
+    font = oldFonts[0];
+    fontTytul = oldFonts[1];
+    fontTytulSredni = oldFonts[2];
+    fontTytulDuzy = oldFonts[3];
+    smallFont = oldFonts[4];
+    TSuwak::gornyWskaznikSuwaka = oldUp;
+    TSuwak::dolnyWskaznikSuwaka = oldDown;
+    TSuwak::poleSuwaka = oldTrack;
+    TSuwak::suwak = oldThumb;
+    plat::setPrintSink({});
+    TownTest::TearDown();
+  }
+
+  // The owner knows n strangers, all at home on farms 1 to 5, added in reverse order of
+  // name, and `own` of the player's ponies, whose names sort before, among and after them.
+  void knows(int n, int own) {
+    static const char* ownNames[] = {"Aa", "Zz", "K00"};
+    for (int i = n - 1; i >= 0; --i) {
+      addRecord(nameOf(i), 1, 1 + i % 5);
+      if (i == n / 2)
+        for (int o = 0; o < own; ++o) addRecord(ownNames[o % 3], 0, 1);
+    }
+  }
+  std::shared_ptr<TKucyk> addRecord(const std::string& name, int obcy, int farm) {
+    auto k = pony("NIGDZIE", obcy);
+    k->imie = name;
+    k->numerFarmy = farm;
+    auto zn = std::make_shared<TZnajomosc>();
+    zn->kucyk = k;
+    zn->stan = 5;
+    owner->listaZnajomych.push_back(zn);
+    if (obcy == 1) byName[name] = k;
+    return k;
+  }
+
+  // A fresh run of the window's loop.
+  void fresh() {
+    frames = 0;
+    script.clear();
+    views.clear();
+  }
+  void also(int frame, std::function<void()> f) {
+    auto old = script[frame];
+    script[frame] = [old, f] {
+      if (old) old();
+      f();
+    };
+  }
+  // What frame `frame` shows in its rows goes under `what`.
+  void look(int frame, const std::string& what) {
+    also(frame, [this] { drawn = {}; });
+    also(frame + 1, [this, what] { views[what] = drawn; });
+  }
+  // A press in one frame, the release in the next.
+  void clickAt(int frame, int x, int y) {
+    also(frame, [x, y] {
+      plat::test::mouseMove(x, y);
+      plat::test::mouseButton(1, true);
+    });
+    also(frame + 1, [] { plat::test::mouseButton(1, false); });
+  }
+  // The thumb, `from` pixels down its travel, grabbed 10 pixels into it and let go where
+  // its offset is `to`: a dragged thumb's top stays 12 pixels above the pointer.
+  void drag(int frame, int from, int to) {
+    also(frame, [this, from] {
+      plat::test::mouseMove(kBarX + 10, kBarY + upH + from + 10);
+      plat::test::mouseButton(1, true);
+    });
+    also(frame + 1, [this, to] { plat::test::mouseMove(kBarX + 10, kBarY + upH + 12 + to); });
+    also(frame + 2, [] { plat::test::mouseButton(1, false); });
+  }
+  void wheel(int frame, int notches, int dz) {
+    for (int i = 0; i < notches; ++i) also(frame + i, [dz] { plat::test::mouseWheel(dz); });
+  }
+  // Each click holds an arrow for one frame.
+  void arrowDown(int frame, int clicks) {
+    for (int i = 0; i < clicks; ++i) clickAt(frame + 2 * i, kBarX + 10, kBarY + kTrack + downH / 2);
+  }
+  void arrowUp(int frame, int clicks) {
+    for (int i = 0; i < clicks; ++i) clickAt(frame + 2 * i, kBarX + 10, kBarY + upH / 2);
+  }
+  void escape(int frame) {
+    also(frame, [] {
+      plat::test::keyEvent(27, true);
+      plat::test::keyEvent(27, false);
+    });
+  }
+  int travel() const { return kTrack - upH - downH - 6; }
+
+  std::shared_ptr<TKucyk> owner;
+  std::map<std::string, std::shared_ptr<TKucyk>> byName;
+  std::map<int, std::function<void()>> script;
+  Rows drawn;
+  std::map<std::string, Rows> views;
+  int upH = 0, downH = 0, thumbH = 0;
+  std::vector<std::shared_ptr<plat::ImageFont>> oldFonts;
+  std::array<TSuwak::ImagePtr, 2> oldUp, oldDown, oldThumb;
+  std::array<TSuwak::ImagePtr, 3> oldTrack;
+  std::shared_ptr<TDeltaTime> oldTimer;
+  std::shared_ptr<TListaKontaktow> oldWindow;
+};
+
+// With the thumb at the bottom of its travel the last acquaintance by name is in the
+// bottom row, where a click selects it and its farm picture sends the pony visiting;
+// arrows and wheel from near either end reach that end.
+TEST_F(ContactsScroll, EveryAcquaintanceComesIntoViewAtEitherEndOfTheBar) {
+  const struct {
+    int n, own;
+  } cases[] = {{8, 1}, {12, 2}, {20, 3}, {200, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    owner->listaZnajomych.clear();
+    byName.clear();
+    owner->lokalizacja = "FARMA";
+    knows(c.n, c.own);
+    const int last = c.n - kRows;
+    const int end = travel();
+    const auto top = rowsFrom(0);
+    const auto bottom = rowsFrom(last);
+    const auto lastPony = byName[nameOf(c.n - 1)];
+    const int farm = lastPony->numerFarmy;
+    const int bottomRow = kRowY + kRowH * (kRows - 1) + 25;
+
+    // Dragged past the bottom, ten arrow clicks on, dragged back past the top and down
+    // again; the bottom row clicked, then its farm picture, and the message's OK.
+    fresh();
+    drag(5, 0, end + 60);
+    look(10, "dragged down");
+    arrowDown(13, 10);
+    look(35, "pushed on");
+    drag(38, end, -100);
+    look(43, "dragged up");
+    drag(46, 0, end + 60);
+    clickAt(51, kRowX + 100, bottomRow);
+    std::shared_ptr<TKucyk> picked;
+    also(55, [&picked] { picked = listaKontaktow->wybrany; });
+    clickAt(57, 380 + kFarmW / 2, 180 + kFarmH / 2);
+    clickAt(65, 250 + 16, 310 + 16);
+    escape(150);
+    ASSERT_NO_THROW(listaKontaktow->start(owner));
+    ASSERT_TRUE(listaKontaktow->suwaczek);
+    EXPECT_EQ(views["dragged down"], bottom);
+    EXPECT_EQ(views["pushed on"], bottom);
+    EXPECT_EQ(views["dragged up"], top);
+    EXPECT_TRUE(picked == lastPony) << (picked ? picked->imie : "nobody");
+    EXPECT_EQ(owner->lokalizacja, "GOSCIE") << "farm " << farm;
+    EXPECT_EQ(owner->czasPowrotu, WorldTime->liczbaMinut() + 120);
+    EXPECT_LT(frames, 150);
+
+    // From 40 pixels short of either end eight arrow clicks (a fifth of the thumb each)
+    // reach it; from three rows short, three wheel notches.
+    owner->lokalizacja = "FARMA";
+    fresh();
+    drag(5, 0, end - 40);
+    look(9, "near the bottom");
+    arrowDown(11, 8);
+    look(28, "arrows down");
+    drag(30, end, 40);
+    look(34, "near the top");
+    arrowUp(36, 8);
+    look(53, "arrows up");
+    drag(55, 0, end + 60);
+    wheel(59, 3, 1);
+    look(63, "three up from the bottom");
+    wheel(65, 3, -1);
+    look(69, "wheel down");
+    drag(71, end, -100);
+    wheel(75, 3, -1);
+    look(79, "three down from the top");
+    wheel(81, 3, 1);
+    look(85, "wheel up");
+    escape(87);
+    ASSERT_NO_THROW(listaKontaktow->start(owner));
+    // Only a list a few entries past its rows has rows between its ends.
+    if (last > 3) {
+      EXPECT_NE(views["near the bottom"], bottom);
+      EXPECT_NE(views["near the top"], top);
+      EXPECT_EQ(views["three up from the bottom"], rowsFrom(last - 3));
+      EXPECT_EQ(views["three down from the top"], rowsFrom(3));
+    }
+    EXPECT_EQ(views["arrows down"], bottom);
+    EXPECT_EQ(views["arrows up"], top);
+    EXPECT_EQ(views["wheel down"], bottom);
+    EXPECT_EQ(views["wheel up"], top);
+  }
+}
+
+// The wheel turned on the farm before the window opened leaves its list at the top.
+TEST_F(ContactsScroll, TheWheelTurnedBeforeOpeningDoesNotMoveTheList) {
+  knows(20, 1);
+  fresh();
+  look(2, "opened");
+  escape(4);
+  plat::test::mouseWheel(-3);
+  ASSERT_NO_THROW(listaKontaktow->start(owner));
+  ASSERT_TRUE(listaKontaktow->suwaczek);
+  EXPECT_EQ(views["opened"], rowsFrom(0));
+  EXPECT_EQ(listaKontaktow->suwaczek->aktY, 0);
+}
+
+}  // namespace
+
+}  // namespace kontakty_suwak_test
