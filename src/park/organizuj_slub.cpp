@@ -117,8 +117,6 @@ int TOrganizujSlub::otworz(const std::shared_ptr<TKucyk>& pony,
   zabronKlikania = 0;
   nr = 0;
   wybraneKucyki = std::make_shared<std::list<std::shared_ptr<TKucyk>>>();
-  const int count = kuc1 ? static_cast<int>(kuc1->listaZnajomych.size()) : 0;
-  suwaczek = count - 1 > 5 ? stworzSuwak(50, 100, 390, count - 5) : nullptr;
   zerujAlpha();
   fade = 0;
   dFade = 1;
@@ -126,6 +124,14 @@ int TOrganizujSlub::otworz(const std::shared_ptr<TKucyk>& pony,
   if (kuc1)
     for (const auto& z : kuc1->listaZnajomych)
       if (z && z->kucyk != kuc2) listaPotencjalnychZaproszonych->push_back(z);
+  // Past six acquaintances, the fiance among them, the guests outgrow the panels; so do
+  // six of a pony whose fiance is not among them.
+  const int count = kuc1 ? static_cast<int>(kuc1->listaZnajomych.size()) : 0;
+  const auto guests = static_cast<long long>(listaPotencjalnychZaproszonych->size());
+  suwaczek =
+      count - 1 > 5 || guests > kPanele ? stworzSuwak(50, 100, 390, count - 5) : nullptr;
+  // A new bar has its thumb at the top: the list shows its first guests.
+  scroll_.reset(guests, kPanele);
   if (mouse) {
     mouse->normalMouse();
     mouse->Clear();
@@ -178,8 +184,9 @@ int TOrganizujSlub::zarezerwuj() {
 
 int TOrganizujSlub::update() {
   if (suwaczek) {
-    suwaczek->update();
-    nr = static_cast<int>(suwaczek->wybor) - 1;
+    // The first guest shown is the window's own, not the bar's `wybor` (see ListScroll).
+    scroll_.update(*suwaczek);
+    nr = static_cast<int>(scroll_.first());
   }
   if (auto ok = butt->GetItem(2)) {
     if (suma > organizujSlubCash())

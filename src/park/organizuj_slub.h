@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/slider/list_scroll.h"
+
 namespace plat {
 class Image;
 }
@@ -82,6 +84,10 @@ class TOrganizujSlub {
 
   // The price of option c of row r.
   static int cena(int row, int option);
+
+ private:
+  // The first guest shown against the bar's thumb.
+  ListScroll scroll_;
 };
 
 extern std::shared_ptr<TOrganizujSlub> organizowanieSlubu;

@@ -13,6 +13,7 @@
 #include "park/organizuj_slub.h"
 #include "platform/app.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ponies/kucyk.h"
 #include "town/znajomosc.h"
@@ -112,6 +113,22 @@ TEST_F(OrganizujSlubTest, GuestsAreTheAcquaintancesButTheFianceWithASliderPastSi
   know(b);
   o->otworz(a, b);
   EXPECT_TRUE(o->listaPotencjalnychZaproszonych->empty());
+}
+
+// Six acquaintances of which none is the fiance are six candidates, one more than the
+// panels: the list gets a bar, and a notch of the wheel brings the sixth into view.
+TEST_F(OrganizujSlubTest, SixCandidatesWithoutTheFianceAmongThemScroll) {
+  a->listaZnajomych.clear();
+  for (int i = 0; i < 6; ++i) know();
+  o->otworz(a, b);
+  ASSERT_EQ(o->listaPotencjalnychZaproszonych->size(), 6u);
+  ASSERT_TRUE(o->suwaczek);
+  o->update();
+  EXPECT_EQ(o->nr, 0);
+  plat::test::mouseWheel(-1);
+  o->update();
+  EXPECT_EQ(o->nr, 1);
+  plat::flushMouse();
 }
 
 TEST_F(OrganizujSlubTest, InvitationsToggleAndKeepTheirOrder) {

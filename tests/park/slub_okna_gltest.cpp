@@ -1,12 +1,29 @@
 // The wedding notice and the organiser's loop: texts, fades, OK answered once, Escape,
-// the scene behind each and the ponies queued for it.
+// the scene behind each and the ponies queued for it; the organiser's guest list scrolled
+// to its ends.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/slider/suwak.h"
+#include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_file.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/windows/window_fixture.h"
 #include "park/info_slubu.h"
 #include "park/organizuj_slub.h"
+#include "platform/draw2d.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
+#include "profiles/profile.h"
+#include "profiles/save_blocks.h"
+#include "shell/fonts.h"
 #include "town/znajomosc.h"
 #include "world/slub.h"
 #include "world/world_time.h"
@@ -166,6 +183,222 @@ TEST_F(WeddingWindowsTest, TheTitleStripStandsCentredUnderTheTitle) {
   EXPECT_TRUE(yellow(550, 30));
   EXPECT_FALSE(yellow(200, 30));
   EXPECT_FALSE(yellow(700, 60));
+}
+
+
+// The organiser over a pony of n acquaintances, its fiance third among them, with the game's
+// own fonts and scroll bar pictures; the names each frame draws in the five guest panels
+// are recorded top down.
+class GuestScrollTest : public WeddingWindowsTest {
+ protected:
+  static constexpr int kPanels = TOrganizujSlub::kPanele;
+  using Rows = std::array<std::string, kPanels>;
+
+  void SetUp() override {
+    WeddingWindowsTest::SetUp();
+    oldFonts = {font, fontTytul, fontTytulSredni, fontTytulDuzy, smallFont};
+    oldUp = TSuwak::gornyWskaznikSuwaka;
+    oldDown = TSuwak::dolnyWskaznikSuwaka;
+    oldTrack = TSuwak::poleSuwaka;
+    oldThumb = TSuwak::suwak;
+    const std::string back = plat::currentDir();
+    const bool there = plat::changeDir(GAME_BUILD_DIR);
+    loadFonts();
+    TSuwak::setup();
+    plat::changeDir(back);
+    ASSERT_TRUE(there);
+    ASSERT_TRUE(fontTytulSredni);
+    ASSERT_TRUE(TSuwak::suwak[0]);
+    // A name stands 100 pixels right of and 8 below its panel's corner at (80, 100 + 81k).
+    plat::setDrawRecorder([this](const plat::DrawRecord& d) {
+      const int top = static_cast<int>(d.y) - 108;
+      if (d.kind == plat::DrawRecord::kText && d.x == 180 && top >= 0 && top % 81 == 0 &&
+          top / 81 < kPanels)
+        drawn[static_cast<std::size_t>(top / 81)] = d.text;
+    });
+  }
+  void TearDown() override {
+    plat::setDrawRecorder({});
+    font = oldFonts[0];
+    fontTytul = oldFonts[1];
+    fontTytulSredni = oldFonts[2];
+    fontTytulDuzy = oldFonts[3];
+    smallFont = oldFonts[4];
+    TSuwak::gornyWskaznikSuwaka = oldUp;
+    TSuwak::dolnyWskaznikSuwaka = oldDown;
+    TSuwak::poleSuwaka = oldTrack;
+    TSuwak::suwak = oldThumb;
+    WeddingWindowsTest::TearDown();
+  }
+
+  // The bride on the farm, her fiance and n - 1 more acquaintances: every third one of
+  // the farm's own ponies, the others strangers in the park.
+  void acquaint(int n) {
+    listaSlubow.clear();
+    guests.clear();
+    bride = pony("FARMA", 300, 300);
+    bride->imie = "Bride";
+    groom = pony("FARMA", 340, 300);
+    groom->imie = "Groom";
+    for (int i = 1; i < n; ++i) {
+      auto k = pony(i % 3 == 0 ? "FARMA" : "PARK", 100 + i, 200);
+      k->obcy = i % 3 == 0 ? 0 : 1;
+      k->imie = "G" + std::to_string(i);
+      k->x = static_cast<float>(i);
+      guests.push_back(k);
+    }
+    bride->listaZnajomych.clear();
+    for (int i = 0; i < n; ++i) {
+      auto z = std::make_shared<TZnajomosc>();
+      z->kucyk = i == 2 ? groom : guests[static_cast<std::size_t>(i < 2 ? i : i - 1)];
+      z->stan = i % 11;
+      bride->listaZnajomych.push_back(z);
+    }
+  }
+  // The panels when candidates first to first + 4 (from 0) fill them.
+  Rows rowsFrom(int first) const {
+    Rows rows;
+    for (int r = 0; r < kPanels; ++r) rows[r] = guests[static_cast<std::size_t>(first + r)]->imie;
+    return rows;
+  }
+
+  static std::vector<std::string> names(const std::list<std::shared_ptr<TKucyk>>& ponies) {
+    std::vector<std::string> out;
+    for (const auto& k : ponies) out.push_back(k ? k->imie : "none");
+    return out;
+  }
+
+  // Adds f to what frame `frame` does.
+  void also(int frame, std::function<void()> f) {
+    auto old = script[frame];
+    script[frame] = [old, f] {
+      if (old) old();
+      f();
+    };
+  }
+  void press(int frame, int x, int y) {
+    also(frame, [x, y] {
+      plat::test::mouseMove(x, y);
+      plat::test::mouseButton(1, true);
+    });
+    also(frame + 1, [] { plat::test::mouseButton(1, false); });
+  }
+  // What frame `frame` shows in its panels goes under `what`.
+  void look(int frame, const std::string& what) {
+    also(frame, [this] { drawn = {}; });
+    also(frame + 1, [this, what] { views[what] = drawn; });
+  }
+  // The bar stands at (50, 100) under a 20-pixel up arrow; its 30-pixel thumb, `from`
+  // pixels down, is grabbed 10 pixels into it and follows the pointer 12 pixels below its
+  // top.
+  void drag(int frame, int from, int to) {
+    also(frame, [from] {
+      plat::test::mouseMove(60, 130 + from);
+      plat::test::mouseButton(1, true);
+    });
+    also(frame + 1, [to] { plat::test::mouseMove(60, 132 + to); });
+    also(frame + 2, [] { plat::test::mouseButton(1, false); });
+  }
+  void wheel(int frame, int notches, int dz) {
+    for (int i = 0; i < notches; ++i) also(frame + i, [dz] { plat::test::mouseWheel(dz); });
+  }
+  // The up arrow from y 100, the down arrow from y 490.
+  void arrow(int frame, int clicks, int y) {
+    for (int i = 0; i < clicks; ++i) press(frame + 2 * i, 60, y);
+  }
+
+  std::shared_ptr<TKucyk> bride, groom;
+  std::vector<std::shared_ptr<TKucyk>> guests;
+  Rows drawn;
+  std::map<std::string, Rows> views;
+  std::vector<std::shared_ptr<plat::ImageFont>> oldFonts;
+  std::array<TSuwak::ImagePtr, 2> oldUp, oldDown, oldThumb;
+  std::array<TSuwak::ImagePtr, 3> oldTrack;
+};
+
+// With the thumb at the bottom of its travel the last potential guest is in the bottom
+// panel, where a click invites it, and the wedding booked with OK keeps and saves it as
+// its guest; the thumb at the top shows the first one again. Arrow clicks and wheel
+// notches from near either end reach that end.
+TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
+  constexpr int kDown = 500, kUp = 110;  // the arrows' middles
+  for (const int n : {7, 11, 20, 100}) {
+    SCOPED_TRACE(n);
+    acquaint(n);
+    const int last = n - 1 - kPanels;  // the first candidate shown at the bottom
+    const Rows top = rowsFrom(0), bottom = rowsFrom(last);
+    // The thumb's travel, as on the window's own bar.
+    const int end = stworzSuwak(50, 100, 390, 1)->maxOffset();
+    frames = 0;
+    script.clear();
+    views.clear();
+    // Down, the bottom panel invited; two notches up and three arrow clicks down; two
+    // clicks up and six notches down.
+    drag(5, 0, end + 100);
+    look(9, "dragged down");
+    press(11, 225, 464);
+    std::vector<std::string> invited;
+    also(14, [this, &invited] { invited = names(*organiser->wybraneKucyki); });
+    wheel(15, 2, 1);
+    look(18, "two notches up");
+    arrow(20, 3, kDown);
+    look(27, "arrows down");
+    arrow(29, 2, kUp);
+    look(34, "near the bottom");
+    wheel(36, 6, -1);
+    look(43, "wheel down");
+    // The same from the top.
+    drag(45, end, -100);
+    look(49, "dragged up");
+    wheel(51, 2, -1);
+    look(54, "two notches down");
+    arrow(56, 3, kUp);
+    look(63, "arrows up");
+    arrow(65, 2, kDown);
+    look(70, "near the top");
+    wheel(72, 6, 1);
+    look(79, "wheel up");
+    // OK, and OK of the notice it opens.
+    press(81, 740, 535);
+    press(90, 200, 380);
+    ASSERT_NO_THROW(organiser->start(bride, groom));
+    EXPECT_TRUE(organiser->suwaczek);
+    EXPECT_EQ(organiser->fade, 0.0f) << "the window closed by itself";
+
+    EXPECT_EQ(views["dragged down"], bottom);
+    const std::vector<std::string> lastGuest = {guests.back()->imie};
+    EXPECT_EQ(invited, lastGuest);
+    EXPECT_EQ(views["arrows down"], bottom);
+    EXPECT_EQ(views["wheel down"], bottom);
+    EXPECT_EQ(views["dragged up"], top);
+    EXPECT_EQ(views["arrows up"], top);
+    EXPECT_EQ(views["wheel up"], top);
+    // Lists that stop short of their ends: a notch is a guest.
+    if (last > 2) {
+      EXPECT_EQ(views["two notches up"], rowsFrom(last - 2));
+      EXPECT_NE(views["near the bottom"], bottom);
+      EXPECT_EQ(views["two notches down"], rowsFrom(2));
+      EXPECT_NE(views["near the top"], top);
+    }
+
+    ASSERT_EQ(listaSlubow.size(), 1u);
+    const TSlub& w = *listaSlubow.front();
+    EXPECT_EQ(w.kuc1, bride);
+    EXPECT_EQ(w.kuc2, groom);
+    EXPECT_EQ(names(w.listaZaproszonych), lastGuest);
+    EXPECT_TRUE(!w.listaZaproszonych.empty() && w.listaZaproszonych.front() == guests.back());
+    EXPECT_EQ(KasaGracza->cash, 5000 - 300);
+    KasaGracza->cash = 5000;
+    // The wedding block of the save names it.
+    auto file = CreateTSCFile();
+    TProfile profile;
+    SaveState block{saveio::Writer(file), profile};
+    block.out.group("", "Profile");
+    zapiszSluby(block);
+    const std::string text = file->saveToText();
+    EXPECT_NE(text.find("goscie=1.0"), std::string::npos) << text;
+    EXPECT_NE(text.find("g1=\"" + guests.back()->stworzId() + "\""), std::string::npos) << text;
+  }
 }
 
 }  // namespace
