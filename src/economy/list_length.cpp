@@ -91,10 +91,8 @@ int keyListLength(const TSCFilePtr& file, const std::string& path, const std::st
 
 EntryLines::~EntryLines() {
   if (hidden_ > 0)
-    closing_.print([this] {
-      plat::print(path_ + ": " + std::to_string(hidden_) + " more line" +
-                  (hidden_ == 1 ? "" : "s") + " like these not shown");
-    });
+    closing_.print(
+        [this] { plat::print(path_ + ": " + plat::countWords(hidden_, "line", about_)); });
 }
 
 void EntryLines::print(const std::string& line) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "foundation/tsc/tsc_api.h"
@@ -68,11 +69,13 @@ int keyListLength(const TSCFilePtr& file, const std::string& path, const std::st
 // Lines a loader prints about the entries of one list (a picture that does not load, ...):
 // the first kShown are printed, and when the list is done (the EntryLines ends) one line
 // naming the file `path` counts the rest, so a list of thousands of empty entries prints a
-// few lines.
+// few lines. The count line ends in `about`, a text that outlives the EntryLines:
+// "<path>: 5 more lines<about>".
 class EntryLines {
  public:
   static constexpr int kShown = 20;
-  explicit EntryLines(std::string path) : path_(std::move(path)) {}
+  explicit EntryLines(std::string path, std::string_view about = " like these not shown")
+      : path_(std::move(path)), about_(about) {}
   // Prints the count of the lines not shown, if any (see plat::ClosingLines).
   ~EntryLines();
   EntryLines(const EntryLines&) = delete;
@@ -82,6 +85,7 @@ class EntryLines {
 
  private:
   std::string path_;
+  std::string_view about_;
   int shown_ = 0;
   int hidden_ = 0;
   plat::ClosingLines closing_;

@@ -5,6 +5,8 @@
 #pragma once
 #include <exception>
 #include <new>
+#include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -29,5 +31,15 @@ class ClosingLines {
   // made in a destructor that runs on the way out) does not keep its lines unprinted.
   int uncaught_;
 };
+
+// The words of a count line: "<count> more <thing>s<rest>", `thing` alone for a count of
+// one ("5 more missing keys not shown", "1 more error in this text not shown").
+inline std::string countWords(int count, std::string_view thing, std::string_view rest) {
+  std::string out = std::to_string(count) + " more ";
+  out += thing;
+  if (count != 1) out += 's';
+  out += rest;
+  return out;
+}
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 
 #include "contests/opusc_konkurs.h"
 #include "economy/budowanie.h"
+#include "economy/list_length.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
@@ -166,9 +167,6 @@ int TProfileManager::stworzProfile() {
 
 namespace {
 
-// Lines an index read prints about its entries; the rest are counted on one line.
-constexpr int kIndexLinesShown = 20;
-
 // The entries of an index file as they stand, in the order of their numbers, with the
 // position in the list of the chosen one (-1 for none). Every "profil" key is read,
 // whatever "ilosc" says and wherever the numbers leave gaps.
@@ -180,14 +178,15 @@ struct IndexEntries {
   int faults = 0;
 };
 
+// Of the lines about its entries, the first EntryLines::kShown are printed and one line
+// counts the rest when the read ends.
 IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool quiet = false) {
   IndexEntries out;
-  int shown = 0;
+  EntryLines lines(path, " about its entries not shown");
   const auto fault = [&](const std::string& key, const std::string& what,
                          const std::string& fallback) {
     ++out.faults;
-    if (!quiet && ++shown <= kIndexLinesShown)
-      plat::print(path + ": profile::" + key + " " + what + "; " + fallback);
+    if (!quiet) lines.print(path + ": profile::" + key + " " + what + "; " + fallback);
   };
   struct Numbered {
     long long number;
@@ -269,9 +268,6 @@ IndexEntries indexEntries(const TSCFilePtr& file, const std::string& path, bool 
               (beyond == 1 ? " entry is" : " entries are") + " numbered beyond it",
           "read all the same");
   if (!counted && !keys.empty()) fault("ilosc", "is missing", "the entries read all the same");
-  if (shown > kIndexLinesShown)
-    plat::print(path + ": " + std::to_string(shown - kIndexLinesShown) + " more line" +
-                (shown - kIndexLinesShown == 1 ? "" : "s") + " about its entries not shown");
   return out;
 }
 

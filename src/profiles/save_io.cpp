@@ -31,13 +31,12 @@ void Reader::loss(const std::string& group, const std::string& key, const std::s
 Reader::~Reader() {
   if (missingHidden_ > 0)
     closing_.print([this] {
-      plat::print(path_ + ": " + std::to_string(missingHidden_) + " more missing key" +
-                  (missingHidden_ == 1 ? "" : "s") + " not shown");
+      plat::print(path_ + ": " + plat::countWords(missingHidden_, "missing key", " not shown"));
     });
   if (listsCutQuietly_ > 0)
     closing_.print([this] {
-      plat::print(path_ + ": " + std::to_string(listsCutQuietly_) + " more list" +
-                  (listsCutQuietly_ == 1 ? "" : "s") + " cut at the file's bound");
+      plat::print(path_ + ": " +
+                  plat::countWords(listsCutQuietly_, "list", " cut at the file's bound"));
     });
 }
 

@@ -16,10 +16,8 @@ ListLines::ListLines(Reader& in, std::string group, bool lost)
 ListLines::~ListLines() {
   if (hidden_ > 0)
     closing_.print([this] {
-      in_.problem(
-          group_, "*",
-          std::to_string(hidden_) + " more line" + (hidden_ == 1 ? "" : "s") + " about its entries",
-          "not shown");
+      in_.problem(group_, "*", plat::countWords(hidden_, "line", " about its entries"),
+                  "not shown");
     });
 }
 

@@ -1,7 +1,10 @@
 // The farm loop headless: fade-in and the clock, scrolling, leaving, music rotation, the
 // bottom bar's icons and the view centring, driven through the frame hook.
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "economy/katalog.h"
@@ -9,6 +12,7 @@
 #include "farm/console/konsola.h"
 #include "farm/farm_fixture.h"
 #include "farm/farm_places.h"
+#include "foundation/route/path_finder.h"
 #include "foundation/sound/music.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/input.h"
@@ -504,14 +508,62 @@ TEST_F(HandOverTest, ALoadThatLeavesNothingToPlayGoesBackToTheMainMenu) {
 }
 
 // A game saved with a pony in the farm's last free row, which the lowest view shows under
-// the bottom panel: entering the farm leaves it where it stands.
+// the bottom panel: entering the farm leaves it where it stands, and one walking there
+// keeps its walk (the node it walks to and the route after it).
 TEST_F(LoopTest, APonyInTheFarmsLastRowsStaysWhereItStandsOnEnteringTheFarm) {
-  farm->moveFarm(0, 128 * farm->wysokosc);  // the lowest view
-  auto low = pony(100, 560);                // map y 2520: row 168, above the border row
-  script[2] = [&] { leave(); };
-  farm->start(0);
-  EXPECT_EQ(low->screenx, 100);
-  EXPECT_EQ(low->screeny, 560);
+  struct Case {
+    const char* what;
+    bool walking;
+  } cases[] = {{"standing", false}, {"walking along the row", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wyczyscKucyki();
+    frames = 0;
+    farm->fade = farm->dFade = 0;
+    farm->celPoFade = 0;
+    farm->moveFarm(0, 128 * farm->wysokosc);  // the lowest view
+    auto low = pony(100, 560);                // map y 2520: row 168, above the border row
+    low->dX = static_cast<int>(low->x);
+    low->dZ = static_cast<int>(low->z);
+    if (c.walking) {
+      low->akcja = "goto";
+      low->dX = low->screenX2WorldX(140);
+      low->dZ = low->screenY2WorldZ(560);
+      auto next = std::make_shared<TPathNode>();
+      next->x = 220;
+      next->y = 2520;
+      low->path.push_back(next);
+    }
+    const float x = low->x, z = low->z;
+    const int dX = low->dX, dZ = low->dZ;
+    const auto path = low->path;
+    // The first frame's hook comes before its world update: the pony as entering left it.
+    float enteredX = 0, enteredZ = 0;
+    int enteredDX = 0, enteredDZ = 0;
+    std::list<std::shared_ptr<TPathNode>> enteredPath;
+    std::string enteredAction;
+    script.clear();
+    script[1] = [&] {
+      enteredX = low->x;
+      enteredZ = low->z;
+      enteredDX = low->dX;
+      enteredDZ = low->dZ;
+      enteredPath = low->path;
+      enteredAction = low->akcja;
+    };
+    script[2] = [&] { leave(); };
+    farm->start(0);
+    EXPECT_EQ(enteredX, x);
+    EXPECT_EQ(enteredZ, z);
+    EXPECT_EQ(enteredDX, dX);
+    EXPECT_EQ(enteredDZ, dZ);
+    EXPECT_EQ(enteredPath, path);
+    EXPECT_EQ(enteredAction, c.walking ? "goto" : "noaction");
+    if (!c.walking) {
+      EXPECT_EQ(low->screenx, 100);
+      EXPECT_EQ(low->screeny, 560);
+    }
+  }
 }
 
 TEST_F(LoopTest, CentringTheFarmAndAPoint) {

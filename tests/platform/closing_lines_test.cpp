@@ -109,6 +109,13 @@ class ClosingLinesTest : public ::testing::Test {
            then();
          },
          {"dane/x.tsc: 5 more lines like these not shown"}},
+        {"entry lines in words of their own, as the profiles' index prints them",
+         [](const Then& then) {
+           EntryLines lines("profile.tsc", " about its entries not shown");
+           for (int i = 1; i <= 25; ++i) lines.print("entry " + k(i));
+           then();
+         },
+         {"profile.tsc: 5 more lines about its entries not shown"}},
         {"a saved game's missing keys and lists cut",
          [](const Then& then) {
            saveio::Reader in(parsed("G{ b=1 }"), "x.prof");
@@ -268,6 +275,24 @@ TEST(ClosingLines, PrintsUnlessAnExceptionThrownSinceItWasMadeUnwinds) {
   // A line that cannot be built for lack of memory goes; nothing is thrown.
   const plat::ClosingLines closing;
   EXPECT_NO_THROW(closing.print([] { throw std::bad_alloc(); }));
+}
+
+// Every count line is worded by one helper: the thing counted takes no "s" for one alone.
+TEST(ClosingLines, CountWordsNameOneThingAloneAndOtherCountsInThePlural) {
+  struct Case {
+    int count;
+    const char* thing;
+    const char* rest;
+    const char* words;
+  } cases[] = {
+      {1, "error", " in this text not shown", "1 more error in this text not shown"},
+      {2, "error", " in this text not shown", "2 more errors in this text not shown"},
+      {1, "missing key", " not shown", "1 more missing key not shown"},
+      {9978, "line", " like these not shown", "9978 more lines like these not shown"},
+      {0, "list", " cut at the file's bound", "0 more lists cut at the file's bound"},
+      {11, "line", "", "11 more lines"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::countWords(c.count, c.thing, c.rest), c.words);
 }
 
 }  // namespace

@@ -398,6 +398,36 @@ TEST_F(ProfileIndexTest, EverySaveOnDiskStaysInTheChooserOfAPartlyDamagedIndex) 
   }
 }
 
+// An index of 25 gaps prints the lines of the first 20 and, as its read ends, one line
+// counting the rest, before the list is rebuilt. A kept copy read again for the names of the
+// saves prints nothing of its own, not even that count.
+TEST_F(ProfileIndexTest, AnIndexReadCountsItsLinesPastTwentyAtItsEnd) {
+  const std::string path = TProfileManager::indexPath();
+  std::string body = "\tilosc=51\n\twybrany=1\n";
+  for (int n = 1; n <= 51; n += 2)
+    body += "\tprofil" + std::to_string(n) + "=\"P" + std::to_string(n) + ".prof\",\"P\"\n";
+  writeIndex(body);
+  std::vector<std::string> want{path};
+  for (int n = 2; n <= 40; n += 2)
+    want.push_back(path + ": profile::profil" + std::to_string(n) + " is missing; skipped");
+  want.push_back(path + ": 5 more lines about its entries not shown");
+  want.push_back(path +
+                 ": holds 25 faults; kept as profile.tsc.bad, each save it does not name is "
+                 "listed after its entries");
+  manager->wczytajProfile();
+  EXPECT_EQ(printed, want);
+  ASSERT_EQ(saveio::keptCopies(path), std::vector<std::string>{"profile.tsc.bad"});
+
+  // A save the rebuilt index does not name: its name is looked for in the kept copy.
+  testutil::writeFile(saveFile("Zed.prof"), "Profile{\n\trodzaj=\"niePelny\"\n}\n");
+  TProfileManager::listaProfili.clear();
+  printed.clear();
+  manager->wczytajProfile();
+  EXPECT_EQ(names().size(), 27u);
+  EXPECT_TRUE(printedLine(path + ".bad")) << "the copy was read";
+  for (const auto& l : printed) EXPECT_FALSE(l.ends_with(" about its entries not shown")) << l;
+}
+
 // An index read with errors keeps what it still holds: each save's name (a renamed "a" stays
 // "Alpha") and the chosen profile. A second damaged index is kept beside the first copy,
 // whose names then serve the saves that the new one no longer names.

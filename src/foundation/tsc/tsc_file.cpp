@@ -15,6 +15,7 @@
 #include "foundation/tsc/tsc_reader.h"
 #include "foundation/tsc/word_load.h"
 #include "platform/app.h"
+#include "platform/closing_lines.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -987,8 +988,7 @@ MissingKeyLines::~MissingKeyLines() {
   std::erase(missingCaps(), this);
   if (hidden_ > 0)
     closing_.print([this] {
-      plat::print(path_ + ": " + std::to_string(hidden_) + " more missing key" +
-                  (hidden_ == 1 ? "" : "s") + " not shown");
+      plat::print(path_ + ": " + plat::countWords(hidden_, "missing key", " not shown"));
     });
 }
 

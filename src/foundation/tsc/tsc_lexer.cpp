@@ -126,8 +126,7 @@ ErrorLog::~ErrorLog() {
     }
     const int hidden = count() - shown_;
     if (hidden > 0)
-      plat::print("ERROR: " + std::to_string(hidden) + " more error" + (hidden == 1 ? "" : "s") +
-                  " in this text not shown");
+      plat::print("ERROR: " + plat::countWords(hidden, "error", " in this text not shown"));
   });
 }
 
