@@ -5,11 +5,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "ponies/kucyk_manager.h"
+#include "ponies/look_cache.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
 #include "profiles/save_io.h"
@@ -773,6 +776,45 @@ TEST(OutOfMemoryAfterSetUpTest, TheFirstLoadOfAStartLetsItsHalfMadeGameGoAskingF
     at = end + 1;
   }
   EXPECT_EQ(loads, 9u) << ended;
+}
+
+// Set for a copy of this program whose entry leaves the look cache to the game's set-up.
+const char* const kLookCacheVar = "SLT_LOOK_CACHE_LEFT_TO_SET_UP";
+
+// The game set up as a start sets it up, then the look cache made again with no memory
+// left: 0 when that asks for none, as the set-up made it and registered its hook.
+[[noreturn]] void exitWithLookCacheCheck() {
+  int status = 0;
+  createClassLevelState();
+  createSharedObjects();
+  setupFoldersSettingsAndLanguage();
+  createFirstScreenObjects();
+  createRemainingScreenObjects();
+  setupAll();
+  {
+    testutil::OutOfMemory memory(1);
+    try {
+      makeLookCache();
+    } catch (const std::bad_alloc&) {
+      status = 1;
+    }
+  }
+  // The entry's own home goes, as the entry does not get to remove it.
+  const char* home = std::getenv("HOME");
+  std::error_code ec;
+  if (home && std::string(home).find("/slt-home-") != std::string::npos)
+    std::filesystem::remove_all(home, ec);
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+// The game's set-up makes the look cache, in a freshly started copy of this program whose
+// entry does not: later uses of the cache ask for no memory to make it.
+TEST(OutOfMemoryAfterSetUpTest, TheGamesSetUpMakesTheLookCache) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv(kLookCacheVar, "1", 1);
+  EXPECT_EXIT(exitWithLookCacheCheck(), ::testing::ExitedWithCode(0), "");
+  unsetenv(kLookCacheVar);
 }
 
 }  // namespace
