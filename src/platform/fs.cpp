@@ -169,23 +169,24 @@ std::string parentDir(const std::string& path) {
 std::string nameWithin(const std::string& name, std::size_t room) {
   constexpr std::size_t kHashDigits = 16, kTail = 40;
   if (name.size() <= room) return name;
+  // FNV-1a: fixed by its definition, so a stand-in made by an earlier run is made again.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string digits;
+  for (int shift = 60; shift >= 0; shift -= 4) digits += kHex[(hash >> shift) & 15];
+  // No room for the start and the ending: the hash alone still tells names apart.
+  const std::size_t reserved = kHashDigits + 1 + kTail;
+  if (room <= reserved) return digits.substr(0, room);
   // A byte that continues a UTF-8 character.
   const auto inside = [&name](std::size_t at) {
     return at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80;
   };
-  const std::size_t reserved = kHashDigits + 1 + kTail;
-  std::size_t head = room > reserved ? room - reserved : room;
+  std::size_t head = room - reserved;
   while (head > 0 && inside(head)) --head;
-  if (room <= reserved) return name.substr(0, head);
-  // FNV-1a: fixed by its definition, so a stand-in made by an earlier run is made again.
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   std::size_t tail = name.size() - kTail;
   while (inside(tail)) ++tail;
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = name.substr(0, head) + "~";
-  for (int shift = 60; shift >= 0; shift -= 4) out += kHex[(hash >> shift) & 15];
-  return out + name.substr(tail);
+  return name.substr(0, head) + "~" + digits + name.substr(tail);
 }
 
 int createTemporaryBeside(const std::string& path, std::string& tmpPath) {

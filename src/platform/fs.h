@@ -41,7 +41,9 @@ inline constexpr std::size_t kLongestFileName = 255;
 // `name` itself when it is at most `room` bytes long; otherwise a shorter name of at most
 // `room` bytes that stands for it: its start, "~", a hash of the whole name in 16 hex
 // digits, and its last 40 bytes, so it keeps the name's ending. No UTF-8 character is cut
-// in two. The same name always gives the same stand-in.
+// in two. A room of 57 bytes or less has no place for that form: the hash alone stands
+// for the name, as many of its digits as fit. The same name always gives the same
+// stand-in, in every run: copies kept under one are found by it.
 std::string nameWithin(const std::string& name, std::size_t room);
 
 // Writers that replace a file write a temporary of their own beside it first,

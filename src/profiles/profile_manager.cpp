@@ -138,12 +138,15 @@ bool blankName(const std::string& name) {
   return true;
 }
 
-bool bezpiecznaNazwaPliku(const std::string& fileName) {
-  // Ending in ".prof" keeps out the index, kept copies ("Ann.prof.bad") and temporaries
-  // ("Ann.prof.tmp-..."); a file system that ignores case may hold "Ann.PROF".
+bool endsAsSave(const std::string& fileName) {
   const std::size_t n = std::char_traits<char>::length(kSuffix);
-  if (fileName.size() <= n || plat::lowerAscii(fileName.substr(fileName.size() - n)) != kSuffix)
-    return false;
+  return fileName.size() > n && plat::lowerAscii(fileName.substr(fileName.size() - n)) == kSuffix;
+}
+
+bool bezpiecznaNazwaPliku(const std::string& fileName) {
+  // The ending keeps out the index, kept copies ("Ann.prof.bad") and temporaries
+  // ("Ann.prof.tmp-...").
+  if (!endsAsSave(fileName)) return false;
   if (fileName[0] == '.' || fileName.find("..") != std::string::npos) return false;
   return std::none_of(fileName.begin(), fileName.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);

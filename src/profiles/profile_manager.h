@@ -150,6 +150,9 @@ std::string nazwaPliku(const std::string& name);
 // True for a name that shows nothing: empty, or only blanks and other characters that
 // draw nothing.
 bool blankName(const std::string& name);
+// True for a name that ends in ".prof", in any case (a file system that ignores case may
+// hold "Ann.PROF"), after at least one byte of its own: the ending every save's name has.
+bool endsAsSave(const std::string& fileName);
 // True for a name of the form saves have: "<name>.prof" inside the profiles folder, never
 // the index, a kept copy, a temporary, a hidden name or one holding a path separator.
 bool bezpiecznaNazwaPliku(const std::string& fileName);

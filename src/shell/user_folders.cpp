@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "profiles/profile_manager.h"
 #include "profiles/save_io.h"
 #include "shell/ustawienia.h"
 
@@ -28,10 +29,8 @@ bool dataFileOfTheGame(const std::string& name) {
   return name == "opcje.tsc" || name == "errorLog.txt" || name == "newbody.png";
 }
 bool profileFileOfTheGame(const std::string& name) {
-  // A save's name ends in ".prof" in any case, as the index takes it.
-  if (name == "profile.tsc" ||
-      (name.size() > 5 && plat::lowerAscii(name.substr(name.size() - 5)) == ".prof"))
-    return true;
+  // A save's ending in any case, as the index takes it.
+  if (name == "profile.tsc" || endsAsSave(name)) return true;
   // Copies kept of damaged saves and indexes are written through temporaries too.
   const std::string original = saveio::keptCopyOriginal(name);
   return !original.empty() && profileFileOfTheGame(original);

@@ -234,12 +234,39 @@ TEST(FsTest, ATemporarysNameNeverPassesTheLongestName) {
     // The file itself can be put in place.
     EXPECT_TRUE(plat::renameFile(tmp, dir.file(c.name)));
   }
-  // Names alike but for their middle get stand-ins of their own, each the same every time.
-  const std::string a = std::string(120, 'x') + "a" + std::string(134, 'x');
-  const std::string b = std::string(120, 'x') + "b" + std::string(134, 'x');
-  EXPECT_NE(plat::nameWithin(a, 200), plat::nameWithin(b, 200));
-  EXPECT_EQ(plat::nameWithin(a, 200), plat::nameWithin(a, 200));
-  EXPECT_LE(plat::nameWithin(a, 200).size(), 200u);
+}
+
+// Names alike but for their middle, which no stand-in keeps, get stand-ins of their own:
+// the hash alone tells them apart. The stand-ins are pinned, as copies kept under one are
+// found only by the same one; a room too small for the name's start and ending gets the
+// hash alone, or as much of it as fits.
+TEST(FsTest, NamesAlikeButForTheirMiddleGetStandInsOfTheirOwn) {
+  // 250 bytes, alike but for byte 190: past the start kept in a room of 244 bytes (a
+  // temporary's) or 232 (a kept copy's), and before the last 40.
+  const std::string a = std::string(190, 'x') + "a" + std::string(54, 'x') + ".prof";
+  const std::string b = std::string(190, 'x') + "b" + std::string(54, 'x') + ".prof";
+  const std::string hashA = "e801249b25e59bc9", hashB = "157aa8258046caf6";
+  const std::string ending = std::string(35, 'x') + ".prof";
+  struct Case {
+    std::size_t room;
+    std::string a, b;
+  } cases[] = {
+      {250, a, b},
+      {244, std::string(187, 'x') + "~" + hashA + ending,
+       std::string(187, 'x') + "~" + hashB + ending},
+      {232, std::string(175, 'x') + "~" + hashA + ending,
+       std::string(175, 'x') + "~" + hashB + ending},
+      {58, "x~" + hashA + ending, "x~" + hashB + ending},
+      {57, hashA, hashB},
+      {16, hashA, hashB},
+      {10, hashA.substr(0, 10), hashB.substr(0, 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    EXPECT_EQ(plat::nameWithin(a, c.room), c.a);
+    EXPECT_EQ(plat::nameWithin(b, c.room), c.b);
+    EXPECT_NE(plat::nameWithin(a, c.room), plat::nameWithin(b, c.room));
+  }
 }
 
 // A file written over another keeps its rights; a new one, or one written over a link,

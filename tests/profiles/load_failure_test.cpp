@@ -5,14 +5,18 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine3d/entity.h"
+#include "engine3d/pivot.h"
 #include "engine3d/procedural.h"
 #include "farm/console/konsola.h"
 #include "foundation/text/teksty.h"
@@ -20,6 +24,7 @@
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "ponies/kucyk_manager.h"
+#include "ponies/look_cache.h"
 #include "profile_fixture.h"
 #include "profiles/profile.h"
 #include "profiles/save_io.h"
@@ -190,6 +195,27 @@ class FailingNotice : public profiletest::TestManager {
   std::function<void()> fail;
 };
 
+// An entity whose freeing throws what `fail` throws, the first time it is freed.
+class FaultyPart : public TPivot {
+ public:
+  static std::shared_ptr<FaultyPart> make(const TEntityPtr& parent, std::function<void()> fail) {
+    auto part = std::make_shared<FaultyPart>();
+    part->class_name = "PIVOT";
+    part->AddParent(parent);
+    part->EntityListAdd();
+    part->fail_ = std::move(fail);
+    return part;
+  }
+
+ protected:
+  void OnFreed() override {
+    if (auto fail = std::exchange(fail_, nullptr)) fail();
+  }
+
+ private:
+  std::function<void()> fail_;
+};
+
 // What left the load: "" when nothing did.
 std::string escaped(const std::function<void()>& load) {
   try {
@@ -206,7 +232,7 @@ std::string escaped(const std::function<void()>& load) {
 
 // Letting the half-made game go after a load that cannot finish passes over a step that
 // finds no memory and ends as any failed load; any other error there is the game's own
-// fault and leaves the load for the handler at the top.
+// fault and leaves the load for the handler at the top, the file as it was.
 TEST_F(LoadFailureTest, TheCleanUpGoesOnWithoutMemoryAndLetsAnyOtherErrorOut) {
   auto notice = std::make_shared<FailingNotice>();
   manager = notice;
@@ -218,29 +244,67 @@ TEST_F(LoadFailureTest, TheCleanUpGoesOnWithoutMemoryAndLetsAnyOtherErrorOut) {
       if (++calls == 2) fail();
     };
   };
+  // The load runs out of memory once two ponies are made; the first has a part that cannot
+  // be freed, in its model (the game's reset frees it) or apart, as a model cut short that
+  // no pony holds (the half-made game's last entities are freed one by one).
+  const auto faultyPart = [](bool inModel, std::function<void()> fail) {
+    return [inModel, fail] {
+      saveSteps().ponyMade = [inModel, fail](int made) {
+        if (made == 2) throw std::bad_alloc();
+        FaultyPart::make(inModel ? listaKucykow.back()->mesh : nullptr, fail);
+      };
+    };
+  };
+  // Making the new empty file (the first allocation after the clean-up's farm set-up).
+  std::optional<testutil::FaultyAllocation> faultyAllocation;
+  // Telling where the failed load's copy is kept.
+  const auto faultyCopyLine = [this](std::function<void()> fail) {
+    return [this, fail] {
+      plat::setPrintSink([this, fail](const std::string& line) {
+        printed.push_back(line);
+        if (line.find(": the load could not finish") != std::string::npos) fail();
+      });
+    };
+  };
+  const std::vector<std::string> noCopy, copy{"Ann.prof.bad"};
   struct Case {
     const char* what;
     std::function<void()> inject;
     std::string escapes;
+    // The copies kept: none where the error left the load before the copy was made.
+    std::vector<std::string> copies;
   } cases[] = {
       {"no memory once the half-made game is gone",
-       [&] { saveSteps().halfLoadGone = throwing(std::bad_alloc()); }, ""},
+       [&] { saveSteps().halfLoadGone = throwing(std::bad_alloc()); }, "", copy},
       {"no memory for the new farm's set-up",
-       [&] { saveSteps().setup3d = secondSetup(throwing(std::bad_alloc())); }, ""},
-      {"no memory for the closing notice", [&] { notice->fail = throwing(std::bad_alloc()); }, ""},
+       [&] { saveSteps().setup3d = secondSetup(throwing(std::bad_alloc())); }, "", copy},
+      {"no memory for the closing notice", [&] { notice->fail = throwing(std::bad_alloc()); }, "",
+       copy},
       {"a logic error once the half-made game is gone",
        [&] { saveSteps().halfLoadGone = throwing(std::logic_error("gone twice")); },
-       "logic error: gone twice"},
+       "logic error: gone twice", noCopy},
       {"something thrown that is no exception class, once the half-made game is gone",
-       [&] { saveSteps().halfLoadGone = throwing(7); }, "something else"},
+       [&] { saveSteps().halfLoadGone = throwing(7); }, "something else", noCopy},
+      {"a logic error in the game's reset",
+       faultyPart(true, throwing(std::logic_error("freed twice"))), "logic error: freed twice",
+       noCopy},
+      {"a logic error freeing what no pony holds",
+       faultyPart(false, throwing(std::logic_error("freed twice"))), "logic error: freed twice",
+       noCopy},
       {"a logic error in the new farm's set-up",
        [&] { saveSteps().setup3d = secondSetup(throwing(std::logic_error("no camera"))); },
-       "logic error: no camera"},
+       "logic error: no camera", noCopy},
       {"a file the game's data lacks, in the new farm's set-up",
        [&] { saveSteps().setup3d = secondSetup([] { plat::runtimeError("File not found"); }); },
-       "error: File not found"},
+       "error: File not found", noCopy},
+      {"a fault making the new empty file",
+       [&] { saveSteps().setup3d = secondSetup([&] { faultyAllocation.emplace(1); }); },
+       "error: a fault where memory was asked for", noCopy},
+      {"a logic error telling where the copy is kept",
+       faultyCopyLine(throwing(std::logic_error("no line"))), "logic error: no line", copy},
       {"a logic error in the closing notice",
-       [&] { notice->fail = throwing(std::logic_error("no notice")); }, "logic error: no notice"},
+       [&] { notice->fail = throwing(std::logic_error("no notice")); }, "logic error: no notice",
+       copy},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -253,6 +317,7 @@ TEST_F(LoadFailureTest, TheCleanUpGoesOnWithoutMemoryAndLetsAnyOtherErrorOut) {
     };
     notice->notices = 0;
     notice->fail = nullptr;
+    testutil::writeFile(saveFile("Ann.prof"), whole);
     for (const auto& f : saveio::keptCopies(saveFile("Ann.prof"))) plat::deleteFile(saveFile(f));
     c.inject();
     TProfile p;
@@ -260,13 +325,28 @@ TEST_F(LoadFailureTest, TheCleanUpGoesOnWithoutMemoryAndLetsAnyOtherErrorOut) {
     p.fileName = "Ann.prof";
     EXPECT_EQ(escaped([&p] { p.LoadProfile(0, 1, 0); }), c.escapes);
     EXPECT_EQ(p.bladOdczytu, TProfile::kLoadFailed);
-    if (!c.escapes.empty()) continue;
+    if (faultyAllocation) {
+      EXPECT_TRUE(faultyAllocation->thrown());
+      faultyAllocation.reset();
+    }
+    plat::setPrintSink([this](const std::string& line) { printed.push_back(line); });
+    // Whatever left the load, the file is as it was, and a copy holds it whole.
+    EXPECT_EQ(testutil::readFile(saveFile("Ann.prof")), whole);
+    EXPECT_EQ(saveio::keptCopies(saveFile("Ann.prof")), c.copies);
+    if (!c.copies.empty()) {
+      EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), whole);
+    }
+    if (!c.escapes.empty()) {
+      // The next case starts without what the error left.
+      wyczyscKucyki();
+      while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
+      continue;
+    }
     // Passed over: the load ends as any load that runs out of memory.
     EXPECT_EQ(notice->notices, 2);
     EXPECT_EQ(profiletest::upToCopy(p.loadMessage), told("there is not enough memory"));
     EXPECT_TRUE(listaKucykow.empty());
     EXPECT_TRUE(TEntity::entity_list.empty());
-    EXPECT_EQ(testutil::readFile(saveFile("Ann.prof.bad")), whole);
   }
 }
 
@@ -696,6 +776,45 @@ TEST(OutOfMemoryAfterSetUpTest, TheFirstLoadOfAStartLetsItsHalfMadeGameGoAskingF
     at = end + 1;
   }
   EXPECT_EQ(loads, 9u) << ended;
+}
+
+// Set for a copy of this program whose entry leaves the look cache to the game's set-up.
+const char* const kLookCacheVar = "SLT_LOOK_CACHE_LEFT_TO_SET_UP";
+
+// The game set up as a start sets it up, then the look cache made again with no memory
+// left: 0 when that asks for none, as the set-up made it and registered its hook.
+[[noreturn]] void exitWithLookCacheCheck() {
+  int status = 0;
+  createClassLevelState();
+  createSharedObjects();
+  setupFoldersSettingsAndLanguage();
+  createFirstScreenObjects();
+  createRemainingScreenObjects();
+  setupAll();
+  {
+    testutil::OutOfMemory memory(1);
+    try {
+      makeLookCache();
+    } catch (const std::bad_alloc&) {
+      status = 1;
+    }
+  }
+  // The entry's own home goes, as the entry does not get to remove it.
+  const char* home = std::getenv("HOME");
+  std::error_code ec;
+  if (home && std::string(home).find("/slt-home-") != std::string::npos)
+    std::filesystem::remove_all(home, ec);
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+// The game's set-up makes the look cache, in a freshly started copy of this program whose
+// entry does not: later uses of the cache ask for no memory to make it.
+TEST(OutOfMemoryAfterSetUpTest, TheGamesSetUpMakesTheLookCache) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv(kLookCacheVar, "1", 1);
+  EXPECT_EXIT(exitWithLookCacheCheck(), ::testing::ExitedWithCode(0), "");
+  unsetenv(kLookCacheVar);
 }
 
 }  // namespace

@@ -24,6 +24,18 @@ bool refuse() {
   return true;
 }
 
+// The FaultyAllocation in force: allocations left before the faulty one (0: none in force),
+// and whether it was thrown.
+thread_local long allocationFaultIn = 0;
+thread_local bool allocationFaultThrown = false;
+
+// Throws the fault at the allocation it was set for.
+void throwAllocationFault() {
+  if (allocationFaultIn == 0 || --allocationFaultIn > 0) return;
+  allocationFaultThrown = true;
+  throw testutil::AllocationFault();
+}
+
 }  // namespace
 
 namespace testutil {
@@ -42,6 +54,13 @@ void OutOfMemory::memoryBack() { refuseFrom = 0; }
 long OutOfMemory::asked() const { return askedSince; }
 long OutOfMemory::refused() const { return refusedSince; }
 
+FaultyAllocation::FaultyAllocation(long nth) {
+  allocationFaultIn = nth < 1 ? 1 : nth;
+  allocationFaultThrown = false;
+}
+FaultyAllocation::~FaultyAllocation() { allocationFaultIn = 0; }
+bool FaultyAllocation::thrown() const { return allocationFaultThrown; }
+
 }  // namespace testutil
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -59,11 +78,13 @@ NewFn sanitizerNew(const char* symbol) { return reinterpret_cast<NewFn>(dlsym(RT
 
 [[gnu::noinline]] void* operator new(std::size_t n) {
   static const NewFn next = sanitizerNew("_Znwm");
+  throwAllocationFault();
   if (refuse()) throw std::bad_alloc();
   return next(n);
 }
 [[gnu::noinline]] void* operator new[](std::size_t n) {
   static const NewFn next = sanitizerNew("_Znam");
+  throwAllocationFault();
   if (refuse()) throw std::bad_alloc();
   return next(n);
 }
@@ -83,6 +104,7 @@ long allocations() { return count; }
 // line: inlined into a batch of sources, g++ takes free() for a mismatch with new.
 [[gnu::noinline]] void* operator new(std::size_t n) {
   ++count;
+  throwAllocationFault();
   if (refuse()) throw std::bad_alloc();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();

@@ -2,6 +2,7 @@
 // operator new. Builds with AddressSanitizer keep the sanitizer's allocator and count
 // nothing: `counting()` is false there.
 #pragma once
+#include <exception>
 
 namespace testutil {
 
@@ -24,6 +25,25 @@ class OutOfMemory {
   // Allocations asked for since it was made, and those of them refused.
   long asked() const;
   long refused() const;
+};
+
+// What a FaultyAllocation throws: no lack of memory, but a fault of the game met where
+// memory is asked for. Making it asks for none.
+struct AllocationFault : std::exception {
+  const char* what() const noexcept override { return "a fault where memory was asked for"; }
+};
+
+// While it lives, the nth allocation the calling thread asks for (1: the very next) throws
+// AllocationFault instead of being made; the ones before and after it are made.
+class FaultyAllocation {
+ public:
+  explicit FaultyAllocation(long nth);
+  ~FaultyAllocation();
+  FaultyAllocation(const FaultyAllocation&) = delete;
+  FaultyAllocation& operator=(const FaultyAllocation&) = delete;
+
+  // Whether the fault was thrown.
+  bool thrown() const;
 };
 
 }  // namespace testutil

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   registerShellPlaces();
   registerWorldPlaces();
   registerProfilePlaces();
-  makeLookCache();
+  // A test of the game's own set-up starts a copy of the program that leaves it the cache.
+  if (!std::getenv("SLT_LOOK_CACHE_LEFT_TO_SET_UP")) makeLookCache();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetLooksAfterEachTest);
   int rc = RUN_ALL_TESTS();
