@@ -10,6 +10,7 @@
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/switch2d.h"
 #include "foundation/panel/panel.h"
+#include "foundation/slider/suwak.h"
 #include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
@@ -119,12 +120,25 @@ std::shared_ptr<TKucyk> TListaKucykow::start(const std::string& mode) {
   miejsce = place;
   wybrany = nullptr;
   nr = 0;
+  // Nothing moves a pony while the chooser is open: the count holds until it closes.
+  const int count = liczbaKucykow();
+  suwak.reset();
+  if (count > kRows) {
+    const auto& down = TSuwak::dolnyWskaznikSuwaka[0];
+    const int length = kDolListy - kSuwakY - (down ? down->height() : 0);
+    suwak = stworzSuwak(kSuwakX, kSuwakY, length, count);
+    scroll_.reset(count, kRows);
+  }
   visible = 1;
   for (bool open = true; open;) {
     modal::beginFrame();
     queuePoniesAt(miejsce);
     update();
     if (mouse) mouse->fetchState();
+    if (suwak) {
+      scroll_.update(*suwak);
+      nr = static_cast<int>(scroll_.first());
+    }
     wybor = but->State();
     draw();
     if (mouse) {
@@ -186,6 +200,10 @@ int TListaKucykow::draw() {
 
   wyswietlListeKucykow();
   plat::setColor(255, 255, 255);
+  if (suwak) {
+    plat::setAlpha(1);
+    suwak->draw();
+  }
   if (wybrany) pokazKuca();
   but->Draw(1);
   return 0;
@@ -196,16 +214,25 @@ int TListaKucykow::wybrano() {
   return 0;
 }
 
+bool TListaKucykow::listed(const TKucyk& pony) const {
+  return pony.obcy == 0 && (miejsce == "PARK" || miejsce == "WESELE" || miejsce == "FARMA") &&
+         pony.lokalizacja == miejsce;
+}
+
+int TListaKucykow::liczbaKucykow() const {
+  int n = 0;
+  for (const auto& k : listaKucykow)
+    if (k && listed(*k)) ++n;
+  return n;
+}
+
 int TListaKucykow::wyswietlListeKucykow() {
   // A refusal's window runs inside a row; the list is walked as it stood.
   const std::vector<std::shared_ptr<TKucyk>> ponies(listaKucykow.begin(), listaKucykow.end());
   int i = 0;
   for (const auto& k : ponies) {
-    if (!k || i < nr || i >= nr + 4 || k->obcy != 0) continue;
-    const bool here = (miejsce == "PARK" || miejsce == "WESELE" || miejsce == "FARMA") &&
-                      k->lokalizacja == miejsce;
-    if (!here) continue;
-    PanelikKucyka(110, 115 + 51 * (i - nr), k);
+    if (!k || !listed(*k)) continue;
+    if (i >= nr && i < nr + kRows) PanelikKucyka(110, 115 + 51 * (i - nr), k);
     ++i;
   }
   plat::setColor(255, 255, 255);

@@ -2,11 +2,14 @@
 // portrait of the one clicked and returns the chosen pony. In contest mode ("naKonkurs")
 // it lists the ponies on the farm, refuses ill or tired ones and confirms with OK; in
 // place mode (the top bar's "FARMA", "PARK", "WESELE") it confirms with the locate button.
-// Its constructor builds the whole window; its set-up does nothing.
+// Four rows show at a time; with more ponies at the place a scroll bar beside the list
+// brings each into view. Its constructor builds the whole window; its set-up does nothing.
 #pragma once
 #include <array>
 #include <memory>
 #include <string>
+
+#include "foundation/slider/list_scroll.h"
 
 namespace plat {
 class Image;
@@ -15,6 +18,7 @@ class TEntity;
 class TKucyk;
 class TMenu;
 class TPanel;
+class TSuwak;
 
 class TListaKucykow {
  public:
@@ -25,7 +29,8 @@ class TListaKucykow {
   int yp = 100;
   // 1 while the chooser's loop runs.
   int visible = 0;
-  // First listed pony; never changes, so the list does not scroll.
+  // First listed pony shown in the top row: 0 at each opening, then set by the scroll bar
+  // each frame while there is one.
   int nr = 0;
   std::shared_ptr<TKucyk> wybrany;
   // The portrait: body copy, and as its children the mane and glasses copies.
@@ -43,6 +48,16 @@ class TListaKucykow {
   // Title strip, handle at its centre; other windows draw it as theirs.
   std::shared_ptr<plat::Image> listwa;
   std::array<std::shared_ptr<plat::Image>, 2> pole;
+  // Left of the list box; made at an opening with more than kRows ponies at the place,
+  // none otherwise.
+  std::shared_ptr<TSuwak> suwak;
+
+  static constexpr int kRows = 4;
+  // The bar's top-left; it runs down the box's left side, its down arrow ending at the
+  // box's bottom edge.
+  static constexpr int kSuwakX = 86;
+  static constexpr int kSuwakY = 115;
+  static constexpr int kDolListy = 421;
 
   virtual int setup();
   // Buttons 2 and 3 for the current selection.
@@ -68,7 +83,12 @@ class TListaKucykow {
   static std::array<std::string, 5> wartosciKarty(const TKucyk& pony);
 
  private:
+  // The player's ponies at the chooser's place are listed.
+  bool listed(const TKucyk& pony) const;
+  int liczbaKucykow() const;
   void dropPortrait();
+
+  ListScroll scroll_;
 };
 
 extern std::shared_ptr<TListaKucykow> panelKucykow;

@@ -108,7 +108,7 @@ TEST_F(ListaKucykowTest, HappinessWordsByLevel) {
   }
 }
 
-TEST_F(ListaKucykowTest, OnlyTheFirstFourOwnPoniesOnTheFarmAreListed) {
+TEST_F(ListaKucykowTest, TheFirstFourOwnPoniesOnTheFarmShowAtOpening) {
   for (const char* n : {"Ann", "Bea", "Cid"}) own(n);
   auto s = own("Stranger");
   s->obcy = 1;
