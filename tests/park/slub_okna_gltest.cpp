@@ -6,7 +6,9 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/slider/suwak.h"
@@ -24,6 +26,7 @@
 #include "profiles/profile.h"
 #include "profiles/save_blocks.h"
 #include "shell/fonts.h"
+#include "support/list_scroll_input.h"
 #include "town/znajomosc.h"
 #include "world/slub.h"
 #include "world/world_time.h"
@@ -196,38 +199,19 @@ class GuestScrollTest : public WeddingWindowsTest {
 
   void SetUp() override {
     WeddingWindowsTest::SetUp();
-    oldFonts = {font, fontTytul, fontTytulSredni, fontTytulDuzy, smallFont};
-    oldUp = TSuwak::gornyWskaznikSuwaka;
-    oldDown = TSuwak::dolnyWskaznikSuwaka;
-    oldTrack = TSuwak::poleSuwaka;
-    oldThumb = TSuwak::suwak;
-    const std::string back = plat::currentDir();
-    const bool there = plat::changeDir(GAME_BUILD_DIR);
-    loadFonts();
-    TSuwak::setup();
-    plat::changeDir(back);
-    ASSERT_TRUE(there);
-    ASSERT_TRUE(fontTytulSredni);
-    ASSERT_TRUE(TSuwak::suwak[0]);
+    pictures.emplace();
+    ASSERT_TRUE(pictures->loaded());
     // A name stands 100 pixels right of and 8 below its panel's corner at (80, 100 + 81k).
     plat::setDrawRecorder([this](const plat::DrawRecord& d) {
       const int top = static_cast<int>(d.y) - 108;
       if (d.kind == plat::DrawRecord::kText && d.x == 180 && top >= 0 && top % 81 == 0 &&
           top / 81 < kPanels)
-        drawn[static_cast<std::size_t>(top / 81)] = d.text;
+        seen.drawn[static_cast<std::size_t>(top / 81)] = d.text;
     });
   }
   void TearDown() override {
     plat::setDrawRecorder({});
-    font = oldFonts[0];
-    fontTytul = oldFonts[1];
-    fontTytulSredni = oldFonts[2];
-    fontTytulDuzy = oldFonts[3];
-    smallFont = oldFonts[4];
-    TSuwak::gornyWskaznikSuwaka = oldUp;
-    TSuwak::dolnyWskaznikSuwaka = oldDown;
-    TSuwak::poleSuwaka = oldTrack;
-    TSuwak::suwak = oldThumb;
+    pictures.reset();
     WeddingWindowsTest::TearDown();
   }
 
@@ -268,52 +252,18 @@ class GuestScrollTest : public WeddingWindowsTest {
     return out;
   }
 
-  // Adds f to what frame `frame` does.
-  void also(int frame, std::function<void()> f) {
-    auto old = script[frame];
-    script[frame] = [old, f] {
-      if (old) old();
-      f();
-    };
-  }
-  void press(int frame, int x, int y) {
-    also(frame, [x, y] {
-      plat::test::mouseMove(x, y);
-      plat::test::mouseButton(1, true);
-    });
-    also(frame + 1, [] { plat::test::mouseButton(1, false); });
-  }
-  // What frame `frame` shows in its panels goes under `what`.
-  void look(int frame, const std::string& what) {
-    also(frame, [this] { drawn = {}; });
-    also(frame + 1, [this, what] { views[what] = drawn; });
-  }
-  // The bar stands at (50, 100) under a 20-pixel up arrow; its 30-pixel thumb, `from`
-  // pixels down, is grabbed 10 pixels into it and follows the pointer 12 pixels below its
-  // top.
-  void drag(int frame, int from, int to) {
-    also(frame, [from] {
-      plat::test::mouseMove(60, 130 + from);
-      plat::test::mouseButton(1, true);
-    });
-    also(frame + 1, [to] { plat::test::mouseMove(60, 132 + to); });
-    also(frame + 2, [] { plat::test::mouseButton(1, false); });
-  }
-  void wheel(int frame, int notches, int dz) {
-    for (int i = 0; i < notches; ++i) also(frame + i, [dz] { plat::test::mouseWheel(dz); });
-  }
-  // The up arrow from y 100, the down arrow from y 490.
-  void arrow(int frame, int clicks, int y) {
-    for (int i = 0; i < clicks; ++i) press(frame + 2 * i, 60, y);
-  }
+  void also(int frame, std::function<void()> f) { testutil::alsoAt(script, frame, std::move(f)); }
+  void press(int frame, int x, int y) { testutil::pressAt(script, frame, x, y); }
+  void look(int frame, const std::string& what) { seen.look(script, frame, what); }
+  void drag(int frame, int from, int to) { kBar.drag(script, frame, from, to); }
+  void wheel(int frame, int notches, int dz) { testutil::wheelAt(script, frame, notches, dz); }
 
+  // The bar: x 50 to 70, the up arrow from y 100, the down arrow from y 490.
+  const testutil::BarInput kBar{50, 100, 390};
+  std::optional<testutil::GameListPictures> pictures;
+  testutil::RowsSeen<kPanels> seen;
   std::shared_ptr<TKucyk> bride, groom;
   std::vector<std::shared_ptr<TKucyk>> guests;
-  Rows drawn;
-  std::map<std::string, Rows> views;
-  std::vector<std::shared_ptr<plat::ImageFont>> oldFonts;
-  std::array<TSuwak::ImagePtr, 2> oldUp, oldDown, oldThumb;
-  std::array<TSuwak::ImagePtr, 3> oldTrack;
 };
 
 // With the thumb at the bottom of its travel the last potential guest is in the bottom
@@ -321,7 +271,6 @@ class GuestScrollTest : public WeddingWindowsTest {
 // its guest; the thumb at the top shows the first one again. Arrow clicks and wheel
 // notches from near either end reach that end.
 TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
-  constexpr int kDown = 500, kUp = 110;  // the arrows' middles
   for (const int n : {7, 11, 20, 100}) {
     SCOPED_TRACE(n);
     acquaint(n);
@@ -331,7 +280,7 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     const int end = stworzSuwak(50, 100, 390, 1)->maxOffset();
     frames = 0;
     script.clear();
-    views.clear();
+    seen.views.clear();
     // Down, the bottom panel invited; two notches up and three arrow clicks down; two
     // clicks up and six notches down.
     drag(5, 0, end + 100);
@@ -341,9 +290,9 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     also(14, [this, &invited] { invited = names(*organiser->wybraneKucyki); });
     wheel(15, 2, 1);
     look(18, "two notches up");
-    arrow(20, 3, kDown);
+    kBar.arrowDown(script, 20, 3);
     look(27, "arrows down");
-    arrow(29, 2, kUp);
+    kBar.arrowUp(script, 29, 2);
     look(34, "near the bottom");
     wheel(36, 6, -1);
     look(43, "wheel down");
@@ -352,9 +301,9 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     look(49, "dragged up");
     wheel(51, 2, -1);
     look(54, "two notches down");
-    arrow(56, 3, kUp);
+    kBar.arrowUp(script, 56, 3);
     look(63, "arrows up");
-    arrow(65, 2, kDown);
+    kBar.arrowDown(script, 65, 2);
     look(70, "near the top");
     wheel(72, 6, 1);
     look(79, "wheel up");
@@ -365,20 +314,20 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     EXPECT_TRUE(organiser->suwaczek);
     EXPECT_EQ(organiser->fade, 0.0f) << "the window closed by itself";
 
-    EXPECT_EQ(views["dragged down"], bottom);
+    EXPECT_EQ(seen.views["dragged down"], bottom);
     const std::vector<std::string> lastGuest = {guests.back()->imie};
     EXPECT_EQ(invited, lastGuest);
-    EXPECT_EQ(views["arrows down"], bottom);
-    EXPECT_EQ(views["wheel down"], bottom);
-    EXPECT_EQ(views["dragged up"], top);
-    EXPECT_EQ(views["arrows up"], top);
-    EXPECT_EQ(views["wheel up"], top);
+    EXPECT_EQ(seen.views["arrows down"], bottom);
+    EXPECT_EQ(seen.views["wheel down"], bottom);
+    EXPECT_EQ(seen.views["dragged up"], top);
+    EXPECT_EQ(seen.views["arrows up"], top);
+    EXPECT_EQ(seen.views["wheel up"], top);
     // Lists that stop short of their ends: a notch is a guest.
     if (last > 2) {
-      EXPECT_EQ(views["two notches up"], rowsFrom(last - 2));
-      EXPECT_NE(views["near the bottom"], bottom);
-      EXPECT_EQ(views["two notches down"], rowsFrom(2));
-      EXPECT_NE(views["near the top"], top);
+      EXPECT_EQ(seen.views["two notches up"], rowsFrom(last - 2));
+      EXPECT_NE(seen.views["near the bottom"], bottom);
+      EXPECT_EQ(seen.views["two notches down"], rowsFrom(2));
+      EXPECT_NE(seen.views["near the top"], top);
     }
 
     ASSERT_EQ(listaSlubow.size(), 1u);

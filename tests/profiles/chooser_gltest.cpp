@@ -1,9 +1,12 @@
 // The chooser and the name window driven frame by frame over a temporary per-user folder.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <new>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/slider/suwak.h"
@@ -19,6 +22,7 @@
 #include "profiles/save_blocks.h"
 #include "shell/fonts.h"
 #include "shell/user_folders.h"
+#include "support/list_scroll_input.h"
 #include "world/world_time.h"
 
 namespace chooser_gltest {
@@ -325,39 +329,20 @@ class ChooserScrollTest : public ChooserTest {
  protected:
   void SetUp() override {
     ChooserTest::SetUp();
-    oldFonts = {font, fontTytul, fontTytulSredni, fontTytulDuzy, smallFont};
-    oldUp = TSuwak::gornyWskaznikSuwaka;
-    oldDown = TSuwak::dolnyWskaznikSuwaka;
-    oldTrack = TSuwak::poleSuwaka;
-    oldThumb = TSuwak::suwak;
-    const std::string back = plat::currentDir();
-    const bool there = plat::changeDir(GAME_BUILD_DIR);
-    loadFonts();
-    TSuwak::setup();
-    plat::changeDir(back);
-    ASSERT_TRUE(there);
-    ASSERT_TRUE(fontTytulDuzy);
-    ASSERT_TRUE(TSuwak::suwak[0]);
+    pictures.emplace();
+    ASSERT_TRUE(pictures->loaded());
     bound = 200;
     plat::setDrawRecorder([this](const plat::DrawRecord& d) {
       const int h = plat::textHeight(fontTytulDuzy.get());
       const int top = static_cast<int>(d.y) - 120;
       if (d.kind == plat::DrawRecord::kText && top >= 0 && top % h == 0 &&
           top / h < TProfileManager::kRows)
-        drawn[static_cast<std::size_t>(top / h)] = d.text;
+        seen.drawn[static_cast<std::size_t>(top / h)] = d.text;
     });
   }
   void TearDown() override {
     plat::setDrawRecorder({});
-    font = oldFonts[0];
-    fontTytul = oldFonts[1];
-    fontTytulSredni = oldFonts[2];
-    fontTytulDuzy = oldFonts[3];
-    smallFont = oldFonts[4];
-    TSuwak::gornyWskaznikSuwaka = oldUp;
-    TSuwak::dolnyWskaznikSuwaka = oldDown;
-    TSuwak::poleSuwaka = oldTrack;
-    TSuwak::suwak = oldThumb;
+    pictures.reset();
     ChooserTest::TearDown();
   }
   // An index of n profiles, of which only the last has a save to load.
@@ -380,39 +365,13 @@ class ChooserScrollTest : public ChooserTest {
   void fresh() {
     frames = 0;
     script.clear();
-    views.clear();
+    seen.views.clear();
     chooser->sprawdzSuwak();
   }
-  // Adds f to what frame `frame` does.
-  void also(int frame, std::function<void()> f) {
-    auto old = script[frame];
-    script[frame] = [old, f] {
-      if (old) old();
-      f();
-    };
-  }
-  // What frame `frame` shows in its rows goes under `what`.
-  void look(int frame, const std::string& what) {
-    also(frame, [this] { drawn = {}; });
-    also(frame + 1, [this, what] { views[what] = drawn; });
-  }
-  // The bar stands at y 120 under a 20-pixel up arrow; its 30-pixel thumb, `offset` pixels
-  // down, is grabbed 10 pixels into it and follows the pointer 12 pixels below its top.
-  void drag(int frame, int from, int to) {
-    also(frame, [from] {
-      plat::test::mouseMove(200, 150 + from);
-      plat::test::mouseButton(1, true);
-    });
-    also(frame + 1, [to] { plat::test::mouseMove(200, 152 + to); });
-    also(frame + 2, [] { plat::test::mouseButton(1, false); });
-  }
-  void wheel(int frame, int notches, int dz) {
-    for (int i = 0; i < notches; ++i) also(frame + i, [dz] { plat::test::mouseWheel(dz); });
-  }
-  // The arrows stand at x 190 to 210: the up arrow from y 120, the down arrow from y 380.
-  void arrow(int frame, int clicks, int y) {
-    for (int i = 0; i < clicks; ++i) clickAt(frame + 2 * i, 200, y);
-  }
+  void also(int frame, std::function<void()> f) { testutil::alsoAt(script, frame, std::move(f)); }
+  void look(int frame, const std::string& what) { seen.look(script, frame, what); }
+  void drag(int frame, int from, int to) { kBar.drag(script, frame, from, to); }
+  void wheel(int frame, int notches, int dz) { testutil::wheelAt(script, frame, notches, dz); }
   // The rows when profiles first to first + 6 fill them.
   static std::array<std::string, TProfileManager::kRows> rowsFrom(int first) {
     std::array<std::string, TProfileManager::kRows> rows;
@@ -420,18 +379,16 @@ class ChooserScrollTest : public ChooserTest {
     return rows;
   }
 
-  std::array<std::string, TProfileManager::kRows> drawn;
-  std::map<std::string, std::array<std::string, TProfileManager::kRows>> views;
-  std::vector<std::shared_ptr<plat::ImageFont>> oldFonts;
-  std::array<TSuwak::ImagePtr, 2> oldUp, oldDown, oldThumb;
-  std::array<TSuwak::ImagePtr, 3> oldTrack;
+  // The chooser's bar: x 190 to 210, the up arrow from y 120, the down arrow from y 380.
+  const testutil::BarInput kBar{190, 120, 260};
+  std::optional<testutil::GameListPictures> pictures;
+  testutil::RowsSeen<TProfileManager::kRows> seen;
 };
 
 // With the thumb at the bottom of its travel the last profile is in the bottom row, where
 // a click chooses it, however long the list; arrow clicks and wheel notches down bring it
 // there too, and up bring back the first profile.
 TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
-  constexpr int kDown = 390, kUp = 130;  // the arrows' middles
   for (const int n : {7, 30, 100, 10000}) {
     SCOPED_TRACE(n);
     craft(n);
@@ -445,7 +402,7 @@ TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
     drag(5, 0, end + 200);
     look(10, "dragged down");
     wheel(12, 10, -1);
-    arrow(23, 10, kDown);
+    kBar.arrowDown(script, 23, 10);
     look(45, "pushed on");
     drag(48, end, -200);
     look(53, "dragged up");
@@ -454,9 +411,9 @@ TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
     clickAt(64, 280, 390);
     keyAt(70, 27);  // the choice loads all the same
     ASSERT_NO_THROW(chooser->start(""));
-    EXPECT_EQ(views["dragged down"], bottom);
-    EXPECT_EQ(views["pushed on"], bottom);
-    EXPECT_EQ(views["dragged up"], top);
+    EXPECT_EQ(seen.views["dragged down"], bottom);
+    EXPECT_EQ(seen.views["pushed on"], bottom);
+    EXPECT_EQ(seen.views["dragged up"], top);
     EXPECT_EQ(chooser->wybrany, n);
     EXPECT_EQ(chooser->actProfile ? chooser->actProfile->name : "none", "P" + std::to_string(n));
 
@@ -465,11 +422,11 @@ TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
     fresh();
     drag(5, 0, end - 20);
     look(8, "near the bottom");
-    arrow(10, 5, kDown);
+    kBar.arrowDown(script, 10, 5);
     look(20, "arrows down");
     drag(22, end, 20);
     look(25, "near the top");
-    arrow(27, 5, kUp);
+    kBar.arrowUp(script, 27, 5);
     look(37, "arrows up");
     drag(39, 0, end + 200);
     wheel(42, 3, 1);
@@ -484,15 +441,15 @@ TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
     keyAt(69, 27);
     ASSERT_NO_THROW(chooser->start(""));
     if (n > 7) {
-      EXPECT_NE(views["near the bottom"], bottom);
-      EXPECT_NE(views["near the top"], top);
+      EXPECT_NE(seen.views["near the bottom"], bottom);
+      EXPECT_NE(seen.views["near the top"], top);
     }
-    EXPECT_EQ(views["arrows down"], bottom);
-    EXPECT_EQ(views["arrows up"], top);
-    EXPECT_EQ(views["three up from the bottom"], rowsFrom(std::max(1, n - 9)));
-    EXPECT_EQ(views["wheel down"], bottom);
-    EXPECT_EQ(views["three down from the top"], rowsFrom(std::min(4, n - 6)));
-    EXPECT_EQ(views["wheel up"], top);
+    EXPECT_EQ(seen.views["arrows down"], bottom);
+    EXPECT_EQ(seen.views["arrows up"], top);
+    EXPECT_EQ(seen.views["three up from the bottom"], rowsFrom(std::max(1, n - 9)));
+    EXPECT_EQ(seen.views["wheel down"], bottom);
+    EXPECT_EQ(seen.views["three down from the top"], rowsFrom(std::min(4, n - 6)));
+    EXPECT_EQ(seen.views["wheel up"], top);
   }
 }
 
@@ -509,8 +466,8 @@ TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
     drag(5, 0, end / 2);
     std::vector<std::string> tops;
     for (int i = 0; i <= kNotches; ++i) {
-      also(10 + 2 * i, [this] { drawn = {}; });
-      also(11 + 2 * i, [this, &tops] { tops.push_back(drawn[0]); });
+      also(10 + 2 * i, [this] { seen.drawn = {}; });
+      also(11 + 2 * i, [this, &tops] { tops.push_back(seen.drawn[0]); });
       if (i < kNotches) wheel(11 + 2 * i, 1, -1);
     }
     look(12 + 2 * kNotches, "after");
@@ -524,7 +481,7 @@ TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
     EXPECT_GT(first, 1);
     for (int i = 0; i <= kNotches; ++i)
       EXPECT_EQ(tops[static_cast<std::size_t>(i)], "P" + std::to_string(first + i)) << i;
-    EXPECT_EQ(views["one back"], rowsFrom(first + kNotches - 1));
+    EXPECT_EQ(seen.views["one back"], rowsFrom(first + kNotches - 1));
   }
 }
 
@@ -539,8 +496,8 @@ TEST_F(ChooserScrollTest, OnlyTheWheelTurnedWhileOpenMovesTheList) {
   look(8, "two notches");
   keyAt(10, 27);
   ASSERT_NO_THROW(chooser->start(""));
-  EXPECT_EQ(views["opened"], rowsFrom(1));
-  EXPECT_EQ(views["two notches"], rowsFrom(3));
+  EXPECT_EQ(seen.views["opened"], rowsFrom(1));
+  EXPECT_EQ(seen.views["two notches"], rowsFrom(3));
 }
 
 class NameWindowTest : public ChooserTest {

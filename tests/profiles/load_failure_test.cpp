@@ -702,6 +702,16 @@ TEST_F(OutOfMemoryLoadTest, TheLoadEndsInTheChooserWhereverMemoryRunsOut) {
   }
 }
 
+// The game's objects made and set up in the order a start makes them.
+void setUpAsAStartDoes() {
+  createClassLevelState();
+  createSharedObjects();
+  setupFoldersSettingsAndLanguage();
+  createFirstScreenObjects();
+  createRemainingScreenObjects();
+  setupAll();
+}
+
 // The game set up as a start sets it up, and a farm of three ponies saved by another run:
 // the first load of a start, running out of memory anywhere, lets its half-made game go
 // asking for no memory, so nothing on that way is first made there. The memory comes back
@@ -712,12 +722,7 @@ TEST(OutOfMemoryAfterSetUpTest, TheFirstLoadOfAStartLetsItsHalfMadeGameGoAskingF
       [&data] {
         setenv("XDG_DATA_HOME", data.path().c_str(), 1);
         if (!plat::changeDir(GAME_BUILD_DIR)) return 3;
-        createClassLevelState();
-        createSharedObjects();
-        setupFoldersSettingsAndLanguage();
-        createFirstScreenObjects();
-        createRemainingScreenObjects();
-        setupAll();
+        setUpAsAStartDoes();
         TProfile ann;
         ann.name = "Ann";
         ann.fileName = "Ann.prof";
@@ -785,12 +790,7 @@ const char* const kLookCacheVar = "SLT_LOOK_CACHE_LEFT_TO_SET_UP";
 // left: 0 when that asks for none, as the set-up made it and registered its hook.
 [[noreturn]] void exitWithLookCacheCheck() {
   int status = 0;
-  createClassLevelState();
-  createSharedObjects();
-  setupFoldersSettingsAndLanguage();
-  createFirstScreenObjects();
-  createRemainingScreenObjects();
-  setupAll();
+  setUpAsAStartDoes();
   {
     testutil::OutOfMemory memory(1);
     try {

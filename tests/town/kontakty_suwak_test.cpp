@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/gfx/deltatime.h"
@@ -20,6 +22,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "shell/fonts.h"
+#include "support/list_scroll_input.h"
 #include "town/lista_kontaktow.h"
 #include "town/town_fixture.h"
 #include "town/znajomosc.h"
@@ -56,26 +59,12 @@ class ContactsScroll : public towntest::TownTest {
     TownTest::SetUp();
     // Nothing to read in the lines about the texts the empty text file lacks.
     plat::setPrintSink([](const std::string&) {});
-    oldFonts = {font, fontTytul, fontTytulSredni, fontTytulDuzy, smallFont};
-    oldUp = TSuwak::gornyWskaznikSuwaka;
-    oldDown = TSuwak::dolnyWskaznikSuwaka;
-    oldTrack = TSuwak::poleSuwaka;
-    oldThumb = TSuwak::suwak;
-    const std::string back = plat::currentDir();
-    const bool there = plat::changeDir(GAME_BUILD_DIR);
-    loadFonts();
-    TSuwak::setup();
-    plat::changeDir(back);
-    ASSERT_TRUE(there);
-    ASSERT_TRUE(fontTytulSredni);
-    ASSERT_TRUE(TSuwak::suwak[0] && TSuwak::gornyWskaznikSuwaka[0] && TSuwak::dolnyWskaznikSuwaka[0]);
+    pictures.emplace();
+    ASSERT_TRUE(pictures->loaded());
     // The arrows and the thumb are wider than the 10 pixels the pointer goes in from x.
     ASSERT_GT(TSuwak::suwak[0]->width(), 8);
     ASSERT_GT(TSuwak::gornyWskaznikSuwaka[0]->width(), 10);
-    upH = TSuwak::gornyWskaznikSuwaka[0]->height();
-    downH = TSuwak::dolnyWskaznikSuwaka[0]->height();
-    thumbH = TSuwak::suwak[0]->height();
-    ASSERT_GT(thumbH, 12);
+    ASSERT_GT(TSuwak::suwak[0]->height(), 12);
     // A frame is delta 1, whatever clock an earlier test left.
     oldTimer = deltatime;
     deltatime.reset();
@@ -95,7 +84,7 @@ class ContactsScroll : public towntest::TownTest {
       const int top = static_cast<int>(d.y) - kRowY - 13;
       if (d.kind == plat::DrawRecord::kText && d.x == kRowX + 50 && top >= 0 &&
           top % kRowH == 0 && top / kRowH < kRows)
-        drawn[static_cast<std::size_t>(top / kRowH)] = d.text;
+        seen.drawn[static_cast<std::size_t>(top / kRowH)] = d.text;
     });
   }
   void TearDown() override {
@@ -103,15 +92,7 @@ class ContactsScroll : public towntest::TownTest {
     onFrame = nullptr;
     listaKontaktow = oldWindow;
     deltatime = oldTimer;
-    font = oldFonts[0];
-    fontTytul = oldFonts[1];
-    fontTytulSredni = oldFonts[2];
-    fontTytulDuzy = oldFonts[3];
-    smallFont = oldFonts[4];
-    TSuwak::gornyWskaznikSuwaka = oldUp;
-    TSuwak::dolnyWskaznikSuwaka = oldDown;
-    TSuwak::poleSuwaka = oldTrack;
-    TSuwak::suwak = oldThumb;
+    pictures.reset();
     plat::setPrintSink({});
     TownTest::TearDown();
   }
@@ -142,65 +123,28 @@ class ContactsScroll : public towntest::TownTest {
   void fresh() {
     frames = 0;
     script.clear();
-    views.clear();
+    seen.views.clear();
   }
-  void also(int frame, std::function<void()> f) {
-    auto old = script[frame];
-    script[frame] = [old, f] {
-      if (old) old();
-      f();
-    };
-  }
-  // What frame `frame` shows in its rows goes under `what`.
-  void look(int frame, const std::string& what) {
-    also(frame, [this] { drawn = {}; });
-    also(frame + 1, [this, what] { views[what] = drawn; });
-  }
-  // A press in one frame, the release in the next.
-  void clickAt(int frame, int x, int y) {
-    also(frame, [x, y] {
-      plat::test::mouseMove(x, y);
-      plat::test::mouseButton(1, true);
-    });
-    also(frame + 1, [] { plat::test::mouseButton(1, false); });
-  }
-  // The thumb, `from` pixels down its travel, grabbed 10 pixels into it and let go where
-  // its offset is `to`: a dragged thumb's top stays 12 pixels above the pointer.
-  void drag(int frame, int from, int to) {
-    also(frame, [this, from] {
-      plat::test::mouseMove(kBarX + 10, kBarY + upH + from + 10);
-      plat::test::mouseButton(1, true);
-    });
-    also(frame + 1, [this, to] { plat::test::mouseMove(kBarX + 10, kBarY + upH + 12 + to); });
-    also(frame + 2, [] { plat::test::mouseButton(1, false); });
-  }
-  void wheel(int frame, int notches, int dz) {
-    for (int i = 0; i < notches; ++i) also(frame + i, [dz] { plat::test::mouseWheel(dz); });
-  }
-  // Each click holds an arrow for one frame.
-  void arrowDown(int frame, int clicks) {
-    for (int i = 0; i < clicks; ++i) clickAt(frame + 2 * i, kBarX + 10, kBarY + kTrack + downH / 2);
-  }
-  void arrowUp(int frame, int clicks) {
-    for (int i = 0; i < clicks; ++i) clickAt(frame + 2 * i, kBarX + 10, kBarY + upH / 2);
-  }
+  void also(int frame, std::function<void()> f) { testutil::alsoAt(script, frame, std::move(f)); }
+  void look(int frame, const std::string& what) { seen.look(script, frame, what); }
+  void clickAt(int frame, int x, int y) { testutil::pressAt(script, frame, x, y); }
+  void drag(int frame, int from, int to) { kBar.drag(script, frame, from, to); }
+  void wheel(int frame, int notches, int dz) { testutil::wheelAt(script, frame, notches, dz); }
+  void arrowDown(int frame, int clicks) { kBar.arrowDown(script, frame, clicks); }
+  void arrowUp(int frame, int clicks) { kBar.arrowUp(script, frame, clicks); }
   void escape(int frame) {
     also(frame, [] {
       plat::test::keyEvent(27, true);
       plat::test::keyEvent(27, false);
     });
   }
-  int travel() const { return kTrack - upH - downH - 6; }
 
+  const testutil::BarInput kBar{kBarX, kBarY, kTrack};
+  std::optional<testutil::GameListPictures> pictures;
   std::shared_ptr<TKucyk> owner;
   std::map<std::string, std::shared_ptr<TKucyk>> byName;
   std::map<int, std::function<void()>> script;
-  Rows drawn;
-  std::map<std::string, Rows> views;
-  int upH = 0, downH = 0, thumbH = 0;
-  std::vector<std::shared_ptr<plat::ImageFont>> oldFonts;
-  std::array<TSuwak::ImagePtr, 2> oldUp, oldDown, oldThumb;
-  std::array<TSuwak::ImagePtr, 3> oldTrack;
+  testutil::RowsSeen<kRows> seen;
   std::shared_ptr<TDeltaTime> oldTimer;
   std::shared_ptr<TListaKontaktow> oldWindow;
 };
@@ -219,7 +163,7 @@ TEST_F(ContactsScroll, EveryAcquaintanceComesIntoViewAtEitherEndOfTheBar) {
     owner->lokalizacja = "FARMA";
     knows(c.n, c.own);
     const int last = c.n - kRows;
-    const int end = travel();
+    const int end = kBar.travel();
     const auto top = rowsFrom(0);
     const auto bottom = rowsFrom(last);
     const auto lastPony = byName[nameOf(c.n - 1)];
@@ -244,9 +188,9 @@ TEST_F(ContactsScroll, EveryAcquaintanceComesIntoViewAtEitherEndOfTheBar) {
     escape(150);
     ASSERT_NO_THROW(listaKontaktow->start(owner));
     ASSERT_TRUE(listaKontaktow->suwaczek);
-    EXPECT_EQ(views["dragged down"], bottom);
-    EXPECT_EQ(views["pushed on"], bottom);
-    EXPECT_EQ(views["dragged up"], top);
+    EXPECT_EQ(seen.views["dragged down"], bottom);
+    EXPECT_EQ(seen.views["pushed on"], bottom);
+    EXPECT_EQ(seen.views["dragged up"], top);
     EXPECT_TRUE(picked == lastPony) << (picked ? picked->imie : "nobody");
     EXPECT_EQ(owner->lokalizacja, "GOSCIE") << "farm " << farm;
     EXPECT_EQ(owner->czasPowrotu, WorldTime->liczbaMinut() + 120);
@@ -278,15 +222,15 @@ TEST_F(ContactsScroll, EveryAcquaintanceComesIntoViewAtEitherEndOfTheBar) {
     ASSERT_NO_THROW(listaKontaktow->start(owner));
     // Only a list a few entries past its rows has rows between its ends.
     if (last > 3) {
-      EXPECT_NE(views["near the bottom"], bottom);
-      EXPECT_NE(views["near the top"], top);
-      EXPECT_EQ(views["three up from the bottom"], rowsFrom(last - 3));
-      EXPECT_EQ(views["three down from the top"], rowsFrom(3));
+      EXPECT_NE(seen.views["near the bottom"], bottom);
+      EXPECT_NE(seen.views["near the top"], top);
+      EXPECT_EQ(seen.views["three up from the bottom"], rowsFrom(last - 3));
+      EXPECT_EQ(seen.views["three down from the top"], rowsFrom(3));
     }
-    EXPECT_EQ(views["arrows down"], bottom);
-    EXPECT_EQ(views["arrows up"], top);
-    EXPECT_EQ(views["wheel down"], bottom);
-    EXPECT_EQ(views["wheel up"], top);
+    EXPECT_EQ(seen.views["arrows down"], bottom);
+    EXPECT_EQ(seen.views["arrows up"], top);
+    EXPECT_EQ(seen.views["wheel down"], bottom);
+    EXPECT_EQ(seen.views["wheel up"], top);
   }
 }
 
@@ -299,7 +243,7 @@ TEST_F(ContactsScroll, TheWheelTurnedBeforeOpeningDoesNotMoveTheList) {
   plat::test::mouseWheel(-3);
   ASSERT_NO_THROW(listaKontaktow->start(owner));
   ASSERT_TRUE(listaKontaktow->suwaczek);
-  EXPECT_EQ(views["opened"], rowsFrom(0));
+  EXPECT_EQ(seen.views["opened"], rowsFrom(0));
   EXPECT_EQ(listaKontaktow->suwaczek->aktY, 0);
 }
 
