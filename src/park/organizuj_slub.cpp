@@ -124,12 +124,11 @@ int TOrganizujSlub::otworz(const std::shared_ptr<TKucyk>& pony,
   if (kuc1)
     for (const auto& z : kuc1->listaZnajomych)
       if (z && z->kucyk != kuc2) listaPotencjalnychZaproszonych->push_back(z);
-  // Past six acquaintances, the fiance among them, the guests outgrow the panels; so do
+  // Guests beyond the panels get a bar: past six acquaintances, the fiance among them, or
   // six of a pony whose fiance is not among them.
   const int count = kuc1 ? static_cast<int>(kuc1->listaZnajomych.size()) : 0;
   const auto guests = static_cast<long long>(listaPotencjalnychZaproszonych->size());
-  suwaczek =
-      count - 1 > 5 || guests > kPanele ? stworzSuwak(50, 100, 390, count - 5) : nullptr;
+  suwaczek = guests > kPanele ? stworzSuwak(50, 100, 390, count - 5) : nullptr;
   // A new bar has its thumb at the top: the list shows its first guests.
   scroll_.reset(guests, kPanele);
   if (mouse) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/input.h"
 #include "ponies/kucyk.h"
 #include "shell/gorne_gui.h"
+#include "support/list_scroll_input.h"
 #include "world/world_time.h"
 
 namespace pony_chooser_scroll_test {
@@ -57,13 +59,8 @@ class PonyChooserScrollTest : public contests::ContestTest,
  protected:
   void SetUp() override {
     ContestTest::SetUp();
-    oldUp = TSuwak::gornyWskaznikSuwaka;
-    oldDown = TSuwak::dolnyWskaznikSuwaka;
-    oldTrack = TSuwak::poleSuwaka;
-    oldThumb = TSuwak::suwak;
-    TSuwak::setup();
-    ASSERT_TRUE(TSuwak::suwak[0] && TSuwak::gornyWskaznikSuwaka[0] &&
-                TSuwak::dolnyWskaznikSuwaka[0]);
+    pictures.emplace();
+    ASSERT_TRUE(pictures->loaded());
     chooser = std::make_shared<TListaKucykow>();
     panelKucykow = chooser;
     // A farm large enough for the view to centre on any pony of the test.
@@ -72,10 +69,7 @@ class PonyChooserScrollTest : public contests::ContestTest,
   }
   void TearDown() override {
     gornegui.reset();
-    TSuwak::gornyWskaznikSuwaka = oldUp;
-    TSuwak::dolnyWskaznikSuwaka = oldDown;
-    TSuwak::poleSuwaka = oldTrack;
-    TSuwak::suwak = oldThumb;
+    pictures.reset();
     ContestTest::TearDown();
   }
 
@@ -183,8 +177,7 @@ class PonyChooserScrollTest : public contests::ContestTest,
   std::size_t mark = 0;
   std::map<std::string, Rows> views, wanted;
   std::map<std::string, int> thumbs;
-  std::array<TSuwak::ImagePtr, 2> oldUp, oldDown, oldThumb;
-  std::array<TSuwak::ImagePtr, 3> oldTrack;
+  std::optional<testutil::GameListPictures> pictures;
 };
 
 // The thumb at its lowest shows the last pony in the bottom row, where a click picks it:
