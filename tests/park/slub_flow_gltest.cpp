@@ -204,8 +204,7 @@ std::shared_ptr<TZnajomosc> record(const std::shared_ptr<TKucyk>& other, int lev
 
 std::string play() {
   weddingflow::newPastureGame(4848);
-  for (auto& d : WorldTime->dzien)
-    if (d) d->rodzajKonkursu = 0;
+  gameprocess::clearCalendar();
   farma->fade = farma->dFade = 0;
   farma->celPoFade = 0;
   A = named("Maple");

@@ -77,8 +77,7 @@ void onWindowFrame() {
 
 std::string playPonyLife() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
-  WorldTime->choroba = -1;
-  for (auto& d : WorldTime->dzien) d->rodzajKonkursu = 0;
+  gameprocess::clearCalendar();
   farma->ox = farma->oy = farma->osx = farma->osy = 0;
   farma->fade = farma->dFade = 0;
   farma->celPoFade = 0;

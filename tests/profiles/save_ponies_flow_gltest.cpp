@@ -230,8 +230,7 @@ void firstStart() {
       if (gameprocess::newGameStep({}, 2) && farma && farma->wPetli == 1 && farma->fade == 0) {
         gameprocess::holdQuestsAndEvents();
         plat::seedRandom(kSeed);
-        for (auto& d : WorldTime->dzien)
-          if (d) d->rodzajKonkursu = 0;
+        gameprocess::clearCalendar();
         run.note(std::string("pasture=") +
                  (WorldTime->scenariuszFileName == "pastwisko.tsc" ? "1" : "0"));
         run.stage = 2;
@@ -386,8 +385,7 @@ void secondStart() {
         gameprocess::useSteppedClock();
         gameprocess::holdQuestsAndEvents();
         plat::seedRandom(kSeed);
-        for (auto& d : WorldTime->dzien)
-          if (d) d->rodzajKonkursu = 0;
+        gameprocess::clearCalendar();
         run.stage = 10;
       }
       break;

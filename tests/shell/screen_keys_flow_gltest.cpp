@@ -54,9 +54,7 @@ void onFrame() {
       if (gameprocess::newGameStep() && farma && farma->wPetli == 1 && farma->fade == 0) {
         gameprocess::holdQuestsAndEvents();
         plat::seedRandom(53);
-        WorldTime->choroba = -1;
-        for (auto& d : WorldTime->dzien)
-          if (d) d->rodzajKonkursu = 0;
+        gameprocess::clearCalendar();
         stage = 2;
       }
       break;
@@ -122,9 +120,7 @@ void onFrame() {
         farm = true;
         gameprocess::holdQuestsAndEvents();
         plat::seedRandom(53);
-        WorldTime->choroba = -1;
-        for (auto& d : WorldTime->dzien)
-          if (d) d->rodzajKonkursu = 0;
+        gameprocess::clearCalendar();
         stage = 2;
       }
       break;

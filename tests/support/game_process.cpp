@@ -29,6 +29,7 @@
 #include "shell/tutorial.h"
 #include "support/gl_fixture.h"
 #include "world/questy.h"
+#include "world/world_time.h"
 #include "world/zdazenia.h"
 
 namespace gameprocess {
@@ -326,6 +327,12 @@ void holdQuestsAndEvents() {
   constexpr int kNever = 1 << 30;
   if (questyD) questyD->nastepny = kNever;
   TZdazenie::czas = kNever;
+}
+
+void clearCalendar() {
+  for (auto& d : WorldTime->dzien)
+    if (d) d->rodzajKonkursu = 0;
+  WorldTime->choroba = -1;
 }
 
 std::uint32_t shownPixel(int x, int y) {

@@ -69,6 +69,9 @@ void stepClock(int ms);
 // No quest and no random event falls due from now on: a flow that moves the date days ahead
 // would otherwise meet a window it does not expect, sooner or later by the machine's speed.
 void holdQuestsAndEvents();
+// The new game drew its calendar from the clock: no contest, wedding or illness of the month
+// opens its window at an hour the flow passes, whenever the test runs.
+void clearCalendar();
 
 // A pixel of the last frame shown, as 0xRRGGBB.
 std::uint32_t shownPixel(int x, int y);

@@ -135,8 +135,7 @@ std::string playGame() {
   farma->fade = farma->dFade = 0;
   farma->celPoFade = 0;
   // A contest's hour would open its panel over the farm in the middle of the play.
-  for (auto& d : WorldTime->dzien)
-    if (d) d->rodzajKonkursu = 0;
+  gameprocess::clearCalendar();
   const auto a = named("Maple"), s = named("Pebble"), f = named("Willow");
   std::string out = "ponies=" + std::to_string(a && s && f);
   if (!a || !s || !f) return out;
@@ -252,8 +251,7 @@ std::string playVenues() {
   farma->fade = farma->dFade = 0;
   farma->celPoFade = 0;
   // A contest's hour would open its panel over the farm in the middle of the play.
-  for (auto& d : WorldTime->dzien)
-    if (d) d->rodzajKonkursu = 0;
+  gameprocess::clearCalendar();
   WorldTime->g = 12;
   WorldTime->m = 0;
   const auto a = named("Maple");

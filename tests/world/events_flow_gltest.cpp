@@ -101,10 +101,9 @@ void onFrame() {
       gameprocess::stepClock(16);
       if (!(farma && farma->wPetli == 1 && farma->fade == 0)) break;
       WorldTime->ustawDate(WorldTime->day, WorldTime->month, WorldTime->year, 12, 0);
-      // The new game drew its calendar from the clock: a contest or a wedding could open
-      // its window in the hour the mare is due, which this flow does not answer.
-      for (auto& d : WorldTime->dzien)
-        if (d) d->rodzajKonkursu = 0;
+      // A contest, a wedding or the month's illness would open its window in the hour the
+      // mare is due, which this flow does not answer.
+      gameprocess::clearCalendar();
       // The quest drawn, and so whether its command changes the farm, the same every run.
       plat::seedRandom(4242);
       mare = firstOwn();

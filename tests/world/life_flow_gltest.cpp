@@ -118,8 +118,7 @@ std::string playLife() {
   mainMenu->startNewGame("singielka.tsc", nullptr);
   // The fixture farm: no scenario hints, no contest, wedding or illness in the way.
   WorldTime->scenariuszFileName = "life";
-  WorldTime->choroba = -1;
-  for (auto& d : WorldTime->dzien) d->rodzajKonkursu = 0;
+  gameprocess::clearCalendar();
   wyczyscKucyki();
   auto partner = addPony("Partner", "M", -300, 40);
   auto mare = addPony("Mare", "K", -200, 40);
