@@ -65,8 +65,10 @@ std::string fingerprint() {
   for (const auto& a : farma->listaKupionejZywnosci)
     s += " " + std::to_string(a->id) + "x" + std::to_string(a->liczba);
   s += " crops " + std::to_string(farma->listaChodowlanych.size());
+  s += " trophies " + std::to_string(farma->trofeaFarmy.size());
   for (const auto& k : listaKucykow) {
-    s += " | " + std::to_string(k->zdrowie) + " " + std::to_string(k->czasPowrotu);
+    s += " | " + std::to_string(k->zdrowie) + " " + std::to_string(k->czasPowrotu) + " " +
+         std::to_string(k->trofeaKucyka.size());
     for (float c : k->Cechy) s += " " + std::to_string(static_cast<int>(c));
   }
   return s;
@@ -104,7 +106,8 @@ void onFrame() {
       // A contest, a wedding or the month's illness would open its window in the hour the
       // mare is due, which this flow does not answer.
       gameprocess::clearCalendar();
-      // The quest drawn, and so whether its command changes the farm, the same every run.
+      // The event's own draws the same every run; which quest comes up still depends on what
+      // the ponies drew before, and every quest's first answer changes the farm.
       plat::seedRandom(4242);
       mare = firstOwn();
       attractiveness = mare->atrakcyjnosc;
