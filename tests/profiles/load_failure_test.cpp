@@ -28,12 +28,11 @@
 #include "profile_fixture.h"
 #include "profiles/profile.h"
 #include "profiles/save_io.h"
-#include "shell/setup_all.h"
-#include "shell/startup_objects.h"
 #include "shell/strzalka.h"
 #include "shell/user_folders.h"
 #include "support/alloc_count.h"
 #include "support/child_process.h"
+#include "support/start_setup.h"
 #include "support/temp_dir.h"
 
 namespace load_failure_test {
@@ -702,16 +701,6 @@ TEST_F(OutOfMemoryLoadTest, TheLoadEndsInTheChooserWhereverMemoryRunsOut) {
   }
 }
 
-// The game's objects made and set up in the order a start makes them.
-void setUpAsAStartDoes() {
-  createClassLevelState();
-  createSharedObjects();
-  setupFoldersSettingsAndLanguage();
-  createFirstScreenObjects();
-  createRemainingScreenObjects();
-  setupAll();
-}
-
 // The game set up as a start sets it up, and a farm of three ponies saved by another run:
 // the first load of a start, running out of memory anywhere, lets its half-made game go
 // asking for no memory, so nothing on that way is first made there. The memory comes back
@@ -722,7 +711,7 @@ TEST(OutOfMemoryAfterSetUpTest, TheFirstLoadOfAStartLetsItsHalfMadeGameGoAskingF
       [&data] {
         setenv("XDG_DATA_HOME", data.path().c_str(), 1);
         if (!plat::changeDir(GAME_BUILD_DIR)) return 3;
-        setUpAsAStartDoes();
+        testutil::setUpAsAStartDoes();
         TProfile ann;
         ann.name = "Ann";
         ann.fileName = "Ann.prof";
@@ -790,7 +779,7 @@ const char* const kLookCacheVar = "SLT_LOOK_CACHE_LEFT_TO_SET_UP";
 // left: 0 when that asks for none, as the set-up made it and registered its hook.
 [[noreturn]] void exitWithLookCacheCheck() {
   int status = 0;
-  setUpAsAStartDoes();
+  testutil::setUpAsAStartDoes();
   {
     testutil::OutOfMemory memory(1);
     try {

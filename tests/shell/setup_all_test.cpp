@@ -29,6 +29,7 @@
 #include "shell/pause.h"
 #include "shell/user_folders.h"
 #include "support/child_process.h"
+#include "support/start_setup.h"
 #include "support/temp_dir.h"
 #include "town/lista_kontaktow.h"
 
@@ -139,12 +140,7 @@ TEST(SetupAllTest, RegistersThePlacesOfEverySubsystem) {
     // The test program registered them already: start from none.
     for (const char* p : kPlaces) places::remove(p);
     ponyAccess = {};
-    createClassLevelState();
-    createSharedObjects();
-    setupFoldersSettingsAndLanguage();
-    createFirstScreenObjects();
-    createRemainingScreenObjects();
-    setupAll();
+    testutil::setUpAsAStartDoes();
     for (const char* p : kPlaces)
       plat::print(std::string("place ") + p + (places::find(p) ? " 1" : " 0"));
     plat::print(std::string("pony access ") +
