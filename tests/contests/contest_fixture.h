@@ -52,6 +52,16 @@ class RecordedAward : public TDajTrofeum {
   std::vector<std::shared_ptr<TKucyk>> ponies;
 };
 
+// A beauty contest that only records the ponies entered in it.
+class RecordedContest : public TBeautyContest {
+ public:
+  int execute(const std::shared_ptr<TKucyk>& pony) override {
+    entrants.push_back(pony);
+    return 0;
+  }
+  std::vector<std::shared_ptr<TKucyk>> entrants;
+};
+
 class ContestTest : public farmdraw::FarmTest {
  protected:
   void SetUp() override {

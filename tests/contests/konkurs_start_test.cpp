@@ -11,15 +11,6 @@
 namespace contests {
 namespace {
 
-class FakeContest : public TBeautyContest {
- public:
-  int execute(const std::shared_ptr<TKucyk>& pony) override {
-    entrants.push_back(pony);
-    return 0;
-  }
-  std::vector<std::shared_ptr<TKucyk>> entrants;
-};
-
 class FakeChooser : public TListaKucykow {
  public:
   std::shared_ptr<TKucyk> start(const std::string& mode) override {
@@ -58,7 +49,7 @@ class KonkursStartTest : public ContestTest {
     ContestTest::SetUp();
     PanelKonkursu = std::make_shared<TKonkursStart>();
     PanelKonkursu->setup();
-    contest = std::make_shared<FakeContest>();
+    contest = std::make_shared<RecordedContest>();
     konkursPieknosci = contest;
     chooser = std::make_shared<FakeChooser>();
     panelKucykow = chooser;
@@ -86,7 +77,7 @@ class KonkursStartTest : public ContestTest {
     return all;
   }
 
-  std::shared_ptr<FakeContest> contest;
+  std::shared_ptr<RecordedContest> contest;
   std::shared_ptr<FakeChooser> chooser;
   std::shared_ptr<FakeRace> race;
   std::shared_ptr<FakeMemory> memory;

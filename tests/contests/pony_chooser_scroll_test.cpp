@@ -34,16 +34,7 @@
 namespace pony_chooser_scroll_test {
 namespace {
 
-using Rows = std::array<std::string, 4>;
-
-class RecordedContest : public TBeautyContest {
- public:
-  int execute(const std::shared_ptr<TKucyk>& pony) override {
-    entrants.push_back(pony);
-    return 0;
-  }
-  std::vector<std::shared_ptr<TKucyk>> entrants;
-};
+using Rows = std::array<std::string, TListaKucykow::kRows>;
 
 struct Case {
   const char* what;
@@ -54,8 +45,10 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.what; }
 
-class PonyChooserScrollTest : public contests::ContestTest,
-                              public ::testing::WithParamInterface<Case> {
+// The chooser's rows: names at x 160, 118 + 51 n down.
+constexpr int kNameX = 160, kNameY = 118, kRowH = 51;
+
+class PonyChooserScroll : public contests::ContestTest {
  protected:
   void SetUp() override {
     ContestTest::SetUp();
@@ -66,8 +59,27 @@ class PonyChooserScrollTest : public contests::ContestTest,
     // A farm large enough for the view to centre on any pony of the test.
     farma->szerokosc = farma->wysokosc = 64;
     farma->ox = farma->oy = 8;
+    // The bar's down arrow ends at the list box's bottom edge.
+    bar = {TListaKucykow::kSuwakX, TListaKucykow::kSuwakY,
+           TListaKucykow::kDolListy - TListaKucykow::kSuwakY -
+               TSuwak::dolnyWskaznikSuwaka[0]->height()};
+    plat::setDrawRecorder([this](const plat::DrawRecord& d) {
+      draws.push_back(d);
+      const int top = static_cast<int>(d.y) - kNameY;
+      if (d.kind == plat::DrawRecord::kText && d.x == kNameX && top >= 0 && top % kRowH == 0 &&
+          top / kRowH < TListaKucykow::kRows)
+        seen.drawn[static_cast<std::size_t>(top / kRowH)] = d.text;
+    });
+    // The bar's input is keyed by the frames since the chooser opened.
+    everyFrame = [this] {
+      if (opened < 0 && chooser->visible == 1) opened = frames;
+      if (opened < 0) return;
+      const auto it = steps.find(frames - opened);
+      if (it != steps.end()) it->second();
+    };
   }
   void TearDown() override {
+    everyFrame = nullptr;
     gornegui.reset();
     pictures.reset();
     ContestTest::TearDown();
@@ -86,13 +98,59 @@ class PonyChooserScrollTest : public contests::ContestTest,
     }
   }
   // The rows when ponies first to first + 3 (from 0) fill them.
-  Rows rowsFrom(int first) const {
+  static Rows rowsFrom(int first) {
     Rows r;
-    for (int i = 0; i < 4; ++i) r[i] = "P" + std::to_string(first + i + 1);
+    for (int i = 0; i < TListaKucykow::kRows; ++i) r[i] = "P" + std::to_string(first + i + 1);
     return r;
   }
+  // The first pony the top row drew, from 0, and the thumb.
+  testutil::BarWatch barWatch() {
+    testutil::BarWatch w;
+    w.firstShown = [this] {
+      const std::string top = seen.drawn[0];
+      seen.drawn = {};
+      return top.size() > 1 && top[0] == 'P' ? std::stoll(top.substr(1)) - 1 : -1LL;
+    };
+    w.thumb = [this] { return chooser->suwak ? chooser->suwak->aktY : -1; };
+    return w;
+  }
 
-  // ---- a script of steps, each `wait` frames after the one before it ----
+  // Opens the chooser from the top bar's pony-list button on the farm.
+  void openFromTheTopBar() {
+    auto top = std::make_shared<TGorneGui>();
+    gornegui = top;
+    top->setup();
+    top->update("FARMA", 0);
+    auto b = top->gorneMenu->GetItem(TGorneGui::kPonyList);
+    ASSERT_TRUE(b && b->visible && b->dim);
+    mouse->x = static_cast<int>(b->dim->x + b->dim->width / 2);
+    mouse->y = static_cast<int>(b->dim->y + b->dim->height / 2);
+    mouse->leftPressed = 1;
+    ASSERT_NO_THROW(top->update("FARMA", 0));
+  }
+  // Cancel, once the bar's input is done.
+  void cancelAfter(int frame) {
+    clickWhen([this, frame] { return opened >= 0 && frames >= opened + frame; }, 150, 445);
+  }
+
+  std::shared_ptr<TListaKucykow> chooser;
+  std::vector<std::shared_ptr<TKucyk>> ponies;
+  std::optional<testutil::GameListPictures> pictures;
+  testutil::BarInput bar;
+  testutil::FrameSteps steps;
+  testutil::RowsSeen<TListaKucykow::kRows> seen;
+  int opened = -1;
+};
+
+class PonyChooserScrollTest : public PonyChooserScroll, public ::testing::WithParamInterface<Case> {
+ protected:
+  // Locate or OK, whichever the mode shows.
+  void confirm() {
+    auto b = chooser->but->GetItem(GetParam().contest ? 3 : 2);
+    ASSERT_TRUE(b && b->dim);
+    click(static_cast<int>(b->dim->x + b->dim->width / 2),
+          static_cast<int>(b->dim->y + b->dim->height / 2));
+  }
   void step(int wait, std::function<void()> act) {
     then([this, wait] { return frames >= lastStep + wait; },
          [this, act] {
@@ -106,55 +164,6 @@ class PonyChooserScrollTest : public contests::ContestTest,
       plat::test::mouseButton(1, true);
       releaseNext = true;
     });
-  }
-  // The thumb grabbed 10 pixels into it and dragged to `offset` pixels down its travel
-  // (it follows 12 pixels above the pointer); where the bar would be when there is none.
-  void drag(int offset) {
-    const int x = TListaKucykow::kSuwakX + 3 + TSuwak::suwak[0]->width() / 2;
-    const int top = TListaKucykow::kSuwakY + TSuwak::gornyWskaznikSuwaka[0]->height();
-    step(2, [this, x, top] {
-      plat::test::mouseMove(x, top + (chooser->suwak ? chooser->suwak->aktY : 0) + 10);
-      plat::test::mouseButton(1, true);
-    });
-    step(1, [x, top, offset] { plat::test::mouseMove(x, top + 12 + offset); });
-    step(1, [] { plat::test::mouseButton(1, false); });
-  }
-  void wheel(int notches, int dz) {
-    for (int i = 0; i < notches; ++i) step(i == 0 ? 2 : 1, [dz] { plat::test::mouseWheel(dz); });
-  }
-  void upArrow(int clicks) {
-    const int x = TListaKucykow::kSuwakX + TSuwak::gornyWskaznikSuwaka[0]->width() / 2;
-    for (int i = 0; i < clicks; ++i)
-      click(x, TListaKucykow::kSuwakY + TSuwak::gornyWskaznikSuwaka[0]->height() / 2);
-  }
-  void downArrow(int clicks) {
-    const int x = TListaKucykow::kSuwakX + TSuwak::dolnyWskaznikSuwaka[0]->width() / 2;
-    for (int i = 0; i < clicks; ++i)
-      click(x, TListaKucykow::kDolListy - TSuwak::dolnyWskaznikSuwaka[0]->height() / 2);
-  }
-  // What the next frame shows in its rows goes under `what`, expected to be `want`.
-  void look(const std::string& what, const Rows& want) {
-    wanted[what] = want;
-    step(2, [this] { mark = draws.size(); });
-    step(1, [this, what] {
-      Rows r;
-      for (std::size_t i = mark; i < draws.size(); ++i) {
-        const auto& d = draws[i];
-        const int row = (static_cast<int>(d.y) - 118) / 51;
-        if (d.kind == plat::DrawRecord::kText && d.x == 160 && row >= 0 && row < 4 &&
-            (static_cast<int>(d.y) - 118) % 51 == 0)
-          r[static_cast<std::size_t>(row)] = d.text;
-      }
-      views[what] = r;
-      thumbs[what] = chooser->suwak ? chooser->suwak->aktY : -1;
-    });
-  }
-  // Locate or OK, whichever the mode shows.
-  void confirm() {
-    auto b = chooser->but->GetItem(GetParam().contest ? 3 : 2);
-    ASSERT_TRUE(b && b->dim);
-    click(static_cast<int>(b->dim->x + b->dim->width / 2),
-          static_cast<int>(b->dim->y + b->dim->height / 2));
   }
 
   std::vector<plat::DrawRecord> barDraws() const {
@@ -171,19 +180,13 @@ class PonyChooserScrollTest : public contests::ContestTest,
     return out;
   }
 
-  std::shared_ptr<TListaKucykow> chooser;
-  std::vector<std::shared_ptr<TKucyk>> ponies;
   int lastStep = 0;
-  std::size_t mark = 0;
-  std::map<std::string, Rows> views, wanted;
-  std::map<std::string, int> thumbs;
-  std::optional<testutil::GameListPictures> pictures;
 };
 
 // The thumb at its lowest shows the last pony in the bottom row, where a click picks it:
 // the top bar then selects it and centres the farm on it, the contest takes it, or an ill
-// or tired one is refused with its reason. Dragged back up, the first shows again; the
-// arrows and the wheel from two ponies short of either end reach it. With four ponies
+// or tired one is refused with its reason. Dragged back up, the first shows again; an
+// arrow held from two ponies short of either end and the wheel reach it. With four ponies
 // there is no bar and the four always show.
 TEST_P(PonyChooserScrollTest, TheLastPonyAtThePlaceCanBeShownAndPicked) {
   const Case& c = GetParam();
@@ -193,9 +196,11 @@ TEST_P(PonyChooserScrollTest, TheLastPonyAtThePlaceCanBeShownAndPicked) {
   if (c.lastUnfit == 2) last->Cechy[2] = 49;
   const bool refused = c.contest && c.lastUnfit != 0;
   const int end = std::max(0, c.ponies - 4);
-  const int maxOffset = 300;  // past either end of the thumb's travel
+  const int travel = bar.travel();
+  // Frames an arrow needs to take the thumb across its whole travel.
+  const int across = travel / bar.arrowStep(1) + 2;
 
-  auto contest = std::make_shared<RecordedContest>();
+  auto contest = std::make_shared<contests::RecordedContest>();
   konkursPieknosci = contest;
   if (c.contest) {
     PanelKonkursu = std::make_shared<TKonkursStart>();
@@ -203,30 +208,47 @@ TEST_P(PonyChooserScrollTest, TheLastPonyAtThePlaceCanBeShownAndPicked) {
     WorldTime->g = 12;
     clickWhen(atFrame(3), 600, 425);
   }
-  then([this] { return chooser->visible == 1; }, [this] { lastStep = frames; });
+  // The bar's input, by the frames since the chooser opened.
+  int f = 2;
+  std::map<std::string, Rows> wanted;
+  std::map<std::string, int> thumbs;
+  const auto look = [&](const std::string& what, const Rows& want) {
+    wanted[what] = want;
+    seen.look(steps, f, what);
+    testutil::alsoAt(steps, f + 1, [this, &thumbs, what] {
+      thumbs[what] = chooser->suwak ? chooser->suwak->aktY : -1;
+    });
+    f += 3;
+  };
   look("opened", rowsFrom(0));
-  drag(maxOffset);
+  bar.drag(steps, f, 0, travel + 60);
+  f += 4;
   look("dragged to the bottom", rowsFrom(end));
-  upArrow(2);
-  look("two up by the arrow", rowsFrom(std::max(0, end - 2)));
-  wheel(3, -1);
-  look("the wheel to the bottom", rowsFrom(end));
-  wheel(2, 1);
+  testutil::wheelAt(steps, f, 2, 1);
+  f += 3;
   look("two up by the wheel", rowsFrom(std::max(0, end - 2)));
-  downArrow(3);
+  bar.holdArrowDown(steps, f, across);
+  f += across + 2;
   look("the arrow to the bottom", rowsFrom(end));
-  drag(-maxOffset);
+  testutil::wheelAt(steps, f, 3, -1);
+  f += 4;
+  look("the wheel to the bottom", rowsFrom(end));
+  bar.drag(steps, f, travel, -60);
+  f += 4;
   look("dragged to the top", rowsFrom(0));
-  downArrow(2);
-  look("two down by the arrow", rowsFrom(std::min(2, end)));
-  wheel(3, 1);
-  look("the wheel to the top", rowsFrom(0));
-  wheel(2, -1);
+  testutil::wheelAt(steps, f, 2, -1);
+  f += 3;
   look("two down by the wheel", rowsFrom(std::min(2, end)));
-  upArrow(3);
+  bar.holdArrowUp(steps, f, across);
+  f += across + 2;
   look("the arrow to the top", rowsFrom(0));
-  drag(maxOffset);
+  testutil::wheelAt(steps, f, 3, 1);
+  f += 4;
+  look("the wheel to the top", rowsFrom(0));
+  bar.drag(steps, f, 0, travel + 60);
+  f += 4;
   look("picked at the bottom", rowsFrom(end));
+  then([this, f] { return opened >= 0 && frames >= opened + f; }, [this] { lastStep = frames; });
   click(200, 140 + 51 * 3);
   std::shared_ptr<TKucyk> picked;
   if (refused) {
@@ -243,19 +265,10 @@ TEST_P(PonyChooserScrollTest, TheLastPonyAtThePlaceCanBeShownAndPicked) {
   if (c.contest) {
     ASSERT_NO_THROW(PanelKonkursu->start(1));
   } else {
-    auto top = std::make_shared<TGorneGui>();
-    gornegui = top;
-    top->setup();
-    top->update("FARMA", 0);
-    auto b = top->gorneMenu->GetItem(TGorneGui::kPonyList);
-    ASSERT_TRUE(b && b->visible && b->dim);
-    mouse->x = static_cast<int>(b->dim->x + b->dim->width / 2);
-    mouse->y = static_cast<int>(b->dim->y + b->dim->height / 2);
-    mouse->leftPressed = 1;
-    ASSERT_NO_THROW(top->update("FARMA", 0));
+    openFromTheTopBar();
   }
   EXPECT_TRUE(scriptDone());
-  for (const auto& [what, rows] : wanted) EXPECT_EQ(views[what], rows) << what;
+  for (const auto& [what, rows] : wanted) EXPECT_EQ(seen.views[what], rows) << what;
 
   // The pony clicked in the bottom row with the thumb at its lowest.
   if (refused) {
@@ -277,23 +290,24 @@ TEST_P(PonyChooserScrollTest, TheLastPonyAtThePlaceCanBeShownAndPicked) {
 
   // The bar: only with more than four, left of the box inside the frame, its down arrow
   // ending at the box's bottom; its thumb at its lowest with the last pony shown.
-  const auto bar = barDraws();
+  const auto pictures = barDraws();
   if (c.ponies <= 4) {
-    EXPECT_TRUE(bar.empty());
+    EXPECT_TRUE(pictures.empty());
     EXPECT_EQ(chooser->suwak, nullptr);
     return;
   }
   ASSERT_TRUE(chooser->suwak);
-  EXPECT_EQ(thumbs["dragged to the bottom"], chooser->suwak->maxOffset());
+  EXPECT_EQ(thumbs["dragged to the bottom"], travel);
+  EXPECT_EQ(chooser->suwak->maxOffset(), travel);
   EXPECT_EQ(thumbs["dragged to the top"], 0);
-  for (const auto& d : bar) {
+  for (const auto& d : pictures) {
     // Right of the frame's border line (x 70 to 72), left of the box's edge at x 109.
     EXPECT_GT(d.x, 72);
     EXPECT_LT(d.x + static_cast<float>(d.img->width()), 109);
     EXPECT_GE(d.y, 115);
     EXPECT_LE(d.y + static_cast<float>(d.img->height()) * d.sy, 421.01f);
   }
-  const auto downs = std::count_if(bar.begin(), bar.end(), [](const plat::DrawRecord& d) {
+  const auto downs = std::count_if(pictures.begin(), pictures.end(), [](const plat::DrawRecord& d) {
     return d.img == TSuwak::dolnyWskaznikSuwaka[0].get() &&
            d.y + static_cast<float>(d.img->height()) == 421;
   });
@@ -311,6 +325,43 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Ponies, PonyChooserScrollTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The button held on the track moves the thumb toward the pointer until it lies under it,
+// and there the list stands still: a press every 10 pixels down the track.
+TEST_F(PonyChooserScroll, APressHeldOnTheTrackSettlesUnderThePointer) {
+  for (const int n : {5, 6, 9}) {
+    SCOPED_TRACE(n);
+    farmOf(n);
+    testutil::TrackHolds holds(bar, 10);
+    auto watch = barWatch();
+    const int end = holds.schedule(steps, 3, watch);
+    cancelAfter(end + 1);
+    frameLimit = end + 50;
+    openFromTheTopBar();
+    EXPECT_TRUE(scriptDone());
+    holds.check(watch, n - TListaKucykow::kRows);
+    wyczyscKucyki();
+    ponies.clear();
+    steps.clear();
+    script.clear();
+    next = 0;
+    opened = -1;
+    frames = 0;
+  }
+}
+
+// A held arrow moves the thumb a fifth of its height a frame, twice that at half the frame
+// rate, and the list follows the thumb.
+TEST_F(PonyChooserScroll, TheArrowsKeepTheSlidersPace) {
+  farmOf(30);
+  testutil::ArrowHolds holds(bar);
+  auto watch = barWatch();
+  const int end = holds.schedule(steps, 3, watch, [](int f) { delta = static_cast<float>(f); });
+  cancelAfter(end + 1);
+  openFromTheTopBar();
+  EXPECT_TRUE(scriptDone());
+  holds.check(watch, 30 - TListaKucykow::kRows);
+}
 
 }  // namespace
 }  // namespace pony_chooser_scroll_test

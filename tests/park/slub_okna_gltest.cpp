@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/slider/list_scroll.h"
 #include "foundation/slider/suwak.h"
 #include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
@@ -258,6 +259,28 @@ class GuestScrollTest : public WeddingWindowsTest {
   void drag(int frame, int from, int to) { kBar.drag(script, frame, from, to); }
   void wheel(int frame, int notches, int dz) { testutil::wheelAt(script, frame, notches, dz); }
 
+  // The first candidate the top panel drew, from 0, and the thumb.
+  testutil::BarWatch barWatch() {
+    testutil::BarWatch w;
+    w.firstShown = [this] {
+      const std::string top = seen.drawn[0];
+      seen.drawn = {};
+      return top.size() > 1 && top[0] == 'G' ? std::stoll(top.substr(1)) - 1 : -1LL;
+    };
+    w.thumb = [this] { return organiser->suwaczek ? organiser->suwaczek->aktY : -1; };
+    return w;
+  }
+  void escape(int frame) {
+    also(frame, [] { plat::test::keyEvent(27, true); });
+    also(frame + 1, [] { plat::test::keyEvent(27, false); });
+  }
+  // A fresh run of the organiser's loop.
+  void fresh() {
+    frames = 0;
+    script.clear();
+    seen.views.clear();
+  }
+
   // The bar: x 50 to 70, the up arrow from y 100, the down arrow from y 490.
   const testutil::BarInput kBar{50, 100, 390};
   std::optional<testutil::GameListPictures> pictures;
@@ -268,7 +291,7 @@ class GuestScrollTest : public WeddingWindowsTest {
 
 // With the thumb at the bottom of its travel the last potential guest is in the bottom
 // panel, where a click invites it, and the wedding booked with OK keeps and saves it as
-// its guest; the thumb at the top shows the first one again. Arrow clicks and wheel
+// its guest; the thumb at the top shows the first one again. An arrow held and wheel
 // notches from near either end reach that end.
 TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
   for (const int n : {7, 11, 20, 100}) {
@@ -278,11 +301,17 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     const Rows top = rowsFrom(0), bottom = rowsFrom(last);
     // The thumb's travel, as on the window's own bar.
     const int end = stworzSuwak(50, 100, 390, 1)->maxOffset();
-    frames = 0;
-    script.clear();
-    seen.views.clear();
-    // Down, the bottom panel invited; two notches up and three arrow clicks down; two
-    // clicks up and six notches down.
+    fresh();
+    // An arrow held as long as the thumb takes to cross its travel, and held long enough
+    // to move it by one candidate's share of the travel.
+    const int across = end / kBar.arrowStep(1) + 2;
+    const int share = end / (2 * kBar.arrowStep(1) * last) + 1;
+    const auto nearEnd =
+        rowsFrom(static_cast<int>(ListScroll::firstAt(end - share * kBar.arrowStep(1), end, last)));
+    const auto nearTop =
+        rowsFrom(static_cast<int>(ListScroll::firstAt(share * kBar.arrowStep(1), end, last)));
+    // Down, the bottom panel invited; two notches up and the arrow held down; held up for
+    // a candidate's share and six notches down.
     drag(5, 0, end + 100);
     look(9, "dragged down");
     press(11, 225, 464);
@@ -290,26 +319,28 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     also(14, [this, &invited] { invited = names(*organiser->wybraneKucyki); });
     wheel(15, 2, 1);
     look(18, "two notches up");
-    kBar.arrowDown(script, 20, 3);
-    look(27, "arrows down");
-    kBar.arrowUp(script, 29, 2);
-    look(34, "near the bottom");
-    wheel(36, 6, -1);
-    look(43, "wheel down");
+    int f = 20;
+    kBar.holdArrowDown(script, f, across);
+    look(f += across + 2, "arrows down");
+    kBar.holdArrowUp(script, f += 2, share);
+    look(f += share + 2, "near the bottom");
+    wheel(f += 2, 6, -1);
+    look(f += 7, "wheel down");
     // The same from the top.
-    drag(45, end, -100);
-    look(49, "dragged up");
-    wheel(51, 2, -1);
-    look(54, "two notches down");
-    kBar.arrowUp(script, 56, 3);
-    look(63, "arrows up");
-    kBar.arrowDown(script, 65, 2);
-    look(70, "near the top");
-    wheel(72, 6, 1);
-    look(79, "wheel up");
+    drag(f += 2, end, -100);
+    look(f += 4, "dragged up");
+    wheel(f += 2, 2, -1);
+    look(f += 3, "two notches down");
+    kBar.holdArrowUp(script, f += 2, across);
+    look(f += across + 2, "arrows up");
+    kBar.holdArrowDown(script, f += 2, share);
+    look(f += share + 2, "near the top");
+    wheel(f += 2, 6, 1);
+    look(f += 7, "wheel up");
     // OK, and OK of the notice it opens.
-    press(81, 740, 535);
-    press(90, 200, 380);
+    press(f += 2, 740, 535);
+    press(f += 9, 200, 380);
+    bound = f + 100;
     ASSERT_NO_THROW(organiser->start(bride, groom));
     EXPECT_TRUE(organiser->suwaczek);
     EXPECT_EQ(organiser->fade, 0.0f) << "the window closed by itself";
@@ -322,12 +353,15 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     EXPECT_EQ(seen.views["dragged up"], top);
     EXPECT_EQ(seen.views["arrows up"], top);
     EXPECT_EQ(seen.views["wheel up"], top);
+    // An arrow held for a candidate's share of the travel moves the list off its end.
+    EXPECT_NE(seen.views["near the bottom"], bottom);
+    EXPECT_EQ(seen.views["near the bottom"], nearEnd);
+    EXPECT_NE(seen.views["near the top"], top);
+    EXPECT_EQ(seen.views["near the top"], nearTop);
     // Lists that stop short of their ends: a notch is a guest.
     if (last > 2) {
       EXPECT_EQ(seen.views["two notches up"], rowsFrom(last - 2));
-      EXPECT_NE(seen.views["near the bottom"], bottom);
       EXPECT_EQ(seen.views["two notches down"], rowsFrom(2));
-      EXPECT_NE(seen.views["near the top"], top);
     }
 
     ASSERT_EQ(listaSlubow.size(), 1u);
@@ -347,6 +381,41 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     const std::string text = file->saveToText();
     EXPECT_NE(text.find("goscie=1.0"), std::string::npos) << text;
     EXPECT_NE(text.find("g1=\"" + guests.back()->stworzId() + "\""), std::string::npos) << text;
+  }
+}
+
+// The button held on the track moves the thumb toward the pointer until it lies under it,
+// and there the list stands still: a press every 10 pixels down the track, with 6 and 11
+// candidates.
+TEST_F(GuestScrollTest, APressHeldOnTheTrackSettlesUnderThePointer) {
+  for (const int n : {7, 12}) {
+    SCOPED_TRACE(n);
+    acquaint(n);
+    fresh();
+    testutil::TrackHolds holds(kBar, 10);
+    auto watch = barWatch();
+    const int end = holds.schedule(script, 5, watch);
+    escape(end + 1);
+    bound = end + 30;
+    ASSERT_NO_THROW(organiser->start(bride, groom));
+    holds.check(watch, n - 1 - kPanels);
+  }
+}
+
+// A held arrow moves the thumb a fifth of its height a frame, twice that at half the frame
+// rate, and the list follows the thumb.
+TEST_F(GuestScrollTest, TheArrowsKeepTheSlidersPace) {
+  for (const int n : {11, 100}) {
+    SCOPED_TRACE(n);
+    acquaint(n);
+    fresh();
+    testutil::ArrowHolds holds(kBar);
+    auto watch = barWatch();
+    const int end = holds.schedule(script, 5, watch, [this](int f) { frameMs = 20 * f; });
+    escape(end + 1);
+    bound = end + 30;
+    ASSERT_NO_THROW(organiser->start(bride, groom));
+    holds.check(watch, n - 1 - kPanels);
   }
 }
 

@@ -379,6 +379,18 @@ class ChooserScrollTest : public ChooserTest {
     return rows;
   }
 
+  // The first profile the top row drew, from 0, and the thumb.
+  testutil::BarWatch barWatch() {
+    testutil::BarWatch w;
+    w.firstShown = [this] {
+      const std::string top = seen.drawn[0];
+      seen.drawn = {};
+      return top.size() > 1 && top[0] == 'P' ? std::stoll(top.substr(1)) - 1 : -1LL;
+    };
+    w.thumb = [this] { return chooser->suwak ? chooser->suwak->aktY : -1; };
+    return w;
+  }
+
   // The chooser's bar: x 190 to 210, the up arrow from y 120, the down arrow from y 380.
   const testutil::BarInput kBar{190, 120, 260};
   std::optional<testutil::GameListPictures> pictures;
@@ -482,6 +494,39 @@ TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
     for (int i = 0; i <= kNotches; ++i)
       EXPECT_EQ(tops[static_cast<std::size_t>(i)], "P" + std::to_string(first + i)) << i;
     EXPECT_EQ(seen.views["one back"], rowsFrom(first + kNotches - 1));
+  }
+}
+
+// The button held on the track moves the thumb toward the pointer until it lies under it,
+// and there the list stands still: a press every 10 pixels down the track.
+TEST_F(ChooserScrollTest, APressHeldOnTheTrackSettlesUnderThePointer) {
+  for (const int n : {8, 9, 30}) {
+    SCOPED_TRACE(n);
+    craft(n);
+    fresh();
+    testutil::TrackHolds holds(kBar, 10);
+    auto watch = barWatch();
+    const int end = holds.schedule(script, 5, watch);
+    keyAt(end + 1, 27);
+    bound = end + 10;
+    ASSERT_NO_THROW(chooser->start(""));
+    holds.check(watch, n - TProfileManager::kRows);
+  }
+}
+
+// A held arrow moves the thumb a fifth of its height a frame, twice that at half the frame
+// rate, and the list follows the thumb.
+TEST_F(ChooserScrollTest, TheArrowsKeepTheSlidersPace) {
+  for (const int n : {12, 10000}) {
+    SCOPED_TRACE(n);
+    craft(n);
+    fresh();
+    testutil::ArrowHolds holds(kBar);
+    auto watch = barWatch();
+    const int end = holds.schedule(script, 5, watch, [this](int f) { frameMs = 20 * f; });
+    keyAt(end + 1, 27);
+    ASSERT_NO_THROW(chooser->start(""));
+    holds.check(watch, n - TProfileManager::kRows);
   }
 }
 

@@ -139,6 +139,18 @@ class ContactsScroll : public towntest::TownTest {
     });
   }
 
+  // The first acquaintance the top row drew, by its place in the list, and the thumb.
+  testutil::BarWatch barWatch() {
+    testutil::BarWatch w;
+    w.firstShown = [this] {
+      const std::string top = seen.drawn[0];
+      seen.drawn = {};
+      return top.size() == 4 && top[0] == 'K' ? std::stoll(top.substr(1)) : -1LL;
+    };
+    w.thumb = [] { return listaKontaktow->suwaczek ? listaKontaktow->suwaczek->aktY : -1; };
+    return w;
+  }
+
   const testutil::BarInput kBar{kBarX, kBarY, kTrack};
   std::optional<testutil::GameListPictures> pictures;
   std::shared_ptr<TKucyk> owner;
@@ -231,6 +243,49 @@ TEST_F(ContactsScroll, EveryAcquaintanceComesIntoViewAtEitherEndOfTheBar) {
     EXPECT_EQ(seen.views["arrows up"], top);
     EXPECT_EQ(seen.views["wheel down"], bottom);
     EXPECT_EQ(seen.views["wheel up"], top);
+  }
+}
+
+// The button held on the track moves the thumb toward the pointer until it lies under it,
+// and there the list stands still: a press every 10 pixels down the track.
+TEST_F(ContactsScroll, APressHeldOnTheTrackSettlesUnderThePointer) {
+  for (const int n : {8, 12, 13, 20}) {
+    SCOPED_TRACE(n);
+    owner->listaZnajomych.clear();
+    knows(n, 0);
+    fresh();
+    testutil::TrackHolds holds(kBar, 10);
+    auto watch = barWatch();
+    const int end = holds.schedule(script, 5, watch);
+    escape(end + 1);
+    frameLimit = end + 10;
+    ASSERT_NO_THROW(listaKontaktow->start(owner));
+    holds.check(watch, n - kRows);
+  }
+}
+
+// A held arrow moves the thumb a fifth of its height a frame, twice that at half the frame
+// rate, and the list follows the thumb; a short click on a short list's arrow moves it by
+// at most one acquaintance.
+TEST_F(ContactsScroll, TheArrowsKeepTheSlidersPace) {
+  for (const int n : {12, 200}) {
+    SCOPED_TRACE(n);
+    owner->listaZnajomych.clear();
+    knows(n, 0);
+    fresh();
+    testutil::ArrowHolds holds(kBar);
+    auto watch = barWatch();
+    const int end = holds.schedule(script, 5, watch, [](int f) { delta = static_cast<float>(f); });
+    kBar.holdArrowDown(script, end + 2, 6);
+    look(end + 12, "after a short click");
+    escape(end + 14);
+    ASSERT_NO_THROW(listaKontaktow->start(owner));
+    holds.check(watch, n - kRows);
+    if (n == 12) {
+      EXPECT_TRUE(seen.views["after a short click"] == rowsFrom(0) ||
+                  seen.views["after a short click"] == rowsFrom(1))
+          << seen.views["after a short click"][0];
+    }
   }
 }
 

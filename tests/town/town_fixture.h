@@ -1,6 +1,6 @@
 // Town window tests without a window: the bars' fixture with the windows' button pictures
 // and texts in a temporary application folder, a frame counter on the modal loops that
-// gives up after 3000 frames, and input for a frame.
+// gives up after `frameLimit` frames (3000 unless a test sets it), and input for a frame.
 #pragma once
 #include <functional>
 #include <stdexcept>
@@ -22,7 +22,7 @@ class TownTest : public hudtest::HudTest {
     Teksty = CreateTSCFile();
     modal::frameHook = [this] {
       ++frames;
-      if (frames > 3000) throw std::runtime_error("the window did not close");
+      if (frames > frameLimit) throw std::runtime_error("the window did not close");
       // A click is the button down in one frame and up in the next.
       if (releaseNext) plat::test::mouseButton(1, false);
       releaseNext = false;
@@ -56,6 +56,7 @@ class TownTest : public hudtest::HudTest {
 
   std::function<void()> onFrame;
   int frames = 0;
+  int frameLimit = 3000;
   int clicks = 0;
   bool releaseNext = false;
 };

@@ -1,7 +1,6 @@
 #include "foundation/slider/list_scroll.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "foundation/slider/suwak.h"
 #include "platform/input.h"
@@ -9,6 +8,7 @@
 void ListScroll::reset(long long entries, int rows) {
   last_ = std::max(0LL, entries - std::max(rows, 1));
   first_ = 0;
+  thumb_ = -1;
   plat::dropWheel();
 }
 
@@ -31,23 +31,20 @@ int ListScroll::thumbAt(long long first, long long travel, long long last) {
 
 void ListScroll::update(TSuwak& bar) {
   const long long travel = bar.maxOffset();
+  if (thumb_ < 0) bar.aktY = thumbAt(first_, travel, last_);
   const int wheel = bar.aktywny != 0 ? plat::mouseZ() : 0;
   const bool wasDragged = bar.suwakKlikniety != 0;
-  // How far the arrows or the track moved the thumb while the bar drew last frame.
-  const long long moved = bar.aktY - thumbAt(first_, travel, last_);
   bar.update();
-  long long first = first_;
-  if (wasDragged || bar.suwakKlikniety != 0) {
-    // The dragged thumb places the list.
-    first = firstAt(bar.aktY, travel, last_);
+  if (wasDragged || bar.suwakKlikniety != 0 || (wheel == 0 && bar.aktY != thumb_)) {
+    // The thumb moved by itself (dragged, or the arrows and the track while the bar drew
+    // last frame): the list follows it, at the slider's own pace.
+    first_ = firstAt(bar.aktY, travel, last_);
   } else if (wheel != 0) {
-    // A notch an entry, so every entry of a long list comes to the top row in turn.
-    first -= wheel;
-  } else if (moved != 0 && travel > 0) {
-    // The entries the thumb's pixels stand for, at least one.
-    const long long entries = (std::llabs(moved) * last_ + travel / 2) / travel;
-    first += (moved > 0 ? 1 : -1) * std::max(1LL, entries);
+    // A notch an entry, so every entry of a long list comes to the top row in turn; the
+    // thumb then shows where the list stands. Not every entry has a pixel of its own, so
+    // the list keeps its entry until the thumb moves again.
+    first_ = std::clamp<long long>(first_ - wheel, 0, last_);
+    bar.aktY = thumbAt(first_, travel, last_);
   }
-  first_ = std::clamp<long long>(first, 0, last_);
-  if (bar.suwakKlikniety == 0) bar.aktY = thumbAt(first_, travel, last_);
+  thumb_ = bar.aktY;
 }

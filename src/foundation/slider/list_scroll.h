@@ -2,7 +2,8 @@
 // `wybor`. The slider's step stops short of the end of the list with the thumb at its
 // lowest, and a long list has more entries than the thumb has pixels; here the thumb at the
 // top shows the first entry, at its lowest the last entry in the last row, and a wheel notch
-// moves the list by one entry, so every entry comes into view.
+// moves the list by one entry, so every entry comes into view. The slider moves its thumb
+// as it always does (arrows, track, drag) and the list follows the thumb.
 #pragma once
 
 class TSuwak;
@@ -13,7 +14,8 @@ class ListScroll {
   // turned before this is forgotten, so it does not move the new list.
   void reset(long long entries, int rows);
   // Once a frame, in place of the slider's own update: updates `bar`, then the first entry
-  // shown. The thumb is then put where that entry stands, unless it is being dragged.
+  // shown. A thumb that moved (arrows, track, drag) places the list; a wheel notch moves
+  // the list by one entry and puts the thumb where that entry stands.
   void update(TSuwak& bar);
   // The first entry shown, from 0 to last().
   long long first() const { return first_; }
@@ -30,4 +32,7 @@ class ListScroll {
  private:
   long long first_ = 0;
   long long last_ = 0;
+  // Where the thumb stood after the last update; -1 until the first, which puts it where
+  // the first entry stands.
+  int thumb_ = -1;
 };

@@ -19,6 +19,8 @@ class ListScrollTest : public ::testing::Test {
   void make(long long entries) {
     bar = stworzSuwak(100, 100, 200, static_cast<int>(entries > 6 ? entries - 6 : 1));
     scroll.reset(entries, 7);
+    // The window's first frame, before its bar is drawn.
+    scroll.update(*bar);
   }
   // One frame with the thumb dragged so that its offset would be `offset`.
   void dragTo(int offset) {
@@ -56,7 +58,7 @@ TEST_F(ListScrollTest, TheThumbsEndsShowTheListsEnds) {
     dragTo(174 + 50);
     release();
     EXPECT_EQ(scroll.first(), n - 7);
-    EXPECT_EQ(bar->aktY, n > 7 ? 174 : 0);
+    EXPECT_EQ(bar->aktY, 174);
     // Pushed on past the end, it stays there.
     arrow(5);
     wheel(-3);
@@ -71,8 +73,8 @@ TEST_F(ListScrollTest, TheThumbsEndsShowTheListsEnds) {
 }
 
 // A list with more entries than the thumb has pixels: a wheel notch moves it by one entry,
-// an arrow by the entries its pixels stand for (at least one), and the thumb shows where
-// the list stands, at an end only for the end's own entries.
+// an arrow by the entries its pixels stand for, and the thumb shows where the list
+// stands, at an end only for the end's own entries.
 TEST_F(ListScrollTest, TheWheelReachesEveryEntryAndTheArrowsTheEnds) {
   make(10000);
   dragTo(87);
@@ -99,12 +101,35 @@ TEST_F(ListScrollTest, TheWheelReachesEveryEntryAndTheArrowsTheEnds) {
   arrow(-1);
   EXPECT_GT(scroll.first(), 10000 - 7 - 70);
   EXPECT_LT(scroll.first(), 10000 - 7);
-  // A short list: each arrow pixel is at least one entry.
-  make(12);
-  arrow(1);
+}
+
+// The arrows and the track move the thumb at the slider's own pace; the list follows the
+// thumb, which stays where the slider put it. A wheel notch still moves a short list by
+// one entry and puts the thumb where that entry stands.
+TEST_F(ListScrollTest, TheListFollowsTheThumbWhereverTheSliderPutsIt) {
+  make(12);  // five entries past the rows: about 35 pixels of travel each
+  const struct {
+    int pixels;
+    long long first;
+  } steps[] = {{6, 0}, {11, 0}, {1, 1}, {34, 1}, {1, 2}, {104, 5}, {-40, 3}, {-117, 0}};
+  int at = 0;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(at + s.pixels);
+    arrow(s.pixels);
+    at += s.pixels;
+    EXPECT_EQ(scroll.first(), s.first);
+    EXPECT_EQ(scroll.first(), ListScroll::firstAt(at, 174, 5));
+    EXPECT_EQ(bar->aktY, at);
+    // A frame in which nothing moves changes neither.
+    scroll.update(*bar);
+    EXPECT_EQ(scroll.first(), s.first);
+    EXPECT_EQ(bar->aktY, at);
+  }
+  wheel(-1);
   EXPECT_EQ(scroll.first(), 1);
-  arrow(1);
-  EXPECT_EQ(scroll.first(), 2);
+  EXPECT_EQ(bar->aktY, ListScroll::thumbAt(1, 174, 5));
+  scroll.update(*bar);
+  EXPECT_EQ(scroll.first(), 1);
 }
 
 // The wheel turned before the list was made does not move it; turned after, it does.

@@ -83,7 +83,7 @@ class WindowTest : public GLTest {
         [](const std::string& text, bool) { ADD_FAILURE() << "message box: " << text; });
     modal::clickWatcher = [this] { ++clicks; };
     modal::frameHook = [this] {
-      now += 20;
+      now += frameMs;
       ++frames;
       if (frames > bound) throw LoopBound();
       auto it = script.find(frames);
@@ -147,6 +147,8 @@ class WindowTest : public GLTest {
   int now = 0;
   int frames = 0;
   int bound = 300;
+  // The clock's step a frame: 20 is delta 1, 40 delta 2.
+  int frameMs = 20;
   int clicks = 0;
   std::map<int, std::function<void()>> script;
   std::shared_ptr<CountingFarm> farm;
