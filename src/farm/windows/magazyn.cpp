@@ -244,6 +244,10 @@ int TMagazyn::draw() {
   plat::setAlpha(fade);
   const int W = ramka ? ramka->width() : 70, H = ramka ? ramka->height() : 60;
   const int now = plat::millis();
+  // A press the mouse did not stamp (down in the frame after a click) is not a hold.
+  auto heldLong = [&](int slot) {
+    return mouse->buttonDownStart[slot] > 0 && now - mouse->buttonDownStart[slot] > kHold;
+  };
   for (int i = 1; i <= 16; ++i) {
     const int x = 170 + ((i - 1) % 4) * W, y = 160 + ((i - 1) / 4) * H;
     const int mx = mouse ? mouse->x : -1, my = mouse ? mouse->y : -1;
@@ -268,10 +272,10 @@ int TMagazyn::draw() {
       }
       if (mouse->leftHolded) {
         wybrany = art;
-        if (now - mouse->buttonDownStart[0] > kHold) dodajWszystko(art);
+        if (heldLong(0)) dodajWszystko(art);
       }
       if (mouse->rightPressed) wyrzucZListy(art);
-      if (mouse->rightHolded && now - mouse->buttonDownStart[2] > kHold) wyrzucWszystko(art);
+      if (mouse->rightHolded && heldLong(2)) wyrzucWszystko(art);
     }
     const int n = iloscNaLiscie(art);
     if (n > 0) {

@@ -1,14 +1,16 @@
 // The storage window headless: clicks and held buttons on a cell fill the sale list within
 // the stock, the sale pays the catalogue prices and empties what it sold.
+#include "farm/windows/magazyn.h"
+
 #include <stdexcept>
 
 #include "economy/artykuly.h"
 #include "economy/zakupy.h"
 #include "farm/farm_fixture.h"
 #include "farm/farm_places.h"
-#include "farm/windows/magazyn.h"
 #include "foundation/places/places.h"
 #include "foundation/wallet/kasa.h"
+#include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
@@ -122,6 +124,80 @@ TEST_F(StorageTest, ClicksAndHeldButtonsMoveUnitsWithinTheStock) {
     EXPECT_EQ(win->iloscNaLiscie(oats), c.onList);
     EXPECT_EQ(win->iloscNaLiscie(hay), 0);
     EXPECT_EQ(oats->liczba, 3);  // the storage does not change before a sale
+  }
+}
+
+namespace magazyn_test {
+
+// A press through the window's own loop: button 1 left or 2 right, down from frame `down`
+// for `frames` frames.
+struct Press {
+  int button;
+  int down;
+  int frames;
+};
+
+// Three clicks put 3 of the 6 on the list; then `first` clicks and `second` goes down
+// `between` frames after that click's release.
+std::vector<Press> afterClick(int first, int second, int between) {
+  return {{1, 5, 1}, {1, 10, 1}, {1, 15, 1}, {first, 30, 2}, {second, 33 + between, 2}};
+}
+
+}  // namespace magazyn_test
+
+TEST_F(StorageTest, OnlyAPressTheMouseSawStartCountsAsAHold) {
+  win->butt = std::make_shared<TMenu>();  // no button pictures to load
+  oats->liczba = 6;
+  struct Case {
+    const char* name;
+    std::vector<magazyn_test::Press> presses;
+    int onList;
+    int frameMs = 17;
+  } cases[] = {
+      // A press in the frame after a click is never stamped and gives no click.
+      {"left, left 0 frames between", magazyn_test::afterClick(1, 1, 0), 4},
+      {"left, left 1 frame between", magazyn_test::afterClick(1, 1, 1), 5},
+      {"left, left 2 frames between", magazyn_test::afterClick(1, 1, 2), 5},
+      {"left, left 3 frames between", magazyn_test::afterClick(1, 1, 3), 5},
+      {"right, left 0 frames between", magazyn_test::afterClick(2, 1, 0), 2},
+      {"right, left 1 frame between", magazyn_test::afterClick(2, 1, 1), 3},
+      {"right, left 2 frames between", magazyn_test::afterClick(2, 1, 2), 3},
+      {"right, left 3 frames between", magazyn_test::afterClick(2, 1, 3), 3},
+      {"left, right 0 frames between", magazyn_test::afterClick(1, 2, 0), 4},
+      {"left, right 1 frame between", magazyn_test::afterClick(1, 2, 1), 3},
+      {"left, right 2 frames between", magazyn_test::afterClick(1, 2, 2), 3},
+      {"left, right 3 frames between", magazyn_test::afterClick(1, 2, 3), 3},
+      {"right, right 0 frames between", magazyn_test::afterClick(2, 2, 0), 2},
+      {"right, right 1 frame between", magazyn_test::afterClick(2, 2, 1), 1},
+      {"three clicks 0.1 s apart at 100 ms a frame",
+       {{1, 5, 1}, {1, 10, 1}, {1, 15, 1}, {1, 30, 1}, {1, 32, 1}, {1, 34, 1}},
+       5,
+       100},
+      {"left held 30 frames", {{1, 5, 1}, {1, 10, 1}, {1, 15, 1}, {1, 30, 30}}, 6},
+      {"right held 30 frames", {{1, 5, 1}, {1, 10, 1}, {1, 15, 1}, {2, 30, 30}}, 0},
+  };
+  plat::test::mouseMove(270, 190);  // over cell 2, the oats
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int escape = c.presses.back().down + c.presses.back().frames + 5;
+    int frame = 0;
+    modal::frameHook = [&] {
+      now += c.frameMs;
+      ++frame;
+      for (const auto& p : c.presses) {
+        if (frame == p.down) plat::test::mouseButton(p.button, true);
+        if (frame == p.down + p.frames) plat::test::mouseButton(p.button, false);
+      }
+      if (frame == escape) {
+        plat::test::keyEvent(27, true);
+        plat::test::keyEvent(27, false);
+      }
+      if (frame > escape + 10) throw std::runtime_error("the window stayed open");
+    };
+    win->start();
+    modal::frameHook = nullptr;
+    EXPECT_EQ(win->iloscNaLiscie(oats), c.onList);
+    EXPECT_EQ(win->iloscNaLiscie(hay), 0);
   }
 }
 
