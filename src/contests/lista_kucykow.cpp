@@ -22,6 +22,7 @@
 #include "park/wesele.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
+#include "platform/graphics.h"
 #include "platform/image.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
@@ -174,12 +175,22 @@ int TListaKucykow::update() {
 }
 
 int TListaKucykow::draw() {
+  // The portrait is rendered in the view the scene's ponies were. The farm's frame ends in
+  // 3D with that view; the park's and the party's end in 2D over their top bar, with that
+  // view saved by the switch: back to it, or the portrait would stand in screen pixels.
+  const bool backTo3D = plat::graphicsOpen();
   if (miejsce == "FARMA") {
     if (farma) farma->rysuj(1);
   } else if (miejsce == "PARK") {
-    if (park) park->draw(1);
+    if (park) {
+      park->draw(1);
+      if (backTo3D) EnableStates();
+    }
   } else if (miejsce == "WESELE") {
-    if (wesele) wesele->rysuj(1);
+    if (wesele) {
+      wesele->draw(1);
+      if (backTo3D) EnableStates();
+    }
   }
   Use2D();
   if (panelix) panelix->draw();
