@@ -103,16 +103,9 @@ class PonyChooserScroll : public contests::ContestTest {
     for (int i = 0; i < TListaKucykow::kRows; ++i) r[i] = "P" + std::to_string(first + i + 1);
     return r;
   }
-  // The first pony the top row drew, from 0, and the thumb.
+  // The first pony the top row drew ("P1" is the first), and the thumb.
   testutil::BarWatch barWatch() {
-    testutil::BarWatch w;
-    w.firstShown = [this] {
-      const std::string top = seen.drawn[0];
-      seen.drawn = {};
-      return top.size() > 1 && top[0] == 'P' ? std::stoll(top.substr(1)) - 1 : -1LL;
-    };
-    w.thumb = [this] { return chooser->suwak ? chooser->suwak->aktY : -1; };
-    return w;
+    return testutil::watchRows(seen, 'P', 1, [this] { return chooser->suwak.get(); });
   }
 
   // Opens the chooser from the top bar's pony-list button on the farm.

@@ -3,7 +3,8 @@
 // acquaintance's figure). A row is clicked as the player would and the figure's pixels
 // are found by drawing one frame without it between two frames with it; they must stand
 // in the window's own place, over the park and the wedding party as over the farm. The
-// chooser also keeps the scene's top bar in view. Each case runs in a process of its own.
+// chooser also keeps the scene's top bar in view. Each scene is a game in a process of its
+// own, its windows opened over it one after another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "contests/lista_kucykow.h"
 #include "economy/zakupy.h"
@@ -52,11 +54,17 @@ struct Area {
   int left, top, right, bottom;
 };
 
+// One window opened and its figure measured.
+struct Look {
+  Window window;
+  int ponies;  // the player's ponies in the park by then, the one sent there first
+};
+
+// One game: the scene, and the windows opened over it one after another.
 struct Case {
   const char* what;
   Scene scene;
-  Window window;
-  int ponies;  // the player's ponies in the park, the one sent there first
+  std::vector<Look> looks;
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.what; }
@@ -69,6 +77,9 @@ constexpr Area kChooserArea{541, 40, 730, 315};
 constexpr Area kContactsArea{480, 40, 690, 275};
 
 const Case* current = nullptr;
+std::size_t look = 0;
+
+const Look& now() { return current->looks[look]; }
 
 // ---------------------------------------------------------------- the figure's pixels
 
@@ -94,13 +105,13 @@ Spot figureSpot(const plat::Pixmap& with, const plat::Pixmap& without, const pla
 
 // The window's figure entities, which one frame is drawn without.
 std::array<std::shared_ptr<TEntity>*, 3> figureParts() {
-  if (current->window == Window::kChooser)
+  if (now().window == Window::kChooser)
     return {&panelKucykow->mesh, &panelKucykow->wlosy, &panelKucykow->okulary};
   return {&listaKontaktow->mesh, &listaKontaktow->wlosy, nullptr};
 }
 
 bool windowOpen() {
-  if (current->window == Window::kChooser) return panelKucykow && panelKucykow->visible == 1;
+  if (now().window == Window::kChooser) return panelKucykow && panelKucykow->visible == 1;
   return listaKontaktow && listaKontaktow->visible == 1;
 }
 
@@ -130,7 +141,7 @@ std::shared_ptr<TKucyk> A, B;
 std::shared_ptr<plat::Pixmap> sceneBar;
 std::array<std::shared_ptr<plat::Pixmap>, 3> shots;
 std::array<std::shared_ptr<TEntity>, 3> hidden;
-std::string out = "not measured";
+std::string out;
 
 void go(int s) {
   stage = s;
@@ -177,26 +188,13 @@ void planWedding() {
   std::list<std::shared_ptr<TKucyk>> guests;
   for (const auto& k : listaKucykow)
     if (k && k != A && k != B && guests.size() < 3) guests.push_back(k);
-  A->oswiadczyny = B;
-  B->oswiadczyny = A;
-  auto w = std::make_shared<TSlub>();
-  w->kuc1 = A;
-  w->kuc2 = B;
-  w->listaZaproszonych = guests;
-  w->miejsce = 1;
-  w->jedzenie = 1;
-  w->muza = 1;
-  w->dataSlubu.day = WorldTime->day - 1 + WorldTime->startowyDzienMiesiaca;
-  w->dataSlubu.month = WorldTime->month;
-  w->dataSlubu.year = WorldTime->year;
-  listaSlubow.push_back(w);
-  WorldTime->dzien[std::size_t(WorldTime->day - 1)]->kuc1 = A;
-  WorldTime->dzien[std::size_t(WorldTime->day - 1)]->kuc2 = B;
+  weddingflow::bookTodaysWedding(A, B, guests);
 }
 
-// More of the player's ponies beside A on the park map shown.
+// More of the player's ponies beside A on the park map shown, as many as the look asks.
+int inThePark = 1;
 void moreInThePark() {
-  for (int i = 1; i < current->ponies; ++i) {
+  for (int i = inThePark; i < now().ponies; ++i, ++inThePark) {
     auto k = kucykManager->dodajKucyka(0.3f, static_cast<int>(A->x) + 105 * i,
                                        static_cast<int>(A->z), "PARK");
     k->numerMiejsca = park->numer;
@@ -285,7 +283,7 @@ void onFrame() {
     case kOpen:
       if (waited == 1) sceneBar = barStrip();
       if (waited != 2) break;
-      if (current->window == Window::kChooser) {
+      if (now().window == Window::kChooser) {
         click(134, 12);  // the top bar's pony list
       } else if (current->scene == Scene::kFarm) {
         clickButton(maingui->belkaDolna, TMainGui::kContacts);
@@ -300,7 +298,7 @@ void onFrame() {
         break;
       }
       if (waited == 10) {
-        if (current->window == Window::kChooser)
+        if (now().window == Window::kChooser)
           click(210, 140);
         else
           click(230, 160);
@@ -325,13 +323,14 @@ void onFrame() {
       const Spot s = figureSpot(*shots[0], *shots[1], *shots[2]);
       std::fprintf(stderr, "figure: %d pixels, x %d to %d, y %d to %d\n", s.n, s.left, s.right,
                    s.top, s.bottom);
-      const Area a = current->window == Window::kChooser ? kChooserArea : kContactsArea;
+      const Area a = now().window == Window::kChooser ? kChooserArea : kContactsArea;
       // A figure, not a speck, and all of it in its place.
       const bool inPlace = s.n > 2000 && s.left > a.left && s.right < a.right && s.top > a.top &&
                            s.bottom < a.bottom;
-      out = "figure=" + std::string(inPlace ? "in place" : "out of place");
+      out += (out.empty() ? "" : " ") + std::string("figure=") +
+             (inPlace ? "in place" : "out of place");
       // The chooser draws the scene with its top bar.
-      if (current->window == Window::kChooser)
+      if (now().window == Window::kChooser)
         out += " bar=" + std::string(sameBar(*sceneBar, *barStrip()) ? "kept" : "lost");
       shots = {};
       sceneBar.reset();
@@ -340,12 +339,20 @@ void onFrame() {
     }
     case kClose:
       if (waited == 2) {
-        if (current->window == Window::kChooser)
+        if (now().window == Window::kChooser)
           click(150, 445);  // cancel
         else
           gameprocess::tap(27);
       }
-      if (waited > 4 && !windowOpen()) go(kLeave);
+      if (waited > 4 && !windowOpen()) {
+        // The next window over the same scene, or out.
+        if (++look == current->looks.size()) {
+          go(kLeave);
+        } else {
+          if (current->scene == Scene::kPark) moreInThePark();
+          go(kOpen);
+        }
+      }
       if (waited > 100) stuck("closing the window");
       break;
     case kLeave:
@@ -376,7 +383,7 @@ std::string play() {
   A.reset();
   B.reset();
   hidden = {};
-  return out;
+  return out.empty() ? "not measured" : out;
 }
 
 class PortraitTest : public ::testing::TestWithParam<Case> {};
@@ -384,18 +391,21 @@ class PortraitTest : public ::testing::TestWithParam<Case> {};
 TEST_P(PortraitTest, TheFigureStandsInTheWindowsOwnPlace) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   current = &GetParam();
-  const std::string bar = current->window == Window::kChooser ? " bar=kept" : "";
+  std::string want;
+  for (const Look& l : current->looks)
+    want += std::string("figure=in place") + (l.window == Window::kChooser ? " bar=kept " : " ");
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, play, onFrame)),
-              ::testing::ExitedWithCode(0), "flow: figure=in place" + bar + " boxes=0 leaks=0\n");
+              ::testing::ExitedWithCode(0), "flow: " + want + "boxes=0 leaks=0\n");
 }
 
+// One game a scene: a start-up costs far more than a look. In the park the chooser with
+// 3 of the player's ponies, the contacts window, then the chooser with 8 and its scroll bar.
 const Case kCases[] = {
-    {"ChooserOnTheFarm", Scene::kFarm, Window::kChooser, 0},
-    {"ChooserInThePark3", Scene::kPark, Window::kChooser, 3},
-    {"ChooserInThePark8", Scene::kPark, Window::kChooser, 8},
-    {"ChooserAtTheParty", Scene::kParty, Window::kChooser, 0},
-    {"ContactsOnTheFarm", Scene::kFarm, Window::kContacts, 0},
-    {"ContactsInThePark", Scene::kPark, Window::kContacts, 1},
+    {"OnTheFarm", Scene::kFarm, {{Window::kChooser, 0}, {Window::kContacts, 0}}},
+    {"InThePark",
+     Scene::kPark,
+     {{Window::kChooser, 3}, {Window::kContacts, 3}, {Window::kChooser, 8}}},
+    {"AtTheParty", Scene::kParty, {{Window::kChooser, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PortraitTest, ::testing::ValuesIn(kCases),

@@ -299,21 +299,7 @@ std::string playParty() {
     plat::setClockSource({});
     return "ponies=too few";
   }
-  A->oswiadczyny = B;
-  B->oswiadczyny = A;
-  auto w = std::make_shared<TSlub>();
-  w->kuc1 = A;
-  w->kuc2 = B;
-  w->listaZaproszonych = guests;
-  w->miejsce = 1;
-  w->jedzenie = 1;
-  w->muza = 1;
-  w->dataSlubu.day = WorldTime->day - 1 + WorldTime->startowyDzienMiesiaca;
-  w->dataSlubu.month = WorldTime->month;
-  w->dataSlubu.year = WorldTime->year;
-  listaSlubow.push_back(w);
-  WorldTime->dzien[std::size_t(WorldTime->day - 1)]->kuc1 = A;
-  WorldTime->dzien[std::size_t(WorldTime->day - 1)]->kuc2 = B;
+  weddingflow::bookTodaysWedding(A, B, guests);
   farma->fade = farma->dFade = 1;
   farma->celPoFade = 4;
   mouse->fetchState();

@@ -259,16 +259,9 @@ class GuestScrollTest : public WeddingWindowsTest {
   void drag(int frame, int from, int to) { kBar.drag(script, frame, from, to); }
   void wheel(int frame, int notches, int dz) { testutil::wheelAt(script, frame, notches, dz); }
 
-  // The first candidate the top panel drew, from 0, and the thumb.
+  // The first candidate the top panel drew ("G1" is the first), and the thumb.
   testutil::BarWatch barWatch() {
-    testutil::BarWatch w;
-    w.firstShown = [this] {
-      const std::string top = seen.drawn[0];
-      seen.drawn = {};
-      return top.size() > 1 && top[0] == 'G' ? std::stoll(top.substr(1)) - 1 : -1LL;
-    };
-    w.thumb = [this] { return organiser->suwaczek ? organiser->suwaczek->aktY : -1; };
-    return w;
+    return testutil::watchRows(seen, 'G', 1, [this] { return organiser->suwaczek.get(); });
   }
   void escape(int frame) {
     also(frame, [] { plat::test::keyEvent(27, true); });

@@ -379,16 +379,9 @@ class ChooserScrollTest : public ChooserTest {
     return rows;
   }
 
-  // The first profile the top row drew, from 0, and the thumb.
+  // The first profile the top row drew ("P1" is the first), and the thumb.
   testutil::BarWatch barWatch() {
-    testutil::BarWatch w;
-    w.firstShown = [this] {
-      const std::string top = seen.drawn[0];
-      seen.drawn = {};
-      return top.size() > 1 && top[0] == 'P' ? std::stoll(top.substr(1)) - 1 : -1LL;
-    };
-    w.thumb = [this] { return chooser->suwak ? chooser->suwak->aktY : -1; };
-    return w;
+    return testutil::watchRows(seen, 'P', 1, [this] { return chooser->suwak.get(); });
   }
 
   // The chooser's bar: x 190 to 210, the up arrow from y 120, the down arrow from y 380.

@@ -145,4 +145,21 @@ struct RowsSeen {
   }
 };
 
+// A watch on a window whose top row names its entry by a letter and a number, the entry's
+// place in the list plus `base`; `bar` gives the window's bar, or null.
+template <std::size_t N>
+BarWatch watchRows(RowsSeen<N>& seen, char letter, int base, std::function<const TSuwak*()> bar) {
+  BarWatch w;
+  w.firstShown = [&seen, letter, base] {
+    const std::string top = seen.drawn[0];
+    seen.drawn = {};
+    return top.size() > 1 && top[0] == letter ? std::stoll(top.substr(1)) - base : -1LL;
+  };
+  w.thumb = [bar] {
+    const TSuwak* b = bar();
+    return b ? b->aktY : -1;
+  };
+  return w;
+}
+
 }  // namespace testutil

@@ -139,16 +139,9 @@ class ContactsScroll : public towntest::TownTest {
     });
   }
 
-  // The first acquaintance the top row drew, by its place in the list, and the thumb.
+  // The first acquaintance the top row drew ("K000" is the first), and the thumb.
   testutil::BarWatch barWatch() {
-    testutil::BarWatch w;
-    w.firstShown = [this] {
-      const std::string top = seen.drawn[0];
-      seen.drawn = {};
-      return top.size() == 4 && top[0] == 'K' ? std::stoll(top.substr(1)) : -1LL;
-    };
-    w.thumb = [] { return listaKontaktow->suwaczek ? listaKontaktow->suwaczek->aktY : -1; };
-    return w;
+    return testutil::watchRows(seen, 'K', 0, [] { return listaKontaktow->suwaczek.get(); });
   }
 
   const testutil::BarInput kBar{kBarX, kBarY, kTrack};
