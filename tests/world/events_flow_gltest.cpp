@@ -1,8 +1,9 @@
 // A random event, a decision quest and a birth in a new game on the starter data, played
 // as on a fresh machine: New game, the first scenario, the farm at noon; the event falls
 // due and its window is confirmed, the quest's first answer is chosen and confirmed, then
-// a mare gives birth and the foal is named in the birth scene. The millisecond clock moves
-// only by the test's steps. Runs in a process of its own.
+// a mare gives birth and the foal is named in the birth scene. From the main menu on, the
+// millisecond clock moves only by the test's steps and the game draws from one seed, so a
+// seed gives one path through the game on every run. Runs in a process of its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +51,15 @@ std::shared_ptr<TKucyk> foal;
 float attractiveness = 0;
 int openedAt = 0;
 std::string before;
+// The quest the flow met, for the report.
+std::string questName;
+
+// The seed of the game's draws; SLT_EVENTS_SEED gives another, to run the flow on
+// other paths.
+int seed() {
+  const char* s = std::getenv("SLT_EVENTS_SEED");
+  return s && *s ? std::atoi(s) : 4242;
+}
 
 int now() { return WorldTime->liczbaMinut(); }
 
@@ -86,17 +96,26 @@ void onFrame() {
     std::fprintf(stderr, "flow: stuck at stage %d (%s)\n", stage, result.c_str());
     std::_Exit(9);
   }
-  if (gameprocess::leaveCreator()) return;
+  // From the menu's first frame on the clock moves only by the test's steps and the draws
+  // start from the seed: how many frames the farm runs, and what its ponies draw in them,
+  // no longer follow the machine's speed.
+  if (frames == 1) {
+    gameprocess::useSteppedClock();
+    plat::seedRandom(seed());
+  }
+  if (gameprocess::leaveCreator()) {
+    gameprocess::stepClock(16);
+    return;
+  }
   if (tutorial && tutorial->fade > 0) {
+    gameprocess::stepClock(16);
     if (frames % 10 == 0) tap(kEnter);
     return;
   }
   switch (stage) {
     case 0:
-      if (gameprocess::newGameStep()) {
-        gameprocess::useSteppedClock();
-        stage = 1;
-      }
+      gameprocess::stepClock(16);
+      if (gameprocess::newGameStep()) stage = 1;
       break;
     case 1:
       // The farm has faded in: noon, and the next random event due now.
@@ -106,9 +125,8 @@ void onFrame() {
       // A contest, a wedding or the month's illness would open its window in the hour the
       // mare is due, which this flow does not answer.
       gameprocess::clearCalendar();
-      // The event's own draws the same every run; which quest comes up still depends on what
-      // the ponies drew before, and every quest's first answer changes the farm.
-      plat::seedRandom(4242);
+      // The event's own draws start from the seed again.
+      plat::seedRandom(seed());
       mare = firstOwn();
       attractiveness = mare->atrakcyjnosc;
       TZdazenie::czas = now();
@@ -151,6 +169,7 @@ void onFrame() {
       if (questyD->dFade == 1 && questyD->fade >= 1) {
         openedAt = now();
         before = fingerprint();
+        questName = questyD->quest ? questyD->quest->name : "";
         press(242, 372);
         stage = 6;
       } else if (++waited > 300) {
@@ -264,6 +283,8 @@ std::string describe() {
   }
   mare.reset();
   foal.reset();
+  // A different path shows in a failure's output.
+  std::fprintf(stderr, "events path: seed=%d quest=%s\n", seed(), questName.c_str());
   return result + " kept=" + std::to_string(count(out, "WARUNEK SPELNIONY!") > 0) +
          " quests=" + std::to_string(count(out, "LICZBA QD: 8\n")) +
          " missing=" + std::to_string(count(out, "does not exist"));
