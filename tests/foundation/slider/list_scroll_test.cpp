@@ -132,7 +132,8 @@ TEST_F(ListScrollTest, TheListFollowsTheThumbWhereverTheSliderPutsIt) {
   EXPECT_EQ(scroll.first(), 1);
 }
 
-// The wheel turned before the list was made does not move it; turned after, it does.
+// The wheel turned before the list was made does not move it; turned after, it does. A
+// new list puts the thumb at the top.
 TEST_F(ListScrollTest, AResetForgetsTheWheelTurnedBeforeIt) {
   plat::test::mouseWheel(-50);
   make(200);
@@ -141,6 +142,13 @@ TEST_F(ListScrollTest, AResetForgetsTheWheelTurnedBeforeIt) {
   EXPECT_EQ(bar->aktY, 0);
   wheel(-2);
   EXPECT_EQ(scroll.first(), 2);
+  // A new list on the same bar starts at its top, and so does the thumb.
+  dragTo(100);
+  release();
+  scroll.reset(300, 7);
+  scroll.update(*bar);
+  EXPECT_EQ(scroll.first(), 0);
+  EXPECT_EQ(bar->aktY, 0);
 }
 
 }  // namespace list_scroll_test
