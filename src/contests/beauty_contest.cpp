@@ -390,6 +390,7 @@ int TBeautyContest::execute(const std::shared_ptr<TKucyk>& pony) {
   globalMusicStop();
   playMusic();
   badClicks = 0;
+  modal::dropEarlierInput();
   for (int i = 0; i < 21; ++i) {
     modal::beginFrame();
     modal::endFrame();

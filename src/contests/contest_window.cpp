@@ -39,6 +39,7 @@ void ContestWindow::pollClose() {
 }
 
 void ContestWindow::runLoop(const std::function<void()>& beforeInput) {
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     if (beforeInput) beforeInput();

@@ -438,6 +438,7 @@ int TDancing::start(const std::shared_ptr<TKucyk>& pony) {
   setup3d();
   przygotuj(pony);
   wyjdz = 0;
+  modal::dropEarlierInput();
   while (wyjdz == 0) {
     modal::beginFrame();
     frame();

@@ -31,6 +31,7 @@ int TInfoUdzialu::start(const std::shared_ptr<TKucyk>& pony, int reason) {
   kucyk = pony;
   // No frame timer here: delta keeps the chooser's value. The closing click stays in the
   // snapshot for the chooser's frame that goes on.
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

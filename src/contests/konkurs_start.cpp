@@ -126,6 +126,7 @@ int TKonkursStart::start(int kind) {
   const int keptFade = farma ? static_cast<int>(farma->fade) : 0;
   if (farma) farma->fade = 0;
   if (globalSnd) globalSnd->stopShower();
+  modal::dropEarlierInput();
   for (bool open = true; open;) {
     modal::beginFrame();
     update();

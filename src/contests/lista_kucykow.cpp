@@ -131,6 +131,7 @@ std::shared_ptr<TKucyk> TListaKucykow::start(const std::string& mode) {
     scroll_.reset(count, kRows);
   }
   visible = 1;
+  modal::dropEarlierInput();
   for (bool open = true; open;) {
     modal::beginFrame();
     queuePoniesAt(miejsce);

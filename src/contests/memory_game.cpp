@@ -332,6 +332,7 @@ int TMemoryGame::start(const std::shared_ptr<TKucyk>& pony, int kind) {
   typGry = kind;
   wyjdz = 0;
   stworzGre();
+  modal::dropEarlierInput();
   rozpocznijGre();
   while (wyjdz != 1) {
     modal::beginFrame();

@@ -272,6 +272,7 @@ int TRezultatKonkursu::start(const std::shared_ptr<TKucyk>& first,
   for (const Podest& p : podest)
     if (p.kucyk) RotateEntity(p.kucyk, -17, 124, -23, 0);
   czas = plat::millis() + 2000;
+  modal::dropEarlierInput();
   for (int i = 0; i < 11; ++i) {
     modal::beginFrame();
     modal::endFrame();

@@ -578,6 +578,7 @@ int TRzucanie::start(const std::shared_ptr<TKucyk>& pony) {
   if (bylTutek == 0) tutek();
   listaKropli.clear();
   status = "GRAMY";
+  modal::dropEarlierInput();
   while (wyjdz == 0) {
     modal::beginFrame();
     if (mouse) mouse->fetchState();

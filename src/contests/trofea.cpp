@@ -162,6 +162,7 @@ std::list<std::shared_ptr<TObiektTrofeum>> TTrofea::przetworz(
 int TTrofea::start(const std::list<std::shared_ptr<TTrofeum>>& list) {
   trofea = przetworz(list);
   wyjdz = 0;
+  modal::dropEarlierInput();
   while (wyjdz == 0) {
     modal::beginFrame();
     update();
@@ -266,6 +267,7 @@ int TDajTrofeum::start(int id, const std::string& place, const std::shared_ptr<T
   getReady(id, place, pony);
   if (!butt) setup();
   // No frame time passes: the scene behind is only drawn.
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

@@ -63,6 +63,7 @@ int TWyscigi::start(const std::shared_ptr<TKucyk>& pony) {
   }
   playMusic();
   bool leave = false;
+  modal::dropEarlierInput();
   while (!leave) {
     modal::beginFrame();
     if (mouse) mouse->update();

@@ -284,6 +284,7 @@ int TBudowanie::start() {
   wybranyArt = -1;
   if (mouse) mouse->clearMouse();
   wylaczGorneGui();
+  modal::dropEarlierInput();
   do {
     modal::beginFrame();
     queuePoniesAt("FARMA");

@@ -27,6 +27,7 @@ int TInfoSklepu::setup() {
 int TInfoSklepu::start(const std::string& text) {
   tresc = text;
   setup();
+  modal::dropEarlierInput();
   for (bool closed = false; !closed;) {
     modal::beginFrame();
     queuePoniesAt("FARMA");

@@ -134,6 +134,7 @@ int TKiosk::start(const std::shared_ptr<TKucyk>& dora) {
     mouse->leftHolded = 0;
     mouse->leftPressed = 0;
   }
+  modal::dropEarlierInput();
   for (bool open = true; open;) {
     modal::beginFrame();
     const int choice = butt ? butt->State() : 0;

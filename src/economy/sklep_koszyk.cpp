@@ -80,6 +80,7 @@ int TSklep::start(const std::shared_ptr<TKucyk>& pony, const std::string& place)
   TStrzalka::oczysc();
   czas = plat::millis() + 500;
 
+  modal::dropEarlierInput();
   for (bool exit = false; !exit;) {
     modal::beginFrame();
     queuePoniesAt(miejsce);

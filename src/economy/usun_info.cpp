@@ -38,6 +38,7 @@ int TUsunInfo::start(int kind) {
   dFade = 1;
   celPofade = 0;
   if (mouse) mouse->normalMouse();
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     places::queue("FARMA", places::Window::Message);

@@ -206,6 +206,7 @@ TFarma::LoopEnd TFarma::runLoop(int tip) {
   // Windows open from inside the frame; what was struck in them stays there.
   modal::Host host;
   LoopEnd end = LoopEnd::kReplaced;
+  modal::dropEarlierInput();
   for (;;) {
     places::enter("FARMA");
     host.frameStart();

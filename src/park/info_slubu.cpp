@@ -79,6 +79,7 @@ int TInfoSlubu::start(const std::shared_ptr<TKucyk>& pony, const std::shared_ptr
   init(kind);
   if (mouse) mouse->tekst.clear();
   const std::string place = kuc1 ? kuc1->lokalizacja : std::string();
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     bool scene = false;

@@ -77,6 +77,7 @@ int TInfoWesela::update() { return 0; }
 
 int TInfoWesela::start(int mode) {
   ustawTeksty(mode);
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     if (zBuffer)

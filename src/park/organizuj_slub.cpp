@@ -142,6 +142,7 @@ int TOrganizujSlub::start(const std::shared_ptr<TKucyk>& pony,
                           const std::shared_ptr<TKucyk>& partner) {
   otworz(pony, partner);
   const std::string place = kuc1 ? kuc1->lokalizacja : std::string();
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     const int clicked = butt->State();

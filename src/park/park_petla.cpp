@@ -122,6 +122,7 @@ int TPark::start(const std::shared_ptr<TKucyk>& pony) {
   places::Stay stay("PARK");
   // Windows open from inside the frame; what was struck in them stays there.
   modal::Host host;
+  modal::dropEarlierInput();
   for (bool koniec = false; !koniec;) {
     places::enter("PARK");
     host.frameStart();

@@ -207,6 +207,7 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
   places::Stay stay("WESELE");
   // Windows open from inside the frame; what was struck in them stays there.
   modal::Host host;
+  modal::dropEarlierInput();
   for (bool koniec = false; !koniec;) {
     places::enter("WESELE");
     host.frameStart();

@@ -156,6 +156,7 @@ int TZaslubiny::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr
   plat::flushMouse();
   plat::flushKeys();
   if (globalSnd) globalSnd->play(kFanfara);
+  modal::dropEarlierInput();
   while (wyjdz == 0) {
     modal::beginFrame(false);
     if (mouse) mouse->fetchState();

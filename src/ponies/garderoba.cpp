@@ -601,6 +601,7 @@ int TGarderoba::pokaz(const std::string& kind) {
   }
   uaktualnijTekstury();
   garderobaShow(menu.get(), 81, 1);
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     if (mouse) mouse->fetchState();

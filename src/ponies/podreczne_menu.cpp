@@ -78,6 +78,7 @@ int TPodreczneMenu::start(const ObjRef& clicked, const std::shared_ptr<TKucyk>& 
   if (mouse) mouse->normalMouse();
   plat::flushMouse();
   int result = -1;
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     if (mouse) mouse->fetchState();

@@ -155,6 +155,7 @@ int TStatystyki::start(const std::shared_ptr<TKucyk>& pony, int onlyFlag) {
   if (mouse) mouse->leftPressed = 0;
   kucyk = pony;
   bool done = false;
+  modal::dropEarlierInput();
   while (!done) {
     modal::beginFrame();
     const int id = butt ? butt->State() : 0;

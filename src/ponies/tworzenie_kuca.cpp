@@ -302,6 +302,7 @@ int TTworzenieKuca::pokaz(const std::list<std::shared_ptr<TKuc>>& list) {
   czas = plat::millis() + 1000;
   krok = 0;
   places::Stay stay("TWORZENIE");
+  modal::dropEarlierInput();
   while (wyjscie == 0) {
     places::enter("TWORZENIE");
     // The camera's render clears the picture.

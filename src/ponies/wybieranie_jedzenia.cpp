@@ -97,6 +97,7 @@ int TWybieranieJedzenia::start(const std::shared_ptr<TKucyk>& pony) {
   czas = plat::millis() + 500;
   if (tutorialRuns()) listaStrzalek.clear();
   int result = 0;
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     queuePoniesAt("FARMA");

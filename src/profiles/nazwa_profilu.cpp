@@ -75,6 +75,7 @@ std::string TNazwaProfilu::start(const std::string& current, int mustEnter) {
     ~Open() { otwarte = previous; }
     TNazwaProfilu* previous;
   } open(this);
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

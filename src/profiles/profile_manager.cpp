@@ -797,6 +797,7 @@ int TProfileManager::start(const std::string& location) {
   if (mainMenu) mainMenu->playMusic();
   tickTimer();
   bool chosen = false;
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

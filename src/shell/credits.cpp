@@ -241,6 +241,7 @@ int TCredits::start() {
       delta = deltatime->CurrDelta();
     }
   dAlpha = 1;
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

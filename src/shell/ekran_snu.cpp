@@ -123,6 +123,7 @@ int TEkranSnu::start() {
   odl = 200;
   aktK = 1;
   fade = 1;
+  modal::dropEarlierInput();
   while (fade != 0) {
     modal::frameStart();
     plat::cls();

@@ -129,6 +129,7 @@ int TGameMenu::start(const std::string& place) {
   fade = 0;
   dFade = 1;
   bool leaving = false;
+  modal::dropEarlierInput();
   for (bool last = false; !last;) {
     modal::frameStart();
     plat::cls();

@@ -59,6 +59,7 @@ int TInfoZachcianki::start(const std::string& place, TZachcianka& wish) {
   przygotuj(wish);
   wish.onOver = 0;
   dFade = 1;
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

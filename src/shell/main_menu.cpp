@@ -327,6 +327,7 @@ int TMainMenu::start(const std::string& marker) {
   places::Stay stay("MENU");
   // Windows open from inside the frame; what was struck in them stays there.
   modal::Host host;
+  modal::dropEarlierInput();
   while (!done) {
     places::enter("MENU");
     host.frameStart();

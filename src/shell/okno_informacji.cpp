@@ -97,6 +97,7 @@ int TOknoInformacji::start(int number, int category, const std::string& place) {
     mouse->normalMouse();
   }
   if (globalSnd) globalSnd->play(5);
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     if (place != "SEN") places::queue(place, places::Window::Message);

@@ -97,6 +97,7 @@ int checkSusp() {
   std::shared_ptr<plat::Image> held;
   if (auto pm = plat::grabPixmap(0, 0, 800, 600)) held = plat::loadImage(*pm, 0);
 
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     if (held) {

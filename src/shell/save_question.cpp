@@ -108,6 +108,7 @@ int TOknoTakNie::start() {
     explicit Open(TOknoTakNie* w) : previous(otwarte) { otwarte = w; }
     ~Open() { otwarte = previous; }
   } open(this);
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

@@ -185,6 +185,7 @@ int TScenariusze::potwierdz() {
 std::string TScenariusze::start() {
   std::string result;
   dFade = 1;
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

@@ -162,6 +162,7 @@ std::shared_ptr<TTutorialTip> TTutorial::start(int id, const std::string& place,
   bylaPorada = 1;
   skad = place;
   const bool scene = skad != "SEN" && skad != "GARDEROBA";
+  modal::dropEarlierInput();
   do {
     modal::beginFrame();
     if (scene) places::queue(ponyPlace(skad), places::Window::Message);

@@ -268,6 +268,7 @@ int TUstawienia::start(const std::string& place) {
   if (mouse) mouse->Clear();
   plat::flushMouse();
   plat::flushKeys();
+  modal::dropEarlierInput();
   for (;;) {
     modal::frameStart();
     plat::cls();

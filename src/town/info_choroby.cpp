@@ -51,6 +51,7 @@ int TInfoChoroby::start(int kind, const std::shared_ptr<TKucyk>& pony) {
   sprawdz(kind);
   alpha = 0;
   dAlpha = 1;
+  modal::dropEarlierInput();
   do {
     modal::beginFrame();
     scenaChoroby(kucyk->lokalizacja);

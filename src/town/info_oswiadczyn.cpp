@@ -39,6 +39,7 @@ int TInfoOdpowiedzi::run() {
   if (mouse) mouse->tekst.clear();
   int answer = 0;
   if (answerHook) return answerHook(*this);
+  modal::dropEarlierInput();
   do {
     modal::beginFrame();
     if (kuc1) town::sceneBehind(kuc1->lokalizacja);

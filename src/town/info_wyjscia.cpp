@@ -66,6 +66,7 @@ int TInfoWyjscia::start(const std::string& text, int farm, const std::string& ba
   dAlpha = 1;
   if (mouse) mouse->leftHolded = 0;
   int result = 0;
+  modal::dropEarlierInput();
   do {
     modal::beginFrame();
     if (mouse) mouse->fetchState();

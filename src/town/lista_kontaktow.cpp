@@ -150,6 +150,7 @@ int TListaKontaktow::start(const std::shared_ptr<TKucyk>& pony) {
   wybrany = nullptr;
   for (const auto& f : farmy)
     if (f) f->SetState(0, 0);
+  modal::dropEarlierInput();
   while (koniec == 0) {
     modal::beginFrame();
     if (mouse) mouse->fetchState();

@@ -324,6 +324,7 @@ int TListaWyjsc::start() {
   }
   const bool tutorialGame = WorldTime && WorldTime->warunek == 4;
   // Every outing needs the farm's selected pony; once an outing took it the map closes.
+  modal::dropEarlierInput();
   while (wyjdz == 0 && selectedPony()) {
     modal::beginFrame();
     if (mouse) mouse->update();

@@ -306,6 +306,7 @@ int TPanelRozmowy::start(const std::shared_ptr<TKucyk>& first,
   kuc1 = first;
   kuc2 = second;
   daneStartowe();
+  modal::dropEarlierInput();
   do {
     modal::frameStart();
     plat::cls();

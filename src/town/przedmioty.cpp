@@ -162,6 +162,7 @@ std::shared_ptr<TPrzedmiotKuca> TOfiarowanie::start(const std::shared_ptr<TKucyk
   wybrany = -1;
   // With nothing to choose the window could never close.
   if (listaPrzedmiotow.empty()) return nullptr;
+  modal::dropEarlierInput();
   while (wyjdz == 0) {
     modal::beginFrame();
     if (mouse) mouse->fetchState();
@@ -222,6 +223,7 @@ int TPrzedmioty::start(const std::shared_ptr<TKucyk>& pony, const std::string& k
   stworzListePrzedmiotow(kind);
   wybrany = -1;
   tytul = town::tekst("teksty::tytuly", "przedmioty");
+  modal::dropEarlierInput();
   for (bool done = false; !done;) {
     modal::beginFrame();
     if (mouse) mouse->fetchState();

@@ -155,6 +155,7 @@ int TTeatr::start(const std::shared_ptr<TKucyk>& partner) {
   dAlpha = 1;
   wybrany = 0;
   przygotujSpektakle();
+  modal::dropEarlierInput();
   while (koniec == 0) {
     modal::beginFrame();
     if (mouse) mouse->fetchState();

@@ -209,6 +209,7 @@ void ListWindow::run(Sound sound, bool queueFarm) {
   dAlpha = 1;
   wybranaUsluga = 0;
   modal::releaseMouse();
+  modal::dropEarlierInput();
   while (koniec == 0) {
     modal::beginFrame();
     if (queueFarm) queuePoniesAt("FARMA");
@@ -272,6 +273,7 @@ int PictureWindow::run(int placeId, const std::string& text, const Loop& loop) {
   const auto pony = farma ? farma->kucyk : nullptr;
   tekst = (pony ? pony->imie : std::string()) + text;
   int closedBy = 0;
+  modal::dropEarlierInput();
   do {
     modal::beginFrame();
     if (mouse) mouse->fetchState();
@@ -315,6 +317,7 @@ void ResultWindow::moveOk(int y) {
 int ResultWindow::run(bool clickSound) {
   alpha = 0;
   dAlpha = 1;
+  modal::dropEarlierInput();
   do {
     modal::beginFrame();
     if (mouse) mouse->fetchState();

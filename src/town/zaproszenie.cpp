@@ -152,6 +152,7 @@ std::shared_ptr<TKucyk> TZaproszenie::start() {
   if (!moznaZaprosic()) return nullptr;
   setup();
   nr = 0;
+  modal::dropEarlierInput();
   for (bool done = false; !done;) {
     modal::beginFrame();
     const int id = but ? but->State() : 0;

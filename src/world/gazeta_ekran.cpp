@@ -69,6 +69,7 @@ int TGazeta::start(const std::string& place) {
   wyjdz = 0;
   daneStartowe();
   dzwiekStrony();
+  modal::dropEarlierInput();
   while (wyjdz == 0) {
     modal::beginFrame();
     przedRysuj();

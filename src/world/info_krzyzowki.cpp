@@ -72,6 +72,7 @@ int TInfoKrzyzowki::start(int kind) {
   fade = 0;
   dFade = 1;
   przygotuj(kind);
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     const int id = butt->State();

@@ -113,6 +113,7 @@ int TKalendarz::start(const std::string& place) {
   if (!WorldTime || WorldTime->warunek == 4) return 0;
   miejsce = place;
   aktWybranyDzien = WorldTime->day - 1;
+  modal::dropEarlierInput();
   for (bool open = true; open;) {
     modal::frameStart();
     plat::cls();

@@ -96,6 +96,7 @@ int TKrzyzowka::start(int under, int first) {
   wyjdz = 0;
   wynik = 0;
   if (gazeta) gazeta->dzwiekStrony();
+  modal::dropEarlierInput();
   while (wyjdz == 0) {
     modal::beginFrame();
     update();

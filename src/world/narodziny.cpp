@@ -393,6 +393,7 @@ int TNarodziny::start(const std::shared_ptr<TKucyk>& parent1,
   strojenie2 = 12;
   wyjscie = 0;
   czas = plat::millis() + 2000;
+  modal::dropEarlierInput();
   while (wyjscie == 0) {
     modal::beginFrame();
     TGlobal::renderedTris = 0;

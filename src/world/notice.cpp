@@ -26,6 +26,7 @@ void drawWindow(TPanel* panel, plat::Image* listwa, const std::string& title,
 
 int answerLoop(TMenu& buttons, const float& fade, float& dFade, const std::function<void()>& step) {
   int result = 0;
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     step();

@@ -326,6 +326,7 @@ int TWyswietlaczQuestowD::start(const std::string& place) {
   // Ponies are queued only for a scene drawn behind the window, as only a drawn scene
   // empties the pony layer again.
   const bool scene = miejsce == "FARMA" || miejsce == "PARK";
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     if (scene) queuePoniesAt(miejsce);

@@ -141,6 +141,7 @@ int TZatrudnij::start(int k, const std::string& place) {
   miejsce = place.empty() ? "FARMA" : place;
   getReady(k);
   int result = 0;
+  modal::dropEarlierInput();
   for (bool open = true; open;) {
     modal::beginFrame();
     queueScene(miejsce);
@@ -206,6 +207,7 @@ int TInfoZatrudnienia::start(int tree, int level, const std::string& place) {
   if (gazeta) gazeta->koniec();
   fade = 0;
   dFade = 1;
+  modal::dropEarlierInput();
   for (bool open = true; open;) {
     modal::beginFrame();
     queueScene(miejsce);

@@ -332,6 +332,7 @@ int TZdazeniaLosowe::start(int number, const std::string& place,
   // Only the farm and the park are drawn behind the window, and only a drawn scene
   // empties the pony layer.
   const bool scene = miejsce == "FARMA" || miejsce == "PARK";
+  modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
     if (scene) queuePoniesAt(miejsce);

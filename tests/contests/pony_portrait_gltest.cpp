@@ -135,7 +135,7 @@ enum Stage {
   kDone
 };
 
-int stage = kSettle, waited = 0, frames = 0;
+int stage = kSettle, waited = 0, frames = 0, giftFrames = 0;
 bool releaseNext = false, giftsTaken = false;
 std::shared_ptr<TKucyk> A, B;
 std::shared_ptr<plat::Pixmap> sceneBar;
@@ -271,8 +271,12 @@ void onFrame() {
       if (wesele && wesele->mlodyKucyk1 == A && !wesele->akcja.empty()) go(kGifts);
       break;
     case kGifts:
-      if (wesele->akcja == "PREZENTY" && listaSerduszek.empty() && waited > 10 && !giftsTaken) {
-        click(230, 365);  // the gift money's window
+      // The gift money's window opens in the frame the hearts are gone; its OK is clicked on
+      // its tenth frame, as a window takes only clicks struck while it is open.
+      if (wesele->akcja != "PREZENTY" || !listaSerduszek.empty()) giftFrames = 0;
+      if (wesele->akcja == "PREZENTY" && listaSerduszek.empty() && ++giftFrames == 10 &&
+          !giftsTaken) {
+        click(230, 365);
         giftsTaken = true;
       }
       if (wesele->akcja == "GRAMY") go(kPartyGoesOn);

@@ -91,6 +91,7 @@ int TMagazyn::start() {
   nr = 0;
   dFade = 1;
   przygotujListe();
+  modal::dropEarlierInput();
   for (bool closed = false; !closed;) {
     modal::beginFrame();
     places::queue("FARMA", places::Window::Message);

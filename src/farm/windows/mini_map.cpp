@@ -344,6 +344,7 @@ int TMiniMap::start(const std::string& place, int n) {
     mouse->Clear();
   }
   bool wasHeld = false, released = false;
+  modal::dropEarlierInput();
   for (bool closing = false; !closing;) {
     modal::beginFrame();
     if (mouse && mouse->leftHolded) {

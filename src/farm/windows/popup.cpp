@@ -62,6 +62,7 @@ int TPopUpWindow::start(const std::string& place, const std::string& text,
   tekst = text;
   tytul = title;
   if (mouse) mouse->normalMouse();
+  modal::dropEarlierInput();
   for (bool closed = false; !closed;) {
     modal::beginFrame();
     places::queue(miejsce, places::Window::Message);

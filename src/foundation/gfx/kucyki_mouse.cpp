@@ -359,9 +359,12 @@ int TKucykiMouse::newMouseDown() {
     leftHolded = 0;
     return 1;
   }
-  if (plat::keyDown(32)) return 1;
+  if (spaceFromBefore_ && !plat::keyDown(32)) spaceFromBefore_ = false;
+  if (plat::keyDown(32) && !spaceFromBefore_) return 1;
   return 0;
 }
+
+void TKucykiMouse::ignoreHeldSpace() { spaceFromBefore_ = plat::keyDown(32); }
 
 int TKucykiMouse::updateMove() {
   if (nrWskaznika != 15 && nrWskaznika != 17) return 0;

@@ -95,9 +95,13 @@ class TKucykiMouse : public TMouse {
   int update();
   int newMouseDown();
   int updateMove();
+  // Space, already down as a window opens, is no secondary button until it is pressed again.
+  void ignoreHeldSpace();
 
  private:
   int setMode(int mode, bool keepHint = false);
+  // Space went down before the window that runs opened and has not come up since.
+  bool spaceFromBefore_ = false;
 };
 
 // The game's one mouse, made at start-up before any screen is set up.

@@ -64,6 +64,7 @@ int TInfo::start(const std::shared_ptr<TKucyk>& pony, const std::string& text,
   kucyk = pony;
   setup();
   if (globalSnd) globalSnd->stopShower();
+  modal::dropEarlierInput();
   for (;;) {
     beginFrame();
     places::queue(miejsce, places::Window::Message);
@@ -112,6 +113,7 @@ int TInfoYesOrNo::start(const std::string& text, const std::string& place, int s
   infoShowButton(*but, 2, showCancel);
   if (globalSnd) globalSnd->stopShower();
   int result = 0;
+  modal::dropEarlierInput();
   for (;;) {
     beginFrame();
     places::queue(miejsce, places::Window::Question);

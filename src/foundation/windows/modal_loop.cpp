@@ -54,6 +54,15 @@ void windowOpens() {
   if (openHook) openHook();
 }
 
+void dropEarlierInput() {
+  plat::dropKeyPresses();
+  plat::flushMouse();
+  if (!mouse) return;
+  mouse->clearMouse();
+  mouse->spacjaKlik = 0;
+  mouse->ignoreHeldSpace();
+}
+
 void releaseMouse() {
   plat::flushMouse();
   if (!mouse) return;

@@ -20,6 +20,11 @@ extern std::function<void()> openHook;
 void frameStart();
 void clickSound();
 void windowOpens();
+// Called as a window or screen opens, before its first frame: it acts only on input struck
+// while it is open. Clicks and key presses counted before are dropped, a mouse button (or
+// Space, the secondary button) already down reads as up until it is pressed again, and the
+// mouse forgets a press it was timing. Keys held down stay down.
+void dropEarlierInput();
 // The closing click must not reach the screen below.
 void releaseMouse();
 // Top of a window's frame: the frame hook, a cleared screen (not when a camera's render

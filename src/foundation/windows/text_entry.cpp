@@ -58,6 +58,7 @@ std::string TWprowadzanieTekstu::start(const std::string& where,
   alpha = 0;
   dAlpha = 1;
   bool done = false;
+  modal::dropEarlierInput();
   while (!done) {
     modal::frameStart();
     plat::cls();
