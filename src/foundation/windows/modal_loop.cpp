@@ -56,8 +56,11 @@ void windowOpens() {
 
 void dropEarlierInput() {
   plat::dropKeyPresses();
-  plat::flushMouse();
-  if (!mouse) return;
+  if (!mouse) {
+    plat::flushMouse();
+    return;
+  }
+  // The flags, the press being timed and the input layer's buttons, hits and wheel.
   mouse->clearMouse();
   mouse->spacjaKlik = 0;
   mouse->ignoreHeldSpace();
