@@ -386,11 +386,12 @@ int TBeautyContest::execute(const std::shared_ptr<TKucyk>& pony) {
   pointsAlpha = 0;
   pointsY = 0;
   eScales.fill(1.0f);
+  // The grid's first step sees no click of the screen that started the contest.
+  modal::dropEarlierInput();
   _updateElements();
   globalMusicStop();
   playMusic();
   badClicks = 0;
-  modal::dropEarlierInput();
   for (int i = 0; i < 21; ++i) {
     modal::beginFrame();
     modal::endFrame();

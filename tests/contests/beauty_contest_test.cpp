@@ -289,6 +289,23 @@ TEST_F(BeautyContestTest, LeavingThroughTheReturnButtonPaysAndRecordsNothing) {
   EXPECT_EQ(muzykaLokalizacja, "FARMA");
 }
 
+// The last snapshot of the screen that started the contest saw a click on a cell, where any
+// click picks an item, right or wrong: the contest was not open yet, so it picks none.
+TEST_F(BeautyContestTest, AClickOfTheScreenBeforePicksNoItem) {
+  auto ann = own("Ann");
+  contest->byltutorial = 1;
+  pointAtCell(7);
+  plat::test::mouseMove(mouse->x, mouse->y);
+  mouse->leftPressed = 1;
+  keyWhen(playing(), 27);
+  clickWhen(windowsOpened(1), 560, 365);  // yes: left
+  contest->execute(ann);
+  ASSERT_TRUE(scriptDone());
+  EXPECT_EQ(std::count(effects.begin(), effects.end(), 11), 0) << "a right pick's sound";
+  EXPECT_EQ(std::count(effects.begin(), effects.end(), 12), 0) << "a wrong pick's sound";
+  EXPECT_FALSE(printed("BAD"));
+}
+
 TEST_F(BeautyContestTest, EscapeAsksToLeaveInsteadOfScoringItemsNeverShown) {
   auto ann = own("Ann");
   ann->Cechy[3] = 100;
