@@ -40,23 +40,32 @@ bool ends(const std::string& s, const std::string& tail) {
 
 std::string labelText(const Entry& e) { return e.label == "-" ? std::string() : e.label; }
 
-// Lines of text stacked and centred in a box.
-void textBlock(Canvas& c, const std::vector<std::string>& lines, float cx, float cy, int maxW,
-               int maxH, Rgba fill, bool outlined, int maxPx = 64) {
-  if (lines.empty()) return;
-  int n = static_cast<int>(lines.size());
-  int lineH = maxH / n;
-  // One size for every line: the largest that fits them all.
-  int px = maxPx;
-  for (; px >= 6; --px) {
+// The largest size from maxPx down to 6 px at which every line, outlined, fits its share of
+// a maxW x maxH box; 0 when none does.
+int blockSize(const std::vector<std::string>& lines, int maxW, int maxH, int maxPx = 64) {
+  if (lines.empty()) return 0;
+  const int lineH = maxH / static_cast<int>(lines.size());
+  for (int px = maxPx; px >= 6; --px) {
     bool fits = true;
     for (const auto& l : lines) {
       int w = 0, h = 0;
       measureText(l, px, true, w, h);
       if (w + 2 > maxW || h + 2 > lineH) fits = false;
     }
-    if (fits) break;
+    if (fits) return px;
   }
+  return 0;
+}
+
+// Lines of text stacked and centred in a box, all in one size: the largest that fits them
+// all.
+void textBlock(Canvas& c, const std::vector<std::string>& lines, float cx, float cy, int maxW,
+               int maxH, Rgba fill, bool outlined, int maxPx = 64) {
+  if (lines.empty()) return;
+  int n = static_cast<int>(lines.size());
+  int lineH = maxH / n;
+  const int px = blockSize(lines, maxW, maxH, maxPx);
+  if (px == 0) return;
   for (int i = 0; i < n; ++i) {
     float y = cy - maxH / 2.f + lineH * (i + 0.5f);
     if (outlined)
@@ -124,8 +133,14 @@ void drawIcon(Canvas& c, const Entry& e, Rgba col) {
     c.fillEllipse(x + w / 2, y + h / 2, r, r, shade(body, -0.45f));
     c.fillEllipse(x + w / 2, y + h / 2, r - 1.5f, r - 1.5f, body);
     c.fillEllipse(x + w / 2, y + h / 2 - r * 0.35f, r * 0.6f, r * 0.35f, withAlpha(shade(body, 0.5f), 90));
-    textBlock(c, lines, x + w / 2, y + h / 2, static_cast<int>(r * 1.5f), static_cast<int>(r * 1.4f),
-              kWhite, true, 40);
+    int boxW = static_cast<int>(r * 1.5f), boxH = static_cast<int>(r * 1.4f);
+    // A label too long for the middle of the disc runs over its rim, as wide as the picture:
+    // the outline keeps it readable on whatever lies behind.
+    if (!labelText(e).empty() && blockSize(lines, boxW, boxH, 40) == 0) {
+      boxW = static_cast<int>(w) - 2;
+      boxH = static_cast<int>(h) - 2;
+    }
+    textBlock(c, lines, x + w / 2, y + h / 2, boxW, boxH, kWhite, true, 40);
   });
 }
 
@@ -402,8 +417,15 @@ void drawObject(Canvas& c, const Entry& e, Rgba col) {
              withAlpha(col, 0));
   c.fillEllipse(fx, fy, 1.8f, 1.8f, shade(col, -0.65f));
   auto lines = splitBar(labelText(e));
-  textBlock(c, lines, w / 2, bottom / 2 + 1, static_cast<int>(w * 0.82f),
-            static_cast<int>(std::max(6.f, bottom - 6)), kWhite, true, 22);
+  float cy = bottom / 2 + 1;
+  int boxW = static_cast<int>(w * 0.82f), boxH = static_cast<int>(std::max(6.f, bottom - 6));
+  // A label too big for the middle of the body may fill the whole body, rim and all.
+  if (!labelText(e).empty() && blockSize(lines, boxW, boxH, 22) == 0) {
+    cy = (1 + bottom) / 2;
+    boxW = static_cast<int>(w * 0.88f);
+    boxH = static_cast<int>(bottom - 1);
+  }
+  textBlock(c, lines, w / 2, cy, boxW, boxH, kWhite, true, 22);
 }
 
 // A crop growing in its field, drawn as the vegetable itself without lettering: a field
