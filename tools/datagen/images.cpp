@@ -58,14 +58,23 @@ int blockSize(const std::vector<std::string>& lines, int maxW, int maxH, int max
 }
 
 // Lines of text stacked and centred in a box, all in one size: the largest that fits them
-// all.
+// all. A block that fits at no size is noted on the canvas as the label it came from.
 void textBlock(Canvas& c, const std::vector<std::string>& lines, float cx, float cy, int maxW,
                int maxH, Rgba fill, bool outlined, int maxPx = 64) {
   if (lines.empty()) return;
   int n = static_cast<int>(lines.size());
   int lineH = maxH / n;
   const int px = blockSize(lines, maxW, maxH, maxPx);
-  if (px == 0) return;
+  if (px == 0) {
+    std::string label;
+    bool blank = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      label += (i ? "|" : "") + lines[i];
+      blank = blank && lines[i].empty();
+    }
+    if (!blank) c.noteUnfitted(label);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     float y = cy - maxH / 2.f + lineH * (i + 0.5f);
     if (outlined)
@@ -765,7 +774,7 @@ void drawBand(Canvas& c, const Entry& e, Rgba col) {
 
 }  // namespace
 
-std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
+std::shared_ptr<plat::Pixmap> renderImage(const Entry& e, std::vector<std::string>& unfitted) {
   const bool jpeg = ends(e.path, ".jpg");
   auto pm = plat::createPixmap(e.width, e.height, plat::PixFormat::RGBA8888);
   Canvas c(*pm);
@@ -802,6 +811,7 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "citymap") drawCityMap(c, e, col);
   else if (k == "hotspot") drawHotspot(c, e, col);
   else if (k == "court") drawCourt(c, e, col);
+  unfitted.insert(unfitted.end(), c.unfitted().begin(), c.unfitted().end());
   c.liftBlack();
   if (!jpeg) return pm;
   // JPEG has no alpha: flatten over the picture's own colour.
