@@ -240,13 +240,14 @@ int Canvas::textCentred(const std::string& text, float cx, float cy, int maxW, i
   for (int px = maxPx; px >= 6; --px) {
     int w = 0, h = 0;
     measureText(text, px, bold, w, h);
-    if (w == 0 && h == 0) return 0;
+    if (w == 0 && h == 0) break;  // no font to draw with
     if (w <= maxW && h <= maxH) {
       textAt(text, static_cast<int>(std::lround(cx - w / 2.f)),
              static_cast<int>(std::lround(cy - h / 2.f)), px, c, bold);
       return px;
     }
   }
+  if (!text.empty()) noteUnfitted(text);
   return 0;
 }
 
@@ -255,7 +256,7 @@ int Canvas::textOutlined(const std::string& text, float cx, float cy, int maxW, 
   for (int px = maxPx; px >= 6; --px) {
     int w = 0, h = 0;
     measureText(text, px, bold, w, h);
-    if (w == 0 && h == 0) return 0;
+    if (w == 0 && h == 0) break;  // no font to draw with
     if (w + 2 <= maxW && h + 2 <= maxH) {
       int x = static_cast<int>(std::lround(cx - w / 2.f)), y = static_cast<int>(std::lround(cy - h / 2.f));
       for (int oy = -1; oy <= 1; ++oy)
@@ -265,6 +266,7 @@ int Canvas::textOutlined(const std::string& text, float cx, float cy, int maxW, 
       return px;
     }
   }
+  if (!text.empty()) noteUnfitted(text);
   return 0;
 }
 

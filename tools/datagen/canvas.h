@@ -49,8 +49,9 @@ class Canvas {
   // Rounded button body with a light top edge and a dark bottom edge.
   void bevel(float x0, float y0, float x1, float y1, float radius, Rgba c);
 
-  // Text in the largest size from maxPx down that fits maxW x maxH, centred on (cx, cy).
-  // Returns the size used, or 0 when nothing fits.
+  // Text in the largest size from maxPx down to 6 px that fits maxW x maxH, centred on
+  // (cx, cy). Returns the size used, or 0 when nothing fits; a text that does not fit is
+  // kept in unfitted() so that the picture is not written without its label.
   int textCentred(const std::string& text, float cx, float cy, int maxW, int maxH, Rgba c,
                   bool bold = true, int maxPx = 64);
   // The same with a one-pixel outline in `outline`.
@@ -58,11 +59,17 @@ class Canvas {
                    Rgba outline, bool bold = true, int maxPx = 64);
   void textAt(const std::string& text, int x, int y, int px, Rgba c, bool bold = true);
 
+  // Texts that fitted their box at no size, in the order they were tried. A caller that
+  // fits text itself notes what it could not draw.
+  const std::vector<std::string>& unfitted() const { return unfitted_; }
+  void noteUnfitted(const std::string& text) { unfitted_.push_back(text); }
+
   // Opaque pure black turns transparent when the game loads a picture masked; lift it.
   void liftBlack();
 
  private:
   plat::Pixmap& pm_;
+  std::vector<std::string> unfitted_;
   float coverageRoundRect(float px, float py, float x0, float y0, float x1, float y1,
                           float radius) const;
 };

@@ -40,22 +40,40 @@ bool ends(const std::string& s, const std::string& tail) {
 
 std::string labelText(const Entry& e) { return e.label == "-" ? std::string() : e.label; }
 
-// Lines of text stacked and centred in a box.
-void textBlock(Canvas& c, const std::vector<std::string>& lines, float cx, float cy, int maxW,
-               int maxH, Rgba fill, bool outlined, int maxPx = 64) {
-  if (lines.empty()) return;
-  int n = static_cast<int>(lines.size());
-  int lineH = maxH / n;
-  // One size for every line: the largest that fits them all.
-  int px = maxPx;
-  for (; px >= 6; --px) {
+// The largest size from maxPx down to 6 px at which every line, outlined, fits its share of
+// a maxW x maxH box; 0 when none does.
+int blockSize(const std::vector<std::string>& lines, int maxW, int maxH, int maxPx = 64) {
+  if (lines.empty()) return 0;
+  const int lineH = maxH / static_cast<int>(lines.size());
+  for (int px = maxPx; px >= 6; --px) {
     bool fits = true;
     for (const auto& l : lines) {
       int w = 0, h = 0;
       measureText(l, px, true, w, h);
       if (w + 2 > maxW || h + 2 > lineH) fits = false;
     }
-    if (fits) break;
+    if (fits) return px;
+  }
+  return 0;
+}
+
+// Lines of text stacked and centred in a box, all in one size: the largest that fits them
+// all. A block that fits at no size is noted on the canvas as the label it came from.
+void textBlock(Canvas& c, const std::vector<std::string>& lines, float cx, float cy, int maxW,
+               int maxH, Rgba fill, bool outlined, int maxPx = 64) {
+  if (lines.empty()) return;
+  int n = static_cast<int>(lines.size());
+  int lineH = maxH / n;
+  const int px = blockSize(lines, maxW, maxH, maxPx);
+  if (px == 0) {
+    std::string label;
+    bool blank = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      label += (i ? "|" : "") + lines[i];
+      blank = blank && lines[i].empty();
+    }
+    if (!blank) c.noteUnfitted(label);
+    return;
   }
   for (int i = 0; i < n; ++i) {
     float y = cy - maxH / 2.f + lineH * (i + 0.5f);
@@ -124,8 +142,14 @@ void drawIcon(Canvas& c, const Entry& e, Rgba col) {
     c.fillEllipse(x + w / 2, y + h / 2, r, r, shade(body, -0.45f));
     c.fillEllipse(x + w / 2, y + h / 2, r - 1.5f, r - 1.5f, body);
     c.fillEllipse(x + w / 2, y + h / 2 - r * 0.35f, r * 0.6f, r * 0.35f, withAlpha(shade(body, 0.5f), 90));
-    textBlock(c, lines, x + w / 2, y + h / 2, static_cast<int>(r * 1.5f), static_cast<int>(r * 1.4f),
-              kWhite, true, 40);
+    int boxW = static_cast<int>(r * 1.5f), boxH = static_cast<int>(r * 1.4f);
+    // A label too long for the middle of the disc runs over its rim, as wide as the picture:
+    // the outline keeps it readable on whatever lies behind.
+    if (!labelText(e).empty() && blockSize(lines, boxW, boxH, 40) == 0) {
+      boxW = static_cast<int>(w) - 2;
+      boxH = static_cast<int>(h) - 2;
+    }
+    textBlock(c, lines, x + w / 2, y + h / 2, boxW, boxH, kWhite, true, 40);
   });
 }
 
@@ -402,8 +426,15 @@ void drawObject(Canvas& c, const Entry& e, Rgba col) {
              withAlpha(col, 0));
   c.fillEllipse(fx, fy, 1.8f, 1.8f, shade(col, -0.65f));
   auto lines = splitBar(labelText(e));
-  textBlock(c, lines, w / 2, bottom / 2 + 1, static_cast<int>(w * 0.82f),
-            static_cast<int>(std::max(6.f, bottom - 6)), kWhite, true, 22);
+  float cy = bottom / 2 + 1;
+  int boxW = static_cast<int>(w * 0.82f), boxH = static_cast<int>(std::max(6.f, bottom - 6));
+  // A label too big for the middle of the body may fill the whole body, rim and all.
+  if (!labelText(e).empty() && blockSize(lines, boxW, boxH, 22) == 0) {
+    cy = (1 + bottom) / 2;
+    boxW = static_cast<int>(w * 0.88f);
+    boxH = static_cast<int>(bottom - 1);
+  }
+  textBlock(c, lines, w / 2, cy, boxW, boxH, kWhite, true, 22);
 }
 
 // A crop growing in its field, drawn as the vegetable itself without lettering: a field
@@ -743,7 +774,7 @@ void drawBand(Canvas& c, const Entry& e, Rgba col) {
 
 }  // namespace
 
-std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
+std::shared_ptr<plat::Pixmap> renderImage(const Entry& e, std::vector<std::string>& unfitted) {
   const bool jpeg = ends(e.path, ".jpg");
   auto pm = plat::createPixmap(e.width, e.height, plat::PixFormat::RGBA8888);
   Canvas c(*pm);
@@ -780,6 +811,7 @@ std::shared_ptr<plat::Pixmap> renderImage(const Entry& e) {
   else if (k == "citymap") drawCityMap(c, e, col);
   else if (k == "hotspot") drawHotspot(c, e, col);
   else if (k == "court") drawCourt(c, e, col);
+  unfitted.insert(unfitted.end(), c.unfitted().begin(), c.unfitted().end());
   c.liftBlack();
   if (!jpeg) return pm;
   // JPEG has no alpha: flatten over the picture's own colour.

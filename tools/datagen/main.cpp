@@ -46,7 +46,19 @@ bool make(const datagen::Entry& e, const fs::path& target, std::string& why) {
   }
   const std::string out = target.string();
   if (e.isImage()) {
-    auto pm = datagen::renderImage(e);
+    std::vector<std::string> unfitted;
+    auto pm = datagen::renderImage(e, unfitted);
+    // A picture without its label is a blank placeholder: none is written.
+    if (!unfitted.empty()) {
+      why = "label \"" + e.label + "\" does not fit at any size down to 6 px";
+      if (unfitted.size() > 1 || unfitted[0] != e.label) {
+        why += " (";
+        for (std::size_t i = 0; i < unfitted.size(); ++i)
+          why += (i ? ", \"" : "\"") + unfitted[i] + "\"";
+        why += ")";
+      }
+      return false;
+    }
     bool ok = out.size() >= 4 && out.compare(out.size() - 4, 4, ".jpg") == 0
                   ? plat::savePixmapJPEG(*pm, out, 92)
                   : plat::savePixmapPNG(*pm, out, 9);
