@@ -1,16 +1,26 @@
 // A random event, a decision quest and a birth in a new game on the starter data, played
-// as on a fresh machine: New game, the first scenario, the farm at noon; the event falls
-// due and its window is confirmed, the quest's first answer is chosen and confirmed, then
-// a mare gives birth and the foal is named in the birth scene. From the main menu on, the
-// millisecond clock moves only by the test's steps and the game draws from one seed, so a
-// seed gives one path through the game on every run. Runs in a process of its own.
+// as on a fresh machine: New game, the first scenario, the farm at noon with a carrot
+// field; the event falls due and its window is confirmed, an answer of the quest is chosen
+// and its result confirmed, then a mare gives birth and the foal is named in the birth
+// scene. From the main menu on, the millisecond clock moves only by the test's steps and
+// the game draws from one seed, so a seed gives one path through the game on every run.
+// The farm's parts are read before and after the answer, and the parts that changed must
+// be those the result's command line changes. A table of further paths, each a seed and an
+// answer that leave the game once the quest has closed, has every part that a quest on the
+// player's farm can change changed on at least one path. Each path runs in a process of
+// its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "contests/trofea.h"
+#include "economy/stajnia.h"
 #include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "foundation/wallet/kasa.h"
@@ -50,16 +60,28 @@ std::shared_ptr<TKucyk> mare;
 std::shared_ptr<TKucyk> foal;
 float attractiveness = 0;
 int openedAt = 0;
-std::string before;
-// The quest the flow met, for the report.
+std::vector<std::string> before;
+// The quest the flow met and what its answer changed, for the report.
 std::string questName;
+std::string changed;
+std::string resultText;
 
-// The seed of the game's draws; SLT_EVENTS_SEED gives another, to run the flow on
-// other paths.
-int seed() {
-  const char* s = std::getenv("SLT_EVENTS_SEED");
-  return s && *s ? std::atoi(s) : 4242;
+// The path this process plays: the seed of the game's draws and the quest's answer (1 the
+// first).
+int pathSeed = 4242;
+int pathAnswer = 1;
+// Whether the path goes on to the birth after the quest, or leaves the game there.
+bool pathBirth = true;
+
+// SLT_EVENTS_SEED and SLT_EVENTS_ANSWER run every path on that seed and answer instead,
+// to look for paths; the quest met and the parts changed are printed beside the result.
+int fromEnv(const char* name, int otherwise) {
+  const char* s = std::getenv(name);
+  return s && *s ? std::atoi(s) : otherwise;
 }
+
+int seed() { return fromEnv("SLT_EVENTS_SEED", pathSeed); }
+int answer() { return fromEnv("SLT_EVENTS_ANSWER", pathAnswer); }
 
 int now() { return WorldTime->liczbaMinut(); }
 
@@ -69,19 +91,83 @@ std::shared_ptr<TKucyk> firstOwn() {
   return nullptr;
 }
 
-// What a quest's command can change on this farm.
-std::string fingerprint() {
-  std::string s = std::to_string(KasaGracza->cash);
-  for (const auto& a : farma->listaKupionejZywnosci)
-    s += " " + std::to_string(a->id) + "x" + std::to_string(a->liczba);
-  s += " crops " + std::to_string(farma->listaChodowlanych.size());
-  s += " trophies " + std::to_string(farma->trofeaFarmy.size());
-  for (const auto& k : listaKucykow) {
-    s += " | " + std::to_string(k->zdrowie) + " " + std::to_string(k->czasPowrotu) + " " +
-         std::to_string(k->trofeaKucyka.size());
-    for (float c : k->Cechy) s += " " + std::to_string(static_cast<int>(c));
-  }
+// The parts of the farm a quest's command line can change, each read as text; a pony's
+// part lists every pony in turn. No command word of the quest file changes comfort, and
+// the farm's own trophies change only when the quest has no pony to award (the player
+// owns none): both stay unchanged on every path here.
+struct Part {
+  const char* name;
+  std::string (*read)();
+};
+
+std::string eachPony(std::string (*read)(const TKucyk&)) {
+  std::string s;
+  for (const auto& k : listaKucykow) s += (k ? read(*k) : std::string("-")) + " ";
   return s;
+}
+
+template <int Trait>
+std::string trait() {
+  return eachPony([](const TKucyk& k) { return std::to_string(static_cast<int>(k.Cechy[Trait])); });
+}
+
+const Part kParts[] = {
+    {"cash", [] { return std::to_string(KasaGracza->cash); }},
+    {"storage",
+     [] {
+       std::string s;
+       for (const auto& a : farma->listaKupionejZywnosci)
+         s += std::to_string(a->id) + "x" + std::to_string(a->liczba) + " ";
+       return s;
+     }},
+    {"crops", [] { return std::to_string(farma->listaChodowlanych.size()); }},
+    {"farmTrophies", [] { return std::to_string(farma->trofeaFarmy.size()); }},
+    {"health", [] { return eachPony([](const TKucyk& k) { return std::to_string(k.zdrowie); }); }},
+    {"away", [] { return eachPony([](const TKucyk& k) { return std::to_string(k.czasPowrotu); }); }},
+    {"ponyTrophies",
+     [] { return eachPony([](const TKucyk& k) { return std::to_string(k.trofeaKucyka.size()); }); }},
+    {"hunger", trait<0>},
+    {"company", trait<1>},
+    {"energy", trait<2>},
+    {"beauty", trait<3>},
+    {"happiness", trait<4>},
+    {"comfort", trait<5>},
+};
+
+std::vector<std::string> fingerprint() {
+  std::vector<std::string> all;
+  for (const auto& p : kParts) all.push_back(p.read());
+  return all;
+}
+
+// The names of the parts that differ, in the table's order; "none" when none does.
+std::string changedParts(const std::vector<std::string>& was, const std::vector<std::string>& is) {
+  std::string s;
+  for (std::size_t i = 0; i < std::size(kParts); ++i)
+    if (was[i] != is[i]) s += (s.empty() ? "" : ",") + std::string(kParts[i].name);
+  return s.empty() ? "none" : s;
+}
+
+// The award window, watched: open while its loop runs.
+struct AwardWatch : TDajTrofeum {
+  bool open = false;
+  int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony) override {
+    open = true;
+    const int r = TDajTrofeum::start(id, place, pony);
+    open = false;
+    return r;
+  }
+};
+std::shared_ptr<AwardWatch> awardWatch;
+
+// A carrot field with carrots growing, so that a plague has crops to take.
+void plantCarrots() {
+  for (const auto& rec : listaSpecjalnych)
+    if (rec->typ == "POLETKO-M") {
+      if (auto field = farma->dodajSpecjalne(rec->id, 1500, 1500))
+        for (int x : {1530, 1545, 1560, 1575}) farma->dodajChodowlany(6, x, 1530, field, 4320);
+      return;
+    }
 }
 
 void note(const std::string& s) { result += (result.empty() ? "" : " ") + s; }
@@ -89,6 +175,17 @@ void note(const std::string& s) { result += (result.empty() ? "" : " ") + s; }
 void fail(const std::string& why) {
   note("stuck=" + why);
   stage = 90;
+}
+
+// The quest's window shows the answer's result: what it changed is noted and OK pressed.
+void answerSeen() {
+  changed = changedParts(before, fingerprint());
+  resultText = questyD->tresc;
+  note("result=" + std::to_string(questyD->etap == 1 && !questyD->tresc.empty() &&
+                                  questyD->tresc != questyD->przetworzZmienne(questyD->quest->tekst)) +
+       " quest=\"" + questName + "\" changed=" + changed);
+  press(582, 456);
+  stage = 8;
 }
 
 void onFrame() {
@@ -125,6 +222,9 @@ void onFrame() {
       // A contest, a wedding or the month's illness would open its window in the hour the
       // mare is due, which this flow does not answer.
       gameprocess::clearCalendar();
+      plantCarrots();
+      awardWatch = std::make_shared<AwardWatch>();
+      dajTrofeum = awardWatch;
       // The event's own draws start from the seed again.
       plat::seedRandom(seed());
       mare = firstOwn();
@@ -170,7 +270,7 @@ void onFrame() {
         openedAt = now();
         before = fingerprint();
         questName = questyD->quest ? questyD->quest->name : "";
-        press(242, 372);
+        press(242, 372 + 30 * (answer() - 1));
         stage = 6;
       } else if (++waited > 300) {
         fail("quest");
@@ -183,12 +283,30 @@ void onFrame() {
       break;
     case 7:
       gameprocess::stepClock(16);
-      note("result=" + std::to_string(questyD->etap == 1 && !questyD->tresc.empty() &&
-                                      questyD->tresc != questyD->przetworzZmienne(
-                                                            questyD->quest->tekst)) +
-           " command=" + std::to_string(fingerprint() != before));
-      press(582, 456);
-      stage = 8;
+      // An award's window stands over the quest's until its OK; the rest of the command
+      // line runs once it closes.
+      if (awardWatch->open) {
+        press(560, 440);
+        waited = 0;
+        stage = 15;
+        break;
+      }
+      answerSeen();
+      break;
+    case 15:
+      gameprocess::stepClock(16);
+      release();
+      stage = 16;
+      break;
+    case 16:
+      // The award's window closes a frame or two after its OK; the quest's window is back
+      // with the whole command line run.
+      gameprocess::stepClock(16);
+      if (!awardWatch->open) {
+        answerSeen();
+      } else if (++waited > 60) {
+        fail("award");
+      }
       break;
     case 8:
       gameprocess::stepClock(16);
@@ -200,6 +318,10 @@ void onFrame() {
       if (questyD->dFade != 0) break;
       const int due = questyD->nastepny - openedAt;
       note("questDue=" + std::to_string(due >= 2500 && due <= 3000));
+      if (!pathBirth) {
+        stage = 90;
+        break;
+      }
       // A mare due at the next hour, at home and awake.
       mare->plec = "K";
       mare->ciaza = 9;
@@ -283,8 +405,10 @@ std::string describe() {
   }
   mare.reset();
   foal.reset();
+  awardWatch.reset();
   // A different path shows in a failure's output.
-  std::fprintf(stderr, "events path: seed=%d quest=%s\n", seed(), questName.c_str());
+  std::fprintf(stderr, "events path: seed=%d answer=%d quest=%s changed=%s result=%s\n", seed(),
+               answer(), questName.c_str(), changed.c_str(), resultText.c_str());
   return result + " kept=" + std::to_string(count(out, "WARUNEK SPELNIONY!") > 0) +
          " quests=" + std::to_string(count(out, "LICZBA QD: 8\n")) +
          " missing=" + std::to_string(count(out, "does not exist"));
@@ -297,13 +421,67 @@ int runEvents() {
   return gameprocess::runFlow(GAME_BUILD_DIR, onFrame, describe);
 }
 
+std::string flowLine(const std::string& quest, const std::string& parts, const std::string& birth) {
+  return "flow: event=1 named=1 attractive=1 eventDue=1 result=1 quest=\"" + quest + "\" changed=" +
+         parts + " questDue=1 " + birth + "kept=1 quests=1 missing=0 boxes=0 leaks=0\n";
+}
+
+// Seed 4242 meets Spring Cleaning; its first answer draws the result "KASA+25 ENERGIA-ALL".
 TEST(EventsFlow, AnEventAQuestAndABirthChangeTheFarm) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(runEvents()), ::testing::ExitedWithCode(0),
-              "flow: event=1 named=1 attractive=1 eventDue=1 result=1 command=1 "
-              "questDue=1 scene=1 foal=Pip centred=1 kept=1 quests=1 missing=0 boxes=0 "
-              "leaks=0\n");
+              flowLine("Spring Cleaning", "cash,energy", "scene=1 foal=Pip centred=1 "));
 }
+
+// A path that leaves the game once the quest has closed. `changed` lists the parts that
+// the result's command line in the quest file changes, in the fingerprint's order.
+struct Path {
+  const char* name;
+  int seed;
+  int answer;
+  const char* quest;
+  const char* changed;
+};
+
+const Path kQuestPaths[] = {
+    // "PLAGA ENERGIA+ALL": the pests take some of the carrots.
+    {"PlagueOnTheCrops", 28, 3, "Spring Cleaning", "crops,energy"},
+    // "PORZADNY ENERGIA-ALL": the award's window, then the rest of the line.
+    {"TrophyThenTheRestOfTheLine", 28, 1, "Spring Cleaning", "ponyTrophies,energy"},
+    // "OTRUJ", drawn by the first answer.
+    {"BadMushroom", 5, 1, "Mushroom Hunt", "health"},
+    // "SYMPATIA-ALL GLOD+ALL".
+    {"BigLunch", 1, 3, "A Day Out", "hunger"},
+    // "PRZERWA TOWAZYSTWO+".
+    {"ShortBreak", 1, 2, "A Day Out", "away,company"},
+    // "KASA-25 URODA+".
+    {"Salon", 6, 1, "The Beauty Salon", "cash,beauty"},
+    // "SZCZESCIE+ALL SYMPATIA+ALL".
+    {"KittenTakenHome", 12, 1, "The Lost Kitten", "happiness"},
+    // "OWOCE", drawn by the first answer.
+    {"BasketOfFruit", 4, 1, "The Orchard", "storage"},
+};
+
+void PrintTo(const Path& p, std::ostream* os) {
+  *os << "seed " << p.seed << ", answer " << p.answer << ": " << p.quest << ", " << p.changed;
+}
+
+class EventsFlowPath : public ::testing::TestWithParam<Path> {};
+
+TEST_P(EventsFlowPath, TheAnswerChangesThePartsItsResultNames) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Path& p = GetParam();
+  pathSeed = p.seed;
+  pathAnswer = p.answer;
+  pathBirth = false;
+  EXPECT_EXIT(std::exit(runEvents()), ::testing::ExitedWithCode(0),
+              flowLine(p.quest, p.changed, ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, EventsFlowPath, ::testing::ValuesIn(kQuestPaths),
+                         [](const ::testing::TestParamInfo<Path>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 

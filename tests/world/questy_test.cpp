@@ -8,6 +8,7 @@
 #include <climits>
 #include <set>
 
+#include "contests/trofea.h"
 #include "economy/artykuly.h"
 #include "engine3d/procedural.h"
 #include "events_fixture.h"
@@ -530,6 +531,63 @@ TEST_F(QuestTest, AChosenAnswerRunsOnceAndOkClosesTheWindow) {
   EXPECT_LE(frameCount, 12);
   EXPECT_GE(questyD->nastepny, now + 2500);
   EXPECT_LE(questyD->nastepny, now + 3000);
+}
+
+// The award window with its loop left out: the award is stored as the window stores it.
+class StoringTrophies : public TDajTrofeum {
+ public:
+  int start(int id, const std::string& place, const std::shared_ptr<TKucyk>& pony) override {
+    return getReady(id, place, pony);
+  }
+};
+
+TEST_F(QuestTest, AnAwardGoesToTheQuestsPonyOrToTheFarmWhenThePlayerOwnsNone) {
+  const auto savedTrophies = listaTrofeow;
+  listaTrofeow.clear();
+  for (int id : {5, 6}) {
+    auto t = std::make_shared<TTrofeum>();
+    t->id = id;
+    listaTrofeow.push_back(t);
+  }
+  dajTrofeum = std::make_shared<StoringTrophies>();
+  struct Case {
+    const char* line;
+    bool ownPony;
+    int trophy;
+  } cases[] = {
+      {"KASA-100 DARCZYNCA", true, 5},
+      {"KASA-100 DARCZYNCA", false, 5},
+      {"PORZADNY ENERGIA-ALL", false, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + (c.ownPony ? ", a pony" : ", no pony"));
+    wyczyscKucyki();
+    farma->trofeaFarmy.clear();
+    auto a = c.ownPony ? own("A") : nullptr;
+    // A stranger on the farm is nobody's to award.
+    pony("S", 1, "FARMA");
+    questyD->listaZdazen.clear();
+    questyD->quest.reset();
+    listaQuestowD = {quest(4, {"1"}, {c.line})};
+    frames([&](int f) { click(f, 2, 242, 372); click(f, 5, 582, 456); });
+    questyD->nastepny = clock->liczbaMinut();
+    testing::internal::CaptureStdout();
+    questyD->start("FARMA");
+    testing::internal::GetCapturedStdout();
+    const std::list<std::shared_ptr<TTrofeum>> award{TTrofeum::getById(c.trophy)};
+    ASSERT_NE(award.front(), nullptr);
+    EXPECT_EQ(farma->trofeaFarmy, c.ownPony ? decltype(award){} : award);
+    if (a) {
+      EXPECT_EQ(a->trofeaKucyka, award);
+    }
+    for (const auto& k : listaKucykow) {
+      if (k->obcy == 1) {
+        EXPECT_TRUE(k->trofeaKucyka.empty());
+      }
+    }
+  }
+  dajTrofeum.reset();
+  listaTrofeow = savedTrophies;
 }
 
 TEST_F(QuestTest, EscapeBeforeAnAnswerRunsNothing) {
