@@ -388,10 +388,10 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
 }
 
 // The button held on the track moves the thumb toward the pointer until it lies under it,
-// and there the list stands still: a press every 10 pixels down the track, with 6 and 11
-// candidates.
+// and there the list stands still: a press every 10 pixels down the track, with 6, 11 and
+// 99 candidates (94 first entries on a travel of 344 pixels).
 TEST_F(GuestScrollTest, APressHeldOnTheTrackSettlesUnderThePointer) {
-  for (const int n : {7, 12}) {
+  for (const int n : {7, 12, 100}) {
     SCOPED_TRACE(n);
     acquaint(n);
     fresh();
