@@ -1,8 +1,9 @@
 // The contest screens headless over a small farm made in code: the built game's folder is
 // the current one (its pictures and its language texts), the clock moves 20 ms a frame
-// with the frame factor held at 1, and a script of steps drives the nested window loops
-// through the frame hook: each step waits for its condition, then acts (a click is the
-// button down on that frame and up on the next).
+// (frameMs) with the frame factor held at 1 unless a test makes the game's timer, and a
+// script of steps drives the nested window loops through the frame hook: each step waits
+// for its condition, then acts (a click is the button down on that frame and up on the
+// next).
 #pragma once
 #include <functional>
 #include <set>
@@ -171,7 +172,7 @@ class ContestTest : public farmdraw::FarmTest {
     return [this, n] { return windows >= n; };
   }
   void frame() {
-    now += 20;
+    now += frameMs;
     if (++frames > frameLimit) throw std::runtime_error("a contest window stayed open");
     if (releaseNext) {
       plat::test::mouseButton(1, false);
@@ -228,6 +229,8 @@ class ContestTest : public farmdraw::FarmTest {
   std::set<const TEntity*> entitiesBefore;
   std::function<void()> oldOpen;
   int now = 100000;
+  // The clock's step a frame: with the game's timer, 20 is frame factor 1 and 40 factor 2.
+  int frameMs = 20;
   int frames = 0;
   int frameLimit = 3000;
   std::vector<Step> script;

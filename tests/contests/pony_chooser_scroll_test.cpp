@@ -18,6 +18,7 @@
 #include "contests/konkurs_start.h"
 #include "contests/lista_kucykow.h"
 #include "farm/farma.h"
+#include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/dim.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/slider/suwak.h"
@@ -54,6 +55,10 @@ class PonyChooserScroll : public contests::ContestTest {
     ContestTest::SetUp();
     pictures.emplace();
     ASSERT_TRUE(pictures->loaded());
+    // The frame factor follows the clock's step: 20 ms a frame is 1.
+    oldTimer = deltatime;
+    deltatime = TDeltaTime::Create(50);
+    deltatime->OldTime = now;
     chooser = std::make_shared<TListaKucykow>();
     panelKucykow = chooser;
     // A farm large enough for the view to centre on any pony of the test.
@@ -81,13 +86,17 @@ class PonyChooserScroll : public contests::ContestTest {
   void TearDown() override {
     everyFrame = nullptr;
     gornegui.reset();
+    deltatime = oldTimer;
     pictures.reset();
     ContestTest::TearDown();
   }
 
   // "P1" to "P<n>" of the player's on the farm in list order, with a stranger on the farm
-  // after the first and another before the last, and one of the player's away.
+  // after the first and another before the last, and one of the player's away; no other
+  // pony.
   void farmOf(int n) {
+    wyczyscKucyki();
+    ponies.clear();
     for (int i = 1; i <= n; ++i) {
       if (i == n) {
         own("Away", "PRACA");
@@ -102,6 +111,17 @@ class PonyChooserScroll : public contests::ContestTest {
     Rows r;
     for (int i = 0; i < TListaKucykow::kRows; ++i) r[i] = "P" + std::to_string(first + i + 1);
     return r;
+  }
+  // A fresh run: the script and the bar's input from their start, the chooser not yet
+  // opened.
+  void fresh() {
+    frames = 0;
+    script.clear();
+    next = 0;
+    steps.clear();
+    opened = -1;
+    seen.views.clear();
+    draws.clear();
   }
   // The first pony the top row drew ("P1" is the first), and the thumb.
   testutil::BarWatch barWatch() {
@@ -133,6 +153,7 @@ class PonyChooserScroll : public contests::ContestTest {
   testutil::FrameSteps steps;
   testutil::RowsSeen<TListaKucykow::kRows> seen;
   int opened = -1;
+  std::shared_ptr<TDeltaTime> oldTimer;
 };
 
 class PonyChooserScrollTest : public PonyChooserScroll, public ::testing::WithParamInterface<Case> {
@@ -322,9 +343,11 @@ INSTANTIATE_TEST_SUITE_P(Ponies, PonyChooserScrollTest, ::testing::ValuesIn(kCas
 // The button held on the track moves the thumb toward the pointer until it lies under it,
 // and there the list stands still: a press every 10 pixels down the track.
 TEST_F(PonyChooserScroll, APressHeldOnTheTrackSettlesUnderThePointer) {
-  for (const int n : {5, 6, 9}) {
+  // 30 ponies: 26 first entries on a travel of 240 pixels.
+  for (const int n : {5, 6, 9, 30}) {
     SCOPED_TRACE(n);
     farmOf(n);
+    fresh();
     testutil::TrackHolds holds(bar, 10);
     auto watch = barWatch();
     const int end = holds.schedule(steps, 3, watch);
@@ -333,13 +356,6 @@ TEST_F(PonyChooserScroll, APressHeldOnTheTrackSettlesUnderThePointer) {
     openFromTheTopBar();
     EXPECT_TRUE(scriptDone());
     holds.check(watch, n - TListaKucykow::kRows);
-    wyczyscKucyki();
-    ponies.clear();
-    steps.clear();
-    script.clear();
-    next = 0;
-    opened = -1;
-    frames = 0;
   }
 }
 
@@ -347,9 +363,10 @@ TEST_F(PonyChooserScroll, APressHeldOnTheTrackSettlesUnderThePointer) {
 // rate, and the list follows the thumb.
 TEST_F(PonyChooserScroll, TheArrowsKeepTheSlidersPace) {
   farmOf(30);
+  fresh();
   testutil::ArrowHolds holds(bar);
   auto watch = barWatch();
-  const int end = holds.schedule(steps, 3, watch, [](int f) { delta = static_cast<float>(f); });
+  const int end = holds.schedule(steps, 3, watch, [this](int f) { frameMs = 20 * f; });
   cancelAfter(end + 1);
   openFromTheTopBar();
   EXPECT_TRUE(scriptDone());

@@ -2,9 +2,10 @@
 // of the top bar (its card's portrait) and the contacts window of the bottom bar (the
 // acquaintance's figure). A row is clicked as the player would and the figure's pixels
 // are found by drawing one frame without it between two frames with it; they must stand
-// in the window's own place, over the park and the wedding party as over the farm. The
-// chooser also keeps the scene's top bar in view. Each scene is a game in a process of its
-// own, its windows opened over it one after another.
+// in the window's own place. Each game opens the chooser over the farm first, and over the
+// park and the wedding party the portrait's box must be the one it had there. The chooser
+// also keeps the scene's top bar in view. Each scene is a game in a process of its own,
+// its windows opened over it one after another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +57,7 @@ struct Area {
 
 // One window opened and its figure measured.
 struct Look {
+  Scene scene;  // where: the farm before the game's own scene
   Window window;
   int ponies;  // the player's ponies in the park by then, the one sent there first
 };
@@ -122,6 +124,7 @@ bool figureBuilt() { return *figureParts()[0] != nullptr; }
 enum Stage {
   kSettle,
   kSelect,
+  kTravel,
   kToScene,
   kCeremony,
   kGifts,
@@ -142,6 +145,9 @@ std::shared_ptr<plat::Pixmap> sceneBar;
 std::array<std::shared_ptr<plat::Pixmap>, 3> shots;
 std::array<std::shared_ptr<TEntity>, 3> hidden;
 std::string out;
+// The portrait as the chooser showed it over the farm: its box and its pony.
+Spot farmPortrait;
+std::shared_ptr<TKucyk> farmPortraitOf;
 
 void go(int s) {
   stage = s;
@@ -242,20 +248,23 @@ void onFrame() {
       if (waited == 5) click(A->screenx, A->screeny - 10);
       if (waited > 10) {
         if (farma->kucyk != A) stuck("selecting the pony on the farm");
-        if (current->scene == Scene::kFarm) {
-          go(kOpen);
-        } else if (current->scene == Scene::kPark) {
-          // What the town map does for a park outing.
-          A->numerMiejsca = 0;
-          farma->dFade = 1;
-          farma->celPoFade = 2;
-          go(kToScene);
-        } else {
-          planWedding();
-          farma->dFade = 1;
-          farma->celPoFade = 4;
-          go(kCeremony);
-        }
+        go(kOpen);
+      }
+      break;
+    case kTravel:  // from the farm, once its windows are closed
+      if (waited != 10) break;
+      if (farma->kucyk != A) stuck("the pony selected on the farm");
+      if (current->scene == Scene::kPark) {
+        // What the town map does for a park outing.
+        A->numerMiejsca = 0;
+        farma->dFade = 1;
+        farma->celPoFade = 2;
+        go(kToScene);
+      } else {
+        planWedding();
+        farma->dFade = 1;
+        farma->celPoFade = 4;
+        go(kCeremony);
       }
       break;
     case kToScene:  // the park
@@ -289,7 +298,7 @@ void onFrame() {
       if (waited != 2) break;
       if (now().window == Window::kChooser) {
         click(134, 12);  // the top bar's pony list
-      } else if (current->scene == Scene::kFarm) {
+      } else if (now().scene == Scene::kFarm) {
         clickButton(maingui->belkaDolna, TMainGui::kContacts);
       } else {
         clickButton(parkGui->belkaDolna, TGuiPark::kKontakty);
@@ -336,6 +345,19 @@ void onFrame() {
       // The chooser draws the scene with its top bar.
       if (now().window == Window::kChooser)
         out += " bar=" + std::string(sameBar(*sceneBar, *barStrip()) ? "kept" : "lost");
+      // The same pony's portrait stands where it stood over the farm, to the pixel.
+      if (now().window == Window::kChooser && now().scene == Scene::kFarm) {
+        farmPortrait = s;
+        farmPortraitOf = panelKucykow->wybrany;
+      } else if (now().window == Window::kChooser) {
+        const bool same = s.left == farmPortrait.left && s.top == farmPortrait.top &&
+                          s.right == farmPortrait.right && s.bottom == farmPortrait.bottom;
+        std::fprintf(stderr, "over the farm: x %d to %d, y %d to %d\n", farmPortrait.left,
+                     farmPortrait.right, farmPortrait.top, farmPortrait.bottom);
+        out += panelKucykow->wybrany != farmPortraitOf ? " portrait=of another pony"
+               : same                                  ? " portrait=as on the farm"
+                                                       : " portrait=moved";
+      }
       shots = {};
       sceneBar.reset();
       go(kClose);
@@ -349,11 +371,15 @@ void onFrame() {
           gameprocess::tap(27);
       }
       if (waited > 4 && !windowOpen()) {
-        // The next window over the same scene, or out.
+        // The next window over the same scene, the way from the farm to the game's own
+        // scene, or out.
+        const Scene was = now().scene;
         if (++look == current->looks.size()) {
           go(kLeave);
+        } else if (now().scene != was) {
+          go(kTravel);
         } else {
-          if (current->scene == Scene::kPark) moreInThePark();
+          if (was == Scene::kPark) moreInThePark();
           go(kOpen);
         }
       }
@@ -386,6 +412,7 @@ std::string play() {
   weddingflow::releaseInput();
   A.reset();
   B.reset();
+  farmPortraitOf.reset();
   hidden = {};
   return out.empty() ? "not measured" : out;
 }
@@ -396,20 +423,31 @@ TEST_P(PortraitTest, TheFigureStandsInTheWindowsOwnPlace) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   current = &GetParam();
   std::string want;
-  for (const Look& l : current->looks)
-    want += std::string("figure=in place") + (l.window == Window::kChooser ? " bar=kept " : " ");
+  for (const Look& l : current->looks) {
+    want += "figure=in place ";
+    if (l.window == Window::kChooser) want += "bar=kept ";
+    if (l.window == Window::kChooser && l.scene != Scene::kFarm) want += "portrait=as on the farm ";
+  }
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, play, onFrame)),
               ::testing::ExitedWithCode(0), "flow: " + want + "boxes=0 leaks=0\n");
 }
 
-// One game a scene: a start-up costs far more than a look. In the park the chooser with
-// 3 of the player's ponies, the contacts window, then the chooser with 8 and its scroll bar.
+// One game a scene: a start-up costs far more than a look. Each game opens the chooser over
+// the farm first; in the park the chooser with 3 of the player's ponies, the contacts
+// window, then the chooser with 8 and its scroll bar.
 const Case kCases[] = {
-    {"OnTheFarm", Scene::kFarm, {{Window::kChooser, 0}, {Window::kContacts, 0}}},
+    {"OnTheFarm",
+     Scene::kFarm,
+     {{Scene::kFarm, Window::kChooser, 0}, {Scene::kFarm, Window::kContacts, 0}}},
     {"InThePark",
      Scene::kPark,
-     {{Window::kChooser, 3}, {Window::kContacts, 3}, {Window::kChooser, 8}}},
-    {"AtTheParty", Scene::kParty, {{Window::kChooser, 0}}},
+     {{Scene::kFarm, Window::kChooser, 0},
+      {Scene::kPark, Window::kChooser, 3},
+      {Scene::kPark, Window::kContacts, 3},
+      {Scene::kPark, Window::kChooser, 8}}},
+    {"AtTheParty",
+     Scene::kParty,
+     {{Scene::kFarm, Window::kChooser, 0}, {Scene::kParty, Window::kChooser, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PortraitTest, ::testing::ValuesIn(kCases),

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/slider/list_scroll.h"
 #include "foundation/slider/suwak.h"
 #include "foundation/text/fonts.h"
 #include "foundation/text/teksty.h"
@@ -189,7 +188,6 @@ TEST_F(WeddingWindowsTest, TheTitleStripStandsCentredUnderTheTitle) {
   EXPECT_FALSE(yellow(700, 60));
 }
 
-
 // The organiser over a pony of n acquaintances, its fiance third among them, with the game's
 // own fonts and scroll bar pictures; the names each frame draws in the five guest panels
 // are recorded top down.
@@ -247,6 +245,13 @@ class GuestScrollTest : public WeddingWindowsTest {
     return rows;
   }
 
+  // The candidate (from 0) whose name the top panel shows, or -1.
+  int firstOf(const Rows& rows) const {
+    for (std::size_t i = 0; i < guests.size(); ++i)
+      if (guests[i]->imie == rows[0]) return static_cast<int>(i);
+    return -1;
+  }
+
   static std::vector<std::string> names(const std::list<std::shared_ptr<TKucyk>>& ponies) {
     std::vector<std::string> out;
     for (const auto& k : ponies) out.push_back(k ? k->imie : "none");
@@ -299,10 +304,7 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     // to move it by one candidate's share of the travel.
     const int across = end / kBar.arrowStep(1) + 2;
     const int share = end / (2 * kBar.arrowStep(1) * last) + 1;
-    const auto nearEnd =
-        rowsFrom(static_cast<int>(ListScroll::firstAt(end - share * kBar.arrowStep(1), end, last)));
-    const auto nearTop =
-        rowsFrom(static_cast<int>(ListScroll::firstAt(share * kBar.arrowStep(1), end, last)));
+    const int nearEnd = end - share * kBar.arrowStep(1), nearTop = share * kBar.arrowStep(1);
     // Down, the bottom panel invited; two notches up and the arrow held down; held up for
     // a candidate's share and six notches down.
     drag(5, 0, end + 100);
@@ -346,11 +348,19 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
     EXPECT_EQ(seen.views["dragged up"], top);
     EXPECT_EQ(seen.views["arrows up"], top);
     EXPECT_EQ(seen.views["wheel up"], top);
-    // An arrow held for a candidate's share of the travel moves the list off its end.
+    // An arrow held for a candidate's share of the travel moves the list off its end, to
+    // the candidate whose share holds the thumb.
+    for (const auto& [what, thumb] :
+         {std::pair{"near the bottom", nearEnd}, {"near the top", nearTop}}) {
+      SCOPED_TRACE(what);
+      const Rows& rows = seen.views[what];
+      const int first = firstOf(rows);
+      EXPECT_EQ(rows, rowsFrom(std::max(first, 0)));
+      EXPECT_TRUE(testutil::showsAt(first, thumb, end, last))
+          << "candidate " << first << " of " << last << " for the thumb at " << thumb;
+    }
     EXPECT_NE(seen.views["near the bottom"], bottom);
-    EXPECT_EQ(seen.views["near the bottom"], nearEnd);
     EXPECT_NE(seen.views["near the top"], top);
-    EXPECT_EQ(seen.views["near the top"], nearTop);
     // Lists that stop short of their ends: a notch is a guest.
     if (last > 2) {
       EXPECT_EQ(seen.views["two notches up"], rowsFrom(last - 2));
@@ -378,10 +388,10 @@ TEST_F(GuestScrollTest, TheBottomOfTheBarShowsTheLastPotentialGuest) {
 }
 
 // The button held on the track moves the thumb toward the pointer until it lies under it,
-// and there the list stands still: a press every 10 pixels down the track, with 6 and 11
-// candidates.
+// and there the list stands still: a press every 10 pixels down the track, with 6, 11 and
+// 99 candidates (94 first entries on a travel of 344 pixels).
 TEST_F(GuestScrollTest, APressHeldOnTheTrackSettlesUnderThePointer) {
-  for (const int n : {7, 12}) {
+  for (const int n : {7, 12, 100}) {
     SCOPED_TRACE(n);
     acquaint(n);
     fresh();

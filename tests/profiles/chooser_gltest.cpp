@@ -458,21 +458,38 @@ TEST_F(ChooserScrollTest, TheBottomOfTheBarShowsTheLastProfile) {
   }
 }
 
+// Whether the thumb at `offset` of a travel of `travel` pixels stands where the first entry
+// `first` of a list whose first entries run from 0 to `last` does, for an entry off the
+// list's ends: off the travel's ends too, on the pixel nearest the entry's place,
+// first * travel / last pixels down.
+bool thumbStandsFor(long long offset, long long first, long long travel, long long last) {
+  if (offset <= 0 || offset >= travel) return false;
+  const long long off = 2 * (offset * last - first * travel);
+  return (off < 0 ? -off : off) <= last;
+}
+
 // A long list has more rows than the thumb has pixels: from wherever the thumb leaves the
-// list, each wheel notch brings the next profile to the top row, so none is out of reach.
+// list, each wheel notch brings the next profile to the top row, so none is out of reach,
+// and puts the thumb where that profile stands on the travel.
 TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
-  // 10,000 profiles put about 47 of them on each pixel of the thumb's travel.
+  // 100 profiles give each about 2.3 pixels of the thumb's travel of 214; 10,000 put about
+  // 47 of them on each pixel.
   const struct { int n, notches; } cases[] = {{100, 30}, {10000, 50}};
   for (const auto [n, kNotches] : cases) {
     SCOPED_TRACE(n);
     craft(n);
     const int end = chooser->suwak->maxOffset();
+    ASSERT_EQ(end, 214);
     fresh();
     drag(5, 0, end / 2);
     std::vector<std::string> tops;
+    std::vector<int> thumbs;
     for (int i = 0; i <= kNotches; ++i) {
       also(10 + 2 * i, [this] { seen.drawn = {}; });
-      also(11 + 2 * i, [this, &tops] { tops.push_back(seen.drawn[0]); });
+      also(11 + 2 * i, [this, &tops, &thumbs] {
+        tops.push_back(seen.drawn[0]);
+        thumbs.push_back(chooser->suwak->aktY);
+      });
       if (i < kNotches) wheel(11 + 2 * i, 1, -1);
     }
     look(12 + 2 * kNotches, "after");
@@ -486,6 +503,16 @@ TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
     EXPECT_GT(first, 1);
     for (int i = 0; i <= kNotches; ++i)
       EXPECT_EQ(tops[static_cast<std::size_t>(i)], "P" + std::to_string(first + i)) << i;
+    // After each notch the thumb stands on the pixel of the profile now at the top (the
+    // first, P1, is entry 0); the thumb the drag left stands where it was let go.
+    const int last = n - TProfileManager::kRows;
+    EXPECT_EQ(thumbs[0], end / 2);
+    for (int i = 1; i <= kNotches; ++i)
+      EXPECT_TRUE(thumbStandsFor(thumbs[static_cast<std::size_t>(i)], first - 1 + i, end, last))
+          << "notch " << i << ": the thumb at " << thumbs[static_cast<std::size_t>(i)]
+          << " for entry " << first - 1 + i << " of " << last;
+    // 30 notches move 100 profiles' thumb by about 69 pixels; 50 notches of 10,000 by one.
+    EXPECT_GT(thumbs.back(), thumbs[0]);
     EXPECT_EQ(seen.views["one back"], rowsFrom(first + kNotches - 1));
   }
 }
@@ -493,7 +520,8 @@ TEST_F(ChooserScrollTest, EachWheelNotchMovesTheListByOneProfile) {
 // The button held on the track moves the thumb toward the pointer until it lies under it,
 // and there the list stands still: a press every 10 pixels down the track.
 TEST_F(ChooserScrollTest, APressHeldOnTheTrackSettlesUnderThePointer) {
-  for (const int n : {8, 9, 30}) {
+  // 10,000 profiles: about 47 of them on each pixel of the thumb's travel.
+  for (const int n : {8, 9, 30, 10000}) {
     SCOPED_TRACE(n);
     craft(n);
     fresh();

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "foundation/slider/list_scroll.h"
 #include "foundation/text/fonts.h"
 #include "platform/fs.h"
 #include "platform/image.h"
@@ -123,6 +122,16 @@ void BarInput::holdTrack(FrameSteps& steps, int frame, int offset, int held) con
   holdAt(steps, frame, x + 10, y + heightOf(TSuwak::gornyWskaznikSuwaka[0]) + offset, held);
 }
 
+bool showsAt(long long first, long long offset, long long travel, long long last) {
+  if (offset <= 0) return first == 0;
+  if (offset >= travel) return first == last;
+  if (first < 0 || first > last) return false;
+  // Twice the thumb's distance from the entry's place, against an entry's share of the
+  // travel, both in 1/last pixels.
+  const long long off = 2 * (offset * last - first * travel);
+  return (off < 0 ? -off : off) <= travel;
+}
+
 void BarWatch::watch(FrameSteps& steps, int from, int to) {
   // A frame's drawing is whole when the next frame starts.
   alsoAt(steps, from, [this] { firstShown(); });
@@ -194,8 +203,9 @@ void TrackHolds::check(const BarWatch& watch, long long last) const {
     // Settled under the pointer, the list where the thumb stands.
     EXPECT_LE(thumbAfter, o);
     EXPECT_GE(thumbAfter + bar_.thumb() + 2, o);
-    EXPECT_EQ(after, ListScroll::firstAt(thumbAfter, bar_.travel(), last))
-        << "thumb " << thumbAfter;
+    EXPECT_TRUE(showsAt(after, thumbAfter, bar_.travel(), last))
+        << "first entry " << after << " of " << last << " for the thumb at " << thumbAfter << " of "
+        << bar_.travel();
   }
 }
 
@@ -239,8 +249,9 @@ void ArrowHolds::check(const BarWatch& watch, long long last) const {
     for (int g = h.start; g < h.start + h.frames + 4; ++g) {
       const auto it = watch.firsts.find(g);
       ASSERT_NE(it, watch.firsts.end());
-      EXPECT_EQ(it->second, ListScroll::firstAt(thumb(g - 1), bar_.travel(), last))
-          << "frame " << g - h.start << ", thumb " << thumb(g - 1);
+      EXPECT_TRUE(showsAt(it->second, thumb(g - 1), bar_.travel(), last))
+          << "frame " << g - h.start << ": first entry " << it->second << " of " << last
+          << " for the thumb at " << thumb(g - 1) << " of " << bar_.travel();
     }
   }
   // The same time held moved the thumb as far at either rate: back at the top.

@@ -74,6 +74,12 @@ struct BarInput {
   void holdTrack(FrameSteps& steps, int frame, int offset, int held) const;
 };
 
+// Whether a list whose first entries run from 0 to `last` may show `first` at the top with
+// its thumb `offset` pixels down a travel of `travel`: the ends of the travel show the ends
+// of the list; between them each entry holds an even share of the travel around its place,
+// first * travel / last pixels down, and where two shares meet either entry may show.
+bool showsAt(long long first, long long offset, long long travel, long long last);
+
 // What a list window showed in each frame while its bar was worked: the first entry its
 // top row drew and where the thumb stood once the frame was done.
 struct BarWatch {
@@ -100,7 +106,8 @@ class TrackHolds {
   int schedule(FrameSteps& steps, int frame, BarWatch& watch);
   // For each press: the first entry moved only toward the pointer, stood still for at
   // least the last kStill held frames with the thumb under the pointer and the list where
-  // the thumb stands (of `last` + 1 first entries), and stayed there after the release.
+  // the thumb stands (of `last` + 1 first entries, by showsAt), and stayed there after the
+  // release.
   void check(const BarWatch& watch, long long last) const;
   int presses() const { return static_cast<int>(offsets_.size()); }
 
@@ -120,7 +127,7 @@ class ArrowHolds {
   explicit ArrowHolds(const BarInput& bar) : bar_(bar) {}
   int schedule(FrameSteps& steps, int frame, BarWatch& watch, std::function<void(int)> pace);
   // Each held frame moved the thumb by the slider's step for its factor, both holds of a
-  // direction moved it as far, and the list followed the thumb.
+  // direction moved it as far, and the list followed the thumb (by showsAt).
   void check(const BarWatch& watch, long long last) const;
 
  private:

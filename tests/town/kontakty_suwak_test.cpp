@@ -65,9 +65,10 @@ class ContactsScroll : public towntest::TownTest {
     ASSERT_GT(TSuwak::suwak[0]->width(), 8);
     ASSERT_GT(TSuwak::gornyWskaznikSuwaka[0]->width(), 10);
     ASSERT_GT(TSuwak::suwak[0]->height(), 12);
-    // A frame is delta 1, whatever clock an earlier test left.
+    // The frame factor follows the clock's step: 20 ms a frame is 1.
     oldTimer = deltatime;
-    deltatime.reset();
+    deltatime = TDeltaTime::Create(50);
+    deltatime->OldTime = now;
     for (int f = 1; f <= 5; ++f)
       picture("gfx/odwiedziny/farma" + std::to_string(f) + ".png", kFarmW, kFarmH);
     owner = pony("FARMA");
@@ -77,6 +78,7 @@ class ContactsScroll : public towntest::TownTest {
     listaKontaktow = std::make_shared<TListaKontaktow>();
     listaKontaktow->setup();
     onFrame = [this] {
+      now += frameMs;
       auto it = script.find(frames);
       if (it != script.end()) it->second();
     };
@@ -151,6 +153,8 @@ class ContactsScroll : public towntest::TownTest {
   std::map<int, std::function<void()>> script;
   testutil::RowsSeen<kRows> seen;
   std::shared_ptr<TDeltaTime> oldTimer;
+  // The clock's step a frame: 20 is frame factor 1, 40 factor 2.
+  int frameMs = 20;
   std::shared_ptr<TListaKontaktow> oldWindow;
 };
 
@@ -242,7 +246,8 @@ TEST_F(ContactsScroll, EveryAcquaintanceComesIntoViewAtEitherEndOfTheBar) {
 // The button held on the track moves the thumb toward the pointer until it lies under it,
 // and there the list stands still: a press every 10 pixels down the track.
 TEST_F(ContactsScroll, APressHeldOnTheTrackSettlesUnderThePointer) {
-  for (const int n : {8, 12, 13, 20}) {
+  // 200 acquaintances: 193 first entries on a travel of 314 pixels.
+  for (const int n : {8, 12, 13, 20, 200}) {
     SCOPED_TRACE(n);
     owner->listaZnajomych.clear();
     knows(n, 0);
@@ -268,7 +273,7 @@ TEST_F(ContactsScroll, TheArrowsKeepTheSlidersPace) {
     fresh();
     testutil::ArrowHolds holds(kBar);
     auto watch = barWatch();
-    const int end = holds.schedule(script, 5, watch, [](int f) { delta = static_cast<float>(f); });
+    const int end = holds.schedule(script, 5, watch, [this](int f) { frameMs = 20 * f; });
     kBar.holdArrowDown(script, end + 2, 6);
     look(end + 12, "after a short click");
     escape(end + 14);

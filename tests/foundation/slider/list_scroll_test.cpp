@@ -127,7 +127,8 @@ TEST_F(ListScrollTest, TheListFollowsTheThumbWhereverTheSliderPutsIt) {
   }
   wheel(-1);
   EXPECT_EQ(scroll.first(), 1);
-  EXPECT_EQ(bar->aktY, ListScroll::thumbAt(1, 174, 5));
+  // Entry 1 of 5 stands 174 / 5 = 34.8 pixels down the travel.
+  EXPECT_EQ(bar->aktY, 35);
   scroll.update(*bar);
   EXPECT_EQ(scroll.first(), 1);
 }
