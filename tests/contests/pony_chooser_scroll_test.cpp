@@ -343,8 +343,9 @@ INSTANTIATE_TEST_SUITE_P(Ponies, PonyChooserScrollTest, ::testing::ValuesIn(kCas
 // The button held on the track moves the thumb toward the pointer until it lies under it,
 // and there the list stands still: a press every 10 pixels down the track.
 TEST_F(PonyChooserScroll, APressHeldOnTheTrackSettlesUnderThePointer) {
-  // 30 ponies: 26 first entries on a travel of 240 pixels.
-  for (const int n : {5, 6, 9, 30}) {
+  // 30 ponies: 26 first entries on a travel of 240 pixels; 300: 296 on it, less than a
+  // pixel each.
+  for (const int n : {5, 6, 9, 30, 300}) {
     SCOPED_TRACE(n);
     farmOf(n);
     fresh();

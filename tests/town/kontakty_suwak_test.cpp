@@ -246,8 +246,9 @@ TEST_F(ContactsScroll, EveryAcquaintanceComesIntoViewAtEitherEndOfTheBar) {
 // The button held on the track moves the thumb toward the pointer until it lies under it,
 // and there the list stands still: a press every 10 pixels down the track.
 TEST_F(ContactsScroll, APressHeldOnTheTrackSettlesUnderThePointer) {
-  // 200 acquaintances: 193 first entries on a travel of 314 pixels.
-  for (const int n : {8, 12, 13, 20, 200}) {
+  // 200 acquaintances: 193 first entries on a travel of 314 pixels; 500: 493 on it, less
+  // than a pixel each.
+  for (const int n : {8, 12, 13, 20, 200, 500}) {
     SCOPED_TRACE(n);
     owner->listaZnajomych.clear();
     knows(n, 0);
