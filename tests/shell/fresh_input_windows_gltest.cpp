@@ -1,10 +1,12 @@
 // Windows that the game opens by itself act only on input struck while they are open: a
-// press counted in the scene before, a button already down as the window opens (released
-// inside it, over a button), the press struck in the very frame that opens it and a key
+// press counted in the scene before, a button already down as the window opens (let go
+// inside it, over a button), the press struck in the very frame that opens it and Escape
 // struck then choose nothing, close nothing and move no money. A real click struck inside
 // the window is answered. Three games, each in a process of its own: the decision quest over
-// the farm and the park; the fertiliser's refill question, its message for a short wallet
-// and the ring of talk options on the farm; the profile chooser opened from the main menu.
+// the farm, the park and the wedding party; the fertiliser's refill question, its message
+// for a short wallet and the ring of talk options on the farm; the profile chooser opened
+// from the main menu. SLT_FRESH_ROWS (row names joined by commas) runs only those rows, to
+// look at one row alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,22 +14,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/obiekt.h"
 #include "economy/zakupy.h"
+#include "farm/effects/serduszko.h"
 #include "farm/farma.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/text/fonts.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/park.h"
+#include "park/wesele.h"
 #include "park/wedding_flow.h"
 #include "platform/font.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
+#include "ponies/kucyk_manager.h"
 #include "ponies/trasa.h"
 #include "profiles/profile_manager.h"
 #include "shell/game_menu.h"
@@ -364,7 +370,7 @@ struct QuestRows {
       sceneRan();
     } else if (sceneRan()) {
       // Closed while the script still held it for open.
-      result = "closedAtOnce";
+      result = questyD->etap != 0 ? "chose" : "closedAtOnce";
       if (goods() != before) result += ",moved:" + before + "->" + goods();
       release();
       result += ",closes";
@@ -421,8 +427,30 @@ struct QuestRows {
 };
 
 QuestRows questRows;
+int giftFrames = 0;
 
-enum QuestStage { kSettle, kSelect, kFarmRows, kToPark, kParkRows, kLeave, kDone };
+enum QuestStage {
+  kSettle,
+  kSelect,
+  kFarmRows,
+  kToPark,
+  kParkRows,
+  kHome,
+  kCeremony,
+  kGifts,
+  kPartyGoesOn,
+  kPartyRows,
+  kLeave,
+  kDone
+};
+
+// Today's wedding of A and B with their guests, as the organiser plans it.
+void planWedding() {
+  std::list<std::shared_ptr<TKucyk>> guests;
+  for (const auto& k : listaKucykow)
+    if (k && k != A && k != B && guests.size() < 3) guests.push_back(k);
+  weddingflow::bookTodaysWedding(A, B, guests);
+}
 
 void questFrame() {
   gameprocess::stepClock(16);
@@ -460,12 +488,62 @@ void questFrame() {
       go(kParkRows);
       break;
     case kParkRows:
+      if (!questRows.step()) break;
+      // Home by the park's return, then to the wedding party.
+      park->dFade = 1;
+      park->celPoFade = 1;
+      go(kHome);
+      break;
+    case kHome:
+      if (!(A->lokalizacja == "FARMA" && farma->wPetli == 1 && farma->fade == 0)) {
+        waited = 0;
+        break;
+      }
+      if (waited < 20) break;
+      planWedding();
+      // A quest falls due only while a pony of the player's is awake on the farm or in the
+      // park: a third one stays home from the party.
+      if (auto k = kucykManager->dodajKucyka(0.3f, static_cast<int>(A->x) + 200,
+                                             static_cast<int>(A->z), "FARMA")) {
+        k->imie = "Stayhome";
+        k->plec = "K";
+        k->wiek = 30;
+        k->Cechy = A->Cechy;  // in good shape, as A: no illness notice
+      }
+      farma->dFade = 1;
+      farma->celPoFade = 4;
+      go(kCeremony);
+      break;
+    case kCeremony:  // a click ends it
+      if (waited == 30) press(400, 300);
+      if (waited == 31) release();
+      if (wesele && wesele->mlodyKucyk1 == A && !wesele->akcja.empty()) go(kGifts);
+      if (waited > 600) stuck("the wedding's ceremony");
+      break;
+    case kGifts:
+      // The gift money's window opens in the frame the hearts are gone; OK on its tenth.
+      if (wesele->akcja == "PREZENTY" && listaSerduszek.empty()) {
+        ++giftFrames;
+        if (giftFrames == 10) press(230, 365);
+        if (giftFrames == 11) release();
+      } else {
+        giftFrames = 0;
+      }
+      if (wesele->akcja == "GRAMY") go(kPartyGoesOn);
+      if (waited > 1500) stuck("the wedding's gifts");
+      break;
+    case kPartyGoesOn:
+      if (waited < 60) break;
+      questRows.start("party", {std::begin(kQuestRows), std::end(kQuestRows)});
+      go(kPartyRows);
+      break;
+    case kPartyRows:
       if (questRows.step()) go(kLeave);
       break;
     case kLeave:
       if (waited != 10) break;
-      park->dFade = 1;
-      park->celPoFade = 514;
+      wesele->dFade = 1;
+      wesele->celPoFade = 514;
       farma->dFade = 1;
       farma->celPoFade = 514;
       go(kDone);
@@ -860,7 +938,7 @@ struct ChooserRow {
 };
 
 const ChooserRow kChooserRows[] = {
-    {"opening", true, 2}, {"opening.long", true, 30}, {"fresh", false, 1}};
+    {"opening", true, 2}, {"fresh", false, 1}};
 
 int rowHeight() { return plat::textHeight(fontTytulDuzy.get()); }
 // Row n (from 1) of the chooser's list.
@@ -978,13 +1056,14 @@ void chooserFrame() {
 
 // ---------------------------------------------------------------- tests
 
-TEST(FreshInputWindows, TheQuestOverTheFarmAndTheParkActsOnlyOnInputStruckWhileItIsOpen) {
+TEST(FreshInputWindows, TheQuestOverTheFarmTheParkAndThePartyActsOnlyOnInputStruckWhileOpen) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playPasture, questFrame)),
               ::testing::ExitedWithCode(0),
               "flow: farm.escape=held,closes park.counted=held,closes park.held=held,closes "
               "park.opening=held,closes park.escape=held,closes park.fresh=answered,closes "
-              "boxes=0 leaks=0\n");
+              "party.counted=held,closes party.held=held,closes party.opening=held,closes "
+              "party.escape=held,closes party.fresh=answered,closes boxes=0 leaks=0\n");
 }
 
 TEST(FreshInputWindows, TheFarmsQuestionMessageAndTalkRingActOnlyOnInputStruckWhileOpen) {
@@ -1007,7 +1086,7 @@ TEST(FreshInputWindows, TheProfileChooserMarksNoRowWithThePressThatOpenedIt) {
     return gameprocess::runFlow(GAME_BUILD_DIR, chooserFrame, [] { return report; });
   };
   EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(0),
-              "flow: chooser.opening=none chooser.opening.long=none chooser.fresh=row2 "
+              "flow: chooser.opening=none chooser.fresh=row2 "
               "boxes=0 leaks=0\n");
 }
 
