@@ -127,8 +127,8 @@ std::string playPasture() {
   return report.empty() ? "not played" : report;
 }
 
-// The farm settled: the first two of the player's ponies on it, the view on A and the
-// pointer resting on it. True once done.
+// The farm settled: the first two of the player's ponies on it, the view on A. True once
+// done.
 bool settleOnTheFarm() {
   if (!farma || farma->wPetli != 1 || farma->fade != 0) {
     waited = 0;
@@ -347,7 +347,6 @@ struct QuestRows {
           note(scene + "." + now().name + "=" + result);
           to(kPause);
         }
-        if (t > 60) stuck(scene + " quest " + now().name + ": the window does not close");
         break;
       case kPause:
         if (t < 12) break;
@@ -393,7 +392,7 @@ struct QuestRows {
     if (t == 4 && (now().before == Before::kHeld || now().before == Before::kOpening)) release();
     if (t == 3 * spots + 4) {
       const bool chose = questyD->etap != 0 || clicks != clicksBefore;
-      result = chose ? "chose" : "held";
+      result = chose ? "chose" : "untouched";
       if (goods() != before) result += ",moved:" + before + "->" + goods();
       tap(kEscape);
       to(kClose);
@@ -617,7 +616,7 @@ struct FertiliserRows {
         break;
       case kSetup:
         if (t == 1) {
-          // A fertilising at the station, the wallet as the row has it.
+          // A fertilises at the station, the wallet as the row has it.
           station = std::make_shared<TObiekt>(3, static_cast<int>(A->x), static_cast<int>(A->z));
           station->uzywany = 1;
           station->nawoz = now().before == Before::kHeld ? 50 : 0;
@@ -1060,10 +1059,12 @@ TEST(FreshInputWindows, TheQuestOverTheFarmTheParkAndThePartyActsOnlyOnInputStru
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playPasture, questFrame)),
               ::testing::ExitedWithCode(0),
-              "flow: farm.escape=held,closes park.counted=held,closes park.held=held,closes "
-              "park.opening=held,closes park.escape=held,closes park.fresh=answered,closes "
-              "party.counted=held,closes party.held=held,closes party.opening=held,closes "
-              "party.escape=held,closes party.fresh=answered,closes boxes=0 leaks=0\n");
+              "flow: farm.escape=untouched,closes park.counted=untouched,closes "
+              "park.held=untouched,closes park.opening=untouched,closes "
+              "park.escape=untouched,closes park.fresh=answered,closes "
+              "party.counted=untouched,closes party.held=untouched,closes "
+              "party.opening=untouched,closes party.escape=untouched,closes "
+              "party.fresh=answered,closes boxes=0 leaks=0\n");
 }
 
 TEST(FreshInputWindows, TheFarmsQuestionMessageAndTalkRingActOnlyOnInputStruckWhileOpen) {
