@@ -28,8 +28,8 @@
 #include "foundation/wallet/kasa.h"
 #include "foundation/windows/modal_loop.h"
 #include "park/park.h"
-#include "park/wesele.h"
 #include "park/wedding_flow.h"
+#include "park/wesele.h"
 #include "platform/font.h"
 #include "platform/input.h"
 #include "ponies/kucyk.h"
@@ -40,6 +40,7 @@
 #include "shell/main_menu.h"
 #include "shell/save_question.h"
 #include "support/game_process.h"
+#include "support/starter_quest_answers.h"
 #include "town/panel_rozmowy.h"
 #include "world/questy.h"
 #include "world/world_time.h"
@@ -201,31 +202,6 @@ struct OrdinaryClicks {
 Spot answerSpot(int i) { return {242, 372 + 30 * (i - 1)}; }
 constexpr Spot kQuestOk{578, 456};
 
-// What the starter quests answer, by the title the window shows: the answer that the real
-// click takes, the start of a result it may show and what it costs.
-struct KnownAnswer {
-  const char* title;
-  int answer;
-  std::vector<const char*> results;
-  int cost;
-};
-const KnownAnswer kKnown[] = {
-    {"The Lost Kitten", 2, {"The kitten purred happily."}, 5},
-    {"The Orchard", 2, {" spent a quiet, restful afternoon"}, 0},
-    {"Mushroom Hunt", 2, {"The guide threw the bad ones away."}, 25},
-    {"The Charity Fair", 2, {"Everyone cheers for "}, 50},
-    {"Spring Cleaning", 2, {"Money well spent:"}, 50},
-    {"A Day Out", 3, {" sulked at home, but ate a very big lunch."}, 0},
-    {"The Beauty Salon", 1, {" looks simply stunning!"}, 25},
-    {"A Singing Contest", 2, {" practised all day", "The neighbours complained"}, 0},
-};
-
-const KnownAnswer* known(const std::string& title) {
-  for (const KnownAnswer& k : kKnown)
-    if (title == k.title) return &k;
-  return nullptr;
-}
-
 // What came before the window opened.
 enum class Before {
   kCounted,  // three ordinary clicks in the scene
@@ -268,7 +244,7 @@ struct QuestRows {
   std::string result;
   int clicksBefore = 0;
   int answers = 0;
-  const KnownAnswer* answer = nullptr;
+  const starterquests::Answer* answer = nullptr;
   int cashBefore = 0;
   bool clicked = false;
   OrdinaryClicks ordinary;
@@ -401,15 +377,14 @@ struct QuestRows {
 
   void freshClick() {
     if (t == 1) {
-      answer = known(questyD->tytul);
+      answer = starterquests::byTitle(questyD->tytul);
       if (!answer) stuck("a quest the test does not know: " + questyD->tytul);
       plat::test::mouseMove(answerSpot(answer->answer).x, answerSpot(answer->answer).y);
     }
     if (t == 3) press(answerSpot(answer->answer).x, answerSpot(answer->answer).y);
     if (t == 4) release();
     if (t == 6) {
-      bool shown = false;
-      for (const char* r : answer->results) shown |= questyD->tresc.find(r) != std::string::npos;
+      const bool shown = starterquests::says(*answer, questyD->tresc);
       const int paid = cashBefore - cash();
       result = questyD->etap == 1 && shown && paid == answer->cost
                    ? "answered"
@@ -695,8 +670,7 @@ struct FertiliserRows {
     // The button held from the farm goes up on the third frame, where it went down.
     if (t == 3) release();
     if (t == 14) {
-      first = clicks == clicksAt && opened == openedAt + 1 && cash() == now().wallet &&
-                      store() == 0
+      first = clicks == clicksAt && opened == openedAt + 1 && cash() == now().wallet && store() == 0
                   ? "stayed"
                   : "clicked:" + state();
       plat::test::mouseMove(now().answer.x, now().answer.y);
@@ -854,8 +828,7 @@ struct RingRows {
   void inTheRing() {
     if (t > 1 && !ringOpen()) {
       release();
-      report(result.empty() ? std::string("closedAtOnce") + (talking() ? ",talks" : "")
-                            : result);
+      report(result.empty() ? std::string("closedAtOnce") + (talking() ? ",talks" : "") : result);
       return;
     }
     if (now().before == Before::kNothing) {
@@ -879,8 +852,7 @@ struct RingRows {
     }
     if (t == held + 1) release();
     if (t == held + 3) {
-      if (result.empty())
-        result = panelRozmowy->db == 1 && !talking() ? "stayed" : "chose";
+      if (result.empty()) result = panelRozmowy->db == 1 && !talking() ? "stayed" : "chose";
       // A real press on the option that ends the talk.
       plat::test::mouseMove(option(0).x, option(0).y);
     }
@@ -936,8 +908,7 @@ struct ChooserRow {
   int releaseAt;  // the chooser's frame in which that press goes up
 };
 
-const ChooserRow kChooserRows[] = {
-    {"opening", true, 2}, {"fresh", false, 1}};
+const ChooserRow kChooserRows[] = {{"opening", true, 2}, {"fresh", false, 1}};
 
 int rowHeight() { return plat::textHeight(fontTytulDuzy.get()); }
 // Row n (from 1) of the chooser's list.

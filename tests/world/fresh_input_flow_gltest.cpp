@@ -30,6 +30,7 @@
 #include "ponies/wybieranie_jedzenia.h"
 #include "shell/tutorial.h"
 #include "support/game_process.h"
+#include "support/starter_quest_answers.h"
 #include "world/narodziny.h"
 #include "world/questy.h"
 #include "world/world_time.h"
@@ -86,28 +87,6 @@ constexpr Spot kFoodOk = {528, 446};
 constexpr Spot kFoodFirstField = {295, 174};
 // The top bar's normal speed, lit already: a click there opens nothing.
 constexpr Spot kTopBarNormal = {640, 13};
-
-// What the starter quests give for one answer, by the title the window shows: the result's
-// words and the money it costs. A result drawn from two has both texts.
-struct QuestAnswer {
-  const char* title;
-  int answer;
-  int cash;
-  const char* result;
-  const char* otherResult;
-};
-
-const QuestAnswer kQuestAnswers[] = {
-    {"The Lost Kitten", 2, -5, "The kitten purred happily.", nullptr},
-    {"The Orchard", 2, 0, "spent a quiet, restful afternoon at home instead.", nullptr},
-    {"Mushroom Hunt", 2, -25, "The guide threw the bad ones away.", nullptr},
-    {"The Charity Fair", 3, -1, "Every coin counts.", nullptr},
-    {"Spring Cleaning", 2, -50, "Money well spent", nullptr},
-    {"A Day Out", 3, 0, "sulked at home, but ate a very big lunch.", nullptr},
-    {"The Beauty Salon", 1, -25, "looks simply stunning!", nullptr},
-    {"A Singing Contest", 2, 0, "practised all day and feels wonderful.",
-     "The neighbours complained about the noise..."},
-};
 
 // ---- the watched windows: which loop runs now ----
 // The frame hook runs in the farm's frames and in every window's; these flags, set while the
@@ -209,7 +188,7 @@ struct RowRun {
   int answerStep = 0;
   int cash0 = 0;
   Stock stock0;
-  const QuestAnswer* quest = nullptr;
+  const starterquests::Answer* quest = nullptr;
   std::string foalName;
   int closedAfter = 0;
 };
@@ -529,7 +508,8 @@ void namingFrame() {
 // Nothing of the window's answers may have happened after `frame` frames.
 void checkUntouched(int frame) {
   const std::string at = "@" + std::to_string(frame);
-  if (KasaGracza->cash != run.cash0) note("cash" + std::to_string(KasaGracza->cash - run.cash0) + at);
+  if (KasaGracza->cash != run.cash0)
+    note("cash" + std::to_string(KasaGracza->cash - run.cash0) + at);
   switch (window) {
     case Window::kQuest:
       if (questyD->etap != 0) note("chose" + at);
@@ -553,9 +533,7 @@ void firstWindowFrame() {
     troughFrames = run.openedAt - 1 - run.troughReleaseAt;
   run.cash0 = KasaGracza->cash;
   run.stock0 = stock();
-  if (window == Window::kQuest)
-    for (const auto& q : kQuestAnswers)
-      if (questyD->tytul == q.title) run.quest = &q;
+  if (window == Window::kQuest) run.quest = starterquests::byTitle(questyD->tytul);
   run.foalName = "Foal" + std::to_string(rowAt + 1);
 }
 
@@ -573,11 +551,9 @@ void answerFrame(int k) {
       if (k == kWatchFrames + 2) release();
       if (k == kWatchFrames + 4) {
         const std::string& text = questyD->tresc;
-        const bool said = text.find(run.quest->result) != std::string::npos ||
-                          (run.quest->otherResult &&
-                           text.find(run.quest->otherResult) != std::string::npos);
-        const int paid = KasaGracza->cash - run.cash0;
-        if (questyD->etap != 1 || !said || paid != run.quest->cash)
+        const bool said = starterquests::says(*run.quest, text);
+        const int paid = run.cash0 - KasaGracza->cash;
+        if (questyD->etap != 1 || !said || paid != run.quest->cost)
           run.answer = "answer(etap=" + std::to_string(questyD->etap) +
                        " said=" + std::to_string(said) + " cash=" + std::to_string(paid) + ")";
         press(kQuestOk.x, kQuestOk.y);
@@ -656,12 +632,14 @@ void finishRow() {
         if (k <= kWatchFrames + 2) run.answer = "closedAfter" + std::to_string(k);
         break;
       case Window::kBirth:
-        if (run.namedAt != kWatchFrames + 1) run.answer = "namedAt" + std::to_string(run.namedAt);
+        if (run.namedAt != kWatchFrames + 1)
+          run.answer = "namedAt" + std::to_string(run.namedAt);
         else if (!bornFoal || bornFoal->imie != run.foalName)
           run.answer = "foal=" + (bornFoal ? bornFoal->imie : std::string("none"));
         break;
       case Window::kFood:
-        if (pony->akcja2 != "wpieprza") run.answer = "meal=" + pony->akcja2;
+        if (pony->akcja2 != "wpieprza")
+          run.answer = "meal=" + pony->akcja2;
         else if (stock() != lessFirstUnit(run.stock0))
           run.answer = "storage=" + text(stock());
         break;
@@ -672,7 +650,8 @@ void finishRow() {
        {run.missed ? std::string("missedOpeningFrame") : std::string(), run.early, run.answer})
     if (!part.empty()) verdict += (verdict.empty() ? "" : ",") + part;
   if (verdict.empty()) verdict = "ok";
-  result += std::string(result.empty() ? "" : " ") + nameOf(window) + ":" + row().name + "=" + verdict;
+  result +=
+      std::string(result.empty() ? "" : " ") + nameOf(window) + ":" + row().name + "=" + verdict;
   bornFoal.reset();
 }
 
@@ -790,7 +769,8 @@ int runWindow(Window w) {
 
 std::string expected(Window w) {
   std::string s;
-  for (const Row& r : rowsOf(w)) s += std::string(s.empty() ? "" : " ") + nameOf(w) + ":" + r.name + "=ok";
+  for (const Row& r : rowsOf(w))
+    s += std::string(s.empty() ? "" : " ") + nameOf(w) + ":" + r.name + "=ok";
   return "flow: " + s + " boxes=0 leaks=0\n";
 }
 
