@@ -51,11 +51,13 @@ int TFarma::rozpocznijWesele() {
   auto kuc1 = today->kuc1, kuc2 = today->kuc2;
   if (livesElsewhere(*kuc1)) moveTo(*kuc1, *kuc2);
   if (livesElsewhere(*kuc2)) moveTo(*kuc2, *kuc1);
+  // Held from its start: the clock runs on through the ceremony and the party, and must not
+  // ask for the same wedding again, whichever way the party ends.
+  wedding->zaliczony = 1;
   if (zaslubiny) zaslubiny->start(kuc1, kuc2);
   if (wesele)
     wesele->start(wedding->kuc1, wedding->kuc2, &wedding->listaZaproszonych, wedding->miejsce,
                   wedding->jedzenie, wedding->muza, 0);
-  wedding->zaliczony = 1;
   return 0;
 }
 

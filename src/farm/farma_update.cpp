@@ -37,6 +37,7 @@
 #include "shell/main_gui.h"
 #include "shell/strzalka.h"
 #include "shell/zachcianka.h"
+#include "world/slub.h"
 #include "world/world_time.h"
 
 namespace farmwin {
@@ -274,9 +275,12 @@ int TFarma::UpdateWorld() {
     }
     if (celPoFade == 500) {
       oczyscZadaniaKucykow();
-      std::shared_ptr<TKucyk> kuc1, kuc2;
-      if (weseleParaDoWznowienia(kuc1, kuc2)) {
-        if (wesele) wesele->start(kuc1, kuc2, nullptr, 0, 0, 0, 1);
+      const WeseleDoWznowienia resumed = weseleDoWznowienia();
+      if (resumed.kuc1 && resumed.kuc2) {
+        // Held, as a new party's wedding is from its ceremony on: the clock must not bring
+        // the ceremony once the party is over.
+        if (resumed.slub) resumed.slub->zaliczony = 1;
+        if (wesele) wesele->start(resumed.kuc1, resumed.kuc2, nullptr, 0, 0, 0, 1);
       } else {
         // A saved party whose couple is gone: its ponies go home and the farm goes on.
         if (wesele) {

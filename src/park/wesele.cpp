@@ -67,9 +67,19 @@ std::shared_ptr<TDzien> dzisiaj() {
 bool minal(const TSlub& w) {
   if (!WorldTime) return false;
   const TData& d = w.dataSlubu;
+  // A wedding still waiting for its date has no day yet.
+  if (d.day == -1) return false;
   if (d.year != WorldTime->year) return d.year < WorldTime->year;
   if (d.month != WorldTime->month) return d.month < WorldTime->month;
   return d.day - WorldTime->startowyDzienMiesiaca < WorldTime->day - 1;
+}
+
+// a's day comes after b's. Within a month the stored days share the month's first weekday.
+bool pozniejszySlub(const TSlub& a, const TSlub& b) {
+  const TData &x = a.dataSlubu, &y = b.dataSlubu;
+  if (x.year != y.year) return x.year > y.year;
+  if (x.month != y.month) return x.month > y.month;
+  return x.day > y.day;
 }
 
 }  // namespace
@@ -97,20 +107,25 @@ int TWesele::setup3d() {
   return 0;
 }
 
-bool weseleParaDoWznowienia(std::shared_ptr<TKucyk>& kuc1, std::shared_ptr<TKucyk>& kuc2) {
+WeseleDoWznowienia weseleDoWznowienia() {
+  WeseleDoWznowienia r;
   if (const auto today = dzisiaj(); today && today->kuc1 && today->kuc2) {
-    kuc1 = today->kuc1;
-    kuc2 = today->kuc2;
-    return true;
+    r.kuc1 = today->kuc1;
+    r.kuc2 = today->kuc2;
+    r.slub = TSlub::getByData(WorldTime->day, WorldTime->month, WorldTime->year);
+    return r;
   }
-  // Past midnight today's cell is empty: the wedding that was held yesterday still counts.
+  // Past midnight today's cell is empty: the party goes on with the latest wedding whose day
+  // has passed. Held or not: a party's wedding is held from its start, and saves made during
+  // a party by older versions store 0 for it.
   for (const auto& w : listaSlubow)
-    if (w && w->zaliczony == 0 && w->kuc1 && w->kuc2 && minal(*w)) {
-      kuc1 = w->kuc1;
-      kuc2 = w->kuc2;
-      return true;
-    }
-  return false;
+    if (w && w->kuc1 && w->kuc2 && minal(*w) && (!r.slub || pozniejszySlub(*w, *r.slub)))
+      r.slub = w;
+  if (r.slub) {
+    r.kuc1 = r.slub->kuc1;
+    r.kuc2 = r.slub->kuc2;
+  }
+  return r;
 }
 
 int TWesele::naWolneMiejsca() {

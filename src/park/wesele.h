@@ -234,6 +234,14 @@ TWspolrzedne weseleCentrujNaKucyka(const std::shared_ptr<TKucyk>& pony);
 int weseleCentruj(int x, int y);
 // The wish bubbles over the party's ponies.
 int weseleZachciankiNadGlowami();
-// The couple a resumed party goes on with: today's calendar couple, else the couple of the
-// planned wedding not yet held whose day has passed; false when there is none.
-bool weseleParaDoWznowienia(std::shared_ptr<TKucyk>& kuc1, std::shared_ptr<TKucyk>& kuc2);
+class TSlub;
+// What a resumed party goes on with: its couple, and the planned wedding it belongs to when
+// there is one (null otherwise).
+struct WeseleDoWznowienia {
+  std::shared_ptr<TKucyk> kuc1, kuc2;
+  std::shared_ptr<TSlub> slub;
+};
+// Today's calendar couple with today's planned wedding; else (past midnight) the latest
+// wedding whose day has passed, held or not, since a party's wedding is held from its
+// start. No couple when there is none.
+WeseleDoWznowienia weseleDoWznowienia();

@@ -180,9 +180,9 @@ void wczytajWesele(LoadState& s) {
   wesele->akcja = phase;
   wesele->loadmap("dane/wesele" + std::to_string(venue) + ".tsc");
   // The couple is today's in the calendar, whatever ids the group names; past midnight the
-  // planned wedding not yet held.
-  wesele->mlodyKucyk1.reset();
-  wesele->mlodyKucyk2.reset();
-  weseleParaDoWznowienia(wesele->mlodyKucyk1, wesele->mlodyKucyk2);
+  // couple of the latest wedding whose day has passed.
+  const WeseleDoWznowienia resumed = weseleDoWznowienia();
+  wesele->mlodyKucyk1 = resumed.kuc1;
+  wesele->mlodyKucyk2 = resumed.kuc2;
   wesele->setup3d();
 }

@@ -159,34 +159,47 @@ TEST_F(WeselePetlaTest, AResumedGuestRejoinsTheAttractionItBelongedTo) {
   }
 }
 
-TEST_F(WeselePetlaTest, AResumeAfterMidnightTakesTheCoupleOfThePlannedWeddingNotYetHeld) {
-  auto a = gosc(100, 100), b = gosc(140, 100), x = gosc(180, 100), y = gosc(220, 100);
+TEST_F(WeselePetlaTest, AResumeAfterMidnightTakesTheLatestWeddingWhoseDayHasPassedHeldOrNot) {
+  auto a = gosc(100, 100), b = gosc(140, 100), c = gosc(180, 100), d = gosc(220, 100);
+  auto x = gosc(260, 100), y = gosc(300, 100);
   zegar->startowyDzienMiesiaca = 0;
   const auto plan = [](const std::shared_ptr<TKucyk>& k1, const std::shared_ptr<TKucyk>& k2,
                        int day, int month, int held) {
     auto s = std::make_shared<TSlub>();
     s->kuc1 = k1;
     s->kuc2 = k2;
-    s->dataSlubu.day = day - 1;
+    s->dataSlubu.day = day < 0 ? -1 : day - 1;
     s->dataSlubu.month = month;
-    s->dataSlubu.year = 1;
+    s->dataSlubu.year = month < 0 ? -1 : 1;
     s->zaliczony = held;
     listaSlubow.push_back(s);
+    return s;
   };
-  std::shared_ptr<TKucyk> k1, k2;
-  // Today's cell is empty; one wedding is tomorrow, one was held, one passed unheld.
+  // Today is the 6th of month 3. Tomorrow's wedding and one still waiting for a date have
+  // not passed.
   plan(x, y, 7, 3, 0);
-  plan(x, y, 5, 3, 1);
-  EXPECT_FALSE(weseleParaDoWznowienia(k1, k2));
-  plan(a, b, 5, 3, 0);
-  ASSERT_TRUE(weseleParaDoWznowienia(k1, k2));
-  EXPECT_EQ(k1, a);
-  EXPECT_EQ(k2, b);
-  // Today's calendar couple comes first.
+  plan(x, y, -1, -1, 0);
+  EXPECT_FALSE(weseleDoWznowienia().kuc1);
+  // Held weddings count, and the latest day wins whatever the booking order.
+  plan(c, d, 3, 3, 1);
+  const auto yesterday = plan(a, b, 5, 3, 1);
+  plan(c, d, 4, 3, 0);
+  plan(x, y, 28, 2, 0);
+  auto r = weseleDoWznowienia();
+  EXPECT_EQ(r.kuc1, a);
+  EXPECT_EQ(r.kuc2, b);
+  EXPECT_EQ(r.slub.get(), yesterday.get());
+  // An old save made during that party stored 0 for it: the same wedding.
+  yesterday->zaliczony = 0;
+  EXPECT_EQ(weseleDoWznowienia().slub.get(), yesterday.get());
+  // Today's calendar couple comes first, with today's planned wedding.
+  const auto today = plan(y, x, 6, 3, 1);
   zegar->dzien[5]->kuc1 = y;
   zegar->dzien[5]->kuc2 = x;
-  ASSERT_TRUE(weseleParaDoWznowienia(k1, k2));
-  EXPECT_EQ(k1, y);
+  r = weseleDoWznowienia();
+  EXPECT_EQ(r.kuc1, y);
+  EXPECT_EQ(r.kuc2, x);
+  EXPECT_EQ(r.slub.get(), today.get());
   zegar->dzien[5]->kuc1.reset();
   zegar->dzien[5]->kuc2.reset();
 }

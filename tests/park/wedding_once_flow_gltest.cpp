@@ -1,0 +1,682 @@
+// A wedding is held once, however its party ends. Through the real start-up, main menu,
+// profile chooser, farm, ceremony and party loops: on the pasture the player's Maple and
+// Thistle marry on Saturday with three guests. At 16:01 the clock brings the ceremony and
+// the party, and the gifts are paid. Each way out of the party follows in turn (its end
+// window, Escape's menu with "Main menu", the top bar's Menu with "Main menu", the same
+// after its "Save", closing the window): each ends where it goes, with one ceremony, one
+// party and one gift payment. A game saved during the party, on the wedding's day or past
+// midnight, is loaded from the chooser and left by each way out: the party resumes, and no
+// ceremony, party or gift follows it; so too from a save whose wedding is not marked held, as
+// saves made during a party were before. The player takes a game minute or more in the menu
+// before "Main menu". The clock is stepped; no quest, event, illness or contest falls due.
+// Each table runs in a game process of its own, one row after another.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "farm/effects/serduszko.h"
+#include "farm/farma.h"
+#include "foundation/places/places.h"
+#include "foundation/wallet/kasa.h"
+#include "park/wesele.h"
+#include "park/zaslubiny.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "ponies/kucyk.h"
+#include "profiles/profile_manager.h"
+#include "shell/game_menu.h"
+#include "shell/main_menu.h"
+#include "shell/tutorial.h"
+#include "shell/user_folders.h"
+#include "support/game_process.h"
+#include "support/temp_dir.h"
+#include "world/slub.h"
+#include "world/world_time.h"
+
+namespace wedding_once_flow_gltest {
+
+namespace {
+
+using gameprocess::press;
+using gameprocess::release;
+using gameprocess::tap;
+
+enum class Way { kEndWindow, kEscapeMenu, kTopBarMenu, kTopBarSave, kWindowClosed };
+
+struct WayRow {
+  Way way;
+  const char* name;
+  // Where the way leads: "farm" or "menu".
+  const char* to;
+  bool saves;
+  // The save loaded holds 0 for the wedding, as saves made during a party did before a
+  // wedding counted as held from its start.
+  bool oldSave = false;
+};
+
+const WayRow kWays[] = {{Way::kEndWindow, "endWindow", "farm", false},
+                        {Way::kEscapeMenu, "escapeMenu", "menu", false},
+                        {Way::kTopBarMenu, "topBarMenu", "menu", false},
+                        {Way::kTopBarSave, "topBarSave", "menu", true},
+                        {Way::kWindowClosed, "windowClosed", "menu", false}};
+const WayRow kOldSave = {Way::kEndWindow, "oldSaveEndWindow", "farm", false, true};
+
+// Which games the rows play: a new wedding each (from a save made on the farm at 15:58), or
+// a party saved on the wedding's day or past midnight and loaded.
+enum class Table { kFresh, kSavedOnTheDay, kSavedPastMidnight };
+Table table = Table::kFresh;
+
+// The rows of a table: every way out; a loaded party also from an older save.
+std::vector<WayRow> rowsOf(Table t) {
+  std::vector<WayRow> rows(std::begin(kWays), std::end(kWays));
+  if (t != Table::kFresh) rows.push_back(kOldSave);
+  return rows;
+}
+
+constexpr int kGuests = 3;
+
+// ---- the clock
+
+// From the main menu on, the millisecond clock moves by the flow's steps, so that a slow
+// machine runs out none of the game's minutes under the flow. Within a frame it moves only
+// by a millisecond per thousand readings: a loop that waits on it (a walk that keeps trying
+// for a while) still ends.
+int clockBase = 0;
+long clockReads = 0;
+
+int flowNow() { return clockBase + static_cast<int>(clockReads / 1000); }
+
+void useFlowClock() {
+  clockBase = plat::millis();
+  clockReads = 0;
+  plat::setClockSource([] {
+    ++clockReads;
+    return flowNow();
+  });
+}
+
+void advanceClock(int ms) {
+  clockBase = flowNow() + ms;
+  clockReads = 0;
+}
+
+// ---- what a row sees
+
+struct Count {
+  int ceremonies = 0, payments = 0, firstPayment = 0;
+  int cashAtStart = 0, lastCash = 0, partiesBefore = 0;
+  bool inCeremony = false;
+};
+Count seen;
+std::string out;
+std::string rowName;
+// The wedding's day of the month.
+int weddingDay = 0;
+// The prep row saves the party the rows then load; it is reported as "saved".
+bool prepRow = false;
+std::size_t nextWay = 0;
+
+std::shared_ptr<TKucyk> named(const std::string& name) {
+  for (const auto& k : listaKucykow)
+    if (k && k->imie == name) return k;
+  return nullptr;
+}
+
+std::shared_ptr<TSlub> theWedding() {
+  for (const auto& w : listaSlubow)
+    if (w && w->kuc1 && w->kuc1->imie == "Maple") return w;
+  return nullptr;
+}
+
+std::string profileFile() {
+  return profileManager && profileManager->actProfile ? profileManager->actProfile->path() : "";
+}
+std::string keptSave() { return myDocsFolder + "/wedding-kept.prof"; }
+
+// The held flag of the one wedding in the profile's save, as the file holds it.
+std::string savedHeld() {
+  const std::string text = testutil::readFile(profileFile());
+  const auto at = text.find("zaliczony=");
+  if (at == std::string::npos || text.find("zaliczony=", at + 1) != std::string::npos)
+    return "none";
+  return text.substr(at + 10, 1);
+}
+
+// The profile's save as one made during a party before a wedding counted as held from its
+// start: 0 for the wedding.
+void storeUnheld() {
+  std::string text = testutil::readFile(profileFile());
+  const auto at = text.find("zaliczony=");
+  if (at == std::string::npos) return;
+  text[at + 10] = '0';
+  testutil::writeFile(profileFile(), text);
+}
+
+int partiesPrinted() { return gameprocess::count(gameprocess::capturedStdout(), "Start wesela"); }
+
+void beginRow(const std::string& name) {
+  rowName = name;
+  seen = Count{};
+  seen.cashAtStart = seen.lastCash = KasaGracza ? KasaGracza->cash : 0;
+  seen.partiesBefore = partiesPrinted();
+  seen.inCeremony = zaslubiny && zaslubiny->wyjdz == 0;
+  plat::test::mouseMove(400, 300);
+}
+
+void watch() {
+  const bool ceremony = zaslubiny && zaslubiny->wyjdz == 0;
+  if (ceremony && !seen.inCeremony) ++seen.ceremonies;
+  seen.inCeremony = ceremony;
+  const int cash = KasaGracza ? KasaGracza->cash : 0;
+  if (cash > seen.lastCash) {
+    if (++seen.payments == 1) seen.firstPayment = cash - seen.lastCash;
+  }
+  seen.lastCash = cash;
+}
+
+void endRow(const char* at) {
+  const int gain = (KasaGracza ? KasaGracza->cash : 0) - seen.cashAtStart;
+  std::string money = std::to_string(gain);
+  if (gain == 0) money = "none";
+  // One gift of 300 to 800 from each guest, in hundreds.
+  if (seen.payments == 1 && gain == seen.firstPayment && gain >= kGuests * 300 &&
+      gain <= kGuests * 800 && gain % 100 == 0)
+    money = "gift";
+  const auto w = theWedding();
+  out += " " + rowName + ": ceremonies=" + std::to_string(seen.ceremonies) +
+         " parties=" + std::to_string(partiesPrinted() - seen.partiesBefore) +
+         " gifts=" + std::to_string(seen.payments) + " money=" + money + " at=" + at +
+         " held=" + (w ? std::to_string(w->zaliczony) : "none");
+}
+
+// ---- the player's steps: each runs over frames and says when it is done
+
+[[noreturn]] void stuck(const std::string& why);
+
+bool menuIn() { return gameMenu && gameMenu->fade >= 1; }
+bool menuGone() { return gameMenu && gameMenu->fade == 0 && gameMenu->dFade == 0; }
+bool atMainMenu() {
+  return places::current() == "MENU" && farma && farma->wPetli == 0 && mainMenu &&
+         mainMenu->fade == 0;
+}
+bool partyShown() {
+  return places::current() == "WESELE" && wesele && wesele->fade == 0 && wesele->dFade == 0 &&
+         menuGone();
+}
+
+enum class Act {
+  kSelect,       // a click on a pony of the party in view, until one is selected
+  kClick,        // at (x, y): the pointer there, the button down, then up
+  kTap,          // key x
+  kCloseWindow,  // the window's close button
+  kWaitMenu,     // until the game menu has faded in
+  kWaitParty,    // until the party shows again with no menu over it
+  kWait,         // x frames
+  kMainMenu,     // the game menu's "Main menu", after a game minute in the menu
+  kSave,         // the game menu's "Save"
+  kMidnight,     // the clock to 23:58, then on until a minute past midnight
+};
+struct Step {
+  Act act;
+  int x = 0, y = 0;
+};
+
+// The end window's button shows on the bar of a selected pony.
+const std::vector<Step> kEndWindowSteps = {
+    {Act::kSelect}, {Act::kClick, 140, 545}, {Act::kWait, 5}, {Act::kClick, 230, 365}};
+const std::vector<Step> kMenuSave = {
+    {Act::kWaitMenu}, {Act::kSave}, {Act::kWaitParty}, {Act::kWait, 5}};
+
+std::vector<Step> stepsOf(Way way) {
+  switch (way) {
+    case Way::kEndWindow:
+      return kEndWindowSteps;
+    case Way::kEscapeMenu:
+      return {{Act::kTap, 27}, {Act::kWaitMenu}, {Act::kMainMenu}};
+    case Way::kTopBarMenu:
+      return {{Act::kClick, 50, 14}, {Act::kWaitMenu}, {Act::kMainMenu}};
+    case Way::kTopBarSave: {
+      std::vector<Step> s = {{Act::kClick, 50, 14}};
+      s.insert(s.end(), kMenuSave.begin(), kMenuSave.end());
+      s.insert(s.end(), {{Act::kClick, 50, 14}, {Act::kWaitMenu}, {Act::kMainMenu}});
+      return s;
+    }
+    case Way::kWindowClosed:
+      return {{Act::kCloseWindow}, {Act::kWaitMenu}, {Act::kMainMenu}};
+  }
+  return {};
+}
+
+// The prep row: Escape's menu saves the party (past midnight for that table), then the end
+// window leaves it.
+std::vector<Step> prepSteps() {
+  std::vector<Step> s;
+  if (table == Table::kSavedPastMidnight) s.push_back({Act::kMidnight});
+  s.push_back({Act::kTap, 27});
+  s.insert(s.end(), kMenuSave.begin(), kMenuSave.end());
+  s.insert(s.end(), kEndWindowSteps.begin(), kEndWindowSteps.end());
+  return s;
+}
+
+struct Script {
+  std::vector<Step> steps;
+  std::size_t at = 0;
+  int frame = 0;
+  bool running = false;
+  int runs = 0;
+};
+Script script;
+
+void startScript(std::vector<Step> steps) {
+  script.steps = std::move(steps);
+  script.at = 0;
+  script.frame = 0;
+  script.running = true;
+  ++script.runs;
+}
+
+// One frame of the script.
+void scriptFrame() {
+  if (script.at >= script.steps.size()) {
+    script.running = false;
+    return;
+  }
+  const Step& s = script.steps[script.at];
+  const int f = script.frame++;
+  bool done = false;
+  switch (s.act) {
+    case Act::kSelect: {
+      if (f % 4 == 0) {
+        // The next pony of the party that stands in view, away from the bars.
+        int n = 0, tries = f / 4;
+        for (const auto& k : wesele->Kucyki) {
+          k->makeScreenCoords();
+          if (k->screenx < 60 || k->screenx > 740 || k->screeny < 100 || k->screeny > 460) continue;
+          if (n++ == tries % 8) {
+            plat::test::mouseMove(k->screenx, k->screeny - 10);
+            break;
+          }
+        }
+      }
+      if (f % 4 == 1) plat::test::mouseButton(1, true);
+      if (f % 4 == 2) release();
+      done = f % 4 == 3 && wesele->kucyk;
+      if (f > 200) stuck("no pony to select");
+      break;
+    }
+    case Act::kClick:
+      if (f == 0) plat::test::mouseMove(s.x, s.y);
+      if (f == 1) plat::test::mouseButton(1, true);
+      if (f == 2) release();
+      done = f == 2;
+      break;
+    case Act::kTap:
+      tap(s.x);
+      done = true;
+      break;
+    case Act::kCloseWindow:
+      plat::test::quitEvent();
+      done = true;
+      break;
+    case Act::kWaitMenu:
+      done = menuIn();
+      break;
+    case Act::kWaitParty:
+      done = partyShown();
+      break;
+    case Act::kWait:
+      done = f + 1 >= s.x;
+      break;
+    case Act::kMainMenu:
+    case Act::kSave:
+      if (f == 0) {
+        press(400, s.act == Act::kMainMenu ? 337 : 297);
+        // The player takes a game minute or more over the choice.
+        if (s.act == Act::kMainMenu) advanceClock(1500);
+      }
+      if (f == 1) release();
+      done = f == 1;
+      break;
+    case Act::kMidnight:
+      if (f == 0) WorldTime->ustawDate(weddingDay, WorldTime->month, WorldTime->year, 23, 58);
+      advanceClock(1500);
+      done = WorldTime->day != weddingDay && WorldTime->g == 0 && WorldTime->m >= 1;
+      break;
+  }
+  if (done) {
+    ++script.at;
+    script.frame = 0;
+  }
+  if (script.at >= script.steps.size()) script.running = false;
+}
+
+// ---- the flow
+
+enum Stage {
+  kNewGame,
+  kBook,
+  kSaveOnFarm,
+  kRow,
+  kToMenu,
+  kLoad,
+  kQuit,
+};
+Stage stage = kNewGame;
+int frames = 0, rowFrames = 0, waited = 0, sub = 0;
+int ceremonyFrames = 0, giftFrames = 0, readyFrames = 0, settleFrames = 0;
+const TFarma* farmBefore = nullptr;
+
+// No quest, random event, illness, goal or contest: the flow meets no window it does not
+// drive. A load or the way into the farm draws the schedules again, so this runs every frame.
+void holdChance() {
+  if (!WorldTime) return;
+  gameprocess::holdQuestsAndEvents();
+  WorldTime->warunek = 0;
+  WorldTime->choroba = -1;
+  for (auto& d : WorldTime->dzien)
+    if (d && d->rodzajKonkursu != 3) d->rodzajKonkursu = 0;
+}
+
+[[noreturn]] void stuck(const std::string& why) {
+  std::fprintf(stderr,
+               "flow: stuck (%s) at stage %d row %s in %s farm %.2f/%.2f/%d party %s %.2f/%.2f "
+               "clock %d %d:%02d script %d/%zu after%s\n",
+               why.c_str(), stage, rowName.c_str(), places::current().c_str(),
+               farma ? farma->fade : -1.0f, farma ? farma->dFade : -1.0f,
+               farma ? farma->celPoFade : -1, wesele ? wesele->akcja.c_str() : "-",
+               wesele ? wesele->fade : -1.0f, wesele ? wesele->dFade : -1.0f,
+               WorldTime ? WorldTime->day : 0, WorldTime ? WorldTime->g : 0,
+               WorldTime ? WorldTime->m : 0, script.runs, script.at, out.c_str());
+  std::_Exit(9);
+}
+
+std::vector<WayRow> rows;
+const WayRow& wayRow() { return rows[nextWay]; }
+
+void rowDone(const char* at) {
+  endRow(at);
+  if (prepRow || wayRow().saves) out += " saved=" + savedHeld();
+  if (prepRow) {
+    out += std::string(" on=") + (WorldTime->day == weddingDay ? "weddingDay" : "nextDay");
+    std::filesystem::copy_file(profileFile(), keptSave(),
+                               std::filesystem::copy_options::overwrite_existing);
+    prepRow = false;
+  } else {
+    ++nextWay;
+  }
+  waited = sub = 0;
+  stage = nextWay < rows.size() ? kToMenu : kQuit;
+}
+
+void beginWayRow() {
+  beginRow(prepRow ? "saved" : wayRow().name);
+  rowFrames = ceremonyFrames = giftFrames = readyFrames = settleFrames = 0;
+  script = Script{};
+  stage = kRow;
+}
+
+// A frame of a row: the ceremony is clicked away, the gift window answered OK, the party left
+// by the row's way once it shows, and, once the party was left, the row ends where the game
+// settles.
+void rowFrame() {
+  if (++rowFrames > 6000) stuck("row");
+  if (rowFrames % 100 == 0 && seen.ceremonies + partiesPrinted() - seen.partiesBefore > 8)
+    stuck("parties");
+  if (script.running) {
+    scriptFrame();
+    return;
+  }
+  bool settling = false;
+  if (zaslubiny && zaslubiny->wyjdz == 0) {
+    ++ceremonyFrames;
+    if (ceremonyFrames == 20) press(400, 300);
+    if (ceremonyFrames == 21) release();
+  } else if (places::current() == "WESELE" && wesele) {
+    ceremonyFrames = 0;
+    if (wesele->akcja == "PREZENTY" && listaSerduszek.empty()) {
+      ++giftFrames;
+      if (giftFrames == 10) press(230, 365);
+      if (giftFrames == 11) release();
+    } else {
+      giftFrames = 0;
+      readyFrames = wesele->akcja == "GRAMY" && partyShown() ? readyFrames + 1 : 0;
+      if (readyFrames == 5) startScript(prepRow ? prepSteps() : stepsOf(wayRow().way));
+    }
+  } else if (atMainMenu()) {
+    settling = script.runs > 0;
+    if (settling && ++settleFrames == 5) return rowDone("menu");
+  } else if (places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0 &&
+             farma->dFade == 0) {
+    // On the farm with nothing pending, a game minute goes by each frame: before the wedding
+    // the clock reaches its hour, after the party it has the time to ask for it again.
+    advanceClock(1500);
+    settling = script.runs > 0;
+    if (settling && ++settleFrames == 10) return rowDone("farm");
+  }
+  if (!settling) settleFrames = 0;
+}
+
+// From the farm: Escape's menu and its "Main menu"; true once the main menu shows.
+bool toMenuFrame() {
+  if (atMainMenu()) return ++waited >= 3;
+  switch (sub) {
+    case 0:
+      if (places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0) {
+        tap(27);
+        sub = 1;
+      }
+      break;
+    case 1:
+      if (menuIn()) {
+        press(400, 337);
+        sub = 2;
+      } else if (gameMenu && gameMenu->dFade <= 0 && ++waited % 20 == 0) {
+        // Struck while a window was still closing, Escape stays with that window.
+        tap(27);
+      }
+      break;
+    case 2:
+      release();
+      sub = 3;
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+// From the main menu: the kept save in the profile's place, the chooser's Choose, then Play.
+void loadFrame() {
+  switch (sub) {
+    case 0:
+      std::filesystem::copy_file(keptSave(), profileFile(),
+                                 std::filesystem::copy_options::overwrite_existing);
+      if (wayRow().oldSave) storeUnheld();
+      farmBefore = farma.get();
+      press(400, 349);  // Profiles
+      sub = 1;
+      break;
+    case 1:
+      release();
+      sub = 2;
+      break;
+    case 2:
+      if (profileManager && profileManager->fade >= 1) {
+        press(335, 400);  // Choose: the only profile is the chosen one
+        sub = 3;
+      }
+      break;
+    case 3:
+      release();
+      sub = 4;
+      break;
+    case 4:
+      if (atMainMenu() && farma.get() != farmBefore) {
+        press(400, 243);  // Play
+        sub = 5;
+      }
+      break;
+    case 5:
+      release();
+      beginWayRow();
+      break;
+    default:
+      break;
+  }
+}
+
+// The farm's Escape menu saves the game; done once the farm runs again.
+bool saveOnFarm() {
+  switch (sub) {
+    case 0:
+      tap(27);
+      sub = 1;
+      break;
+    case 1:
+      if (menuIn()) {
+        press(400, 297);
+        sub = 2;
+      }
+      break;
+    case 2:
+      release();
+      sub = 3;
+      break;
+    default:
+      return menuGone() && places::current() == "FARMA" && farma && farma->fade == 0;
+  }
+  return false;
+}
+
+void onFrame() {
+  if (++frames > 40000) stuck("flow");
+  if (frames == 1) useFlowClock();
+  advanceClock(16);
+  if (gameprocess::leaveCreator()) return;
+  if (tutorial && tutorial->fade > 0) {
+    if (frames % 10 == 0) tap(13);
+    return;
+  }
+  holdChance();
+  if (stage == kRow) watch();
+  switch (stage) {
+    case kNewGame:
+      if (gameprocess::newGameStep({}, 2) && farma && farma->wPetli == 1) stage = kBook;
+      break;
+    case kBook: {
+      if (farma->fade != 0) break;
+      gameprocess::captureStdout();
+      plat::seedRandom(6161);
+      const auto a = named("Maple"), b = named("Thistle");
+      std::list<std::shared_ptr<TKucyk>> guests;
+      for (const char* name : {"Pebble", "Willow", "Rowan"})
+        if (auto k = named(name)) guests.push_back(k);
+      if (!a || !b || guests.size() != kGuests) stuck("ponies");
+      a->oswiadczyny = b;
+      b->oswiadczyny = a;
+      WorldTime->slub(a, b, guests, 1, 1, 1);
+      const auto w = theWedding();
+      if (!w || w->dataSlubu.day < 0) stuck("no Saturday");
+      weddingDay = w->dataSlubu.day - WorldTime->startowyDzienMiesiaca + 1;
+      WorldTime->ustawDate(weddingDay, WorldTime->month, WorldTime->year, 15, 58);
+      // The ceremony's loop has not run: it counts from its first start.
+      zaslubiny->wyjdz = 1;
+      sub = 0;
+      if (table == Table::kFresh) {
+        stage = kSaveOnFarm;
+      } else {
+        prepRow = true;
+        beginWayRow();
+      }
+      break;
+    }
+    case kSaveOnFarm:
+      if (saveOnFarm()) {
+        std::filesystem::copy_file(profileFile(), keptSave(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        beginWayRow();
+      }
+      break;
+    case kRow:
+      rowFrame();
+      break;
+    case kToMenu:
+      if (toMenuFrame()) {
+        waited = sub = 0;
+        stage = kLoad;
+      }
+      break;
+    case kLoad:
+      loadFrame();
+      break;
+    case kQuit:
+      // Out of the game from the main menu, and no to the save question.
+      if (!atMainMenu() && places::current() != "MENU") {
+        toMenuFrame();
+      } else if (++waited % 5 == 0) {
+        tap(27);
+      }
+      break;
+  }
+}
+
+std::string describe() {
+  plat::setClockSource({});
+  plat::test::mouseMove(0, 0);
+  plat::flushMouse();
+  return out.empty() ? std::string() : out.substr(1);
+}
+
+int runTable(Table t) {
+  table = t;
+  rows = rowsOf(t);
+  gameprocess::markTutorialPlayed();
+  return gameprocess::runFlow(GAME_BUILD_DIR, onFrame, describe);
+}
+
+// The report the rows must give: for each way, where it leads, and what a row of the table
+// counts there.
+std::string expected(Table t) {
+  const bool fresh = t == Table::kFresh;
+  std::string s = "flow: ";
+  if (!fresh)
+    s +=
+        std::string("saved: ceremonies=1 parties=1 gifts=1 money=gift at=farm held=1 saved=1 on=") +
+        (t == Table::kSavedOnTheDay ? "weddingDay " : "nextDay ");
+  for (const WayRow& w : rowsOf(t)) {
+    s += std::string(w.name) + ": ceremonies=" + (fresh ? "1" : "0") +
+         " parties=1 gifts=" + (fresh ? "1 money=gift" : "0 money=none") + " at=" + w.to +
+         " held=1" + (w.saves ? " saved=1" : "") + " ";
+  }
+  return s + "boxes=0 leaks=0\n";
+}
+
+TEST(WeddingOnceFlow, TheClocksWeddingIsHeldOnceWhicheverWayItsPartyEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(runTable(Table::kFresh)), ::testing::ExitedWithCode(0),
+              expected(Table::kFresh));
+}
+
+TEST(WeddingOnceFlow, APartySavedOnItsDayResumesWithNoSecondCeremonyOrGift) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(runTable(Table::kSavedOnTheDay)), ::testing::ExitedWithCode(0),
+              expected(Table::kSavedOnTheDay));
+}
+
+TEST(WeddingOnceFlow, APartySavedPastMidnightResumesWithNoSecondCeremonyOrGift) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(runTable(Table::kSavedPastMidnight)), ::testing::ExitedWithCode(0),
+              expected(Table::kSavedPastMidnight));
+}
+
+}  // namespace
+
+}  // namespace wedding_once_flow_gltest
