@@ -24,7 +24,7 @@ int TWorldTime::sprawdzCiaze(const std::string& place) {
     mother->akcja = "wstan";
     return 1;
   }
-  if (firstDue(g) && farma) {
+  if (firstDue(g) && farma && !farmaDoMenu()) {
     farma->dFade = 1;
     farma->celPoFade = kBirthFade;
   }

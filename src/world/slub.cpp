@@ -95,7 +95,7 @@ int TWorldTime::sprawdzSluby() {
   const TDzien& t = dzisiaj();
   if (t.rodzajKonkursu != 3 || t.godzinaK > g) return 0;
   auto w = TSlub::getByData(day, month, year);
-  if (w && w->zaliczony == 0 && farma) {
+  if (w && w->zaliczony == 0 && farma && !farmaDoMenu()) {
     farma->celPoFade = 4;
     farma->dFade = 1.0f;
   }

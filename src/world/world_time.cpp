@@ -143,6 +143,8 @@ int TWorldTime::update(const std::string& place) {
   return 0;
 }
 
+bool TWorldTime::farmaDoMenu() { return farma && farma->celPoFade == 514; }
+
 int TWorldTime::addMinute(const std::string& place, int flag) {
   if (flag != 0) sprawdzQuesty(place);
   ++m;

@@ -129,6 +129,9 @@ class TWorldTime {
   virtual int sprawdzScenariusz();
   virtual int sprawdzKonkursy();
   virtual int sprawdzSluby();
+  // The park's or the party's menu has sent the game to the main menu (the farm's target
+  // 514): no scene that falls due on the clock takes its place.
+  static bool farmaDoMenu();
   virtual int sprawdzPrace(const std::string& place);
   // Lowers the traits of an ill pony back from work.
   virtual int sprawdzChorobePoPracy(const std::shared_ptr<TKucyk>& pony);

@@ -49,7 +49,14 @@ using gameprocess::press;
 using gameprocess::release;
 using gameprocess::tap;
 
-enum class Way { kEndWindow, kEscapeMenu, kTopBarMenu, kTopBarSave, kWindowClosed };
+enum class Way {
+  kEndWindow,
+  kEscapeMenu,
+  kTopBarMenu,
+  kTopBarSave,
+  kWindowClosed,
+  kTopBarBirthDue
+};
 
 struct WayRow {
   Way way;
@@ -68,6 +75,9 @@ const WayRow kWays[] = {{Way::kEndWindow, "endWindow", "farm", false},
                         {Way::kTopBarSave, "topBarSave", "menu", true},
                         {Way::kWindowClosed, "windowClosed", "menu", false}};
 const WayRow kOldSave = {Way::kEndWindow, "oldSaveEndWindow", "farm", false, true};
+// The top bar's "Main menu" in the hour the bride falls due: the game goes to the menu, not
+// to her birth.
+const WayRow kBirthDue = {Way::kTopBarBirthDue, "topBarMenuBirthDue", "menu", false};
 
 // Which games the rows play: a new wedding each (from a save made on the farm at 15:58), or
 // a party saved on the wedding's day or past midnight and loaded.
@@ -78,6 +88,7 @@ Table table = Table::kFresh;
 std::vector<WayRow> rowsOf(Table t) {
   std::vector<WayRow> rows(std::begin(kWays), std::end(kWays));
   if (t != Table::kFresh) rows.push_back(kOldSave);
+  if (t == Table::kFresh) rows.push_back(kBirthDue);
   return rows;
 }
 
@@ -213,16 +224,17 @@ bool partyShown() {
 }
 
 enum class Act {
-  kSelect,       // a click on a pony of the party in view, until one is selected
-  kClick,        // at (x, y): the pointer there, the button down, then up
-  kTap,          // key x
-  kCloseWindow,  // the window's close button
-  kWaitMenu,     // until the game menu has faded in
-  kWaitParty,    // until the party shows again with no menu over it
-  kWait,         // x frames
-  kMainMenu,     // the game menu's "Main menu", after a game minute in the menu
-  kSave,         // the game menu's "Save"
-  kMidnight,     // the clock to 23:58, then on until a minute past midnight
+  kSelect,         // a click on a pony of the party in view, until one is selected
+  kClick,          // at (x, y): the pointer there, the button down, then up
+  kTap,            // key x
+  kCloseWindow,    // the window's close button
+  kWaitMenu,       // until the game menu has faded in
+  kWaitParty,      // until the party shows again with no menu over it
+  kWait,           // x frames
+  kMainMenu,       // the game menu's "Main menu", after a game minute in the menu
+  kMainMenuBirth,  // the same at a minute to the hour, the bride due at the hour
+  kSave,           // the game menu's "Save"
+  kMidnight,       // the clock to 23:58, then on until a minute past midnight
 };
 struct Step {
   Act act;
@@ -251,6 +263,8 @@ std::vector<Step> stepsOf(Way way) {
     }
     case Way::kWindowClosed:
       return {{Act::kCloseWindow}, {Act::kWaitMenu}, {Act::kMainMenu}};
+    case Way::kTopBarBirthDue:
+      return {{Act::kClick, 50, 14}, {Act::kWaitMenu}, {Act::kMainMenuBirth}};
   }
   return {};
 }
@@ -335,12 +349,23 @@ void scriptFrame() {
     case Act::kWait:
       done = f + 1 >= s.x;
       break;
+    case Act::kMainMenuBirth:
+      if (f == 0) {
+        // The bride is due at the hour.
+        const auto mare = named("Maple");
+        if (!mare || mare->obcy != 0) stuck("no bride of the player's own");
+        mare->plec = "K";
+        mare->ciaza = 9;
+        mare->godzinaCiazy = (WorldTime->g + 1) % 24;
+        WorldTime->m = 59;
+      }
+      [[fallthrough]];
     case Act::kMainMenu:
     case Act::kSave:
       if (f == 0) {
-        press(400, s.act == Act::kMainMenu ? 337 : 297);
+        press(400, s.act == Act::kSave ? 297 : 337);
         // The player takes a game minute or more over the choice.
-        if (s.act == Act::kMainMenu) advanceClock(1500);
+        if (s.act != Act::kSave) advanceClock(1500);
       }
       if (f == 1) release();
       done = f == 1;
@@ -450,6 +475,10 @@ void rowFrame() {
       readyFrames = wesele->akcja == "GRAMY" && partyShown() ? readyFrames + 1 : 0;
       if (readyFrames == 5) startScript(prepRow ? prepSteps() : stepsOf(wayRow().way));
     }
+  } else if (places::current() == "FARMA" && farma && farma->celPoFade == 3) {
+    // On its way to a birth scene, which no row drives.
+    endRow("birth");
+    stuck("a birth in place of the way out");
   } else if (atMainMenu()) {
     settling = script.runs > 0;
     if (settling && ++settleFrames == 5) return rowDone("menu");

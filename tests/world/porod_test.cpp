@@ -113,6 +113,18 @@ TEST_F(PregnancyTest, TheHourlyCheckSetsOneBirthFadeForEveryDueMare) {
   for (const auto& k : listaKucykow) EXPECT_NE(k->akcja, "wstan");
 }
 
+// A mare falls due in the hour the park's or the party's menu sent the game to the main
+// menu: the game goes there, and the birth waits for the game's next start.
+TEST_F(PregnancyTest, AWayOutToTheMainMenuIsNotTurnedIntoTheBirth) {
+  mare("Bella", 9, 9);
+  clock->ustawDate(3, 1, 1, 8, 59);
+  farma->celPoFade = 514;
+  farma->dFade = 1;
+  clock->addMinute("WESELE", 0);
+  EXPECT_EQ(clock->g, 9);
+  EXPECT_EQ(farma->celPoFade, 514);
+}
+
 TEST_F(PregnancyTest, AsleepOnlyTheFirstDueMareIsWoken) {
   auto stranger = mare("Stranger", 9, 0, 1);
   auto notYet = mare("Not yet", 9, 22);

@@ -135,6 +135,21 @@ TEST_F(WeddingTest, TheFarmFadesToTheWeddingFromOneMinutePastFourUntilItIsHeld) 
   EXPECT_EQ(farma->dFade, 0);
 }
 
+// The park's or the party's menu sent the game to the main menu in the minute the wedding
+// falls due: the way out stands, and the wedding waits for the game's next start.
+TEST_F(WeddingTest, AWayOutToTheMainMenuIsNotTurnedIntoTheWedding) {
+  month(0, 1);
+  auto w = plan();
+  clock->ustawDate(6, 1, 1, 16, 0);
+  farma->celPoFade = 514;
+  farma->dFade = 1;
+  testing::internal::CaptureStdout();
+  clock->addMinute("WESELE", 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(farma->celPoFade, 514);
+  EXPECT_EQ(w->zaliczony, 0);
+}
+
 TEST_F(WeddingTest, TheLookupPrintsEachWeddingItPassesAndStopsAtTheMatch) {
   month(0, 1);
   testing::internal::CaptureStdout();
