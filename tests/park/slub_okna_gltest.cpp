@@ -215,7 +215,8 @@ class GuestScrollTest : public WeddingWindowsTest {
   }
 
   // The bride on the farm, her fiance and n - 1 more acquaintances: every third one of
-  // the farm's own ponies, the others strangers in the park.
+  // the farm's own ponies, the others strangers in the park. Past the first twenty the
+  // farm's own stand in the park too, so the farm behind the window draws few ponies.
   void acquaint(int n) {
     listaSlubow.clear();
     guests.clear();
@@ -224,7 +225,7 @@ class GuestScrollTest : public WeddingWindowsTest {
     groom = pony("FARMA", 340, 300);
     groom->imie = "Groom";
     for (int i = 1; i < n; ++i) {
-      auto k = pony(i % 3 == 0 ? "FARMA" : "PARK", 100 + i, 200);
+      auto k = pony(i % 3 == 0 && i < 20 ? "FARMA" : "PARK", 100 + i, 200);
       k->obcy = i % 3 == 0 ? 0 : 1;
       k->imie = "G" + std::to_string(i);
       k->x = static_cast<float>(i);
