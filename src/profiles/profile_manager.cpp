@@ -604,8 +604,10 @@ int TProfileManager::przedLadowanie(int saving) {
   for (int i = 0; i < 7; ++i) tickTimer();
   while (fade2 != dFade2) {
     tickTimer();
-    // A stopped frame timer must not hold the notice (and the load) for ever.
-    const float step = 0.05f * std::max(delta, 0.05f);
+    // A frame counts at least as a paced frame's step (the game shows at most 60 frames a
+    // second), so a stopped or unpaced frame timer does not draw the notice hundreds of
+    // times over.
+    const float step = 0.05f * std::max(delta, 1.0f);
     if (fade2 < dFade2) {
       fade2 = std::min(fade2 + step, dFade2);
     } else if (fade2 > dFade2) {

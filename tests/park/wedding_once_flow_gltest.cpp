@@ -588,7 +588,9 @@ bool saveOnFarm() {
 void onFrame() {
   if (++frames > 40000) stuck("flow");
   if (frames == 1) useFlowClock();
-  advanceClock(16);
+  // A frame is 48 ms, a slow machine's rate within the game's step limit: the screens'
+  // fades and the party's programme take a third of the frames they take at 60 a second.
+  advanceClock(48);
   if (gameprocess::leaveCreator()) return;
   if (tutorial && tutorial->fade > 0) {
     if (frames % 10 == 0) tap(13);

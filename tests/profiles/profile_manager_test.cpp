@@ -693,6 +693,33 @@ TEST_F(ProfileIndexTest, TheNoticeReachesItsTargetExactlyOnLongFrames) {
   deltatime.reset();
 }
 
+TEST_F(ProfileIndexTest, AStoppedClockFadesTheNoticeInTwentyFrames) {
+  // The game shows at most 60 frames a second, so a frame moves the notice at least 0.05:
+  // a clock that stands (or a frame shorter than a paced one) gives the twenty frames of a
+  // paced fade, not hundreds.
+  plat::setPrintSink({});
+  for (const int ms : {0, 1}) {
+    int now = 1000;
+    plat::setClockSource([&now, ms] { return now += ms; });
+    deltatime = TDeltaTime::Create(60);
+    manager->noticeFrames.clear();
+    manager->fade2 = 0;
+    manager->dFade2 = 1;
+    manager->przedLadowanie(0);
+    EXPECT_EQ(manager->noticeFrames.size(), 20u) << ms << " ms a frame";
+    EXPECT_EQ(manager->noticeFrames.back(), 1.0f);
+    EXPECT_NEAR(manager->noticeFrames.front(), 0.05f, 1e-6f);
+    // And out again.
+    manager->noticeFrames.clear();
+    manager->dFade2 = 0;
+    manager->przedLadowanie(0);
+    EXPECT_EQ(manager->noticeFrames.size(), 20u) << ms << " ms a frame";
+    EXPECT_EQ(manager->noticeFrames.back(), 0.0f);
+  }
+  plat::setClockSource({});
+  deltatime.reset();
+}
+
 TEST_F(ProfileIndexTest, ThePlayersPoniesAllKnowEachOther) {
   auto a = pony("A", 0), b = pony("B", 0), c = pony("C", 0), s = pony("S", 1);
   auto rec = std::make_shared<TZnajomosc>();
