@@ -20,7 +20,7 @@ int TPlacZabaw::start() {
   // The strip exists only once the building window is set up, after this window was made.
   listwa = budowanie ? budowanie->listwa : nullptr;
   const char* key = pony->bardzoMlody() ? "tekst" : "tekst2";
-  run(2, venue::placeText("placZabaw", key), {false, false, true});
+  run(2, venue::placeText("placZabaw", key), {false, true});
   return 0;
 }
 

@@ -266,7 +266,6 @@ int PictureWindow::draw() {
 }
 
 int PictureWindow::run(int placeId, const std::string& text, const Loop& loop) {
-  if (loop.flushOnOpen) plat::flushMouse();
   alpha = 0;
   dAlpha = 1;
   title = placeTitle(placeId);

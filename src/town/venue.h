@@ -143,8 +143,8 @@ class PictureWindow {
   virtual int draw();
 
  protected:
+  // Every picture window drops the input struck before it opened (modal::dropEarlierInput).
   struct Loop {
-    bool flushOnOpen = true;
     bool clickSound = true;
     bool screenshot = true;
   };

@@ -167,7 +167,7 @@ int TDyskoteka::start() {
     ok->SetState(can, can);
   }
   const int closedBy = run(7, venue::placeText("dyskoteka", byAge(*pony, "tekst1", "tekst2", "tekst3")),
-                           {true, false, false});
+                           {false, false});
   // Cancel goes back to the town map; Escape and a visit close it.
   if (closedBy == 1 && Wyjscie) Wyjscie->wyjdz = 0;
   modal::releaseMouse();
