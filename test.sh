@@ -12,8 +12,10 @@ dir=build
 # The same options as run.sh's, so the two share one build.
 source tools/build-options.sh
 opts=("${BUILD_OPTIONS[@]}")
+sanitize=0
 if [ "${1:-}" = "--sanitize" ]; then
   shift
+  sanitize=1
   dir=build-san
   # Line tables only: enough for the sanitizers' stack traces, at a fraction of the cost.
   # The game at -O1, as the sanitizers' makers advise: the flows spend their time in its
@@ -26,4 +28,9 @@ fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}"
 cmake --build "$dir"
 export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
+if [ "$sanitize" = 1 ]; then
+  # A test whose one fault was a crash of the leak checker's tracer runs once more.
+  tools/tracer-rerun.sh "$dir" --output-on-failure -j"$(nproc)" "$@"
+else
+  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
+fi

@@ -30,6 +30,16 @@
 // desktop it was started from, whatever DISPLAY says.
 extern const bool testsUseDisplay;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address checker guesses the bounds of a loaded library's thread-local block from a
+// header this C library no longer writes. For a block 16 bytes past a page it takes its own
+// allocation record for that header, and the leak check then scans from a small number and
+// its tracer crashes ("Tracer caught signal 11: addr=0x21b8"). The loader allocates those
+// blocks itself, and the leak check counts what the loader allocates as reachable and
+// scans it, so without the guess no pointer is lost.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace {
 
 // Each test composes its ponies' looks from the pictures as they are: none shares an upload
