@@ -16,19 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/katalog.h"
-#include "economy/obiekt.h"
 #include "farm/chmura.h"
-#include "farm/farma.h"
-#include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/places/places.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/windows/modal_loop.h"
-#include "foundation/zbuffer/zbuffer.h"
+#include "game_folder.h"
 #include "paired.h"
 #include "park/park.h"
-#include "platform/fs.h"
+#include "park_world.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -43,7 +39,9 @@
 namespace {
 
 constexpr int kTiles = 20;
-// A backlog's clouds fade in over 250 frames and out over the next 250.
+// Each frame steps the clouds as a frame of the game at 60 frames a second does (delta 1),
+// so the sky plays out over the same frames on any machine: a backlog's clouds fade in
+// over 250 frames and out over the next 250.
 constexpr int kFrames = 300;
 
 // The clock stands through the measured frames, so no hour's check opens a window.
@@ -53,39 +51,17 @@ class StandingClock : public TWorldTime {
 };
 
 struct AwayPark {
-  std::shared_ptr<TPark> p = std::make_shared<TPark>();
-
   explicit AwayPark(int cloudyDays) {
-    WorldTime = std::make_shared<StandingClock>();
-    WorldTime->licznikCzasu = 1;
-    // Each frame steps the clouds as a frame of the game at 60 frames a second does, so
-    // the sky plays out over the same frames on any machine.
-    delta = 1;
-    farma = std::make_shared<TFarma>();
-    zBuffer = std::make_shared<TZBuffer>();
-    zBuffer->setup(7);
+    plat::Pixmap turf(128, 128, plat::PixFormat::RGBA8888);
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) turf.writePixel(x, y, 0xFF3C8C28u);
+    bench::makeParkWorld(kTiles, std::make_shared<StandingClock>(), plat::loadImage(turf, 0));
+    p = park;
     mouse = std::make_shared<TKucykiMouse>();
     gazeta = std::make_shared<TGazeta>();
     gazeta->gestoscChmur = 4;
     gazeta->czasChmur = 240;
-    park = p;
-    listaKucykow.clear();
     plat::seedRandom(53);
-    plat::Pixmap turf(128, 128, plat::PixFormat::RGBA8888);
-    for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 128; ++x) turf.writePixel(x, y, 0xFF3C8C28u);
-    auto grass = std::make_shared<TObrazek>();
-    grass->id = 1;
-    grass->img = plat::loadImage(turf, 0);
-    listaTraw = {grass};
-    for (int i = 0; i < TPark::kLiczbaMap; ++i) {
-      auto m = std::make_shared<TMapaParku>();
-      m->szerokosc = m->wysokosc = kTiles;
-      for (int c = 1; c <= kTiles; ++c)
-        for (int r = 1; r <= kTiles; ++r) m->trawa[c][r] = 1;
-      m->sprawdzVA();
-      p->mapa.push_back(m);
-    }
     // The player's pony keeps the park open.
     auto k = std::make_shared<TKucyk>();
     k->lokalizacja = "PARK";
@@ -109,15 +85,12 @@ struct AwayPark {
                          1 + d / (12 * TWorldTime::kDays), hour, 0);
   }
   ~AwayPark() {
-    listaKucykow.clear();
-    park.reset();
     gazeta.reset();
     mouse.reset();
-    zBuffer.reset();
-    farma.reset();
-    WorldTime.reset();
-    listaTraw.clear();
+    bench::clearParkWorld();
   }
+
+  std::shared_ptr<TPark> p;
 
   // The first frames of a visit, in milliseconds each.
   std::vector<double> visit() {
@@ -179,15 +152,8 @@ Visit visitAfter(int cloudyDays) {
 // The park after `days` cloudy days against the park after none, turn about; `ratio` is
 // the first 60 frames' median of the one over the other's.
 void BM_ParkEnteredAfterCloudyDays(benchmark::State& state) {
-  if (!open3DWindow()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  const std::string before = plat::currentDir();
-  if (!plat::changeDir(GAME_BUILD_DIR)) {
-    state.SkipWithError("no game folder");
-    return;
-  }
+  std::string before;
+  if (!bench::drawInGameFolder(state, open3DWindow, before)) return;
   plat::setFramePacing(false);
   TChmura::setup();
   const int days = static_cast<int>(state.range(0));
