@@ -17,6 +17,7 @@
 #include "foundation/gfx/deltatime.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park.h"
+#include "park_world.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/random.h"
@@ -33,15 +34,10 @@ struct Park {
   std::vector<std::shared_ptr<TKucyk>> ponies;
 
   Park() {
-    WorldTime = std::make_shared<TWorldTime>();
-    WorldTime->licznikCzasu = 1;
-    WorldTime->g = 12;
-    delta = 1;
-    farma = std::make_shared<TFarma>();
-    zBuffer = std::make_shared<TZBuffer>();
-    zBuffer->setup(7);
-    park = std::make_shared<TPark>();
-    listaKucykow.clear();
+    auto clock = std::make_shared<TWorldTime>();
+    clock->g = 12;
+    bench::makeParkWorld(kTiles, clock,
+                         plat::loadImage(plat::Pixmap(128, 128, plat::PixFormat::RGBA8888), 0));
     plat::seedRandom(47);
     auto pic = plat::loadImage(plat::Pixmap(48, 64, plat::PixFormat::RGBA8888), 0);
     auto tree = std::make_shared<TRoslina>();
@@ -49,17 +45,6 @@ struct Park {
     tree->typ = "drzewo";
     tree->img = pic;
     listaRoslin = {tree};
-    auto grass = std::make_shared<TObrazek>();
-    grass->id = 1;
-    grass->img = plat::loadImage(plat::Pixmap(128, 128, plat::PixFormat::RGBA8888), 0);
-    listaTraw = {grass};
-    for (int i = 0; i < TPark::kLiczbaMap; ++i) {
-      auto m = std::make_shared<TMapaParku>();
-      m->szerokosc = m->wysokosc = kTiles;
-      for (int c = 1; c <= kTiles; ++c)
-        for (int r = 1; r <= kTiles; ++r) m->trawa[c][r] = 1;
-      park->mapa.push_back(m);
-    }
     TMapaParku& m = *park->mapa[0];
     for (int i = 0; i < 300; ++i)
       m.dodajRosline(1, plat::randInt(60, kTiles * 128 - 60), plat::randInt(60, kTiles * 128 - 60), 0);
@@ -68,13 +53,8 @@ struct Park {
     for (int i = 0; i < 4; ++i) ponies.push_back(pony(150 + 150 * i, 250 + 40 * i));
   }
   ~Park() {
-    listaKucykow.clear();
-    park.reset();
-    zBuffer.reset();
-    farma.reset();
-    WorldTime.reset();
+    bench::clearParkWorld();
     listaRoslin.clear();
-    listaTraw.clear();
   }
   std::shared_ptr<TKucyk> pony(int sx, int sy) {
     auto k = std::make_shared<TKucyk>();

@@ -18,6 +18,7 @@
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "game_folder.h"
 #include "park/atrakcja.h"
 #include "park/wesele.h"
 #include "platform/clock.h"
@@ -174,15 +175,8 @@ BENCHMARK(BM_PartyFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(300)->R
 // pictures. Goal: within 33 ms. The 90th percentile and the frames over 33 ms show the
 // two seconds in which the rockets' smoke peaks.
 void BM_PartyWholeFrame(benchmark::State& state) {
-  if (!openPonyWindow()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  const std::string before = plat::currentDir();
-  if (!plat::changeDir(GAME_BUILD_DIR)) {
-    state.SkipWithError("no game folder");
-    return;
-  }
+  std::string before;
+  if (!bench::drawInGameFolder(state, openPonyWindow, before)) return;
   TDym::setup();
   TKonfetti::setup();
   TRakieta::setup();

@@ -66,6 +66,12 @@ int TChmura::dodaj(Lista& list, int x, int y, int r, int delay, int life) {
   return 0;
 }
 
+int TChmura::dropEnded(Lista& list) {
+  const int now = minutes();
+  const auto n = list.remove_if([now](const auto& c) { return !c || now > c->lifeTime; });
+  return static_cast<int>(n);
+}
+
 int TChmura::move() {
   const float f = clockFactor();
   if (f <= 0) return 0;

@@ -46,6 +46,10 @@ class TChmura {
   // A cloud at map point (x, y) with heading r, waiting `delay` game minutes and then
   // flying `life` more.
   static int dodaj(Lista& list, int x, int y, int r, int delay, int life);
+  // Removes the clouds whose end minute the clock is past: a screen that is not shown does
+  // not update its list, and would otherwise keep every front until the player came back.
+  // Returns how many went.
+  static int dropEnded(Lista& list);
   virtual int draw(int ox, int oy, int osx, int osy);
   virtual int move();
   virtual int update();

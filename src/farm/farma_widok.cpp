@@ -5,6 +5,7 @@
 #include "farm/efekty.h"
 #include "farm/farma.h"
 #include "foundation/gfx/kucyki_mouse.h"
+#include "foundation/places/places.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/mucha.h"
@@ -125,6 +126,9 @@ int TFarma::przesunFarme() {
 
 int TFarma::zachmurzenie() {
   if (!gazeta) return 0;
+  // Away from the farm (a party of several days) its clouds stand still; the fronts whose
+  // time is over go.
+  if (places::current() != "FARMA") TChmura::dropEnded(listaChmur);
   const int heading = plat::randInt(1, 360);
   const int n = 4 * gazeta->gestoscChmur;
   for (int i = 0; i <= n; ++i) {

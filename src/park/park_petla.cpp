@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/kupowanie.h"
+#include "farm/chmura.h"
 #include "farm/efekty.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -112,6 +113,9 @@ int TPark::start(const std::shared_ptr<TKucyk>& pony) {
   } catch (...) {
     plat::messageBox("Yo yo yo! Ziomalu yo!");
   }
+  // The clouds stood still while the player was away: a front whose time is over would
+  // only fade in and out again.
+  TChmura::dropEnded(listaChmur);
   // A failed entry still starts from a black veil with no target left from the last visit.
   fade = 1;
   dFade = 0;

@@ -6,6 +6,7 @@
 
 #include "farm/chmura.h"
 #include "foundation/gfx/deltatime.h"
+#include "foundation/places/places.h"
 #include "foundation/gfx/switch2d.h"
 #include "park/gui_park.h"
 #include "farm/wspolne_rysowanie.h"
@@ -56,6 +57,8 @@ int TPark::_przesunKucyki(int dx, int dy) {
 int TPark::zachmurzenie() {
   const TMapaParku* m = pokazana();
   if (!m || !gazeta) return 0;
+  // Away from the park its clouds stand still; the fronts whose time is over go.
+  if (places::current() != "PARK") TChmura::dropEnded(listaChmur);
   const int heading = plat::randInt(1, 360);
   const int n = 4 * gazeta->gestoscChmur;
   for (int i = 0; i <= n; ++i) {

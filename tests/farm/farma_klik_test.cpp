@@ -10,6 +10,7 @@
 #include "farm/chmura.h"
 #include "farm/farm_fixture.h"
 #include "farm/stawiacz.h"
+#include "foundation/places/places.h"
 #include "foundation/route/cel_trasy.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/text/teksty.h"
@@ -972,6 +973,32 @@ TEST_F(ClickTest, ACloudFrontHasFourCloudsPerDensityAndOneMore) {
   EXPECT_EQ(farm->listaChmur.front()->opoznienie, now);
   EXPECT_EQ(farm->listaChmur.back()->opoznienie, now + 48);
   EXPECT_EQ(farm->listaChmur.back()->lifeTime, now + 148);
+}
+
+TEST_F(ClickTest, AwayFromTheFarmAFrontDropsTheEndedCloudsAtHomeItLeavesThem) {
+  gazeta = std::make_shared<TGazeta>();
+  gazeta->gestoscChmur = 4;
+  gazeta->czasChmur = 120;
+  // Two fronts a day apart; the first is over, one of its clouds fading when the second
+  // comes. At home the farm's own update takes them; at a party nothing does.
+  struct Case {
+    const char* place;
+    std::size_t left;
+    bool fadingStays;
+  } cases[] = {{"WESELE", 17, false}, {"FARMA", 34, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    places::Stay stay(c.place);
+    farm->listaChmur.clear();
+    farm->zachmurzenie();
+    auto fading = farm->listaChmur.front();
+    fading->stan = TChmura::st_zanika;
+    fading->a = 0.3f;
+    ++WorldTime->day;
+    farm->zachmurzenie();
+    EXPECT_EQ(farm->listaChmur.size(), c.left);
+    EXPECT_EQ(farm->listaChmur.front() == fading, c.fadingStays);
+  }
 }
 
 TEST_F(ClickTest, RocketsCheerThePoniesAndTheLastOneFreesTheLauncherCells) {

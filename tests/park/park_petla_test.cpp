@@ -1,9 +1,11 @@
 // The park loop headless: the veil and the clock, scrolling, the music rotation, the
 // hand-over to the farm for each way out, a failed entry, and the ponies arriving at the
 // entrance, filling a map and leaving at the return icon or at closing.
+#include <algorithm>
 #include <functional>
 #include <map>
 
+#include "farm/chmura.h"
 #include "foundation/sound/music.h"
 #include "foundation/windows/modal_loop.h"
 #include "park_fixture.h"
@@ -235,6 +237,42 @@ TEST_F(ParkLoopTest, AFailedEntryStillStartsFromABlackVeilWithNoTargetLeft) {
   EXPECT_FLOAT_EQ(firstFade, 1);
   EXPECT_EQ(firstTarget, 0);
   EXPECT_EQ(frames, 3) << "the visit does not end at once on the old target";
+}
+
+TEST_F(ParkLoopTest, ArrivalDropsTheCloudsWhoseTimeWentByAndKeepsTheLivingOnes) {
+  pony(400, 300);
+  const int now = clock->liczbaMinut();
+  struct Case {
+    const char* name;
+    int stan;
+    float a;
+    int lifeTime;
+    bool stays;
+  } cases[] = {
+      {"waiting, over a day ago", TChmura::st_czeka, 0, now - 1400, false},
+      {"flying, over a minute ago", TChmura::st_leci, 0.5f, now - 1, false},
+      {"fading, over", TChmura::st_zanika, 0.4f, now - 2, false},
+      {"flying, ends this minute", TChmura::st_leci, 0.5f, now, true},
+      {"waiting, to come", TChmura::st_czeka, 0, now + 100, true},
+  };
+  std::vector<std::shared_ptr<TChmura>> clouds;
+  for (const auto& c : cases) {
+    auto cloud = std::make_shared<TChmura>();
+    cloud->stan = c.stan;
+    cloud->a = c.a;
+    cloud->x = cloud->y = 500;
+    cloud->lifeTime = c.lifeTime;
+    cloud->opoznienie = c.lifeTime - 60;
+    p->listaChmur.push_back(cloud);
+    clouds.push_back(cloud);
+  }
+  script[1] = [&] { leave(514); };
+  p->start(nullptr);
+  for (std::size_t i = 0; i < clouds.size(); ++i) {
+    const bool kept = std::find(p->listaChmur.begin(), p->listaChmur.end(), clouds[i]) !=
+                      p->listaChmur.end();
+    EXPECT_EQ(kept, cases[i].stays) << cases[i].name;
+  }
 }
 
 // ---------------------------------------------------------------- arrival, room, leaving

@@ -1,7 +1,10 @@
 // The park view: moves held within the map and shared with the ponies, the pixel part left
 // unfolded, centring, the park's clouds, the fade step and veil, and stepping through the
 // player's ponies.
+#include <algorithm>
+
 #include "farm/chmura.h"
+#include "foundation/places/places.h"
 #include "park_fixture.h"
 #include "shell/strzalka.h"
 #include "world/gazeta.h"
@@ -126,6 +129,57 @@ TEST_F(ParkViewTest, CloudHourAddsFourPerDensityAndOneTwoMinutesApartOneWay) {
       ++i;
     }
   }
+  gazeta.reset();
+}
+
+TEST_F(ParkViewTest, AwayFromTheParkAFrontDropsTheCloudsWhoseTimeIsOver) {
+  gazeta = std::make_shared<TGazeta>();
+  gazeta->gestoscChmur = 4;  // 17 clouds a front, the last 32 minutes after the first
+  places::Stay away("FARMA");
+  struct Case {
+    const char* name;
+    int fronts, gap, life;
+    std::size_t left;
+  } cases[] = {
+      // A day on, every earlier front is over: only the newest stays.
+      {"a hundred days", 100, 1440, 120, 17},
+      {"an hour apart", 2, 60, 240, 34},
+      // Cloud i of the first ends at 60 + 2i: 0 to 9 are over at 80, 10 ends at 80 and stays.
+      {"80 minutes apart", 2, 80, 60, 24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    p->listaChmur.clear();
+    gazeta->czasChmur = c.life;
+    for (int f = 0; f < c.fronts; ++f) {
+      // The stamp adds the minute field as it stands, past 59 too.
+      if (f > 0) WorldTime->m += c.gap;
+      p->zachmurzenie();
+    }
+    EXPECT_EQ(p->listaChmur.size(), c.left);
+    const int now = WorldTime->liczbaMinut();
+    EXPECT_EQ(std::count_if(p->listaChmur.begin(), p->listaChmur.end(),
+                            [now](const auto& cloud) { return now > cloud->lifeTime; }),
+              0);
+  }
+  gazeta.reset();
+}
+
+TEST_F(ParkViewTest, InTheParkAFrontLeavesACloudFadingOutToTheParksUpdate) {
+  gazeta = std::make_shared<TGazeta>();
+  gazeta->gestoscChmur = 4;
+  gazeta->czasChmur = 60;
+  places::Stay here("PARK");
+  TChmura::dodaj(p->listaChmur, 100, 100, 0, 0, 30);
+  auto fading = p->listaChmur.front();
+  fading->stan = TChmura::st_zanika;
+  fading->a = 0.3f;
+  WorldTime->m += 40;
+  p->zachmurzenie();
+  ASSERT_EQ(p->listaChmur.size(), 18u);
+  EXPECT_EQ(p->listaChmur.front(), fading);
+  EXPECT_EQ(fading->stan, TChmura::st_zanika);
+  EXPECT_FLOAT_EQ(fading->a, 0.3f);
   gazeta.reset();
 }
 

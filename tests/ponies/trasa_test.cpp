@@ -173,6 +173,8 @@ class RouteTest : public PonyTest {
   }
   void TearDown() override {
     trasyPorzuc();
+    // A flood spent the wedding frame's cells: the next test starts with a frame's worth.
+    trasyNowaKlatka();
     plat::setClockSource({});
     globalSnd.reset();
     PonyTest::TearDown();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "farm/chmura.h"
+#include "foundation/places/places.h"
 #include "foundation/tsc/tsc_api.h"
 #include "platform/random.h"
 #include "progress_lines.h"
@@ -134,6 +135,26 @@ TEST_F(SaveWorldTest, TheWorldBlocksPrintTheirProgressLinesBetweenTheirGroups) {
   };
   for (const auto& at : places)
     EXPECT_EQ(lines.between(at.after, at.before), at.lines) << at.after << " / " << at.before;
+}
+
+TEST_F(SaveWorldTest, AParkLeftForAHundredCloudyDaysSavesOnlyTheLastFront) {
+  only({&SaveSteps::zapiszChmury});
+  auto m = std::make_shared<TMapaParku>();
+  m->szerokosc = m->wysokosc = 20;
+  park->mapa.push_back(m);
+  gazeta->gestoscChmur = 4;
+  gazeta->czasChmur = 240;
+  {
+    places::Stay away("FARMA");
+    for (int day = 0; day < 100; ++day) {
+      ++WorldTime->day;
+      park->zachmurzenie();
+    }
+  }
+  const std::string text = save();
+  // A front of density 4 is 17 clouds.
+  EXPECT_NE(text.find("ChmuraPark17="), std::string::npos);
+  EXPECT_EQ(text.find("ChmuraPark18="), std::string::npos);
 }
 
 TEST_F(SaveWorldTest, CloudsComeBackOnceInTheirOrder) {
