@@ -27,6 +27,19 @@ void frameStart() {
   if (frameHook) frameHook();
 }
 
+// The two halves of the rule (modal_loop.h): as a window opens, and as it hands back.
+void dropEarlierInput() {
+  plat::dropKeyPresses();
+  if (!mouse) {
+    plat::flushMouse();
+    return;
+  }
+  // The flags, the press being timed and the input layer's buttons, hits and wheel.
+  mouse->clearMouse();
+  mouse->spacjaKlik = 0;
+  mouse->ignoreHeldSpace();
+}
+
 void Host::handBack() {
   if (framesSoFar == seen_) return;
   seen_ = framesSoFar;
@@ -52,18 +65,6 @@ void clickSound() {
 
 void windowOpens() {
   if (openHook) openHook();
-}
-
-void dropEarlierInput() {
-  plat::dropKeyPresses();
-  if (!mouse) {
-    plat::flushMouse();
-    return;
-  }
-  // The flags, the press being timed and the input layer's buttons, hits and wheel.
-  mouse->clearMouse();
-  mouse->spacjaKlik = 0;
-  mouse->ignoreHeldSpace();
 }
 
 void releaseMouse() {
