@@ -8,6 +8,7 @@
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
 #include "foundation/widgets/button.h"
+#include "platform/app.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 
@@ -29,6 +30,7 @@ void frameStart() {
 
 // The two halves of the rule (modal_loop.h): as a window opens, and as it hands back.
 void dropEarlierInput() {
+  plat::pumpEvents();
   plat::dropKeyPresses();
   if (!mouse) {
     plat::flushMouse();

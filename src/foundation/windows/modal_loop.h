@@ -40,9 +40,11 @@ std::shared_ptr<TButton> twoFrameButton(int id, const char* image, int x, int y)
 // not leave its closing press held lets go of it itself (releaseMouse), and no screen
 // reads the wheel.
 
-// Called as a window or screen opens, before its first frame. Clicks and key presses
-// counted before are dropped, a mouse button (or Space, the secondary button) already down
-// reads as up until it is pressed again, and the mouse forgets a press it was timing.
+// Called as a window or screen opens, before its first frame. Input still waiting in the
+// window system's queue is read first (it was struck before the opening, during the
+// set-up). Clicks and key presses counted before are dropped, a mouse button (or Space,
+// the secondary button) already down reads as up until it is pressed again, and the mouse
+// forgets a press it was timing.
 void dropEarlierInput();
 
 // Kept by a screen whose frame opens windows and goes on once they close (the farm, the
