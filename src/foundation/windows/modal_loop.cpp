@@ -29,9 +29,12 @@ void frameStart() {
 }
 
 // The two halves of the rule (modal_loop.h): as a window opens, and as it hands back.
-void dropEarlierInput() {
+void dropEarlierInput(HeldKeys keys) {
   plat::pumpEvents();
-  plat::dropKeyPresses();
+  if (keys == HeldKeys::kGoUp)
+    plat::flushKeys();
+  else
+    plat::dropKeyPresses();
   if (!mouse) {
     plat::flushMouse();
     return;
