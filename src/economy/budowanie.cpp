@@ -264,6 +264,7 @@ void TBudowanie::switchTab(int tab) {
 }
 
 int TBudowanie::start() {
+  // Gone also when the lesson keeps the window shut.
   plat::flushKeys();
   plat::flushMouse();
   if (tutorialRuns()) {
@@ -282,9 +283,8 @@ int TBudowanie::start() {
   wybor = 0;
   wyjdz = 0;
   wybranyArt = -1;
-  if (mouse) mouse->clearMouse();
   wylaczGorneGui();
-  modal::dropEarlierInput();
+  modal::dropEarlierInput(modal::HeldKeys::kGoUp);
   do {
     modal::beginFrame();
     queuePoniesAt("FARMA");
@@ -354,12 +354,10 @@ int TBudowanie::start() {
     if (plat::keyHit(kSpace) > 0 && farma) farma->reloadElements();
     modal::endFrame();
   } while (wyjdz == 0);
+  // The press that closed the window is no click on the farm behind it: still held, it
+  // reads as up there until it is pressed again.
   plat::flushMouse();
-  if (mouse) {
-    mouse->leftPressed = mouse->leftHolded = 0;
-    // A press still held when the window closes is no click on the farm behind it.
-    if (plat::mouseDown(1)) mouse->wcisnieto[0] = 1;
-  }
+  if (mouse) mouse->leftPressed = mouse->leftHolded = 0;
   wlaczGorneGui();
   if (tutorialRuns() && WorldTime->krokTutoriala == 4 && farma && !farma->dekory.empty()) {
     const auto& last = farma->dekory.back();

@@ -131,8 +131,6 @@ int TKiosk::start(const std::shared_ptr<TKucyk>& dora) {
   if (mouse) {
     mouse->normalMouse();
     mouse->Clear();
-    mouse->leftHolded = 0;
-    mouse->leftPressed = 0;
   }
   modal::dropEarlierInput();
   for (bool open = true; open;) {

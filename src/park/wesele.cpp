@@ -155,8 +155,6 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
                    const std::list<std::shared_ptr<TKucyk>>* guests, int miejsce, int jedzenie,
                    int muza, int resume) {
   dFade = 0;
-  plat::flushMouse();
-  plat::flushKeys();
   if (resume == 0) {
     wybraneJedzenie = jedzenie;
     wybranaMuzyka = muza;
@@ -214,7 +212,6 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
   else
     std::puts("lista null");
   std::fflush(stdout);
-  plat::flushMouse();
   if (globalSnd) globalSnd->stop(0);
   globalMusicStop();
   playMusic();
@@ -222,7 +219,7 @@ int TWesele::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr<TK
   places::Stay stay("WESELE");
   // Windows open from inside the frame; what was struck in them stays there.
   modal::Host host;
-  modal::dropEarlierInput();
+  modal::dropEarlierInput(modal::HeldKeys::kGoUp);
   for (bool koniec = false; !koniec;) {
     places::enter("WESELE");
     host.frameStart();

@@ -153,10 +153,8 @@ int TZaslubiny::start(const std::shared_ptr<TKucyk>& kuc1, const std::shared_ptr
   wyjdz = 0;
   fade = 1;
   dFade = 0;
-  plat::flushMouse();
-  plat::flushKeys();
   if (globalSnd) globalSnd->play(kFanfara);
-  modal::dropEarlierInput();
+  modal::dropEarlierInput(modal::HeldKeys::kGoUp);
   while (wyjdz == 0) {
     modal::beginFrame(false);
     if (mouse) mouse->fetchState();

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 
 #include "platform/app.h"
@@ -265,6 +266,23 @@ void mouseAt(int x, int y) {
   in.mouseY = y;
 }
 
+// The event type of the input the test hooks queue; it passes the injected-only filter.
+Uint32 queuedInputType() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+enum QueuedInput { kQueuedKey, kQueuedButton };
+
+bool queueInput(QueuedInput kind, int code, bool down) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || queuedInputType() == static_cast<Uint32>(-1)) return false;
+  SDL_Event e{};
+  e.type = queuedInputType();
+  e.user.code = kind;
+  e.user.data1 = reinterpret_cast<void*>(static_cast<std::intptr_t>(code));
+  e.user.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(down ? 1 : 0));
+  return SDL_PushEvent(&e) == 1;
+}
+
 int mapButton(int sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT:
@@ -467,6 +485,14 @@ void handleEvent(const void* sdlEvent) {
       onQuit();
       break;
     default:
+      if (e.type == queuedInputType()) {
+        const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(e.user.data1));
+        const bool down = e.user.data2 != nullptr;
+        if (e.user.code == kQueuedKey)
+          onKey(code, down, false);
+        else
+          onButton(code, down);
+      }
       break;
   }
 }
@@ -488,6 +514,8 @@ void focusEvent(bool gained) { onFocus(gained); }
 void pointerEvent(bool entered) { in.pointerInside = entered; }
 void quitEvent() { onQuit(); }
 void onlyInjectedInput(bool on) { onlyInjected = on; }
+bool queueKeyEvent(int code, bool down) { return queueInput(kQueuedKey, code, down); }
+bool queueMouseButton(int button, bool down) { return queueInput(kQueuedButton, button, down); }
 
 }  // namespace test
 

@@ -51,6 +51,11 @@ void mouseWheel(int dz);
 void focusEvent(bool gained);
 void pointerEvent(bool entered);
 void quitEvent();
+// Puts a key or mouse-button change at the back of the window system's event queue, where
+// the player's input waits until the next pump (the flip's). False without a queue (no
+// video) or when it is full.
+bool queueKeyEvent(int code, bool down);
+bool queueMouseButton(int button, bool down);
 // While on, the event pump drops the window system's keys, pointer and focus changes.
 void onlyInjectedInput(bool on);
 }  // namespace test

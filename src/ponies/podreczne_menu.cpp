@@ -76,7 +76,6 @@ int TPodreczneMenu::start(const ObjRef& clicked, const std::shared_ptr<TKucyk>& 
       parkCentrujNaKucyka(k);
   }
   if (mouse) mouse->normalMouse();
-  plat::flushMouse();
   int result = -1;
   modal::dropEarlierInput();
   for (;;) {

@@ -151,8 +151,6 @@ int TStatystyki::setup() {
 
 int TStatystyki::start(const std::shared_ptr<TKucyk>& pony, int onlyFlag) {
   only = onlyFlag;
-  plat::flushMouse();
-  if (mouse) mouse->leftPressed = 0;
   kucyk = pony;
   bool done = false;
   modal::dropEarlierInput();

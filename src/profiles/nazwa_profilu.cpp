@@ -57,8 +57,6 @@ TNazwaProfilu::TNazwaProfilu() {
 }
 
 std::string TNazwaProfilu::start(const std::string& current, int mustEnter) {
-  plat::flushMouse();
-  plat::flushKeys();
   if (!current.empty()) {
     tekst = nazwaProfiluText("zmianaNazwy");
     tytul = nazwaProfiluText("tytulZmiana");
@@ -75,7 +73,7 @@ std::string TNazwaProfilu::start(const std::string& current, int mustEnter) {
     ~Open() { otwarte = previous; }
     TNazwaProfilu* previous;
   } open(this);
-  modal::dropEarlierInput();
+  modal::dropEarlierInput(modal::HeldKeys::kGoUp);
   for (;;) {
     modal::frameStart();
     plat::cls();

@@ -144,6 +144,7 @@ int TTutorial::przygotuj(int id) {
 
 std::shared_ptr<TTutorialTip> TTutorial::start(int id, const std::string& place,
                                                const std::shared_ptr<TKucyk>&, int fireworks) {
+  // Gone also when there is no tip to show.
   plat::flushMouse();
   plat::flushKeys();
   if (id == -1) {
@@ -162,7 +163,7 @@ std::shared_ptr<TTutorialTip> TTutorial::start(int id, const std::string& place,
   bylaPorada = 1;
   skad = place;
   const bool scene = skad != "SEN" && skad != "GARDEROBA";
-  modal::dropEarlierInput();
+  modal::dropEarlierInput(modal::HeldKeys::kGoUp);
   do {
     modal::beginFrame();
     if (scene) places::queue(ponyPlace(skad), places::Window::Message);

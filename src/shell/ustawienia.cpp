@@ -266,9 +266,7 @@ int TUstawienia::start(const std::string& place) {
   miejsce = place;
   dFade = 1;
   if (mouse) mouse->Clear();
-  plat::flushMouse();
-  plat::flushKeys();
-  modal::dropEarlierInput();
+  modal::dropEarlierInput(modal::HeldKeys::kGoUp);
   for (;;) {
     modal::frameStart();
     plat::cls();

@@ -64,7 +64,6 @@ int TInfoWyjscia::start(const std::string& text, int farm, const std::string& ba
   if (auto cancel = butt->GetItem(kCancel)) cancel->SetState(farm > 0, farm > 0);
   alpha = 0;
   dAlpha = 1;
-  if (mouse) mouse->leftHolded = 0;
   int result = 0;
   modal::dropEarlierInput();
   do {

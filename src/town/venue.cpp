@@ -208,7 +208,6 @@ void ListWindow::run(Sound sound, bool queueFarm) {
   alpha = 0;
   dAlpha = 1;
   wybranaUsluga = 0;
-  modal::releaseMouse();
   modal::dropEarlierInput();
   while (koniec == 0) {
     modal::beginFrame();

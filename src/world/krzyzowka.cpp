@@ -92,7 +92,6 @@ int TKrzyzowka::start(int under, int first) {
   numer = first;
   strona = under;
   if (zestawy[numer]) zestawy[numer]->dFade = 1;
-  if (mouse) mouse->leftPressed = 0;
   wyjdz = 0;
   wynik = 0;
   if (gazeta) gazeta->dzwiekStrony();

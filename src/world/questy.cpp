@@ -14,6 +14,7 @@
 #include "foundation/panel/panel.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/text/fonts.h"
+#include "foundation/text/teksty.h"
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/tsc/tsc_missing.h"
@@ -214,8 +215,10 @@ int TWyswietlaczQuestowD::przygotuj(const std::string& place) {
 }
 
 std::string TWyswietlaczQuestowD::przetworzZmienne(const std::string& text) {
-  return podstawImiona(text, kucyk,
-                       [] { return WorldTime ? WorldTime->wylosujInnegoKucyka() : nullptr; });
+  // With no stranger in the game the text names someone all the same.
+  const std::string nobody = Teksty ? GetTSCStringKey(Teksty, "teksty", "obcyKucyk", 0) : "";
+  return podstawImiona(
+      text, kucyk, [] { return WorldTime ? WorldTime->wylosujInnegoKucyka() : nullptr; }, nobody);
 }
 
 int TWyswietlaczQuestowD::przygotujAvatar() {

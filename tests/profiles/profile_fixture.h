@@ -69,7 +69,21 @@ class TestManager : public TProfileManager {
     return n;
   }
   void logo() override { ++logos; }
+  // A notice whose fade never reaches its goal would draw for ever: past the bound the test
+  // fails and the fade is put at its goal, which ends the notice's loop.
+  static constexpr int kMostNoticeFrames = 1000;
+  int przedLadowanie(int saving) override {
+    framesOfThisNotice = 0;
+    return TProfileManager::przedLadowanie(saving);
+  }
   int pokazLadowanie(int saving) override {
+    if (++framesOfThisNotice > kMostNoticeFrames) {
+      ADD_FAILURE() << "the loading notice drew " << kMostNoticeFrames
+                    << " frames without reaching its fade's goal (" << fade2 << " toward " << dFade2
+                    << ")";
+      fade2 = dFade2;
+      return 0;
+    }
     noticeFrames.push_back(fade2);
     savingFlags.push_back(saving);
     return 0;
@@ -83,6 +97,7 @@ class TestManager : public TProfileManager {
   int logos = 0;
   std::vector<float> noticeFrames;
   std::vector<int> savingFlags;
+  int framesOfThisNotice = 0;
 };
 
 // The language's texts in Teksty while it lives; the ones before are put back.

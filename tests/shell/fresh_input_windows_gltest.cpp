@@ -3,10 +3,10 @@
 // inside it, over a button), the press struck in the very frame that opens it and Escape
 // struck then choose nothing, close nothing and move no money. A real click struck inside
 // the window is answered. Three games, each in a process of its own: the decision quest over
-// the farm, the park and the wedding party; the fertiliser's refill question, its message
-// for a short wallet and the ring of talk options on the farm; the profile chooser opened
-// from the main menu. SLT_FRESH_ROWS (row names joined by commas) runs only those rows, to
-// look at one row alone.
+// the park and the wedding party (over the farm: fresh_input_flow_gltest.cpp); the
+// fertiliser's refill question, its message for a short wallet and the ring of talk options
+// on the farm; the profile chooser opened from the main menu. SLT_FRESH_ROWS (row names
+// joined by commas) runs only those rows, to look at one row alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,6 +90,74 @@ void go(int s) {
   std::fprintf(stderr, "flow: stuck at %s; so far: %s\n", where.c_str(), report.c_str());
   std::_Exit(9);
 }
+
+// A table of rows run one after another, one step a frame: a row's own phases (`phase`,
+// with `t` counting the phase's frames from 1) until `play` has its `result`, the report
+// "group.name=result", then a pause before the next row. True from `step` once all ran.
+template <class Row>
+class RowRunner {
+ public:
+  RowRunner(std::string group, std::vector<Row> table, int pause = 12) {
+    begin(std::move(group), std::move(table), pause);
+  }
+  virtual ~RowRunner() = default;
+
+  bool step() {
+    if (row >= rows_.size()) return true;
+    if (pausing_) {
+      ++t;
+      if (!settled()) t = 0;
+      if (t < pause_) return false;
+      pausing_ = started_ = false;
+      return ++row == rows_.size();
+    }
+    if (!started_) {
+      if (skipped(group_ + "." + now().name)) return ++row == rows_.size();
+      started_ = true;
+      result.clear();
+      to(0);
+      rowStarts();
+    }
+    ++t;
+    if (!play()) return false;
+    note(group_ + "." + now().name + "=" + result);
+    pausing_ = true;
+    t = 0;
+    return false;
+  }
+
+ protected:
+  void begin(std::string group, std::vector<Row> table, int pause = 12) {
+    group_ = std::move(group);
+    rows_ = std::move(table);
+    pause_ = pause;
+    row = 0;
+    pausing_ = started_ = false;
+  }
+  const Row& now() const { return rows_[row]; }
+  void to(int p) {
+    phase = p;
+    t = 0;
+  }
+  // Before the row's first frame.
+  virtual void rowStarts() {}
+  // One frame of the row; true once `result` holds what it found.
+  virtual bool play() = 0;
+  // The pause after a row counts only the frames in which this holds.
+  virtual bool settled() const { return true; }
+
+  std::size_t row = 0;
+  int phase = 0;
+  int t = 0;
+  std::string result;
+
+ private:
+  std::string group_;
+  std::vector<Row> rows_;
+  int pause_ = 12;
+  bool pausing_ = false;
+  bool started_ = false;
+};
 
 // Clicks sounded by windows, and windows of the message kind opened, since the flow began.
 int clicks = 0;
@@ -233,15 +301,19 @@ bool sceneRan() {
   return ran;
 }
 
-// One run of the quest rows over one scene.
-struct QuestRows {
+// The quest rows over one scene.
+class QuestRows : public RowRunner<QuestRow> {
+ public:
+  QuestRows() : RowRunner("", {}) {}
+  void start(const std::string& where, std::vector<QuestRow> table) {
+    scene = where;
+    begin(where, std::move(table));
+  }
+
+ private:
+  enum { kBefore, kOpen, kIn, kClose };
   std::string scene;
-  std::vector<QuestRow> rows;
-  std::size_t row = 0;
-  enum { kBefore, kOpen, kIn, kClose, kPause } phase = kBefore;
-  int t = 0;
   std::string before;
-  std::string result;
   int clicksBefore = 0;
   int answers = 0;
   const starterquests::Answer* answer = nullptr;
@@ -249,20 +321,9 @@ struct QuestRows {
   bool clicked = false;
   OrdinaryClicks ordinary;
 
-  void start(const std::string& where, std::vector<QuestRow> table) {
-    scene = where;
-    rows = std::move(table);
-    row = 0;
-    phase = kBefore;
-    t = 0;
+  void rowStarts() override {
     clicked = false;
     ordinary.reset();
-  }
-
-  const QuestRow& now() const { return rows[row]; }
-  void to(decltype(phase) p) {
-    phase = p;
-    t = 0;
   }
 
   // The minute in which the window falls due passes in this frame.
@@ -271,16 +332,9 @@ struct QuestRows {
     gameprocess::stepClock(static_cast<int>(1500 * WorldTime->licznikCzasu) + 16);
   }
 
-  // One frame of the rows; true once all are done.
-  bool step() {
-    ++t;
+  bool play() override {
     switch (phase) {
       case kBefore:
-        if (t == 1 && skipped(scene + "." + now().name)) {
-          t = 12;
-          phase = kPause;
-          return step();
-        }
         if (t == 1 && gameMenu) gameMenu->miejsce.clear();
         if (now().before == Before::kCounted && !clicked) {
           if (ordinary.step(scene)) {
@@ -320,16 +374,8 @@ struct QuestRows {
             tap(kEscape);
           }
           if (gameMenu && !gameMenu->miejsce.empty()) result += ",menu";
-          note(scene + "." + now().name + "=" + result);
-          to(kPause);
+          return true;
         }
-        break;
-      case kPause:
-        if (t < 12) break;
-        if (++row == rows.size()) return true;
-        clicked = false;
-        ordinary.reset();
-        to(kBefore);
         break;
     }
     return false;
@@ -406,7 +452,6 @@ int giftFrames = 0;
 enum QuestStage {
   kSettle,
   kSelect,
-  kFarmRows,
   kToPark,
   kParkRows,
   kHome,
@@ -441,11 +486,6 @@ void questFrame() {
       if (waited == 6) release();
       if (waited < 12) break;
       if (farma->kucyk != A) stuck("selecting the pony on the farm");
-      questRows.start("farm", {{"escape", Before::kEscape}});
-      go(kFarmRows);
-      break;
-    case kFarmRows:
-      if (!questRows.step()) break;
       // What the town map does for a park outing.
       A->numerMiejsca = 0;
       farma->dFade = 1;
@@ -557,30 +597,26 @@ const FertiliserRow kFertiliserRows[] = {
 int openedAt = 0, clicksAt = 0;
 int openNow() { return (opened - openedAt) - (clicks - clicksAt); }
 
-struct FertiliserRows {
-  std::size_t row = 0;
-  enum { kClicks, kSetup, kIn, kAfter, kPause } phase = kClicks;
-  int t = 0;
+class FertiliserRows : public RowRunner<FertiliserRow> {
+ public:
+  FertiliserRows()
+      : RowRunner("fertiliser", {std::begin(kFertiliserRows), std::end(kFertiliserRows)}) {}
+
+ private:
+  enum { kClicks, kSetup, kIn, kAfter };
   std::string first;
   std::shared_ptr<TObiekt> station;
   int moves = 0;
   OrdinaryClicks ordinary;
 
-  const FertiliserRow& now() const { return kFertiliserRows[row]; }
-  void to(decltype(phase) p) {
-    phase = p;
-    t = 0;
-  }
   float store() const { return station ? station->nawoz : -1; }
   std::string state() const {
     return "cash=" + std::to_string(cash()) + ",store=" + std::to_string(std::lround(store()));
   }
 
-  bool step() {
-    ++t;
+  bool play() override {
     switch (phase) {
       case kClicks:
-        if (t == 1 && skipped(std::string("fertiliser.") + now().name)) return next();
         if (now().before == Before::kCounted) {
           // Nobody selected: the clicks go to the ground and the bar only.
           farma->kucyk.reset();
@@ -644,25 +680,14 @@ struct FertiliserRows {
           break;
         }
         if (t % 8 < 5) break;
-        note(std::string("fertiliser.") + now().name + "=" + first + "," + state() +
-             ",windows=" + std::to_string(opened - openedAt));
+        result = first + "," + state() + ",windows=" + std::to_string(opened - openedAt);
         // The fertiliser is put away.
         A->akcja2 = "noaction";
         A->dPrzedmiot.reset();
         station.reset();
         mouse->normalMouse();
-        to(kPause);
-        break;
-      case kPause:
-        if (t >= 12) return next();
-        break;
+        return true;
     }
-    return false;
-  }
-
-  bool next() {
-    if (++row == std::size(kFertiliserRows)) return true;
-    to(kClicks);
     return false;
   }
 
@@ -702,21 +727,16 @@ int ponyDistance() {
                                     static_cast<int>(B->x), static_cast<int>(B->z)));
 }
 
-struct RingRows {
-  std::size_t row = 0;
-  enum { kSetup, kWalk, kIn, kPause } phase = kSetup;
-  int t = 0;
+class RingRows : public RowRunner<RingRow> {
+ public:
+  RingRows() : RowRunner("ring", {std::begin(kRingRows), std::end(kRingRows)}) {}
+
+ private:
+  enum { kSetup, kWalk, kIn };
   int offset = 0;
   bool pressed = false;
   int pressFrame = 0;
   int lastDistance = 0;
-  std::string result;
-
-  const RingRow& now() const { return kRingRows[row]; }
-  void to(decltype(phase) p) {
-    phase = p;
-    t = 0;
-  }
 
   std::vector<Spot> options() const {
     std::vector<Spot> v;
@@ -744,11 +764,12 @@ struct RingRows {
 
   bool talking() const { return A->akcja2 == "rozmawia" && B->akcja2 == "rozmawia"; }
 
-  bool step() {
-    ++t;
+  // The next row waits for the ring to close.
+  bool settled() const override { return !ringOpen(); }
+
+  bool play() override {
     switch (phase) {
       case kSetup: {
-        if (t == 1 && skipped(std::string("ring.") + now().name)) return next();
         // A stands away from B and is sent to talk to it; a spot that gives no walk is
         // passed by.
         static const int kAway[][2] = {{450, 0}, {-450, 0}, {0, 450}, {0, -450}};
@@ -779,8 +800,7 @@ struct RingRows {
           result.clear();
           to(kIn);
           t = 1;
-          inTheRing();
-          break;
+          return inTheRing();
         }
         if (t > 1500) stuck(std::string("ring ") + now().name + ": the ring does not open");
         if (now().before == Before::kHeld) {
@@ -804,32 +824,17 @@ struct RingRows {
         lastDistance = ponyDistance();
         break;
       case kIn:
-        inTheRing();
-        break;
-      case kPause:
-        if (ringOpen()) t = 0;
-        if (t >= 12) return next();
-        break;
+        return inTheRing();
     }
     return false;
   }
 
-  bool next() {
-    if (++row == std::size(kRingRows)) return true;
-    to(kSetup);
-    return false;
-  }
-
-  void report(const std::string& what) {
-    note(std::string("ring.") + now().name + "=" + what);
-    to(kPause);
-  }
-
-  void inTheRing() {
+  // True once the ring has closed and `result` tells what the row found.
+  bool inTheRing() {
     if (t > 1 && !ringOpen()) {
       release();
-      report(result.empty() ? std::string("closedAtOnce") + (talking() ? ",talks" : "") : result);
-      return;
+      if (result.empty()) result = std::string("closedAtOnce") + (talking() ? ",talks" : "");
+      return true;
     }
     if (now().before == Before::kNothing) {
       if (t == 1) plat::test::mouseMove(option(2).x, option(2).y);
@@ -838,7 +843,7 @@ struct RingRows {
         release();
         result = panelRozmowy->db == 0 && talking() ? "talks" : "chose nothing";
       }
-      return;
+      return false;
     }
     if (t == 1 && now().before == Before::kOpening && frames != pressFrame + 1)
       result = "pressedEarly";
@@ -861,6 +866,7 @@ struct RingRows {
       release();
       result += panelRozmowy->db == 0 && !talking() ? ",ends" : ",goesOn";
     }
+    return false;
   }
 };
 
@@ -914,27 +920,21 @@ int rowHeight() { return plat::textHeight(fontTytulDuzy.get()); }
 // Row n (from 1) of the chooser's list.
 Spot rowSpot(int n) { return {400, 120 + (n - 1) * rowHeight() + rowHeight() / 2}; }
 
-struct ChooserRows {
-  std::size_t row = 0;
-  enum { kMenu, kIn, kClosing, kPause } phase = kMenu;
-  int t = 0;
+class ChooserRows : public RowRunner<ChooserRow> {
+ public:
+  ChooserRows() : RowRunner("chooser", {std::begin(kChooserRows), std::end(kChooserRows)}, 10) {}
+
+ private:
+  enum { kMenu, kIn, kClosing };
   int before = 0;
-  std::string result;
   Spot at{0, 0};
 
-  const ChooserRow& now() const { return kChooserRows[row]; }
-  void to(decltype(phase) p) {
-    phase = p;
-    t = 0;
-  }
   bool open() const { return profileManager->dFade == 1; }
 
-  bool step() {
-    ++t;
+  bool play() override {
     switch (phase) {
       case kMenu:
         if (t == 1) {
-          if (skipped(std::string("chooser.") + now().name)) return next();
           at = now().overRow7 ? rowSpot(7) : Spot{300, rowSpot(7).y};
           // The Profiles button stands at x 277 to 523, y 325 to 373.
           if (at.y <= 325 || at.y >= 373) stuck("row 7 is off the Profiles button");
@@ -954,20 +954,8 @@ struct ChooserRows {
         inTheChooser();
         break;
       case kClosing:
-        if (open() || profileManager->fade > 0) break;
-        note(std::string("chooser.") + now().name + "=" + result);
-        to(kPause);
-        break;
-      case kPause:
-        if (t >= 10) return next();
-        break;
+        return !open() && !(profileManager->fade > 0);
     }
-    return false;
-  }
-
-  bool next() {
-    if (++row == std::size(kChooserRows)) return true;
-    to(kMenu);
     return false;
   }
 
@@ -1026,11 +1014,11 @@ void chooserFrame() {
 
 // ---------------------------------------------------------------- tests
 
-TEST(FreshInputWindows, TheQuestOverTheFarmTheParkAndThePartyActsOnlyOnInputStruckWhileOpen) {
+TEST(FreshInputWindows, TheQuestOverTheParkAndThePartyActsOnlyOnInputStruckWhileOpen) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playPasture, questFrame)),
               ::testing::ExitedWithCode(0),
-              "flow: farm.escape=untouched,closes park.counted=untouched,closes "
+              "flow: park.counted=untouched,closes "
               "park.held=untouched,closes park.opening=untouched,closes "
               "park.escape=untouched,closes park.fresh=answered,closes "
               "party.counted=untouched,closes party.held=untouched,closes "

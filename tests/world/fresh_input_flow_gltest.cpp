@@ -28,6 +28,7 @@
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/wybieranie_jedzenia.h"
+#include "shell/game_menu.h"
 #include "shell/tutorial.h"
 #include "support/game_process.h"
 #include "support/starter_quest_answers.h"
@@ -483,6 +484,7 @@ std::vector<std::function<bool()>> scriptFor(Before before) {
 void startRow() {
   run = RowRun{};
   gameprocess::holdQuestsAndEvents();
+  if (gameMenu) gameMenu->miejsce.clear();
   if (window != Window::kFood) farma->kucyk.reset();
   run.script = scriptFor(row().before);
 }
@@ -645,6 +647,9 @@ void finishRow() {
         break;
     }
   }
+  // No key struck for the window reached the farm and opened the game menu there.
+  if (gameMenu && !gameMenu->miejsce.empty())
+    run.answer += std::string(run.answer.empty() ? "" : ",") + "gameMenu";
   std::string verdict;
   for (const std::string& part :
        {run.missed ? std::string("missedOpeningFrame") : std::string(), run.early, run.answer})

@@ -494,8 +494,16 @@ TEST_F(QuestTest, PlaceholdersTakeThePonysNameAndAStrangersAndHashesVanish) {
       {"@IMIE@", "Clover", true, true},
       {"x@IMIE@x and a # alone", "x@IMIE@x and a  alone", true, true},
       {"no marks", "no marks", true, true},
-      {"#@LOSOWY@#!", "!", true, false},
       {"#@IMIE@#!", "!", false, true},
+      // No stranger in the game: the shipped words name one all the same.
+      {"Its owner, #@LOSOWY@#, lives far away.", "Its owner, a neighbour, lives far away.", true,
+       false},
+      {"#@LOSOWY@# invites your ponies.", "A neighbour invites your ponies.", true, false},
+      {"The barn is a mess. #@LOSOWY@# could help, or #@LOSOWY@#.",
+       "The barn is a mess. A neighbour could help, or a neighbour.", true, false},
+      {"Well?  #@LOSOWY@# came!  #@LOSOWY@# stayed.",
+       "Well?  A neighbour came!  A neighbour stayed.", true, false},
+      {"#@LOSOWY@#!", "A neighbour!", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -339,10 +339,7 @@ int TMiniMap::draw() {
 int TMiniMap::start(const std::string& place, int n) {
   if (!butt) setup();
   przygotuj(place, n);
-  if (mouse) {
-    mouse->normalMouse();
-    mouse->Clear();
-  }
+  if (mouse) mouse->normalMouse();
   bool wasHeld = false, released = false;
   modal::dropEarlierInput();
   for (bool closing = false; !closing;) {

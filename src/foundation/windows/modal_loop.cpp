@@ -8,6 +8,7 @@
 #include "foundation/sound/global_snd.h"
 #include "foundation/sound/music.h"
 #include "foundation/widgets/button.h"
+#include "platform/app.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 
@@ -25,6 +26,23 @@ unsigned long framesSoFar = 0;
 void frameStart() {
   ++framesSoFar;
   if (frameHook) frameHook();
+}
+
+// The two halves of the rule (modal_loop.h): as a window opens, and as it hands back.
+void dropEarlierInput(HeldKeys keys) {
+  plat::pumpEvents();
+  if (keys == HeldKeys::kGoUp)
+    plat::flushKeys();
+  else
+    plat::dropKeyPresses();
+  if (!mouse) {
+    plat::flushMouse();
+    return;
+  }
+  // The flags, the press being timed and the input layer's buttons, hits and wheel.
+  mouse->clearMouse();
+  mouse->spacjaKlik = 0;
+  mouse->ignoreHeldSpace();
 }
 
 void Host::handBack() {
@@ -52,18 +70,6 @@ void clickSound() {
 
 void windowOpens() {
   if (openHook) openHook();
-}
-
-void dropEarlierInput() {
-  plat::dropKeyPresses();
-  if (!mouse) {
-    plat::flushMouse();
-    return;
-  }
-  // The flags, the press being timed and the input layer's buttons, hits and wheel.
-  mouse->clearMouse();
-  mouse->spacjaKlik = 0;
-  mouse->ignoreHeldSpace();
 }
 
 void releaseMouse() {

@@ -81,6 +81,20 @@ TEST_F(InfoTest, TownMapQueuesNoPonies) {
   EXPECT_TRUE(zBuffer->layers[2]->empty());
 }
 
+// Pressed over OK after the screen's last flip, while the message was set up: the press
+// still waits in the window system's queue as the window opens, and is let go inside it.
+TEST_F(InfoTest, APressStillQueuedAsTheMessageOpensIsNoClick) {
+  plat::test::mouseMove(210, 365);
+  plat::flip(-1);
+  ASSERT_TRUE(plat::test::queueMouseButton(1, true));
+  script[3] = [] { plat::test::mouseButton(1, false); };
+  clickAt(6, 210, 365);
+  TInfo info;
+  ASSERT_NO_THROW(info.start(nullptr, "x", "FARMA"));
+  EXPECT_EQ(frames, 7) << "closed by the press from before it opened";
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InfoTest, ClosingClickDoesNotReachTheScreenBelow) {
   script[1] = [] { plat::test::mouseButton(2, true); };
   clickAt(3, 210, 365);

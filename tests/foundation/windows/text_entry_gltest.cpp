@@ -96,6 +96,18 @@ TEST_F(TextEntryTest, EnterClosesFiftyOneFramesLater) {
   EXPECT_EQ(farm->draws, 111);
 }
 
+// Enter struck after the screen's last flip, while the window was set up, still waits in
+// the window system's queue as it opens: it confirms nothing.
+TEST_F(TextEntryTest, EnterStillQueuedAsItOpensConfirmsNothing) {
+  plat::flip(-1);
+  ASSERT_TRUE(plat::test::queueKeyEvent(13, true));
+  ASSERT_TRUE(plat::test::queueKeyEvent(13, false));
+  typeAt(60, U"\r");
+  ASSERT_TRUE(run("FARMA", nullptr, "Star"));
+  EXPECT_EQ(frames, 111) << "confirmed by the Enter from before it opened";
+  EXPECT_EQ(result, "Star");
+}
+
 TEST_F(TextEntryTest, EmptyNameCannotBeConfirmed) {
   typeAt(1, U"\r");
   clickAt(10, 213, 364);  // OK at (193, 354)
