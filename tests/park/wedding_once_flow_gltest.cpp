@@ -226,10 +226,17 @@ bool partyShown() {
 enum class Act {
   kSelect,         // a click on a pony of the party in view, until one is selected
   kClick,          // at (x, y): the pointer there, the button down, then up
+  kPress,          // at (x, y): the button down there, up on the next frame
   kTap,            // key x
+  kEscapeToMenu,   // Escape, again every 20 frames while no game menu comes, until it is in
+  kTapEvery,       // key x every y frames, for good: the game ends under it
   kCloseWindow,    // the window's close button
   kWaitMenu,       // until the game menu has faded in
   kWaitParty,      // until the party shows again with no menu over it
+  kWaitFarm,       // until the farm runs with nothing over it
+  kWaitMainMenu,   // until the main menu has shown for x frames
+  kWaitChooser,    // until the profile chooser has faded in
+  kWaitLoaded,     // until the main menu shows the farm the chooser loaded
   kWait,           // x frames
   kMainMenu,       // the game menu's "Main menu", after a game minute in the menu
   kMainMenuBirth,  // the same at a minute to the hour, the bride due at the hour
@@ -280,21 +287,44 @@ std::vector<Step> prepSteps() {
   return s;
 }
 
+// To the main menu at a row's end: from the farm by Escape's menu and its "Main menu".
+std::vector<Step> toMenuSteps(bool fromFarm) {
+  std::vector<Step> s;
+  if (fromFarm) s = {{Act::kWaitFarm}, {Act::kEscapeToMenu}, {Act::kPress, 400, 337}};
+  s.push_back({Act::kWaitMainMenu, 3});
+  return s;
+}
+// Out of the game from there: Escape, and no to the save question.
+std::vector<Step> quitSteps(bool fromFarm) {
+  std::vector<Step> s = toMenuSteps(fromFarm);
+  s.push_back({Act::kTapEvery, 27, 5});
+  return s;
+}
+// From the main menu: the chooser's Choose (the only profile is the chosen one), then Play.
+const std::vector<Step> kLoadSteps = {{Act::kPress, 400, 349}, {Act::kWaitChooser},
+                                      {Act::kPress, 335, 400}, {Act::kWaitLoaded},
+                                      {Act::kPress, 400, 243}};
+// The farm's Escape menu saves the game; done once the farm runs again.
+const std::vector<Step> kFarmSave = {
+    {Act::kTap, 27}, {Act::kWaitMenu}, {Act::kSave}, {Act::kWaitFarm}};
+// The ceremony is clicked away, the gift window answered OK.
+const std::vector<Step> kCeremony = {{Act::kWait, 19}, {Act::kPress, 400, 300}};
+const std::vector<Step> kGifts = {{Act::kWait, 9}, {Act::kPress, 230, 365}};
+
 struct Script {
   std::vector<Step> steps;
   std::size_t at = 0;
   int frame = 0;
   bool running = false;
-  int runs = 0;
 };
 Script script;
+const TFarma* farmBefore = nullptr;
 
 void startScript(std::vector<Step> steps) {
   script.steps = std::move(steps);
   script.at = 0;
   script.frame = 0;
   script.running = true;
-  ++script.runs;
 }
 
 // One frame of the script.
@@ -332,9 +362,22 @@ void scriptFrame() {
       if (f == 2) release();
       done = f == 2;
       break;
+    case Act::kPress:
+      if (f == 0) press(s.x, s.y);
+      if (f == 1) release();
+      done = f == 1;
+      break;
     case Act::kTap:
       tap(s.x);
       done = true;
+      break;
+    case Act::kEscapeToMenu:
+      // Struck while a window was still closing, Escape stays with that window.
+      if (f % 20 == 0 && !menuIn() && gameMenu && gameMenu->dFade <= 0) tap(27);
+      done = menuIn();
+      break;
+    case Act::kTapEvery:
+      if (f % s.y == s.y - 1) tap(s.x);
       break;
     case Act::kCloseWindow:
       plat::test::quitEvent();
@@ -345,6 +388,20 @@ void scriptFrame() {
       break;
     case Act::kWaitParty:
       done = partyShown();
+      break;
+    case Act::kWaitFarm:
+      done = places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0 &&
+             menuGone();
+      break;
+    case Act::kWaitMainMenu:
+      script.frame = atMainMenu() ? script.frame : 0;
+      done = script.frame >= s.x;
+      break;
+    case Act::kWaitChooser:
+      done = profileManager && profileManager->fade >= 1;
+      break;
+    case Act::kWaitLoaded:
+      done = atMainMenu() && farma.get() != farmBefore;
       break;
     case Act::kWait:
       done = f + 1 >= s.x;
@@ -395,9 +452,9 @@ enum Stage {
   kQuit,
 };
 Stage stage = kNewGame;
-int frames = 0, rowFrames = 0, waited = 0, sub = 0;
-int ceremonyFrames = 0, giftFrames = 0, readyFrames = 0, settleFrames = 0;
-const TFarma* farmBefore = nullptr;
+int frames = 0, rowFrames = 0, readyFrames = 0, settleFrames = 0;
+// The row's way out has begun: once the game settles, the row is done.
+bool left = false;
 
 // No quest, random event, illness, goal or contest: the flow meets no window it does not
 // drive. A load or the way into the farm draws the schedules again, so this runs every frame.
@@ -413,13 +470,14 @@ void holdChance() {
 [[noreturn]] void stuck(const std::string& why) {
   std::fprintf(stderr,
                "flow: stuck (%s) at stage %d row %s in %s farm %.2f/%.2f/%d party %s %.2f/%.2f "
-               "clock %d %d:%02d script %d/%zu after%s\n",
+               "clock %d %d:%02d script %d %zu/%zu after%s\n",
                why.c_str(), stage, rowName.c_str(), places::current().c_str(),
                farma ? farma->fade : -1.0f, farma ? farma->dFade : -1.0f,
                farma ? farma->celPoFade : -1, wesele ? wesele->akcja.c_str() : "-",
                wesele ? wesele->fade : -1.0f, wesele ? wesele->dFade : -1.0f,
                WorldTime ? WorldTime->day : 0, WorldTime ? WorldTime->g : 0,
-               WorldTime ? WorldTime->m : 0, script.runs, script.at, out.c_str());
+               WorldTime ? WorldTime->m : 0, script.running, script.at, script.steps.size(),
+               out.c_str());
   std::_Exit(9);
 }
 
@@ -437,15 +495,32 @@ void rowDone(const char* at) {
   } else {
     ++nextWay;
   }
-  waited = sub = 0;
-  stage = nextWay < rows.size() ? kToMenu : kQuit;
+  const bool fromFarm = std::string(at) == "farm";
+  if (nextWay < rows.size()) {
+    stage = kToMenu;
+    startScript(toMenuSteps(fromFarm));
+  } else {
+    stage = kQuit;
+    startScript(quitSteps(fromFarm));
+  }
 }
 
 void beginWayRow() {
   beginRow(prepRow ? "saved" : wayRow().name);
-  rowFrames = ceremonyFrames = giftFrames = readyFrames = settleFrames = 0;
+  rowFrames = readyFrames = settleFrames = 0;
+  left = false;
   script = Script{};
   stage = kRow;
+}
+
+// The kept save in the profile's place, then the chooser's steps.
+void beginLoad() {
+  std::filesystem::copy_file(keptSave(), profileFile(),
+                             std::filesystem::copy_options::overwrite_existing);
+  if (wayRow().oldSave) storeUnheld();
+  farmBefore = farma.get();
+  stage = kLoad;
+  startScript(kLoadSteps);
 }
 
 // A frame of a row: the ceremony is clicked away, the gift window answered OK, the party left
@@ -461,128 +536,33 @@ void rowFrame() {
   }
   bool settling = false;
   if (zaslubiny && zaslubiny->wyjdz == 0) {
-    ++ceremonyFrames;
-    if (ceremonyFrames == 20) press(400, 300);
-    if (ceremonyFrames == 21) release();
+    startScript(kCeremony);
   } else if (places::current() == "WESELE" && wesele) {
-    ceremonyFrames = 0;
     if (wesele->akcja == "PREZENTY" && listaSerduszek.empty()) {
-      ++giftFrames;
-      if (giftFrames == 10) press(230, 365);
-      if (giftFrames == 11) release();
+      startScript(kGifts);
     } else {
-      giftFrames = 0;
       readyFrames = wesele->akcja == "GRAMY" && partyShown() ? readyFrames + 1 : 0;
-      if (readyFrames == 5) startScript(prepRow ? prepSteps() : stepsOf(wayRow().way));
+      if (readyFrames == 5) {
+        left = true;
+        startScript(prepRow ? prepSteps() : stepsOf(wayRow().way));
+      }
     }
   } else if (places::current() == "FARMA" && farma && farma->celPoFade == 3) {
     // On its way to a birth scene, which no row drives.
     endRow("birth");
     stuck("a birth in place of the way out");
   } else if (atMainMenu()) {
-    settling = script.runs > 0;
+    settling = left;
     if (settling && ++settleFrames == 5) return rowDone("menu");
   } else if (places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0 &&
              farma->dFade == 0) {
     // On the farm with nothing pending, a game minute goes by each frame: before the wedding
     // the clock reaches its hour, after the party it has the time to ask for it again.
     advanceClock(1500);
-    settling = script.runs > 0;
+    settling = left;
     if (settling && ++settleFrames == 10) return rowDone("farm");
   }
   if (!settling) settleFrames = 0;
-}
-
-// From the farm: Escape's menu and its "Main menu"; true once the main menu shows.
-bool toMenuFrame() {
-  if (atMainMenu()) return ++waited >= 3;
-  switch (sub) {
-    case 0:
-      if (places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0) {
-        tap(27);
-        sub = 1;
-      }
-      break;
-    case 1:
-      if (menuIn()) {
-        press(400, 337);
-        sub = 2;
-      } else if (gameMenu && gameMenu->dFade <= 0 && ++waited % 20 == 0) {
-        // Struck while a window was still closing, Escape stays with that window.
-        tap(27);
-      }
-      break;
-    case 2:
-      release();
-      sub = 3;
-      break;
-    default:
-      break;
-  }
-  return false;
-}
-
-// From the main menu: the kept save in the profile's place, the chooser's Choose, then Play.
-void loadFrame() {
-  switch (sub) {
-    case 0:
-      std::filesystem::copy_file(keptSave(), profileFile(),
-                                 std::filesystem::copy_options::overwrite_existing);
-      if (wayRow().oldSave) storeUnheld();
-      farmBefore = farma.get();
-      press(400, 349);  // Profiles
-      sub = 1;
-      break;
-    case 1:
-      release();
-      sub = 2;
-      break;
-    case 2:
-      if (profileManager && profileManager->fade >= 1) {
-        press(335, 400);  // Choose: the only profile is the chosen one
-        sub = 3;
-      }
-      break;
-    case 3:
-      release();
-      sub = 4;
-      break;
-    case 4:
-      if (atMainMenu() && farma.get() != farmBefore) {
-        press(400, 243);  // Play
-        sub = 5;
-      }
-      break;
-    case 5:
-      release();
-      beginWayRow();
-      break;
-    default:
-      break;
-  }
-}
-
-// The farm's Escape menu saves the game; done once the farm runs again.
-bool saveOnFarm() {
-  switch (sub) {
-    case 0:
-      tap(27);
-      sub = 1;
-      break;
-    case 1:
-      if (menuIn()) {
-        press(400, 297);
-        sub = 2;
-      }
-      break;
-    case 2:
-      release();
-      sub = 3;
-      break;
-    default:
-      return menuGone() && places::current() == "FARMA" && farma && farma->fade == 0;
-  }
-  return false;
 }
 
 void onFrame() {
@@ -620,9 +600,9 @@ void onFrame() {
       WorldTime->ustawDate(weddingDay, WorldTime->month, WorldTime->year, 15, 58);
       // The ceremony's loop has not run: it counts from its first start.
       zaslubiny->wyjdz = 1;
-      sub = 0;
       if (table == Table::kFresh) {
         stage = kSaveOnFarm;
+        startScript(kFarmSave);
       } else {
         prepRow = true;
         beginWayRow();
@@ -630,7 +610,8 @@ void onFrame() {
       break;
     }
     case kSaveOnFarm:
-      if (saveOnFarm()) {
+      scriptFrame();
+      if (!script.running) {
         std::filesystem::copy_file(profileFile(), keptSave(),
                                    std::filesystem::copy_options::overwrite_existing);
         beginWayRow();
@@ -640,21 +621,15 @@ void onFrame() {
       rowFrame();
       break;
     case kToMenu:
-      if (toMenuFrame()) {
-        waited = sub = 0;
-        stage = kLoad;
-      }
+      scriptFrame();
+      if (!script.running) beginLoad();
       break;
     case kLoad:
-      loadFrame();
+      scriptFrame();
+      if (!script.running) beginWayRow();
       break;
     case kQuit:
-      // Out of the game from the main menu, and no to the save question.
-      if (!atMainMenu() && places::current() != "MENU") {
-        toMenuFrame();
-      } else if (++waited % 5 == 0) {
-        tap(27);
-      }
+      scriptFrame();
       break;
   }
 }
