@@ -7,9 +7,12 @@
 // party and one gift payment. A game saved during the party, on the wedding's day or past
 // midnight, is loaded from the chooser and left by each way out: the party resumes, and no
 // ceremony, party or gift follows it; so too from a save whose wedding is not marked held, as
-// saves made during a party were before. The player takes a game minute or more in the menu
-// before "Main menu". The clock is stepped; no quest, event, illness or contest falls due.
-// Each table runs in a game process of its own, one row after another.
+// saves made during a party were before. With a second wedding booked a week later for two of
+// the guests, a party saved on that wedding's day or past its midnight resumes with its own
+// couple and leaves the later wedding not held: on its day its ceremony comes at 16:01 once the
+// party is over. The player takes a game minute or more in the menu before "Main menu". The
+// clock is stepped; no quest, event, illness or contest falls due. Each table runs in a game
+// process of its own, one row after another.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -80,12 +83,26 @@ const WayRow kOldSave = {Way::kEndWindow, "oldSaveEndWindow", "farm", false, tru
 const WayRow kBirthDue = {Way::kTopBarBirthDue, "topBarMenuBirthDue", "menu", false};
 
 // Which games the rows play: a new wedding each (from a save made on the farm at 15:58), or
-// a party saved on the wedding's day or past midnight and loaded.
-enum class Table { kFresh, kSavedOnTheDay, kSavedPastMidnight };
+// a party saved on the wedding's day or past midnight and loaded. In the last two a second
+// wedding is booked a week after the first, and the first's party is saved on the second's
+// day at 14:00 or past that day's midnight.
+enum class Table {
+  kFresh,
+  kSavedOnTheDay,
+  kSavedPastMidnight,
+  kSavedOnTheLaterDay,
+  kSavedPastTheLaterDay
+};
 Table table = Table::kFresh;
 
-// The rows of a table: every way out; a loaded party also from an older save.
+bool twoWeddings(Table t) {
+  return t == Table::kSavedOnTheLaterDay || t == Table::kSavedPastTheLaterDay;
+}
+
+// The rows of a table: every way out; a loaded party also from an older save. With two
+// weddings: the end window, a save during the resumed party, and the older save.
 std::vector<WayRow> rowsOf(Table t) {
+  if (twoWeddings(t)) return {kWays[0], kWays[3], kOldSave};
   std::vector<WayRow> rows(std::begin(kWays), std::end(kWays));
   if (t != Table::kFresh) rows.push_back(kOldSave);
   if (t == Table::kFresh) rows.push_back(kBirthDue);
@@ -125,12 +142,15 @@ struct Count {
   int ceremonies = 0, payments = 0, firstPayment = 0;
   int cashAtStart = 0, lastCash = 0, partiesBefore = 0;
   bool inCeremony = false;
+  // The couple of each party in turn, and the day and time the first ceremony began.
+  std::string couples, ceremonyAt;
+  const TKucyk* lastBride = nullptr;
 };
 Count seen;
 std::string out;
 std::string rowName;
-// The wedding's day of the month.
-int weddingDay = 0;
+// The wedding's day of the month, and the later wedding's (0 when there is none).
+int weddingDay = 0, laterDay = 0;
 // The prep row saves the party the rows then load; it is reported as "saved".
 bool prepRow = false;
 std::size_t nextWay = 0;
@@ -141,10 +161,20 @@ std::shared_ptr<TKucyk> named(const std::string& name) {
   return nullptr;
 }
 
-std::shared_ptr<TSlub> theWedding() {
+std::shared_ptr<TSlub> weddingOf(const char* name) {
   for (const auto& w : listaSlubow)
-    if (w && w->kuc1 && w->kuc1->imie == "Maple") return w;
+    if (w && w->kuc1 && w->kuc1->imie == name) return w;
   return nullptr;
+}
+std::shared_ptr<TSlub> theWedding() { return weddingOf("Maple"); }
+std::shared_ptr<TSlub> laterWedding() { return weddingOf("Pebble"); }
+
+std::string dayName(int day) {
+  if (day == weddingDay) return "weddingDay";
+  if (day == weddingDay + 1) return "nextDay";
+  if (laterDay && day == laterDay) return "laterDay";
+  if (laterDay && day == laterDay + 1) return "pastLaterDay";
+  return "day" + std::to_string(day);
 }
 
 std::string profileFile() {
@@ -152,22 +182,33 @@ std::string profileFile() {
 }
 std::string keptSave() { return myDocsFolder + "/wedding-kept.prof"; }
 
-// The held flag of the one wedding in the profile's save, as the file holds it.
+// Where the held flag of wedding i (from 1, in booking order) stands in a save's text;
+// npos when the save holds no such wedding.
+std::size_t heldAt(const std::string& text, int i) {
+  const auto list = text.find("\tsluby{\n");
+  if (list == std::string::npos) return list;
+  const auto group = text.find("\ts" + std::to_string(i) + "{\n", list);
+  if (group == std::string::npos) return group;
+  const auto at = text.find("\tzaliczony=", group);
+  return at < text.find('}', group) ? at + 11 : std::string::npos;
+}
+
+// The held flags of the weddings in the profile's save, as the file holds them.
 std::string savedHeld() {
   const std::string text = testutil::readFile(profileFile());
-  const auto at = text.find("zaliczony=");
-  if (at == std::string::npos || text.find("zaliczony=", at + 1) != std::string::npos)
-    return "none";
-  return text.substr(at + 10, 1);
+  std::string flags;
+  for (int i = 1; heldAt(text, i) != std::string::npos; ++i)
+    flags += (i > 1 ? "/" : "") + text.substr(heldAt(text, i), 1);
+  return flags.empty() ? "none" : flags;
 }
 
 // The profile's save as one made during a party before a wedding counted as held from its
-// start: 0 for the wedding.
+// start: 0 for the first wedding, the party's.
 void storeUnheld() {
   std::string text = testutil::readFile(profileFile());
-  const auto at = text.find("zaliczony=");
+  const auto at = heldAt(text, 1);
   if (at == std::string::npos) return;
-  text[at + 10] = '0';
+  text[at] = '0';
   testutil::writeFile(profileFile(), text);
 }
 
@@ -184,8 +225,18 @@ void beginRow(const std::string& name) {
 
 void watch() {
   const bool ceremony = zaslubiny && zaslubiny->wyjdz == 0;
-  if (ceremony && !seen.inCeremony) ++seen.ceremonies;
+  if (ceremony && !seen.inCeremony && ++seen.ceremonies == 1) {
+    char at[8];
+    std::snprintf(at, sizeof at, "%02d:%02d", WorldTime->g, WorldTime->m);
+    seen.ceremonyAt = dayName(WorldTime->day) + at;
+  }
   seen.inCeremony = ceremony;
+  if (places::current() == "WESELE" && wesele && wesele->mlodyKucyk1 && wesele->mlodyKucyk2 &&
+      wesele->mlodyKucyk1.get() != seen.lastBride) {
+    seen.lastBride = wesele->mlodyKucyk1.get();
+    seen.couples += (seen.couples.empty() ? "" : ",") + wesele->mlodyKucyk1->imie + "&" +
+                    wesele->mlodyKucyk2->imie;
+  }
   const int cash = KasaGracza ? KasaGracza->cash : 0;
   if (cash > seen.lastCash) {
     if (++seen.payments == 1) seen.firstPayment = cash - seen.lastCash;
@@ -206,6 +257,9 @@ void endRow(const char* at) {
          " parties=" + std::to_string(partiesPrinted() - seen.partiesBefore) +
          " gifts=" + std::to_string(seen.payments) + " money=" + money + " at=" + at +
          " held=" + (w ? std::to_string(w->zaliczony) : "none");
+  if (const auto later = laterWedding()) out += " later=" + std::to_string(later->zaliczony);
+  out += " couple=" + (seen.couples.empty() ? std::string("none") : seen.couples);
+  if (!seen.ceremonyAt.empty()) out += " ceremony=" + seen.ceremonyAt;
 }
 
 // ---- the player's steps: each runs over frames and says when it is done
@@ -241,7 +295,8 @@ enum class Act {
   kMainMenu,       // the game menu's "Main menu", after a game minute in the menu
   kMainMenuBirth,  // the same at a minute to the hour, the bride due at the hour
   kSave,           // the game menu's "Save"
-  kMidnight,       // the clock to 23:58, then on until a minute past midnight
+  kMidnight,       // the clock to 23:58 x days after the wedding's, then on past midnight
+  kLaterDay,       // the clock to the later wedding's day at x:00
 };
 struct Step {
   Act act;
@@ -276,11 +331,13 @@ std::vector<Step> stepsOf(Way way) {
   return {};
 }
 
-// The prep row: Escape's menu saves the party (past midnight for that table), then the end
-// window leaves it.
+// The prep row: Escape's menu saves the party (at the table's time), then the end window
+// leaves it.
 std::vector<Step> prepSteps() {
   std::vector<Step> s;
   if (table == Table::kSavedPastMidnight) s.push_back({Act::kMidnight});
+  if (table == Table::kSavedOnTheLaterDay) s.push_back({Act::kLaterDay, 14});
+  if (table == Table::kSavedPastTheLaterDay) s.push_back({Act::kMidnight, 7});
   s.push_back({Act::kTap, 27});
   s.insert(s.end(), kMenuSave.begin(), kMenuSave.end());
   s.insert(s.end(), kEndWindowSteps.begin(), kEndWindowSteps.end());
@@ -301,8 +358,10 @@ std::vector<Step> quitSteps(bool fromFarm) {
   return s;
 }
 // From the main menu: the chooser's Choose (the only profile is the chosen one), then Play.
-const std::vector<Step> kLoadSteps = {{Act::kPress, 400, 349}, {Act::kWaitChooser},
-                                      {Act::kPress, 335, 400}, {Act::kWaitLoaded},
+const std::vector<Step> kLoadSteps = {{Act::kPress, 400, 349},
+                                      {Act::kWaitChooser},
+                                      {Act::kPress, 335, 400},
+                                      {Act::kWaitLoaded},
                                       {Act::kPress, 400, 243}};
 // The farm's Escape menu saves the game; done once the farm runs again.
 const std::vector<Step> kFarmSave = {
@@ -428,9 +487,13 @@ void scriptFrame() {
       done = f == 1;
       break;
     case Act::kMidnight:
-      if (f == 0) WorldTime->ustawDate(weddingDay, WorldTime->month, WorldTime->year, 23, 58);
+      if (f == 0) WorldTime->ustawDate(weddingDay + s.x, WorldTime->month, WorldTime->year, 23, 58);
       advanceClock(1500);
-      done = WorldTime->day != weddingDay && WorldTime->g == 0 && WorldTime->m >= 1;
+      done = WorldTime->day == weddingDay + s.x + 1 && WorldTime->g == 0 && WorldTime->m >= 1;
+      break;
+    case Act::kLaterDay:
+      WorldTime->ustawDate(laterDay, WorldTime->month, WorldTime->year, s.x, 0);
+      done = true;
       break;
   }
   if (done) {
@@ -453,8 +516,9 @@ enum Stage {
 };
 Stage stage = kNewGame;
 int frames = 0, rowFrames = 0, readyFrames = 0, settleFrames = 0;
-// The row's way out has begun: once the game settles, the row is done.
-bool left = false;
+// The parties the row has begun to leave: once it has left its last, the row is done where
+// the game settles.
+int left = 0;
 
 // No quest, random event, illness, goal or contest: the flow meets no window it does not
 // drive. A load or the way into the farm draws the schedules again, so this runs every frame.
@@ -468,16 +532,15 @@ void holdChance() {
 }
 
 [[noreturn]] void stuck(const std::string& why) {
-  std::fprintf(stderr,
-               "flow: stuck (%s) at stage %d row %s in %s farm %.2f/%.2f/%d party %s %.2f/%.2f "
-               "clock %d %d:%02d script %d %zu/%zu after%s\n",
-               why.c_str(), stage, rowName.c_str(), places::current().c_str(),
-               farma ? farma->fade : -1.0f, farma ? farma->dFade : -1.0f,
-               farma ? farma->celPoFade : -1, wesele ? wesele->akcja.c_str() : "-",
-               wesele ? wesele->fade : -1.0f, wesele ? wesele->dFade : -1.0f,
-               WorldTime ? WorldTime->day : 0, WorldTime ? WorldTime->g : 0,
-               WorldTime ? WorldTime->m : 0, script.running, script.at, script.steps.size(),
-               out.c_str());
+  std::fprintf(
+      stderr,
+      "flow: stuck (%s) at stage %d row %s in %s farm %.2f/%.2f/%d party %s %.2f/%.2f "
+      "clock %d %d:%02d script %d %zu/%zu after%s\n",
+      why.c_str(), stage, rowName.c_str(), places::current().c_str(), farma ? farma->fade : -1.0f,
+      farma ? farma->dFade : -1.0f, farma ? farma->celPoFade : -1,
+      wesele ? wesele->akcja.c_str() : "-", wesele ? wesele->fade : -1.0f,
+      wesele ? wesele->dFade : -1.0f, WorldTime ? WorldTime->day : 0, WorldTime ? WorldTime->g : 0,
+      WorldTime ? WorldTime->m : 0, script.running, script.at, script.steps.size(), out.c_str());
   std::_Exit(9);
 }
 
@@ -488,7 +551,7 @@ void rowDone(const char* at) {
   endRow(at);
   if (prepRow || wayRow().saves) out += " saved=" + savedHeld();
   if (prepRow) {
-    out += std::string(" on=") + (WorldTime->day == weddingDay ? "weddingDay" : "nextDay");
+    out += " on=" + dayName(WorldTime->day);
     std::filesystem::copy_file(profileFile(), keptSave(),
                                std::filesystem::copy_options::overwrite_existing);
     prepRow = false;
@@ -507,8 +570,7 @@ void rowDone(const char* at) {
 
 void beginWayRow() {
   beginRow(prepRow ? "saved" : wayRow().name);
-  rowFrames = readyFrames = settleFrames = 0;
-  left = false;
+  rowFrames = readyFrames = settleFrames = left = 0;
   script = Script{};
   stage = kRow;
 }
@@ -523,8 +585,20 @@ void beginLoad() {
   startScript(kLoadSteps);
 }
 
-// A frame of a row: the ceremony is clicked away, the gift window answered OK, the party left
-// by the row's way once it shows, and, once the party was left, the row ends where the game
+// A party saved on the later wedding's day and left for the farm is followed by that
+// wedding, whose party the row leaves too; once its hour has gone by, the row waits no more.
+bool allLeft() {
+  if (left == 0) return false;
+  if (prepRow || table != Table::kSavedOnTheLaterDay || std::string(wayRow().to) != "farm")
+    return true;
+  const bool pastItsHour =
+      WorldTime->day > laterDay ||
+      (WorldTime->day == laterDay && WorldTime->g * 60 + WorldTime->m > 16 * 60 + 30);
+  return left >= 2 || pastItsHour;
+}
+
+// A frame of a row: the ceremony is clicked away, the gift window answered OK, each party left
+// by the row's way once it shows, and, once the parties were left, the row ends where the game
 // settles.
 void rowFrame() {
   if (++rowFrames > 6000) stuck("row");
@@ -543,7 +617,7 @@ void rowFrame() {
     } else {
       readyFrames = wesele->akcja == "GRAMY" && partyShown() ? readyFrames + 1 : 0;
       if (readyFrames == 5) {
-        left = true;
+        ++left;
         startScript(prepRow ? prepSteps() : stepsOf(wayRow().way));
       }
     }
@@ -552,14 +626,14 @@ void rowFrame() {
     endRow("birth");
     stuck("a birth in place of the way out");
   } else if (atMainMenu()) {
-    settling = left;
+    settling = allLeft();
     if (settling && ++settleFrames == 5) return rowDone("menu");
   } else if (places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0 &&
              farma->dFade == 0) {
     // On the farm with nothing pending, a game minute goes by each frame: before the wedding
     // the clock reaches its hour, after the party it has the time to ask for it again.
     advanceClock(1500);
-    settling = left;
+    settling = allLeft();
     if (settling && ++settleFrames == 10) return rowDone("farm");
   }
   if (!settling) settleFrames = 0;
@@ -597,6 +671,17 @@ void onFrame() {
       const auto w = theWedding();
       if (!w || w->dataSlubu.day < 0) stuck("no Saturday");
       weddingDay = w->dataSlubu.day - WorldTime->startowyDzienMiesiaca + 1;
+      if (twoWeddings(table)) {
+        // Two of the guests marry on the next Saturday, with the first couple among theirs.
+        const auto c = named("Pebble"), d = named("Rowan");
+        c->oswiadczyny = d;
+        d->oswiadczyny = c;
+        WorldTime->slub(c, d, {named("Willow"), a, b}, 1, 1, 1);
+        const auto later = laterWedding();
+        if (!later || later->dataSlubu.day < 0) stuck("no second Saturday");
+        laterDay = later->dataSlubu.day - WorldTime->startowyDzienMiesiaca + 1;
+        if (laterDay != weddingDay + 7) stuck("the second wedding is not a week later");
+      }
       WorldTime->ustawDate(weddingDay, WorldTime->month, WorldTime->year, 15, 58);
       // The ceremony's loop has not run: it counts from its first start.
       zaslubiny->wyjdz = 1;
@@ -649,38 +734,68 @@ int runTable(Table t) {
 }
 
 // The report the rows must give: for each way, where it leads, and what a row of the table
-// counts there.
+// counts there. Every party is the first couple's; with two weddings the second stays not held
+// through the first's resumed party, and its own ceremony comes at its hour if that is still
+// to come when the party is left for the farm.
 std::string expected(Table t) {
-  const bool fresh = t == Table::kFresh;
+  const bool fresh = t == Table::kFresh, two = twoWeddings(t);
+  const std::string first = "couple=Maple&Thistle";
   std::string s = "flow: ";
-  if (!fresh)
-    s +=
-        std::string("saved: ceremonies=1 parties=1 gifts=1 money=gift at=farm held=1 saved=1 on=") +
-        (t == Table::kSavedOnTheDay ? "weddingDay " : "nextDay ");
+  if (!fresh) {
+    const char* on = t == Table::kSavedOnTheDay        ? "weddingDay"
+                     : t == Table::kSavedPastMidnight  ? "nextDay"
+                     : t == Table::kSavedOnTheLaterDay ? "laterDay"
+                                                       : "pastLaterDay";
+    s += "saved: ceremonies=1 parties=1 gifts=1 money=gift at=farm held=1 " +
+         std::string(two ? "later=0 " : "") + first +
+         " ceremony=weddingDay16:01 saved=" + (two ? "1/0" : "1") + " on=" + on + " ";
+  }
   for (const WayRow& w : rowsOf(t)) {
-    s += std::string(w.name) + ": ceremonies=" + (fresh ? "1" : "0") +
-         " parties=1 gifts=" + (fresh ? "1 money=gift" : "0 money=none") + " at=" + w.to +
-         " held=1" + (w.saves ? " saved=1" : "") + " ";
+    const bool later = t == Table::kSavedOnTheLaterDay && std::string(w.to) == "farm";
+    s += std::string(w.name) + ": ";
+    if (fresh)
+      s += "ceremonies=1 parties=1 gifts=1 money=gift";
+    else if (later)
+      s += "ceremonies=1 parties=2 gifts=1 money=gift";
+    else
+      s += "ceremonies=0 parties=1 gifts=0 money=none";
+    s += std::string(" at=") + w.to + " held=1";
+    if (two) s += later ? " later=1" : " later=0";
+    s += " " + first;
+    if (later) s += ",Pebble&Rowan ceremony=laterDay16:01";
+    if (fresh) s += " ceremony=weddingDay16:01";
+    if (w.saves) s += two ? " saved=1/0" : " saved=1";
+    s += " ";
   }
   return s + "boxes=0 leaks=0\n";
 }
 
-TEST(WeddingOnceFlow, TheClocksWeddingIsHeldOnceWhicheverWayItsPartyEnds) {
+// The table's game in a process of its own, which must end well with the table's report.
+void expectTable(Table t) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runTable(Table::kFresh)), ::testing::ExitedWithCode(0),
-              expected(Table::kFresh));
+  EXPECT_EXIT(std::exit(runTable(t)), ::testing::ExitedWithCode(0), expected(t));
+}
+
+TEST(WeddingOnceFlow, TheClocksWeddingIsHeldOnceWhicheverWayItsPartyEnds) {
+  expectTable(Table::kFresh);
 }
 
 TEST(WeddingOnceFlow, APartySavedOnItsDayResumesWithNoSecondCeremonyOrGift) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runTable(Table::kSavedOnTheDay)), ::testing::ExitedWithCode(0),
-              expected(Table::kSavedOnTheDay));
+  expectTable(Table::kSavedOnTheDay);
 }
 
 TEST(WeddingOnceFlow, APartySavedPastMidnightResumesWithNoSecondCeremonyOrGift) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runTable(Table::kSavedPastMidnight)), ::testing::ExitedWithCode(0),
-              expected(Table::kSavedPastMidnight));
+  expectTable(Table::kSavedPastMidnight);
+}
+
+// Wedding B is booked a week after A; A's party is saved on B's day at 14:00 and loaded.
+TEST(WeddingOnceFlow, APartySavedOnALaterWeddingsDayKeepsItsCoupleAndThatWeddingFollows) {
+  expectTable(Table::kSavedOnTheLaterDay);
+}
+
+// The same saved past the midnight after B's day: B stays not held and never comes.
+TEST(WeddingOnceFlow, APartySavedPastALaterWeddingsDayKeepsItsCoupleAndThatWeddingUnheld) {
+  expectTable(Table::kSavedPastTheLaterDay);
 }
 
 }  // namespace
