@@ -173,6 +173,8 @@ class RouteTest : public PonyTest {
   }
   void TearDown() override {
     trasyPorzuc();
+    // The wedding's cells of this frame back in full for whatever test runs next.
+    trasyNowaKlatka();
     plat::setClockSource({});
     globalSnd.reset();
     PonyTest::TearDown();
