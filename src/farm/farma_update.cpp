@@ -275,7 +275,9 @@ int TFarma::UpdateWorld() {
     }
     if (celPoFade == 500) {
       oczyscZadaniaKucykow();
-      const WeseleDoWznowienia resumed = weseleDoWznowienia();
+      // The couple the load took, which names the party's wedding.
+      const WeseleDoWznowienia resumed = weseleDoWznowienia(wesele ? wesele->mlodyKucyk1 : nullptr,
+                                                            wesele ? wesele->mlodyKucyk2 : nullptr);
       if (resumed.kuc1 && resumed.kuc2) {
         // Held, as a new party's wedding is from its ceremony on: the clock must not bring
         // the ceremony once the party is over.

@@ -63,15 +63,14 @@ std::shared_ptr<TDzien> dzisiaj() {
   return WorldTime->dzien[static_cast<std::size_t>(WorldTime->day - 1)];
 }
 
-// The wedding's day lies before today.
-bool minal(const TSlub& w) {
-  if (!WorldTime) return false;
+// Where the wedding's day lies from today: below 0 before it, 0 today, above 0 after it. A
+// wedding still waiting for its date lies ahead.
+int wzgledemDzisiaj(const TSlub& w) {
   const TData& d = w.dataSlubu;
-  // A wedding still waiting for its date has no day yet.
-  if (d.day == -1) return false;
-  if (d.year != WorldTime->year) return d.year < WorldTime->year;
-  if (d.month != WorldTime->month) return d.month < WorldTime->month;
-  return d.day - WorldTime->startowyDzienMiesiaca < WorldTime->day - 1;
+  if (!WorldTime || d.day == -1) return 1;
+  if (d.year != WorldTime->year) return d.year < WorldTime->year ? -1 : 1;
+  if (d.month != WorldTime->month) return d.month < WorldTime->month ? -1 : 1;
+  return d.day - WorldTime->startowyDzienMiesiaca - (WorldTime->day - 1);
 }
 
 // a's day comes after b's. Within a month the stored days share the month's first weekday.
@@ -107,25 +106,37 @@ int TWesele::setup3d() {
   return 0;
 }
 
-WeseleDoWznowienia weseleDoWznowienia() {
-  WeseleDoWznowienia r;
-  if (const auto today = dzisiaj(); today && today->kuc1 && today->kuc2) {
-    r.kuc1 = today->kuc1;
-    r.kuc2 = today->kuc2;
-    r.slub = TSlub::getByData(WorldTime->day, WorldTime->month, WorldTime->year);
-    return r;
-  }
-  // Past midnight today's cell is empty: the party goes on with the latest wedding whose day
-  // has passed. Held or not: a party's wedding is held from its start, and saves made during
-  // a party by older versions store 0 for it.
-  for (const auto& w : listaSlubow)
-    if (w && w->kuc1 && w->kuc2 && minal(*w) && (!r.slub || pozniejszySlub(*w, *r.slub)))
-      r.slub = w;
-  if (r.slub) {
-    r.kuc1 = r.slub->kuc1;
-    r.kuc2 = r.slub->kuc2;
-  }
-  return r;
+WeseleDoWznowienia weseleDoWznowienia(const std::shared_ptr<TKucyk>& para1,
+                                      const std::shared_ptr<TKucyk>& para2) {
+  // The latest wedding with a couple that `fits` takes.
+  const auto latest = [](const auto& fits) {
+    std::shared_ptr<TSlub> found;
+    for (const auto& w : listaSlubow)
+      if (w && w->kuc1 && w->kuc2 && fits(*w) && (!found || pozniejszySlub(*w, *found))) found = w;
+    return found;
+  };
+  const auto of = [](const std::shared_ptr<TSlub>& w) {
+    return WeseleDoWznowienia{w->kuc1, w->kuc2, w};
+  };
+  // The party's own couple names its wedding, in saves that stored it held or not.
+  if (para1 && para2)
+    if (auto w = latest([&](const TSlub& s) {
+          const bool pair =
+              (s.kuc1 == para1 && s.kuc2 == para2) || (s.kuc1 == para2 && s.kuc2 == para1);
+          return pair && wzgledemDzisiaj(s) <= 0;
+        }))
+      return of(w);
+  // A party's wedding is held from its start, and no later one begins while the party runs:
+  // the calendar may already hold the couple of a later wedding whose day has come.
+  if (auto w = latest([](const TSlub& s) { return s.zaliczony == 1 && wzgledemDzisiaj(s) <= 0; }))
+    return of(w);
+  // Older saves stored 0 for the party's wedding: today's calendar couple, and past midnight
+  // the latest wedding whose day has passed.
+  if (const auto today = dzisiaj(); today && today->kuc1 && today->kuc2)
+    return {today->kuc1, today->kuc2,
+            TSlub::getByData(WorldTime->day, WorldTime->month, WorldTime->year)};
+  if (auto w = latest([](const TSlub& s) { return wzgledemDzisiaj(s) < 0; })) return of(w);
+  return {};
 }
 
 int TWesele::naWolneMiejsca() {

@@ -241,7 +241,10 @@ struct WeseleDoWznowienia {
   std::shared_ptr<TKucyk> kuc1, kuc2;
   std::shared_ptr<TSlub> slub;
 };
-// Today's calendar couple with today's planned wedding; else (past midnight) the latest
-// wedding whose day has passed, held or not, since a party's wedding is held from its
-// start. No couple when there is none.
-WeseleDoWznowienia weseleDoWznowienia();
+// The party's wedding: the latest whose day is today or past of the couple para1, para2 (the
+// party's own, as saved); else the latest held one whose day is today or past, as a party's
+// wedding is held from its start. Saves that stored it not held and name no such couple:
+// today's calendar couple with today's wedding, else the latest wedding whose day has passed.
+// No couple when there is none.
+WeseleDoWznowienia weseleDoWznowienia(const std::shared_ptr<TKucyk>& para1 = nullptr,
+                                      const std::shared_ptr<TKucyk>& para2 = nullptr);

@@ -179,9 +179,12 @@ void wczytajWesele(LoadState& s) {
   wesele->wybraneMiejsce = venue;
   wesele->akcja = phase;
   wesele->loadmap("dane/wesele" + std::to_string(venue) + ".tsc");
-  // The couple is today's in the calendar, whatever ids the group names; past midnight the
-  // couple of the latest wedding whose day has passed.
-  const WeseleDoWznowienia resumed = weseleDoWznowienia();
+  // The couple the party was saved with names its wedding; the calendar may already hold
+  // a later wedding's couple. Ids that name no pony leave the choice to the weddings.
+  const auto saved = [&in](const char* key) {
+    return in.has(kWesele, key) ? TKucyk::getById(in.text(kWesele, key)) : nullptr;
+  };
+  const WeseleDoWznowienia resumed = weseleDoWznowienia(saved("mlodyKucyk1"), saved("mlodyKucyk2"));
   wesele->mlodyKucyk1 = resumed.kuc1;
   wesele->mlodyKucyk2 = resumed.kuc2;
   wesele->setup3d();

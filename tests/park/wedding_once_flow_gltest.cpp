@@ -7,9 +7,12 @@
 // party and one gift payment. A game saved during the party, on the wedding's day or past
 // midnight, is loaded from the chooser and left by each way out: the party resumes, and no
 // ceremony, party or gift follows it; so too from a save whose wedding is not marked held, as
-// saves made during a party were before. The player takes a game minute or more in the menu
-// before "Main menu". The clock is stepped; no quest, event, illness or contest falls due.
-// Each table runs in a game process of its own, one row after another.
+// saves made during a party were before. With a second wedding booked a week later for two of
+// the guests, a party saved on that wedding's day or past its midnight resumes with its own
+// couple and leaves the later wedding not held: on its day its ceremony comes at 16:01 once the
+// party is over. The player takes a game minute or more in the menu before "Main menu". The
+// clock is stepped; no quest, event, illness or contest falls due. Each table runs in a game
+// process of its own, one row after another.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -80,12 +83,26 @@ const WayRow kOldSave = {Way::kEndWindow, "oldSaveEndWindow", "farm", false, tru
 const WayRow kBirthDue = {Way::kTopBarBirthDue, "topBarMenuBirthDue", "menu", false};
 
 // Which games the rows play: a new wedding each (from a save made on the farm at 15:58), or
-// a party saved on the wedding's day or past midnight and loaded.
-enum class Table { kFresh, kSavedOnTheDay, kSavedPastMidnight };
+// a party saved on the wedding's day or past midnight and loaded. In the last two a second
+// wedding is booked a week after the first, and the first's party is saved on the second's
+// day at 14:00 or past that day's midnight.
+enum class Table {
+  kFresh,
+  kSavedOnTheDay,
+  kSavedPastMidnight,
+  kSavedOnTheLaterDay,
+  kSavedPastTheLaterDay
+};
 Table table = Table::kFresh;
 
-// The rows of a table: every way out; a loaded party also from an older save.
+bool twoWeddings(Table t) {
+  return t == Table::kSavedOnTheLaterDay || t == Table::kSavedPastTheLaterDay;
+}
+
+// The rows of a table: every way out; a loaded party also from an older save. With two
+// weddings: the end window, a save during the resumed party, and the older save.
 std::vector<WayRow> rowsOf(Table t) {
+  if (twoWeddings(t)) return {kWays[0], kWays[3], kOldSave};
   std::vector<WayRow> rows(std::begin(kWays), std::end(kWays));
   if (t != Table::kFresh) rows.push_back(kOldSave);
   if (t == Table::kFresh) rows.push_back(kBirthDue);
@@ -125,12 +142,15 @@ struct Count {
   int ceremonies = 0, payments = 0, firstPayment = 0;
   int cashAtStart = 0, lastCash = 0, partiesBefore = 0;
   bool inCeremony = false;
+  // The couple of each party in turn, and the day and time the first ceremony began.
+  std::string couples, ceremonyAt;
+  const TKucyk* lastBride = nullptr;
 };
 Count seen;
 std::string out;
 std::string rowName;
-// The wedding's day of the month.
-int weddingDay = 0;
+// The wedding's day of the month, and the later wedding's (0 when there is none).
+int weddingDay = 0, laterDay = 0;
 // The prep row saves the party the rows then load; it is reported as "saved".
 bool prepRow = false;
 std::size_t nextWay = 0;
@@ -141,10 +161,20 @@ std::shared_ptr<TKucyk> named(const std::string& name) {
   return nullptr;
 }
 
-std::shared_ptr<TSlub> theWedding() {
+std::shared_ptr<TSlub> weddingOf(const char* name) {
   for (const auto& w : listaSlubow)
-    if (w && w->kuc1 && w->kuc1->imie == "Maple") return w;
+    if (w && w->kuc1 && w->kuc1->imie == name) return w;
   return nullptr;
+}
+std::shared_ptr<TSlub> theWedding() { return weddingOf("Maple"); }
+std::shared_ptr<TSlub> laterWedding() { return weddingOf("Pebble"); }
+
+std::string dayName(int day) {
+  if (day == weddingDay) return "weddingDay";
+  if (day == weddingDay + 1) return "nextDay";
+  if (laterDay && day == laterDay) return "laterDay";
+  if (laterDay && day == laterDay + 1) return "pastLaterDay";
+  return "day" + std::to_string(day);
 }
 
 std::string profileFile() {
@@ -152,22 +182,33 @@ std::string profileFile() {
 }
 std::string keptSave() { return myDocsFolder + "/wedding-kept.prof"; }
 
-// The held flag of the one wedding in the profile's save, as the file holds it.
+// Where the held flag of wedding i (from 1, in booking order) stands in a save's text;
+// npos when the save holds no such wedding.
+std::size_t heldAt(const std::string& text, int i) {
+  const auto list = text.find("\tsluby{\n");
+  if (list == std::string::npos) return list;
+  const auto group = text.find("\ts" + std::to_string(i) + "{\n", list);
+  if (group == std::string::npos) return group;
+  const auto at = text.find("\tzaliczony=", group);
+  return at < text.find('}', group) ? at + 11 : std::string::npos;
+}
+
+// The held flags of the weddings in the profile's save, as the file holds them.
 std::string savedHeld() {
   const std::string text = testutil::readFile(profileFile());
-  const auto at = text.find("zaliczony=");
-  if (at == std::string::npos || text.find("zaliczony=", at + 1) != std::string::npos)
-    return "none";
-  return text.substr(at + 10, 1);
+  std::string flags;
+  for (int i = 1; heldAt(text, i) != std::string::npos; ++i)
+    flags += (i > 1 ? "/" : "") + text.substr(heldAt(text, i), 1);
+  return flags.empty() ? "none" : flags;
 }
 
 // The profile's save as one made during a party before a wedding counted as held from its
-// start: 0 for the wedding.
+// start: 0 for the first wedding, the party's.
 void storeUnheld() {
   std::string text = testutil::readFile(profileFile());
-  const auto at = text.find("zaliczony=");
+  const auto at = heldAt(text, 1);
   if (at == std::string::npos) return;
-  text[at + 10] = '0';
+  text[at] = '0';
   testutil::writeFile(profileFile(), text);
 }
 
@@ -184,8 +225,18 @@ void beginRow(const std::string& name) {
 
 void watch() {
   const bool ceremony = zaslubiny && zaslubiny->wyjdz == 0;
-  if (ceremony && !seen.inCeremony) ++seen.ceremonies;
+  if (ceremony && !seen.inCeremony && ++seen.ceremonies == 1) {
+    char at[8];
+    std::snprintf(at, sizeof at, "%02d:%02d", WorldTime->g, WorldTime->m);
+    seen.ceremonyAt = dayName(WorldTime->day) + at;
+  }
   seen.inCeremony = ceremony;
+  if (places::current() == "WESELE" && wesele && wesele->mlodyKucyk1 && wesele->mlodyKucyk2 &&
+      wesele->mlodyKucyk1.get() != seen.lastBride) {
+    seen.lastBride = wesele->mlodyKucyk1.get();
+    seen.couples += (seen.couples.empty() ? "" : ",") + wesele->mlodyKucyk1->imie + "&" +
+                    wesele->mlodyKucyk2->imie;
+  }
   const int cash = KasaGracza ? KasaGracza->cash : 0;
   if (cash > seen.lastCash) {
     if (++seen.payments == 1) seen.firstPayment = cash - seen.lastCash;
@@ -206,6 +257,9 @@ void endRow(const char* at) {
          " parties=" + std::to_string(partiesPrinted() - seen.partiesBefore) +
          " gifts=" + std::to_string(seen.payments) + " money=" + money + " at=" + at +
          " held=" + (w ? std::to_string(w->zaliczony) : "none");
+  if (const auto later = laterWedding()) out += " later=" + std::to_string(later->zaliczony);
+  out += " couple=" + (seen.couples.empty() ? std::string("none") : seen.couples);
+  if (!seen.ceremonyAt.empty()) out += " ceremony=" + seen.ceremonyAt;
 }
 
 // ---- the player's steps: each runs over frames and says when it is done
@@ -226,15 +280,23 @@ bool partyShown() {
 enum class Act {
   kSelect,         // a click on a pony of the party in view, until one is selected
   kClick,          // at (x, y): the pointer there, the button down, then up
+  kPress,          // at (x, y): the button down there, up on the next frame
   kTap,            // key x
+  kEscapeToMenu,   // Escape, again every 20 frames while no game menu comes, until it is in
+  kTapEvery,       // key x every y frames, for good: the game ends under it
   kCloseWindow,    // the window's close button
   kWaitMenu,       // until the game menu has faded in
   kWaitParty,      // until the party shows again with no menu over it
+  kWaitFarm,       // until the farm runs with nothing over it
+  kWaitMainMenu,   // until the main menu has shown for x frames
+  kWaitChooser,    // until the profile chooser has faded in
+  kWaitLoaded,     // until the main menu shows the farm the chooser loaded
   kWait,           // x frames
   kMainMenu,       // the game menu's "Main menu", after a game minute in the menu
   kMainMenuBirth,  // the same at a minute to the hour, the bride due at the hour
   kSave,           // the game menu's "Save"
-  kMidnight,       // the clock to 23:58, then on until a minute past midnight
+  kMidnight,       // the clock to 23:58 x days after the wedding's, then on past midnight
+  kLaterDay,       // the clock to the later wedding's day at x:00
 };
 struct Step {
   Act act;
@@ -269,32 +331,59 @@ std::vector<Step> stepsOf(Way way) {
   return {};
 }
 
-// The prep row: Escape's menu saves the party (past midnight for that table), then the end
-// window leaves it.
+// The prep row: Escape's menu saves the party (at the table's time), then the end window
+// leaves it.
 std::vector<Step> prepSteps() {
   std::vector<Step> s;
   if (table == Table::kSavedPastMidnight) s.push_back({Act::kMidnight});
+  if (table == Table::kSavedOnTheLaterDay) s.push_back({Act::kLaterDay, 14});
+  if (table == Table::kSavedPastTheLaterDay) s.push_back({Act::kMidnight, 7});
   s.push_back({Act::kTap, 27});
   s.insert(s.end(), kMenuSave.begin(), kMenuSave.end());
   s.insert(s.end(), kEndWindowSteps.begin(), kEndWindowSteps.end());
   return s;
 }
 
+// To the main menu at a row's end: from the farm by Escape's menu and its "Main menu".
+std::vector<Step> toMenuSteps(bool fromFarm) {
+  std::vector<Step> s;
+  if (fromFarm) s = {{Act::kWaitFarm}, {Act::kEscapeToMenu}, {Act::kPress, 400, 337}};
+  s.push_back({Act::kWaitMainMenu, 3});
+  return s;
+}
+// Out of the game from there: Escape, and no to the save question.
+std::vector<Step> quitSteps(bool fromFarm) {
+  std::vector<Step> s = toMenuSteps(fromFarm);
+  s.push_back({Act::kTapEvery, 27, 5});
+  return s;
+}
+// From the main menu: the chooser's Choose (the only profile is the chosen one), then Play.
+const std::vector<Step> kLoadSteps = {{Act::kPress, 400, 349},
+                                      {Act::kWaitChooser},
+                                      {Act::kPress, 335, 400},
+                                      {Act::kWaitLoaded},
+                                      {Act::kPress, 400, 243}};
+// The farm's Escape menu saves the game; done once the farm runs again.
+const std::vector<Step> kFarmSave = {
+    {Act::kTap, 27}, {Act::kWaitMenu}, {Act::kSave}, {Act::kWaitFarm}};
+// The ceremony is clicked away, the gift window answered OK.
+const std::vector<Step> kCeremony = {{Act::kWait, 19}, {Act::kPress, 400, 300}};
+const std::vector<Step> kGifts = {{Act::kWait, 9}, {Act::kPress, 230, 365}};
+
 struct Script {
   std::vector<Step> steps;
   std::size_t at = 0;
   int frame = 0;
   bool running = false;
-  int runs = 0;
 };
 Script script;
+const TFarma* farmBefore = nullptr;
 
 void startScript(std::vector<Step> steps) {
   script.steps = std::move(steps);
   script.at = 0;
   script.frame = 0;
   script.running = true;
-  ++script.runs;
 }
 
 // One frame of the script.
@@ -332,9 +421,22 @@ void scriptFrame() {
       if (f == 2) release();
       done = f == 2;
       break;
+    case Act::kPress:
+      if (f == 0) press(s.x, s.y);
+      if (f == 1) release();
+      done = f == 1;
+      break;
     case Act::kTap:
       tap(s.x);
       done = true;
+      break;
+    case Act::kEscapeToMenu:
+      // Struck while a window was still closing, Escape stays with that window.
+      if (f % 20 == 0 && !menuIn() && gameMenu && gameMenu->dFade <= 0) tap(27);
+      done = menuIn();
+      break;
+    case Act::kTapEvery:
+      if (f % s.y == s.y - 1) tap(s.x);
       break;
     case Act::kCloseWindow:
       plat::test::quitEvent();
@@ -345,6 +447,20 @@ void scriptFrame() {
       break;
     case Act::kWaitParty:
       done = partyShown();
+      break;
+    case Act::kWaitFarm:
+      done = places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0 &&
+             menuGone();
+      break;
+    case Act::kWaitMainMenu:
+      script.frame = atMainMenu() ? script.frame : 0;
+      done = script.frame >= s.x;
+      break;
+    case Act::kWaitChooser:
+      done = profileManager && profileManager->fade >= 1;
+      break;
+    case Act::kWaitLoaded:
+      done = atMainMenu() && farma.get() != farmBefore;
       break;
     case Act::kWait:
       done = f + 1 >= s.x;
@@ -371,9 +487,13 @@ void scriptFrame() {
       done = f == 1;
       break;
     case Act::kMidnight:
-      if (f == 0) WorldTime->ustawDate(weddingDay, WorldTime->month, WorldTime->year, 23, 58);
+      if (f == 0) WorldTime->ustawDate(weddingDay + s.x, WorldTime->month, WorldTime->year, 23, 58);
       advanceClock(1500);
-      done = WorldTime->day != weddingDay && WorldTime->g == 0 && WorldTime->m >= 1;
+      done = WorldTime->day == weddingDay + s.x + 1 && WorldTime->g == 0 && WorldTime->m >= 1;
+      break;
+    case Act::kLaterDay:
+      WorldTime->ustawDate(laterDay, WorldTime->month, WorldTime->year, s.x, 0);
+      done = true;
       break;
   }
   if (done) {
@@ -395,9 +515,10 @@ enum Stage {
   kQuit,
 };
 Stage stage = kNewGame;
-int frames = 0, rowFrames = 0, waited = 0, sub = 0;
-int ceremonyFrames = 0, giftFrames = 0, readyFrames = 0, settleFrames = 0;
-const TFarma* farmBefore = nullptr;
+int frames = 0, rowFrames = 0, readyFrames = 0, settleFrames = 0;
+// The parties the row has begun to leave: once it has left its last, the row is done where
+// the game settles.
+int left = 0;
 
 // No quest, random event, illness, goal or contest: the flow meets no window it does not
 // drive. A load or the way into the farm draws the schedules again, so this runs every frame.
@@ -411,15 +532,15 @@ void holdChance() {
 }
 
 [[noreturn]] void stuck(const std::string& why) {
-  std::fprintf(stderr,
-               "flow: stuck (%s) at stage %d row %s in %s farm %.2f/%.2f/%d party %s %.2f/%.2f "
-               "clock %d %d:%02d script %d/%zu after%s\n",
-               why.c_str(), stage, rowName.c_str(), places::current().c_str(),
-               farma ? farma->fade : -1.0f, farma ? farma->dFade : -1.0f,
-               farma ? farma->celPoFade : -1, wesele ? wesele->akcja.c_str() : "-",
-               wesele ? wesele->fade : -1.0f, wesele ? wesele->dFade : -1.0f,
-               WorldTime ? WorldTime->day : 0, WorldTime ? WorldTime->g : 0,
-               WorldTime ? WorldTime->m : 0, script.runs, script.at, out.c_str());
+  std::fprintf(
+      stderr,
+      "flow: stuck (%s) at stage %d row %s in %s farm %.2f/%.2f/%d party %s %.2f/%.2f "
+      "clock %d %d:%02d script %d %zu/%zu after%s\n",
+      why.c_str(), stage, rowName.c_str(), places::current().c_str(), farma ? farma->fade : -1.0f,
+      farma ? farma->dFade : -1.0f, farma ? farma->celPoFade : -1,
+      wesele ? wesele->akcja.c_str() : "-", wesele ? wesele->fade : -1.0f,
+      wesele ? wesele->dFade : -1.0f, WorldTime ? WorldTime->day : 0, WorldTime ? WorldTime->g : 0,
+      WorldTime ? WorldTime->m : 0, script.running, script.at, script.steps.size(), out.c_str());
   std::_Exit(9);
 }
 
@@ -430,26 +551,54 @@ void rowDone(const char* at) {
   endRow(at);
   if (prepRow || wayRow().saves) out += " saved=" + savedHeld();
   if (prepRow) {
-    out += std::string(" on=") + (WorldTime->day == weddingDay ? "weddingDay" : "nextDay");
+    out += " on=" + dayName(WorldTime->day);
     std::filesystem::copy_file(profileFile(), keptSave(),
                                std::filesystem::copy_options::overwrite_existing);
     prepRow = false;
   } else {
     ++nextWay;
   }
-  waited = sub = 0;
-  stage = nextWay < rows.size() ? kToMenu : kQuit;
+  const bool fromFarm = std::string(at) == "farm";
+  if (nextWay < rows.size()) {
+    stage = kToMenu;
+    startScript(toMenuSteps(fromFarm));
+  } else {
+    stage = kQuit;
+    startScript(quitSteps(fromFarm));
+  }
 }
 
 void beginWayRow() {
   beginRow(prepRow ? "saved" : wayRow().name);
-  rowFrames = ceremonyFrames = giftFrames = readyFrames = settleFrames = 0;
+  rowFrames = readyFrames = settleFrames = left = 0;
   script = Script{};
   stage = kRow;
 }
 
-// A frame of a row: the ceremony is clicked away, the gift window answered OK, the party left
-// by the row's way once it shows, and, once the party was left, the row ends where the game
+// The kept save in the profile's place, then the chooser's steps.
+void beginLoad() {
+  std::filesystem::copy_file(keptSave(), profileFile(),
+                             std::filesystem::copy_options::overwrite_existing);
+  if (wayRow().oldSave) storeUnheld();
+  farmBefore = farma.get();
+  stage = kLoad;
+  startScript(kLoadSteps);
+}
+
+// A party saved on the later wedding's day and left for the farm is followed by that
+// wedding, whose party the row leaves too; once its hour has gone by, the row waits no more.
+bool allLeft() {
+  if (left == 0) return false;
+  if (prepRow || table != Table::kSavedOnTheLaterDay || std::string(wayRow().to) != "farm")
+    return true;
+  const bool pastItsHour =
+      WorldTime->day > laterDay ||
+      (WorldTime->day == laterDay && WorldTime->g * 60 + WorldTime->m > 16 * 60 + 30);
+  return left >= 2 || pastItsHour;
+}
+
+// A frame of a row: the ceremony is clicked away, the gift window answered OK, each party left
+// by the row's way once it shows, and, once the parties were left, the row ends where the game
 // settles.
 void rowFrame() {
   if (++rowFrames > 6000) stuck("row");
@@ -461,128 +610,33 @@ void rowFrame() {
   }
   bool settling = false;
   if (zaslubiny && zaslubiny->wyjdz == 0) {
-    ++ceremonyFrames;
-    if (ceremonyFrames == 20) press(400, 300);
-    if (ceremonyFrames == 21) release();
+    startScript(kCeremony);
   } else if (places::current() == "WESELE" && wesele) {
-    ceremonyFrames = 0;
     if (wesele->akcja == "PREZENTY" && listaSerduszek.empty()) {
-      ++giftFrames;
-      if (giftFrames == 10) press(230, 365);
-      if (giftFrames == 11) release();
+      startScript(kGifts);
     } else {
-      giftFrames = 0;
       readyFrames = wesele->akcja == "GRAMY" && partyShown() ? readyFrames + 1 : 0;
-      if (readyFrames == 5) startScript(prepRow ? prepSteps() : stepsOf(wayRow().way));
+      if (readyFrames == 5) {
+        ++left;
+        startScript(prepRow ? prepSteps() : stepsOf(wayRow().way));
+      }
     }
   } else if (places::current() == "FARMA" && farma && farma->celPoFade == 3) {
     // On its way to a birth scene, which no row drives.
     endRow("birth");
     stuck("a birth in place of the way out");
   } else if (atMainMenu()) {
-    settling = script.runs > 0;
+    settling = allLeft();
     if (settling && ++settleFrames == 5) return rowDone("menu");
   } else if (places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0 &&
              farma->dFade == 0) {
     // On the farm with nothing pending, a game minute goes by each frame: before the wedding
     // the clock reaches its hour, after the party it has the time to ask for it again.
     advanceClock(1500);
-    settling = script.runs > 0;
+    settling = allLeft();
     if (settling && ++settleFrames == 10) return rowDone("farm");
   }
   if (!settling) settleFrames = 0;
-}
-
-// From the farm: Escape's menu and its "Main menu"; true once the main menu shows.
-bool toMenuFrame() {
-  if (atMainMenu()) return ++waited >= 3;
-  switch (sub) {
-    case 0:
-      if (places::current() == "FARMA" && farma && farma->wPetli == 1 && farma->fade == 0) {
-        tap(27);
-        sub = 1;
-      }
-      break;
-    case 1:
-      if (menuIn()) {
-        press(400, 337);
-        sub = 2;
-      } else if (gameMenu && gameMenu->dFade <= 0 && ++waited % 20 == 0) {
-        // Struck while a window was still closing, Escape stays with that window.
-        tap(27);
-      }
-      break;
-    case 2:
-      release();
-      sub = 3;
-      break;
-    default:
-      break;
-  }
-  return false;
-}
-
-// From the main menu: the kept save in the profile's place, the chooser's Choose, then Play.
-void loadFrame() {
-  switch (sub) {
-    case 0:
-      std::filesystem::copy_file(keptSave(), profileFile(),
-                                 std::filesystem::copy_options::overwrite_existing);
-      if (wayRow().oldSave) storeUnheld();
-      farmBefore = farma.get();
-      press(400, 349);  // Profiles
-      sub = 1;
-      break;
-    case 1:
-      release();
-      sub = 2;
-      break;
-    case 2:
-      if (profileManager && profileManager->fade >= 1) {
-        press(335, 400);  // Choose: the only profile is the chosen one
-        sub = 3;
-      }
-      break;
-    case 3:
-      release();
-      sub = 4;
-      break;
-    case 4:
-      if (atMainMenu() && farma.get() != farmBefore) {
-        press(400, 243);  // Play
-        sub = 5;
-      }
-      break;
-    case 5:
-      release();
-      beginWayRow();
-      break;
-    default:
-      break;
-  }
-}
-
-// The farm's Escape menu saves the game; done once the farm runs again.
-bool saveOnFarm() {
-  switch (sub) {
-    case 0:
-      tap(27);
-      sub = 1;
-      break;
-    case 1:
-      if (menuIn()) {
-        press(400, 297);
-        sub = 2;
-      }
-      break;
-    case 2:
-      release();
-      sub = 3;
-      break;
-    default:
-      return menuGone() && places::current() == "FARMA" && farma && farma->fade == 0;
-  }
-  return false;
 }
 
 void onFrame() {
@@ -617,12 +671,23 @@ void onFrame() {
       const auto w = theWedding();
       if (!w || w->dataSlubu.day < 0) stuck("no Saturday");
       weddingDay = w->dataSlubu.day - WorldTime->startowyDzienMiesiaca + 1;
+      if (twoWeddings(table)) {
+        // Two of the guests marry on the next Saturday, with the first couple among theirs.
+        const auto c = named("Pebble"), d = named("Rowan");
+        c->oswiadczyny = d;
+        d->oswiadczyny = c;
+        WorldTime->slub(c, d, {named("Willow"), a, b}, 1, 1, 1);
+        const auto later = laterWedding();
+        if (!later || later->dataSlubu.day < 0) stuck("no second Saturday");
+        laterDay = later->dataSlubu.day - WorldTime->startowyDzienMiesiaca + 1;
+        if (laterDay != weddingDay + 7) stuck("the second wedding is not a week later");
+      }
       WorldTime->ustawDate(weddingDay, WorldTime->month, WorldTime->year, 15, 58);
       // The ceremony's loop has not run: it counts from its first start.
       zaslubiny->wyjdz = 1;
-      sub = 0;
       if (table == Table::kFresh) {
         stage = kSaveOnFarm;
+        startScript(kFarmSave);
       } else {
         prepRow = true;
         beginWayRow();
@@ -630,7 +695,8 @@ void onFrame() {
       break;
     }
     case kSaveOnFarm:
-      if (saveOnFarm()) {
+      scriptFrame();
+      if (!script.running) {
         std::filesystem::copy_file(profileFile(), keptSave(),
                                    std::filesystem::copy_options::overwrite_existing);
         beginWayRow();
@@ -640,21 +706,15 @@ void onFrame() {
       rowFrame();
       break;
     case kToMenu:
-      if (toMenuFrame()) {
-        waited = sub = 0;
-        stage = kLoad;
-      }
+      scriptFrame();
+      if (!script.running) beginLoad();
       break;
     case kLoad:
-      loadFrame();
+      scriptFrame();
+      if (!script.running) beginWayRow();
       break;
     case kQuit:
-      // Out of the game from the main menu, and no to the save question.
-      if (!atMainMenu() && places::current() != "MENU") {
-        toMenuFrame();
-      } else if (++waited % 5 == 0) {
-        tap(27);
-      }
+      scriptFrame();
       break;
   }
 }
@@ -674,38 +734,68 @@ int runTable(Table t) {
 }
 
 // The report the rows must give: for each way, where it leads, and what a row of the table
-// counts there.
+// counts there. Every party is the first couple's; with two weddings the second stays not held
+// through the first's resumed party, and its own ceremony comes at its hour if that is still
+// to come when the party is left for the farm.
 std::string expected(Table t) {
-  const bool fresh = t == Table::kFresh;
+  const bool fresh = t == Table::kFresh, two = twoWeddings(t);
+  const std::string first = "couple=Maple&Thistle";
   std::string s = "flow: ";
-  if (!fresh)
-    s +=
-        std::string("saved: ceremonies=1 parties=1 gifts=1 money=gift at=farm held=1 saved=1 on=") +
-        (t == Table::kSavedOnTheDay ? "weddingDay " : "nextDay ");
+  if (!fresh) {
+    const char* on = t == Table::kSavedOnTheDay        ? "weddingDay"
+                     : t == Table::kSavedPastMidnight  ? "nextDay"
+                     : t == Table::kSavedOnTheLaterDay ? "laterDay"
+                                                       : "pastLaterDay";
+    s += "saved: ceremonies=1 parties=1 gifts=1 money=gift at=farm held=1 " +
+         std::string(two ? "later=0 " : "") + first +
+         " ceremony=weddingDay16:01 saved=" + (two ? "1/0" : "1") + " on=" + on + " ";
+  }
   for (const WayRow& w : rowsOf(t)) {
-    s += std::string(w.name) + ": ceremonies=" + (fresh ? "1" : "0") +
-         " parties=1 gifts=" + (fresh ? "1 money=gift" : "0 money=none") + " at=" + w.to +
-         " held=1" + (w.saves ? " saved=1" : "") + " ";
+    const bool later = t == Table::kSavedOnTheLaterDay && std::string(w.to) == "farm";
+    s += std::string(w.name) + ": ";
+    if (fresh)
+      s += "ceremonies=1 parties=1 gifts=1 money=gift";
+    else if (later)
+      s += "ceremonies=1 parties=2 gifts=1 money=gift";
+    else
+      s += "ceremonies=0 parties=1 gifts=0 money=none";
+    s += std::string(" at=") + w.to + " held=1";
+    if (two) s += later ? " later=1" : " later=0";
+    s += " " + first;
+    if (later) s += ",Pebble&Rowan ceremony=laterDay16:01";
+    if (fresh) s += " ceremony=weddingDay16:01";
+    if (w.saves) s += two ? " saved=1/0" : " saved=1";
+    s += " ";
   }
   return s + "boxes=0 leaks=0\n";
 }
 
-TEST(WeddingOnceFlow, TheClocksWeddingIsHeldOnceWhicheverWayItsPartyEnds) {
+// The table's game in a process of its own, which must end well with the table's report.
+void expectTable(Table t) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runTable(Table::kFresh)), ::testing::ExitedWithCode(0),
-              expected(Table::kFresh));
+  EXPECT_EXIT(std::exit(runTable(t)), ::testing::ExitedWithCode(0), expected(t));
+}
+
+TEST(WeddingOnceFlow, TheClocksWeddingIsHeldOnceWhicheverWayItsPartyEnds) {
+  expectTable(Table::kFresh);
 }
 
 TEST(WeddingOnceFlow, APartySavedOnItsDayResumesWithNoSecondCeremonyOrGift) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runTable(Table::kSavedOnTheDay)), ::testing::ExitedWithCode(0),
-              expected(Table::kSavedOnTheDay));
+  expectTable(Table::kSavedOnTheDay);
 }
 
 TEST(WeddingOnceFlow, APartySavedPastMidnightResumesWithNoSecondCeremonyOrGift) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runTable(Table::kSavedPastMidnight)), ::testing::ExitedWithCode(0),
-              expected(Table::kSavedPastMidnight));
+  expectTable(Table::kSavedPastMidnight);
+}
+
+// Wedding B is booked a week after A; A's party is saved on B's day at 14:00 and loaded.
+TEST(WeddingOnceFlow, APartySavedOnALaterWeddingsDayKeepsItsCoupleAndThatWeddingFollows) {
+  expectTable(Table::kSavedOnTheLaterDay);
+}
+
+// The same saved past the midnight after B's day: B stays not held and never comes.
+TEST(WeddingOnceFlow, APartySavedPastALaterWeddingsDayKeepsItsCoupleAndThatWeddingUnheld) {
+  expectTable(Table::kSavedPastTheLaterDay);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The party's loop headless: a new party's entry, leaving through the fade or the main
-// menu, the hand-over to the farm, and a saved party resumed (its couple past midnight,
-// ponies standing in objects, guests on their way to an attraction).
+// menu, the hand-over to the farm, and a saved party resumed (its couple past midnight or
+// on a later wedding's day, ponies standing in objects, guests on their way to an
+// attraction).
+#include "support/planned_wedding.h"
 #include "wesele_fixture.h"
 
 namespace weseletest {
@@ -189,9 +191,9 @@ TEST_F(WeselePetlaTest, AResumeAfterMidnightTakesTheLatestWeddingWhoseDayHasPass
   EXPECT_EQ(r.kuc1, a);
   EXPECT_EQ(r.kuc2, b);
   EXPECT_EQ(r.slub.get(), yesterday.get());
-  // An old save made during that party stored 0 for it: the same wedding.
+  // An old save made during that party stored 0 for it: its saved couple names it.
   yesterday->zaliczony = 0;
-  EXPECT_EQ(weseleDoWznowienia().slub.get(), yesterday.get());
+  EXPECT_EQ(weseleDoWznowienia(a, b).slub.get(), yesterday.get());
   // Today's calendar couple comes first, with today's planned wedding.
   const auto today = plan(y, x, 6, 3, 1);
   zegar->dzien[5]->kuc1 = y;
@@ -202,6 +204,63 @@ TEST_F(WeselePetlaTest, AResumeAfterMidnightTakesTheLatestWeddingWhoseDayHasPass
   EXPECT_EQ(r.slub.get(), today.get());
   zegar->dzien[5]->kuc1.reset();
   zegar->dzien[5]->kuc2.reset();
+}
+
+// A party whose clock has passed the day of a later wedding goes on with its own: W was held
+// before, A is the party's (held from its start, or 0 as older saves stored it), B is booked a
+// week after A with another couple and was never begun. The calendar holds each couple on its
+// day.
+TEST_F(WeselePetlaTest, AResumedPartyKeepsItsOwnWeddingWhenALaterOnesDayHasCome) {
+  auto a = gosc(100, 100), b = gosc(140, 100), c = gosc(180, 100), d = gosc(220, 100);
+  auto x = gosc(260, 100), y = gosc(300, 100);
+  zegar->startowyDzienMiesiaca = 0;
+  constexpr int kNone = -1;
+  struct Row {
+    const char* what;
+    int today;
+    int heldW, heldA, heldB;
+    // The couple saved with the party: 'A', 'B' or none.
+    char saved;
+    char expected;
+  } rows[] = {
+      {"on the later wedding's day", 13, kNone, 1, 0, 'A', 'A'},
+      {"on the later wedding's day, no couple saved", 13, kNone, 1, 0, '-', 'A'},
+      {"the day after the later wedding's", 14, kNone, 1, 0, 'A', 'A'},
+      {"the day after, no couple saved", 14, kNone, 1, 0, '-', 'A'},
+      {"an older save on the later wedding's day", 13, kNone, 0, 0, 'A', 'A'},
+      {"an older save of a second wedding's party, on its day", 6, 1, 0, kNone, 'A', 'A'},
+      {"the same past midnight", 7, 1, 0, kNone, 'A', 'A'},
+      {"a couple whose wedding lies ahead names none", 6, kNone, 1, 0, 'B', 'A'},
+      {"an older save without its couple, on its day", 6, kNone, 0, 0, '-', 'A'},
+      {"the same past midnight", 7, kNone, 0, 0, '-', 'A'},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    listaSlubow.clear();
+    for (auto& day : zegar->dzien) day->kuc1 = day->kuc2 = nullptr;
+    std::map<char, std::shared_ptr<TSlub>> weddings;
+    const auto plan = [&](char name, const std::shared_ptr<TKucyk>& k1,
+                          const std::shared_ptr<TKucyk>& k2, int day, int held) {
+      if (held != kNone) weddings[name] = testutil::planWedding(k1, k2, day, held);
+    };
+    plan('W', c, d, 2, r.heldW);
+    plan('A', a, b, 6, r.heldA);
+    plan('B', x, y, 13, r.heldB);
+    zegar->day = r.today;
+    zegar->sprawdzDni();
+    const auto saved = r.saved == '-' ? nullptr : weddings[r.saved];
+    const auto got =
+        weseleDoWznowienia(saved ? saved->kuc1 : nullptr, saved ? saved->kuc2 : nullptr);
+    char found = '-';
+    for (const auto& [name, w] : weddings)
+      if (w == got.slub) found = name;
+    EXPECT_EQ(found, r.expected);
+    const auto& want = weddings[r.expected];
+    ASSERT_TRUE(want);
+    EXPECT_EQ(got.kuc1.get(), want->kuc1.get());
+    EXPECT_EQ(got.kuc2.get(), want->kuc2.get());
+  }
+  for (auto& day : zegar->dzien) day->kuc1 = day->kuc2 = nullptr;
 }
 
 }  // namespace

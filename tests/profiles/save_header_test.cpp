@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/tsc/tsc_api.h"
+#include "support/planned_wedding.h"
 #include "world_save_fixture.h"
 
 namespace {
@@ -351,7 +352,7 @@ TEST_F(SaveHeaderTest, ASavedPartyResumesWithTodaysCouple) {
   party->akcja = "PREZENTY";
   party->ox = 4;
   party->osy = 77;
-  // The group's own ids are not what the party takes.
+  // The group's own ids name no wedding's couple: not what the party takes.
   party->mlodyKucyk1 = cy;
   party->mlodyKucyk2 = cy;
   const std::string text = save("WESELE");
@@ -379,6 +380,38 @@ TEST_F(SaveHeaderTest, ASavedPartyResumesWithTodaysCouple) {
   EXPECT_EQ(party->mlodyKucyk2, nullptr);
   EXPECT_NE(save("WESELE").find("\t\tmlodyKucyk2=\"NULL\"\n\t\tmlodyKucyk1=\"NULL\"\n"),
             std::string::npos);
+}
+
+// Saved during Ala and Bo's party on the day of Cy and Di's wedding, booked a week later and
+// never begun: the party goes on with its own couple, whether the save holds its wedding held
+// (from its start) or not (as older saves did), and the later wedding stays not held.
+TEST_F(SaveHeaderTest, ASavedPartyKeepsItsCoupleOnTheDayOfALaterWedding) {
+  only({&SaveSteps::zapiszNaglowek, &SaveSteps::zapiszWesele, &SaveSteps::zapiszKalendarz,
+        &SaveSteps::zapiszSluby});
+  auto ala = castPony("Ala", 1), bo = castPony("Bo", 2), cy = castPony("Cy", 3),
+       di = castPony("Di", 4);
+  WorldTime->ustawDate(13, 3, 1, 14, 0);
+  WorldTime->startowyDzienMiesiaca = 0;
+  testutil::planWedding(ala, bo, 6);
+  testutil::planWedding(cy, di, 13);
+  WorldTime->sprawdzDni();
+  ASSERT_EQ(WorldTime->dzien[12]->kuc1.get(), cy.get());
+  party->wybraneMiejsce = 1;
+  party->akcja = "GRAMY";
+  for (int held : {1, 0}) {
+    SCOPED_TRACE(held);
+    listaSlubow.front()->zaliczony = held;
+    party->mlodyKucyk1 = ala;
+    party->mlodyKucyk2 = bo;
+    const std::string text = save("WESELE");
+    party->mlodyKucyk1 = party->mlodyKucyk2 = nullptr;
+    EXPECT_EQ(load(text), "WESELE");
+    EXPECT_EQ(party->mlodyKucyk1 ? party->mlodyKucyk1->imie : "none", "Ala");
+    EXPECT_EQ(party->mlodyKucyk2 ? party->mlodyKucyk2->imie : "none", "Bo");
+    ASSERT_EQ(listaSlubow.size(), 2u);
+    EXPECT_EQ(listaSlubow.back()->kuc1.get(), cy.get());
+    EXPECT_EQ(listaSlubow.back()->zaliczony, 0);
+  }
 }
 
 TEST_F(SaveHeaderTest, APartyWithoutAVenueResumesOnTheFarm) {
