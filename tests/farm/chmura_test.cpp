@@ -53,6 +53,35 @@ TEST_F(CloudTest, WaitsForItsMinuteThenFadesInAndDrifts) {
   EXPECT_FLOAT_EQ(c.x, x);
 }
 
+// The farm's clouds stand still while the player is away (a party of days): a cloud still
+// waiting when its end minute has gone by leaves without showing, one whose time is still
+// running fades in.
+TEST_F(CloudTest, ACloudWhoseTimeWentByWhileItWaitedLeavesUnseen) {
+  struct Case {
+    const char* name;
+    int now;
+    bool stays;
+  } cases[] = {
+      {"past its end minute", 131, false},
+      {"long past it", 100 + 3 * 1440, false},
+      {"at its end minute", 130, true},
+      {"between its start and end", 120, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    farm->listaChmur.clear();
+    clock->minute = 100;
+    TChmura::dodaj(farm->listaChmur, 500, 300, 0, 0, 30);
+    clock->minute = c.now;
+    TChmura::updateAll(farm->listaChmur);
+    ASSERT_EQ(farm->listaChmur.size(), c.stays ? 1u : 0u);
+    if (!c.stays) continue;
+    EXPECT_EQ(only().stan, TChmura::st_pojawiaSie);
+    TChmura::updateAll(farm->listaChmur);
+    EXPECT_FLOAT_EQ(only().a, 0.002f);
+  }
+}
+
 TEST_F(CloudTest, ACloudLeavingTheFarmComesBackOnceAtTheOppositeEdges) {
   struct Case {
     const char* name;
