@@ -6,10 +6,12 @@
 #   Tracer caught signal 11: addr=0x... pc=0x... sp=0x...
 #   ==N==LeakSanitizer has encountered a fatal error.
 # A test is run again only when its output holds that crash once and nothing else went
-# wrong: no other sanitizer line, no test failure (in a death-test child the one failure
-# is its exit status), the program ended with a status (no timeout, no signal). A single
-# other failure anywhere keeps the run red without a second try, and so does any failure
-# of the second try.
+# wrong: no other sanitizer line, no test failure, the program ended with a status (no
+# timeout, no signal). In a death-test child the one failure is its exit status, and the
+# crash must be the child's own, inside its captured output: a crash at the shard's check
+# beside a failed child is a crash beside a real failure. A single other failure anywhere
+# keeps the run red without a second try, and so does any failure of the second try. The
+# second try takes the same ctest arguments (timeout, jobs, output) with --rerun-failed.
 #   tools/tracer-rerun.sh <build-dir> [ctest arguments...]
 #   tools/tracer-rerun.sh --lone-crash <output-file>   exit 0 when the output is such a crash
 set -uo pipefail
@@ -17,6 +19,8 @@ set -uo pipefail
 # Exit 0 when the test output in file $1 is a lone tracer crash.
 lone_crash() {
   awk '
+    # The child output a death test shows: the lines after its "Actual msg:".
+    msgAt && !childDone && NR > msgAt { if (/^\[  DEATH   \] /) childEnd = NR; else childDone = 1 }
     /Tracer caught signal [0-9]+/ { tracer++; if (!tracerAt) tracerAt = NR; tracerLine = $0; next }
     /LeakSanitizer has encountered a fatal error/ { fatal++; fatalAt = NR; next }
     /HINT: For debugging, try setting environment variable LSAN_OPTIONS/ { next }
@@ -35,7 +39,7 @@ lone_crash() {
       if (tracer != 1 || fatal != 1 || fatalAt < tracerAt || report) exit 1
       if (failures == 0 && names == 0) exit 0
       # A death-test child: the one failure is its exit status, and the crash is its own.
-      if (failures == 1 && names == 1 && msgAt && msgAt < tracerAt)
+      if (failures == 1 && names == 1 && msgAt && msgAt < tracerAt && fatalAt <= childEnd)
         exit 0
       exit 1
     }' "$1"
@@ -75,7 +79,7 @@ for name in "${names[@]}"; do
     "$(grep -m1 -o 'Tracer caught signal.*' "$tmp/out")"
 done
 echo "tracer-rerun: no other failure and no sanitizer report; running ${names[*]} once more"
-ctest --test-dir "$dir" --rerun-failed --output-on-failure
+ctest --test-dir "$dir" "$@" --rerun-failed
 rc=$?
 if [ "$rc" -eq 0 ]; then
   echo "tracer-rerun: the second run passed"

@@ -127,7 +127,16 @@ TEST(TracerRerun, OnlyALoneTracerCrashCountsForASecondTry) {
        deathShard("/src/tests/load_flow_gltest.cpp:200: Failure\nValue of: loaded\n" + kCrash),
        false},
       {"a death-test child ended with another status", deathShard(kFlowLine + kCrash, 2), false},
+      {"a shard's own crash beside a death-test child that failed by itself",
+       deathShard(kFlowLine) + kCrash, false},
+      {"the tracer line in the child, the fatal error at the shard's check",
+       deathShard(kFlowLine + kTracer) + kFatal, false},
       {"a second crash", kPassedShard + kCrash + kCrash, false},
+      {"two tracer lines with one fatal error", kPassedShard + kTracer + kTracer + kFatal, false},
+      {"one tracer line with two fatal errors", kPassedShard + kCrash + kFatal, false},
+      {"the fatal error before the tracer line", kPassedShard + kFatal + kTracer, false},
+      {"the fatal error before the tracer line in the child",
+       deathShard(kFlowLine + kFatal + kTracer), false},
       {"a second crash in the child", deathShard(kCrash + kCrash), false},
       {"the tracer line without the fatal error", kPassedShard + kTracer, false},
       {"the fatal error without the tracer line", kPassedShard + kFatal, false},
@@ -184,7 +193,8 @@ struct Shard {
 };
 
 // A ctest stand-in: its first run leaves the shards' logs as ctest does and fails when one
-// of them did; a run with --rerun-failed is counted and ends with $RERUN_RC.
+// of them did; a run with --rerun-failed is counted, leaves its arguments in $ARGS and ends
+// with $RERUN_RC.
 void writeFakeCtest(const std::string& bin, const std::string& build,
                     const std::vector<Shard>& shards) {
   std::string log =
@@ -209,7 +219,8 @@ void writeFakeCtest(const std::string& bin, const std::string& build,
   testutil::writeFile(bin + "/ctest",
                       "#!/bin/sh\n"
                       "case \" $* \" in *\" --rerun-failed \"*)\n"
-                      "  echo rerun >> \"$CALLS\"; echo 'second run'; exit \"$RERUN_RC\";; esac\n"
+                      "  echo rerun >> \"$CALLS\"; echo \"$*\" > \"$ARGS\"; echo 'second run'\n"
+                      "  exit \"$RERUN_RC\";; esac\n"
                       "echo run >> \"$CALLS\"\n"
                       "mkdir -p '" +
                           build +
@@ -231,6 +242,9 @@ TEST(TracerRerun, RunsOnceMoreExactlyWhatEndedInALoneCrash) {
   const Shard crashInChild{"gl_tests_shard_3", deathShard(kFlowLine + kCrash), "Failed"};
   const Shard passed{"gl_tests_shard_1", kPassedShard, "Passed"};
   const Shard realFailure{"gl_tests_shard_2", kFailedShard, "Failed"};
+  // Would pass a second time, but its child failed by itself.
+  const Shard crashBesideAFailedChild{"gl_tests_shard_5", deathShard(kFlowLine) + kCrash,
+                                      "Failed"};
   struct Case {
     const char* name;
     std::vector<Shard> shards;
@@ -244,6 +258,11 @@ TEST(TracerRerun, RunsOnceMoreExactlyWhatEndedInALoneCrash) {
       {"two crashes in two shards, then a pass", {crashAtEnd, crashInChild}, 0, 0, "run\nrerun\n"},
       {"a crash, then a second one", {crashAtEnd}, 8, 8, "run\nrerun\n"},
       {"a crash beside a real failure", {crashAtEnd, realFailure}, 0, 8, "run\n"},
+      {"a shard's crash beside a death-test child that failed by itself",
+       {passed, crashBesideAFailedChild},
+       0,
+       8,
+       "run\n"},
       {"a real failure alone", {passed, realFailure}, 0, 8, "run\n"},
       {"the crash's lines in a shard that timed out",
        {Shard{"gl_tests_shard_0", kPassedShard + kCrash, "Timeout"}},
@@ -257,9 +276,11 @@ TEST(TracerRerun, RunsOnceMoreExactlyWhatEndedInALoneCrash) {
     const std::string bin = dir.file("bin"), build = dir.file("build");
     writeFakeCtest(bin, build, c.shards);
     const std::string out = dir.file("out.txt");
-    const int status = run("PATH='" + bin + "':\"$PATH\" CALLS='" + dir.file("calls") +
-                           "' RERUN_RC=" + std::to_string(c.rerunRc) + " bash '" + kScript + "' '" +
-                           build + "' -j2 > '" + out + "' 2>&1");
+    const std::string caller = "--timeout 1500 -j2 --output-on-failure -L gl";
+    const int status =
+        run("PATH='" + bin + "':\"$PATH\" CALLS='" + dir.file("calls") + "' ARGS='" +
+            dir.file("args") + "' RERUN_RC=" + std::to_string(c.rerunRc) + " bash '" + kScript +
+            "' '" + build + "' " + caller + " > '" + out + "' 2>&1");
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(testutil::readFile(dir.file("calls")), c.calls);
     const std::string said = testutil::readFile(out);
@@ -267,6 +288,9 @@ TEST(TracerRerun, RunsOnceMoreExactlyWhatEndedInALoneCrash) {
     // The run says that it ran again, what and why, and how the second try ended.
     EXPECT_EQ(said.find("once more") != std::string::npos, reran) << said;
     if (!reran) continue;
+    // The second try runs as the first did: the same timeout, jobs and output.
+    EXPECT_EQ(testutil::readFile(dir.file("args")),
+              "--test-dir " + build + " " + caller + " --rerun-failed\n");
     for (const Shard& s : c.shards) {
       if (s.result == "Passed") continue;
       EXPECT_NE(said.find(s.name + " failed only by the leak checker's tracer crash: " +
