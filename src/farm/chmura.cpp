@@ -86,12 +86,7 @@ int TChmura::update() {
   if (f <= 0) return 0;
   switch (stan) {
     case st_czeka:
-      // Its whole time went by unseen (its screen not shown, or the night slept through):
-      // it goes without showing.
-      if (now > lifeTime)
-        stan = st_usun;
-      else if (now > opoznienie)
-        stan = st_pojawiaSie;
+      if (now > opoznienie) stan = st_pojawiaSie;
       break;
     case st_pojawiaSie:
       move();

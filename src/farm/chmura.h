@@ -1,7 +1,7 @@
 // Clouds drifting over the farm and the park on cloudy days: each waits for its start
 // minute, fades in, drifts with the game clock, re-enters at the opposite edge when it
-// leaves the map, and fades out at its end minute; one whose end minute passed while it
-// waited goes unseen. The lists belong to the screens.
+// leaves the map, and fades out at its end minute. The lists belong to the screens; a
+// screen that is not shown drops the clouds whose time went by (dropEnded).
 #pragma once
 #include <array>
 #include <list>

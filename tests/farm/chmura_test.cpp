@@ -1,6 +1,9 @@
-// Clouds: waiting, fading in, drifting with the clock, and coming back once at the
-// opposite edges when they leave the farm.
+// Clouds: waiting, fading in, drifting with the clock, fading out, and coming back once at
+// the opposite edges when they leave the farm.
 #include "farm/chmura.h"
+
+#include <algorithm>
+
 #include "farm/farm_fixture.h"
 
 namespace farmdraw {
@@ -31,6 +34,24 @@ class CloudTest : public FarmTest {
     EXPECT_EQ(farm->listaChmur.size(), 1u);
     return *farm->listaChmur.front();
   }
+  struct Showing {
+    bool gone = false;
+    float most = 0;  // the highest alpha
+    int shown = 0;   // updates after which a cloud showed
+  };
+  // Updates the farm's clouds until none is left, at most 2000 times.
+  Showing untilGone() {
+    Showing s;
+    for (int i = 0; i < 2000 && !s.gone; ++i) {
+      TChmura::updateAll(farm->listaChmur);
+      s.gone = farm->listaChmur.empty();
+      float a = 0;
+      for (const auto& c : farm->listaChmur) a = std::max(a, c->a);
+      s.most = std::max(s.most, a);
+      if (a > 0) ++s.shown;
+    }
+    return s;
+  }
   std::shared_ptr<MinuteClock> clock;
 };
 
@@ -53,19 +74,17 @@ TEST_F(CloudTest, WaitsForItsMinuteThenFadesInAndDrifts) {
   EXPECT_FLOAT_EQ(c.x, x);
 }
 
-// The farm's clouds stand still while the player is away (a party of days): a cloud still
-// waiting when its end minute has gone by leaves without showing, one whose time is still
-// running fades in.
-TEST_F(CloudTest, ACloudWhoseTimeWentByWhileItWaitedLeavesUnseen) {
+// On the farm shown, a waiting cloud fades in once the clock is past its start minute and
+// out once it is past its end minute, however far the clock went at once. Alpha moves 0.002
+// an update (delta 1, normal speed): about 250 updates in, one at 0.5, about 250 out.
+TEST_F(CloudTest, AWaitingCloudWhoseTimeTheClockPassedAtOnceFadesInAndOut) {
   struct Case {
     const char* name;
     int now;
-    bool stays;
   } cases[] = {
-      {"past its end minute", 131, false},
-      {"long past it", 100 + 3 * 1440, false},
-      {"at its end minute", 130, true},
-      {"between its start and end", 120, true},
+      {"just past its end minute", 131},
+      {"the night slept through", 100 + 8 * 60},
+      {"days later", 100 + 3 * 1440},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,13 +92,36 @@ TEST_F(CloudTest, ACloudWhoseTimeWentByWhileItWaitedLeavesUnseen) {
     clock->minute = 100;
     TChmura::dodaj(farm->listaChmur, 500, 300, 0, 0, 30);
     clock->minute = c.now;
-    TChmura::updateAll(farm->listaChmur);
-    ASSERT_EQ(farm->listaChmur.size(), c.stays ? 1u : 0u);
-    if (!c.stays) continue;
-    EXPECT_EQ(only().stan, TChmura::st_pojawiaSie);
-    TChmura::updateAll(farm->listaChmur);
-    EXPECT_FLOAT_EQ(only().a, 0.002f);
+    const Showing s = untilGone();
+    EXPECT_TRUE(s.gone);
+    EXPECT_FLOAT_EQ(s.most, 0.5f);
+    EXPECT_GE(s.shown, 495);
+    EXPECT_LE(s.shown, 505);
   }
+}
+
+// A cloud fading out after its end minute drifts off the farm: its replacement waits at the
+// opposite edge with that end minute, fades in from the next minute on, and fades out.
+TEST_F(CloudTest, ACloudFadingOutOffTheFarmComesBackAndFadesInAndOut) {
+  TChmura::dodaj(farm->listaChmur, 0, 0, 0, 0, 30);
+  only().x = 1280;
+  only().y = 300;
+  only().stan = TChmura::st_zanika;
+  only().a = 0.3f;
+  clock->minute = 131;
+  for (int i = 0; i < 5; ++i) TChmura::updateAll(farm->listaChmur);
+  ASSERT_EQ(farm->listaChmur.size(), 1u) << "its replacement waits for the next minute";
+  TChmura& back = only();
+  EXPECT_FLOAT_EQ(back.x, 10);
+  EXPECT_EQ(back.stan, TChmura::st_czeka);
+  EXPECT_EQ(back.lifeTime, 130);
+  EXPECT_FLOAT_EQ(back.a, 0);
+  clock->minute = 132;
+  const Showing s = untilGone();
+  EXPECT_TRUE(s.gone);
+  EXPECT_FLOAT_EQ(s.most, 0.5f);
+  EXPECT_GE(s.shown, 495);
+  EXPECT_LE(s.shown, 505);
 }
 
 TEST_F(CloudTest, ACloudLeavingTheFarmComesBackOnceAtTheOppositeEdges) {
