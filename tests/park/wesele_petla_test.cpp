@@ -209,7 +209,8 @@ TEST_F(WeselePetlaTest, AResumeAfterMidnightTakesTheLatestWeddingWhoseDayHasPass
 // A party whose clock has passed the day of a later wedding goes on with its own: W was held
 // before, A is the party's (held from its start, or 0 as older saves stored it), B is booked a
 // week after A with another couple and was never begun. The calendar holds each couple on its
-// day.
+// day. A party on a month's last day (or the year's) saved past midnight resumes on the 1st
+// of the next month (or year); its own wedding lies behind it.
 TEST_F(WeselePetlaTest, AResumedPartyKeepsItsOwnWeddingWhenALaterOnesDayHasCome) {
   auto a = gosc(100, 100), b = gosc(140, 100), c = gosc(180, 100), d = gosc(220, 100);
   auto x = gosc(260, 100), y = gosc(300, 100);
@@ -222,6 +223,10 @@ TEST_F(WeselePetlaTest, AResumedPartyKeepsItsOwnWeddingWhenALaterOnesDayHasCome)
     // The couple saved with the party: 'A', 'B' or none.
     char saved;
     char expected;
+    int dayOfA = 6;
+    // The weddings' month; today lies `monthsOn` months after it.
+    int month = 3;
+    int monthsOn = 0;
   } rows[] = {
       {"on the later wedding's day", 13, kNone, 1, 0, 'A', 'A'},
       {"on the later wedding's day, no couple saved", 13, kNone, 1, 0, '-', 'A'},
@@ -233,6 +238,14 @@ TEST_F(WeselePetlaTest, AResumedPartyKeepsItsOwnWeddingWhenALaterOnesDayHasCome)
       {"a couple whose wedding lies ahead names none", 6, kNone, 1, 0, 'B', 'A'},
       {"an older save without its couple, on its day", 6, kNone, 0, 0, '-', 'A'},
       {"the same past midnight", 7, kNone, 0, 0, '-', 'A'},
+      {"an older save without its couple, on its day, after a wedding never held", 6, 0, 0,
+       kNone, '-', 'A'},
+      {"a month's last day, past midnight", 1, 1, 1, kNone, 'A', 'A', 30, 3, 1},
+      {"the same, no couple saved", 1, 1, 1, kNone, '-', 'A', 30, 3, 1},
+      {"the same, an older save without its couple", 1, 0, 0, kNone, '-', 'A', 30, 3, 1},
+      {"the year's last day, past midnight", 1, 1, 1, kNone, 'A', 'A', 30, 12, 1},
+      {"the same, no couple saved", 1, 1, 1, kNone, '-', 'A', 30, 12, 1},
+      {"the same, an older save without its couple", 1, 0, 0, kNone, '-', 'A', 30, 12, 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -243,10 +256,14 @@ TEST_F(WeselePetlaTest, AResumedPartyKeepsItsOwnWeddingWhenALaterOnesDayHasCome)
                           const std::shared_ptr<TKucyk>& k2, int day, int held) {
       if (held != kNone) weddings[name] = testutil::planWedding(k1, k2, day, held);
     };
+    zegar->month = r.month;
+    zegar->year = 1;
     plan('W', c, d, 2, r.heldW);
-    plan('A', a, b, 6, r.heldA);
+    plan('A', a, b, r.dayOfA, r.heldA);
     plan('B', x, y, 13, r.heldB);
     zegar->day = r.today;
+    zegar->month = (r.month - 1 + r.monthsOn) % 12 + 1;
+    zegar->year = 1 + (r.month - 1 + r.monthsOn) / 12;
     zegar->sprawdzDni();
     const auto saved = r.saved == '-' ? nullptr : weddings[r.saved];
     const auto got =
@@ -261,6 +278,9 @@ TEST_F(WeselePetlaTest, AResumedPartyKeepsItsOwnWeddingWhenALaterOnesDayHasCome)
     EXPECT_EQ(got.kuc2.get(), want->kuc2.get());
   }
   for (auto& day : zegar->dzien) day->kuc1 = day->kuc2 = nullptr;
+  zegar->day = 6;
+  zegar->month = 3;
+  zegar->year = 1;
 }
 
 }  // namespace
