@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/internal.h"
@@ -32,6 +33,8 @@ struct Input {
   };
   std::deque<Press> presses;
   std::array<unsigned, kKeys> generation{};
+  // The text that comes with a repeat of a key that reads as up is dropped too.
+  bool dropRepeatText = false;
   int mouseX = 0, mouseY = 0, mouseZ = 0;
   std::array<bool, kButtons> buttonDown{};
   std::array<int, kButtons> buttonHits{};
@@ -47,6 +50,10 @@ void pushChar(int c) {
 
 void onKey(int code, bool down, bool repeat) {
   if (code <= 0 || code >= kKeys) return;
+  // A key let go while still held (a window opened, the game lost focus) reads as up until
+  // it is pressed again: its auto-repeats type nothing.
+  in.dropRepeatText = down && repeat && !in.keyDown[code];
+  if (in.dropRepeatText) return;
   if (down) {
     // Keys with no character of their own still reach text editing.
     if (code == 8 || code == 9 || code == 13 || code == kEscape) pushChar(code);
@@ -443,7 +450,8 @@ void handleEvent(const void* sdlEvent) {
       break;
     case SDL_TEXTINPUT:
       if (foreign(e.text.windowID)) return;
-      typeText(e.text.text);
+      // The window system sends a key's text right after the key.
+      if (!std::exchange(in.dropRepeatText, false)) typeText(e.text.text);
       break;
     case SDL_MOUSEMOTION:
       if (foreign(e.motion.windowID)) return;

@@ -60,6 +60,23 @@ TEST_F(InputTest, FlushReleasesAHeldKeyUntilItIsPressedAgain) {
   EXPECT_TRUE(keyDown(32));
 }
 
+// An editing key let go while held types nothing by its repeats; pressed again, it types.
+TEST_F(InputTest, AHeldKeyLetGoTypesNothingUntilPressedAgain) {
+  for (int key : {8, 9, 13, 27}) {
+    SCOPED_TRACE(key);
+    test::keyEvent(key, true);
+    flushKeys();
+    for (int i = 0; i < 3; ++i) test::keyEvent(key, true, /*repeat=*/true);
+    EXPECT_EQ(getChar(), 0);
+    EXPECT_EQ(keyHit(key), 0);
+    test::keyEvent(key, false);
+    test::keyEvent(key, true);
+    test::keyEvent(key, true, /*repeat=*/true);
+    EXPECT_EQ(drainChars(), (std::vector<int>{key, key}));
+    test::keyEvent(key, false);
+  }
+}
+
 TEST_F(InputTest, TakenPressesKeepTheirArrivalOrder) {
   auto digitsAndLetters = [](int k) { return (k >= 48 && k <= 57) || (k >= 65 && k <= 90); };
   // "SETTIME 12 30" typed within one frame: T, I, M, E, 3, 0 arrive after E and 1, 2.
@@ -284,6 +301,40 @@ TEST_F(SdlInputTest, RepeatsTypeButDoNotCountAsHits) {
   pumpEvents();
   EXPECT_EQ(keyHit(8), 1);
   EXPECT_EQ(drainChars(), (std::vector<int>{8, 8}));
+}
+
+// A letter's repeats come as the key's repeat and then its text: let go while held, the key
+// types nothing until pressed again; the next key's text is typed.
+TEST_F(SdlInputTest, AHeldLetterLetGoTypesNothingUntilPressedAgain) {
+  const auto letter = [](bool repeat) {
+    pushKey(true, SDL_SCANCODE_A, SDLK_a, repeat);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "a", sizeof e.text.text);
+    push(e);
+  };
+  letter(false);
+  pumpEvents();
+  EXPECT_EQ(drainChars(), std::vector<int>{'a'});
+  flushKeys();
+  letter(true);
+  letter(true);
+  pumpEvents();
+  EXPECT_EQ(drainChars(), std::vector<int>{});
+  // A key pressed with the letter still held types; so does the letter pressed again.
+  pushKey(true, SDL_SCANCODE_B, SDLK_b);
+  SDL_Event b{};
+  b.type = SDL_TEXTINPUT;
+  SDL_strlcpy(b.text.text, "b", sizeof b.text.text);
+  push(b);
+  pushKey(false, SDL_SCANCODE_A, SDLK_a);
+  letter(false);
+  letter(true);
+  pumpEvents();
+  EXPECT_EQ(drainChars(), (std::vector<int>{'b', 'a', 'a'}));
+  pushKey(false, SDL_SCANCODE_A, SDLK_a);
+  pushKey(false, SDL_SCANCODE_B, SDLK_b);
+  pumpEvents();
 }
 
 TEST_F(SdlInputTest, TextInputGivesCodePoints) {
