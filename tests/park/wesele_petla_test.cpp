@@ -1,7 +1,12 @@
 // The party's loop headless: a new party's entry, leaving through the fade or the main
 // menu, the hand-over to the farm, and a saved party resumed (its couple past midnight or
 // on a later wedding's day, ponies standing in objects, guests on their way to an
-// attraction).
+// attraction), and an arrow held down as the party opens.
+#include <utility>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/keys.h"
 #include "support/planned_wedding.h"
 #include "wesele_fixture.h"
 
@@ -99,6 +104,47 @@ TEST_F(WeselePetlaTest, TheScenarioGoalIsReachedOnlyByANormalEndOfGoalOne) {
     scenariusz[1] = [&] { wyjdz(c.cel); };
     w->start(a, b, nullptr, 0, 0, 0, 1);
     EXPECT_EQ(zegar->takNie, c.takNie);
+  }
+}
+
+// The view scrolls 10 a frame while an arrow is down; one held down since before the party
+// opened reads as up until it is pressed again.
+TEST_F(WeselePetlaTest, AnArrowHeldAsThePartyOpensScrollsOnlyOncePressedAgain) {
+  struct Case {
+    const char* what;
+    int key;
+    int dx, dy;  // the view's step a frame once pressed again
+  } cases[] = {
+      {"Right held from before", plat::keys::kRight, 10, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto a = gosc(200, 200), b = gosc(260, 200);
+    w->akcja = "GRAMY";
+    // Room to scroll every way: the 10 x 8 map's view reaches 480 across and 424 down.
+    w->ox = w->oy = 1;
+    w->osx = w->osy = 72;
+    const auto view = [this] { return std::pair{128 * w->ox + w->osx, 128 * w->oy + w->osy}; };
+    klatki = 0;
+    scenariusz.clear();
+    plat::test::keyEvent(c.key, true);
+    // The view at the top of each frame: the first shows where the party opened.
+    std::vector<std::pair<int, int>> views;
+    for (int f = 1; f <= 26; ++f) scenariusz[f] = [&] { views.push_back(view()); };
+    scenariusz[21] = [&] {
+      views.push_back(view());
+      plat::test::keyEvent(c.key, false);
+      plat::test::keyEvent(c.key, true);
+    };
+    scenariusz[26] = [&] {
+      views.push_back(view());
+      plat::test::keyEvent(c.key, false);
+      wyjdz(514);
+    };
+    w->start(a, b, nullptr, 0, 0, 0, 1);
+    std::vector<std::pair<int, int>> want(21, {200, 200});
+    for (int f = 1; f <= 5; ++f) want.emplace_back(200 + f * c.dx, 200 + f * c.dy);
+    EXPECT_EQ(views, want) << "still for 20 frames held, then pressed again at frame 21";
   }
 }
 

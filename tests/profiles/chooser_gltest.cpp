@@ -16,6 +16,7 @@
 #include "foundation/windows/window_fixture.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
+#include "platform/input.h"
 #include "platform/textfile.h"
 #include "profiles/nazwa_profilu.h"
 #include "profiles/profile_manager.h"
@@ -626,6 +627,32 @@ TEST_F(NameWindowTest, AMustEnterWindowHasNoCancel) {
   auto cancel = w.butt->GetItem(2);
   ASSERT_NE(cancel, nullptr);
   EXPECT_FALSE(cancel->visible);
+}
+
+// A left-hand Shift, Control or Alt down turns the left button into the secondary one, and
+// the buttons answer only the left. One held down since before the window opened reads as
+// up: the OK clicked while it is still held accepts the name typed.
+TEST_F(NameWindowTest, AModifierHeldAsTheWindowOpensLeavesTheLeftButtonAsItIs) {
+  struct Case {
+    const char* what;
+    int key;
+  } cases[] = {
+      {"left Shift held from before", 160},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frames = 0;
+    script.clear();
+    plat::test::keyEvent(c.key, true);
+    typeAt(2, U"Ann");
+    clickAt(6, 503 + 5, 324 + 5);  // OK
+    // Should the click have been lost, the player types on and takes Return.
+    typeAt(40, U"x\r");
+    std::string got;
+    ASSERT_NO_THROW(got = run("", 0));
+    plat::test::keyEvent(c.key, false);
+    EXPECT_EQ(got, "Ann");
+  }
 }
 
 TEST_F(NameWindowTest, ReturnAndEscapeInOneFrameCancel) {

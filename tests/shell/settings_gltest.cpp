@@ -1,6 +1,8 @@
-// The settings screen driven with injected clicks.
+// The settings screen driven with injected clicks and keys.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "foundation/panel/panel.h"
 #include "foundation/widgets/button.h"
@@ -9,6 +11,8 @@
 #include "platform/fs.h"
 #include "platform/image.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/keys.h"
 #include "shell/credits.h"
 #include "shell_fixture.h"
 
@@ -90,6 +94,46 @@ TEST_F(SettingsTest, EscapeDoesNothingButClosingTheWindowLeaves) {
   ASSERT_NO_THROW(ustawienia->start(""));
   EXPECT_GT(frames, 30);
   EXPECT_NE(settingsFile().find("muzyka=5.00000000"), std::string::npos);
+}
+
+// The screen reads no key, but the keys it lets go of stay up after it: an arrow held down
+// since before it opened over the farm does not scroll the farm's frames once it has closed,
+// until it is pressed again.
+TEST_F(SettingsTest, AnArrowHeldAsTheScreenOpensScrollsTheFarmOnlyOncePressedAgain) {
+  struct Case {
+    const char* what;
+    int key;
+    int dx, dy;  // the farm view's step a frame once pressed again
+  } cases[] = {
+      {"Right held from before", plat::keys::kRight, 10, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frames = 0;
+    script.clear();
+    farm->szerokosc = farm->wysokosc = 20;
+    farm->ox = farm->oy = 4;
+    farm->osx = farm->osy = 0;
+    plat::test::mouseMove(400, 300);
+    plat::test::keyEvent(c.key, true);
+    clickAt(5, 470, 455);  // back
+    ASSERT_NO_THROW(ustawienia->start("FARMA"));
+    // The farm's view after the scrolling step of each of its frames once it has control
+    // back: 20 with the key still held, then 5 with it pressed again.
+    std::vector<std::pair<int, int>> views;
+    for (int f = 1; f <= 25; ++f) {
+      if (f == 21) {
+        plat::test::keyEvent(c.key, false);
+        plat::test::keyEvent(c.key, true);
+      }
+      farm->przewijanie();
+      views.emplace_back(128 * farm->ox + farm->osx, 128 * farm->oy + farm->osy);
+    }
+    plat::test::keyEvent(c.key, false);
+    std::vector<std::pair<int, int>> want(20, {512, 512});
+    for (int f = 1; f <= 5; ++f) want.emplace_back(512 + f * c.dx, 512 + f * c.dy);
+    EXPECT_EQ(views, want) << "still for 20 frames held, then pressed again";
+  }
 }
 
 TEST_F(SettingsTest, CreditsOpenFromTheScreenAndItResumesAfterThem) {
