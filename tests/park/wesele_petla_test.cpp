@@ -116,6 +116,7 @@ TEST_F(WeselePetlaTest, AnArrowHeldAsThePartyOpensScrollsOnlyOncePressedAgain) {
     int dx, dy;  // the view's step a frame once pressed again
   } cases[] = {
       {"Right held from before", plat::keys::kRight, 10, 0},
+      {"Down held from before", plat::keys::kDown, 0, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -629,14 +629,18 @@ TEST_F(NameWindowTest, AMustEnterWindowHasNoCancel) {
   EXPECT_FALSE(cancel->visible);
 }
 
-// A left-hand Shift, Control or Alt down turns the left button into the secondary one, and
-// the buttons answer only the left. One held down since before the window opened reads as
-// up: the OK clicked while it is still held accepts the name typed.
-TEST_F(NameWindowTest, AModifierHeldAsTheWindowOpensLeavesTheLeftButtonAsItIs) {
+// A key held down since before the rename window opened reads as up until pressed again.
+// Kept down, it would act in the window: the auto-repeats of a held Enter would accept the
+// old name, those of a held Backspace erase it, and a held left Shift (Control or Alt) would
+// turn the click on OK into the secondary button's, which the buttons do not answer. The
+// player types "Ann" behind the old name "Bo" while the key repeats, then clicks OK.
+TEST_F(NameWindowTest, AKeyHeldAsTheWindowOpensActsOnlyOncePressedAgain) {
   struct Case {
     const char* what;
     int key;
   } cases[] = {
+      {"Enter held from before", 13},
+      {"Backspace held from before", 8},
       {"left Shift held from before", 160},
   };
   for (const auto& c : cases) {
@@ -644,14 +648,18 @@ TEST_F(NameWindowTest, AModifierHeldAsTheWindowOpensLeavesTheLeftButtonAsItIs) {
     frames = 0;
     script.clear();
     plat::test::keyEvent(c.key, true);
-    typeAt(2, U"Ann");
-    clickAt(6, 503 + 5, 324 + 5);  // OK
+    // The key's auto-repeats, a few frames apart, while the player types and clicks.
+    for (int f = 2; f <= 14; f += 3) {
+      at(f, [key = c.key] { plat::test::keyEvent(key, true, /*repeat=*/true); });
+    }
+    typeAt(6, U"Ann");
+    clickAt(16, 503 + 5, 324 + 5);  // OK
     // Should the click have been lost, the player types on and takes Return.
     typeAt(40, U"x\r");
     std::string got;
-    ASSERT_NO_THROW(got = run("", 0));
+    ASSERT_NO_THROW(got = run("Bo", 0));
     plat::test::keyEvent(c.key, false);
-    EXPECT_EQ(got, "Ann");
+    EXPECT_EQ(got, "BoAnn");
   }
 }
 
