@@ -34,23 +34,25 @@ class CloudTest : public FarmTest {
     EXPECT_EQ(farm->listaChmur.size(), 1u);
     return *farm->listaChmur.front();
   }
-  struct Showing {
+  // Updates the farm's clouds until none is left, at most 2000 times: the cloud must fade
+  // in to alpha 0.5 and out again, showing (alpha above 0) for about 500 updates, 0.002 an
+  // update each way at delta 1 and normal speed.
+  void expectFadesInAndOut() {
     bool gone = false;
-    float most = 0;  // the highest alpha
-    int shown = 0;   // updates after which a cloud showed
-  };
-  // Updates the farm's clouds until none is left, at most 2000 times.
-  Showing untilGone() {
-    Showing s;
-    for (int i = 0; i < 2000 && !s.gone; ++i) {
+    float most = 0;
+    int shown = 0;
+    for (int i = 0; i < 2000 && !gone; ++i) {
       TChmura::updateAll(farm->listaChmur);
-      s.gone = farm->listaChmur.empty();
+      gone = farm->listaChmur.empty();
       float a = 0;
       for (const auto& c : farm->listaChmur) a = std::max(a, c->a);
-      s.most = std::max(s.most, a);
-      if (a > 0) ++s.shown;
+      most = std::max(most, a);
+      if (a > 0) ++shown;
     }
-    return s;
+    EXPECT_TRUE(gone);
+    EXPECT_FLOAT_EQ(most, 0.5f);
+    EXPECT_GE(shown, 495);
+    EXPECT_LE(shown, 505);
   }
   std::shared_ptr<MinuteClock> clock;
 };
@@ -75,8 +77,7 @@ TEST_F(CloudTest, WaitsForItsMinuteThenFadesInAndDrifts) {
 }
 
 // On the farm shown, a waiting cloud fades in once the clock is past its start minute and
-// out once it is past its end minute, however far the clock went at once. Alpha moves 0.002
-// an update (delta 1, normal speed): about 250 updates in, one at 0.5, about 250 out.
+// out once it is past its end minute, however far the clock went at once.
 TEST_F(CloudTest, AWaitingCloudWhoseTimeTheClockPassedAtOnceFadesInAndOut) {
   struct Case {
     const char* name;
@@ -92,11 +93,7 @@ TEST_F(CloudTest, AWaitingCloudWhoseTimeTheClockPassedAtOnceFadesInAndOut) {
     clock->minute = 100;
     TChmura::dodaj(farm->listaChmur, 500, 300, 0, 0, 30);
     clock->minute = c.now;
-    const Showing s = untilGone();
-    EXPECT_TRUE(s.gone);
-    EXPECT_FLOAT_EQ(s.most, 0.5f);
-    EXPECT_GE(s.shown, 495);
-    EXPECT_LE(s.shown, 505);
+    expectFadesInAndOut();
   }
 }
 
@@ -117,11 +114,7 @@ TEST_F(CloudTest, ACloudFadingOutOffTheFarmComesBackAndFadesInAndOut) {
   EXPECT_EQ(back.lifeTime, 130);
   EXPECT_FLOAT_EQ(back.a, 0);
   clock->minute = 132;
-  const Showing s = untilGone();
-  EXPECT_TRUE(s.gone);
-  EXPECT_FLOAT_EQ(s.most, 0.5f);
-  EXPECT_GE(s.shown, 495);
-  EXPECT_LE(s.shown, 505);
+  expectFadesInAndOut();
 }
 
 TEST_F(CloudTest, ACloudLeavingTheFarmComesBackOnceAtTheOppositeEdges) {
