@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/internal.h"
@@ -33,8 +34,16 @@ struct Input {
   };
   std::deque<Press> presses;
   std::array<unsigned, kKeys> generation{};
-  // The text that comes with a repeat of a key that reads as up is dropped too.
-  bool dropRepeatText = false;
+  // The window system sends a key's text as the very next event after the key. The last
+  // key event's code and character (its keysym's), and whether it was a let-go key's repeat,
+  // are kept for that one event.
+  struct LastKey {
+    int code = 0;
+    int sym = 0;
+    bool letGo = false;
+  } lastKey;
+  // The character each key last typed: what its repeats type with Shift or AltGr held.
+  std::array<int, kKeys> keyChar{};
   int mouseX = 0, mouseY = 0, mouseZ = 0;
   std::array<bool, kButtons> buttonDown{};
   std::array<int, kButtons> buttonHits{};
@@ -48,16 +57,18 @@ void pushChar(int c) {
   if (c > 0 && in.chars.size() < kMaxChars) in.chars.push_back(c);
 }
 
-void onKey(int code, bool down, bool repeat) {
-  if (code <= 0 || code >= kKeys) return;
-  // A key let go while still held (a window opened, the game lost focus) reads as up until
-  // it is pressed again: its auto-repeats type nothing.
-  in.dropRepeatText = down && repeat && !in.keyDown[code];
-  if (in.dropRepeatText) return;
+// Returns true for a repeat of a key let go while held, which does nothing.
+bool onKey(int code, bool down, bool repeat) {
+  if (code <= 0 || code >= kKeys) return false;
+  // A key let go while still held (flushKeys, as a window opens) reads as up until it is
+  // pressed again: its auto-repeats type nothing. Focus is not such a case: the window
+  // system forgets held keys when the window loses focus, so a key still held when focus
+  // comes back arrives as a fresh press.
+  if (down && repeat && !in.keyDown[code]) return true;
   if (down) {
     // Keys with no character of their own still reach text editing.
     if (code == 8 || code == 9 || code == 13 || code == kEscape) pushChar(code);
-    if (repeat) return;
+    if (repeat) return false;
     ++in.keyHits[code];
     if (in.presses.size() >= kMaxChars) in.presses.pop_front();
     in.presses.push_back({code, in.generation[code]});
@@ -65,6 +76,7 @@ void onKey(int code, bool down, bool repeat) {
   } else {
     in.keyDown[code] = false;
   }
+  return false;
 }
 
 void onButton(int button, bool down) {
@@ -241,7 +253,9 @@ int keyFromSym(const SDL_Keysym& ks) {
   return keyFromScancode(ks.scancode);
 }
 
-void typeText(const char* s) {
+// The code points of UTF-8 text.
+std::vector<int> codePoints(const char* s) {
+  std::vector<int> out;
   const auto* p = reinterpret_cast<const unsigned char*>(s);
   while (*p) {
     int c = *p, extra = 0;
@@ -253,8 +267,30 @@ void typeText(const char* s) {
       c &= 0x1F, extra = 1;
     ++p;
     for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) c = (c << 6) | (*p & 0x3F);
-    pushChar(c);
+    out.push_back(c);
   }
+  return out;
+}
+
+// A text, right after the key event `last` or on its own (an input method's, a key the game
+// has no code for). Dropped only when it is one character right after a let-go key's repeat
+// and that key's own: its keysym's character, its capital, or what the key last typed. Any
+// other text is typed, also one that cannot be told apart from the let-go key's.
+void onText(const char* s, const Input::LastKey& last) {
+  const std::vector<int> cs = codePoints(s);
+  // Arrows, Shift, Backspace, Enter and the keypad have no character of their own (their
+  // keysym is no printable character), so no text is theirs.
+  const bool printable = (last.sym & SDLK_SCANCODE_MASK) == 0 && last.sym >= 32 && last.sym != 127;
+  if (last.code != 0 && printable && cs.size() == 1) {
+    const int c = cs[0];
+    if (!last.letGo) {
+      in.keyChar[last.code] = c;
+    } else {
+      const int lower = c >= 'A' && c <= 'Z' ? c + 32 : c;
+      if (c == in.keyChar[last.code] || lower == last.sym) return;
+    }
+  }
+  for (int c : cs) pushChar(c);
 }
 
 // Motion outside the window comes while a held button keeps the pointer captured.
@@ -437,6 +473,8 @@ namespace internal {
 
 void handleEvent(const void* sdlEvent) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  // Only the very next event can be the text of the last key.
+  const Input::LastKey last = std::exchange(in.lastKey, {});
   // Events of some other window are not ours; id 0 (pushed, or no window yet) is.
   auto foreign = [](Uint32 id) {
     unsigned mine = windowId();
@@ -446,12 +484,16 @@ void handleEvent(const void* sdlEvent) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (foreign(e.key.windowID)) return;
-      onKey(keyFromSym(e.key.keysym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
+      {
+        const int code = keyFromSym(e.key.keysym);
+        const bool down = e.type == SDL_KEYDOWN;
+        const bool letGo = onKey(code, down, e.key.repeat != 0);
+        if (down) in.lastKey = {code, e.key.keysym.sym, letGo};
+      }
       break;
     case SDL_TEXTINPUT:
       if (foreign(e.text.windowID)) return;
-      // The window system sends a key's text right after the key.
-      if (!std::exchange(in.dropRepeatText, false)) typeText(e.text.text);
+      onText(e.text.text, last);
       break;
     case SDL_MOUSEMOTION:
       if (foreign(e.motion.windowID)) return;

@@ -84,8 +84,8 @@ TEST_F(InputTest, TakenPressesKeepTheirArrivalOrder) {
   test::keyEvent(84, true, /*repeat=*/true);  // auto-repeat is no press
   EXPECT_EQ(takeKeyPresses(digitsAndLetters),
             (std::vector<int>{83, 69, 84, 84, 73, 77, 69, 49, 50, 51, 48}));
-  EXPECT_EQ(keyHit(69), 0);   // taken presses are read
-  EXPECT_EQ(keyHit(32), 2);   // others are left to keyHit
+  EXPECT_EQ(keyHit(69), 0);  // taken presses are read
+  EXPECT_EQ(keyHit(32), 2);  // others are left to keyHit
   EXPECT_EQ(takeKeyPresses(digitsAndLetters), std::vector<int>{});
   // A key read through keyHit is not taken again; one pressed after it is.
   press(65);
@@ -335,6 +335,112 @@ TEST_F(SdlInputTest, AHeldLetterLetGoTypesNothingUntilPressedAgain) {
   pushKey(false, SDL_SCANCODE_A, SDLK_a);
   pushKey(false, SDL_SCANCODE_B, SDLK_b);
   pumpEvents();
+}
+
+// What a player does while a key let go by a window is still held on the keyboard. Only the
+// let-go key's own repeats and the one character each brings are dropped; any other text
+// is typed, whatever brings it, and so is one that cannot be told apart from the key's.
+TEST_F(SdlInputTest, TextTypedWhileALetGoKeyRepeatsIsTyped) {
+  struct Step {
+    enum Kind { kDown, kRepeat, kUp, kText, kClick, kLetGo } kind;
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+    SDL_Keycode sym = 0;
+    const char* text = "";
+  };
+  using S = Step;
+  const S rightDown{S::kDown, SDL_SCANCODE_RIGHT, SDLK_RIGHT};
+  const S rightRepeat{S::kRepeat, SDL_SCANCODE_RIGHT, SDLK_RIGHT};
+  const S upDown{S::kDown, SDL_SCANCODE_UP, SDLK_UP};
+  const S upRepeat{S::kRepeat, SDL_SCANCODE_UP, SDLK_UP};
+  const S aDown{S::kDown, SDL_SCANCODE_A, SDLK_a};
+  const S aRepeat{S::kRepeat, SDL_SCANCODE_A, SDLK_a};
+  const S letGo{S::kLetGo};
+  const auto text = [](const char* t) { return S{S::kText, SDL_SCANCODE_UNKNOWN, 0, t}; };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<int> typed;  // after the window let go of held keys
+  } cases[] = {
+      // A remapped key or an unmapped one brings its text with no key event.
+      {"text with no key while a let-go Right repeats",
+       {rightDown, letGo, rightRepeat, text("\xC5\xBA"), rightRepeat, text("\xC3\xA9"), rightRepeat,
+        text("a")},
+       {0x17A, 0xE9, 'a'}},
+      {"text with no key while a let-go Up repeats",
+       {upDown, letGo, upRepeat, text("\xC3\xA9"), upRepeat, text("a"), upRepeat, text("\xC5\xBA")},
+       {0xE9, 'a', 0x17A}},
+      {"the # key beside Enter, which has no key code of the game's",
+       {rightDown, letGo, rightRepeat, S{S::kDown, SDL_SCANCODE_NONUSHASH, '#'}, text("#"),
+        S{S::kUp, SDL_SCANCODE_NONUSHASH, '#'}, rightRepeat},
+       {'#'}},
+      {"an input method's text after a let-go arrow's repeat and a click",
+       {rightDown, letGo, rightRepeat, S{S::kClick}, text("\xC3\xBC")},
+       {0xFC}},
+      {"an input method's text after a let-go Backspace's repeat",
+       {S{S::kDown, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE}, letGo,
+        S{S::kRepeat, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE}, text("x")},
+       {'x'}},
+      {"an input method's text after an arrow's press, then after its let-go repeat",
+       {rightDown, text("x"), letGo, rightRepeat, text("x")},
+       {'x'}},
+      // Keys first, their texts after: the let-go key's text cannot be told apart.
+      {"B pressed, a let-go A repeats, then the texts of both",
+       {aDown, text("a"), letGo, S{S::kDown, SDL_SCANCODE_B, SDLK_b}, aRepeat, text("b"),
+        text("a")},
+       {'b', 'a'}},
+      {"a let-go letter's repeat, a click, then its letter",
+       {aDown, letGo, aRepeat, S{S::kClick}, text("a")},
+       {'a'}},
+      {"two characters after a let-go letter's repeat",
+       {aDown, letGo, aRepeat, text("ab")},
+       {'a', 'b'}},
+      // What the let-go key types itself.
+      {"a let-go letter", {aDown, text("a"), letGo, aRepeat, text("a"), aRepeat, text("a")}, {}},
+      {"a let-go letter with Shift",
+       {S{S::kDown, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT}, aDown, text("A"), letGo, aRepeat, text("A"),
+        S{S::kUp, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT}, aRepeat, text("a")},
+       {}},
+      {"a let-go letter whose press brought no text",
+       {S{S::kDown, SDL_SCANCODE_Q, SDLK_q}, letGo, S{S::kRepeat, SDL_SCANCODE_Q, SDLK_q},
+        text("Q")},
+       {}},
+      {"a let-go digit with Shift",
+       {S{S::kDown, SDL_SCANCODE_1, SDLK_1}, text("!"), letGo,
+        S{S::kRepeat, SDL_SCANCODE_1, SDLK_1}, text("!")},
+       {}},
+      {"a let-go letter of a Cyrillic layout",
+       {S{S::kDown, SDL_SCANCODE_F, 0x0430}, letGo, S{S::kRepeat, SDL_SCANCODE_F, 0x0430},
+        text("\xD0\xB0")},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const Step& st : c.steps) {
+      if (st.kind == S::kLetGo) {
+        pumpEvents();
+        flushKeys();
+        continue;
+      }
+      if (st.kind == S::kClick) {
+        pushButton(true, SDL_BUTTON_LEFT, 10, 10);
+        pushButton(false, SDL_BUTTON_LEFT, 10, 10);
+      } else if (st.kind == S::kText) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, st.text, sizeof e.text.text);
+        push(e);
+      } else {
+        pushKey(st.kind != S::kUp, st.scancode, st.sym, st.kind == S::kRepeat);
+      }
+    }
+    pumpEvents();
+    EXPECT_EQ(drainChars(), c.typed);
+    for (SDL_Scancode sc : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_A, SDL_SCANCODE_B,
+                            SDL_SCANCODE_Q, SDL_SCANCODE_1, SDL_SCANCODE_F, SDL_SCANCODE_BACKSPACE})
+      pushKey(false, sc, 0);
+    pumpEvents();
+    flushKeys();
+  }
 }
 
 TEST_F(SdlInputTest, TextInputGivesCodePoints) {

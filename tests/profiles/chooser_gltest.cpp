@@ -1,4 +1,6 @@
 // The chooser and the name window driven frame by frame over a temporary per-user folder.
+#include <SDL2/SDL.h>
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/internal.h"
 #include "platform/textfile.h"
 #include "profiles/nazwa_profilu.h"
 #include "profiles/profile_manager.h"
@@ -660,6 +663,73 @@ TEST_F(NameWindowTest, AKeyHeldAsTheWindowOpensActsOnlyOncePressedAgain) {
     ASSERT_NO_THROW(got = run("Bo", 0));
     plat::test::keyEvent(c.key, false);
     EXPECT_EQ(got, "BoAnn");
+  }
+}
+
+// The window system's own key and text events, with a key held since before the window
+// opened still repeating. A remapped key, an unmapped one or an input method brings its
+// text with no key event, here right after the held key's repeat: it reaches the name. The
+// held key's own repeats and their text type nothing.
+TEST_F(NameWindowTest, TextTypedUnderAKeyHeldFromBeforeReachesTheName) {
+  struct Case {
+    const char* what;
+    SDL_Scancode scancode;
+    SDL_Keycode sym;
+    const char* heldText;  // what the held key's press and repeats bring
+    std::vector<const char*> typed;
+    const char* result;
+  } cases[] = {
+      {"Right held",
+       SDL_SCANCODE_RIGHT,
+       SDLK_RIGHT,
+       "",
+       {"\xC5\xBA", "\xC3\xA9", "a"},
+       "Bo\xC5\xBA\xC3\xA9"
+       "a"},
+      {"Up held",
+       SDL_SCANCODE_UP,
+       SDLK_UP,
+       "",
+       {"\xC3\xA9", "a", "\xC5\xBA"},
+       "Bo\xC3\xA9"
+       "a\xC5\xBA"},
+      {"a letter held", SDL_SCANCODE_K, SDLK_k, "k", {"A", "n", "n"}, "BoAnn"},
+  };
+  const auto key = [](SDL_Scancode sc, SDL_Keycode sym, bool down, bool repeat) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = sym;
+    plat::internal::handleEvent(&e);
+  };
+  const auto text = [](const char* t) {
+    if (!*t) return;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, t, sizeof e.text.text);
+    plat::internal::handleEvent(&e);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frames = 0;
+    script.clear();
+    key(c.scancode, c.sym, true, false);
+    text(c.heldText);
+    // The held key repeats every third frame; the player types right after a repeat.
+    for (int i = 0; i < 5; ++i) {
+      at(2 + 3 * i, [&, i] {
+        key(c.scancode, c.sym, true, true);
+        text(c.heldText);
+        if (i < static_cast<int>(c.typed.size())) text(c.typed[static_cast<std::size_t>(i)]);
+      });
+    }
+    clickAt(16, 503 + 5, 324 + 5);  // OK
+    std::string got;
+    ASSERT_NO_THROW(got = run("Bo", 0));
+    key(c.scancode, c.sym, false, false);
+    EXPECT_EQ(got, c.result);
   }
 }
 
