@@ -1,6 +1,7 @@
-// The sanitizer run's second try: a test is run once more only when the one thing that went
-// wrong in it was a crash of the leak checker's tracer, at a shard's own check or in a
-// death-test child; a second crash, any other failure or any sanitizer report stays red.
+// The sanitizer run's second try: a shard is run once more only when every test in it passed
+// and the one thing that went wrong was a crash of the leak checker's tracer at its own final
+// check; a crash in a death-test child, a second crash, any other failure or any sanitizer
+// report stays red.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -111,53 +112,96 @@ int run(const std::string& command) {
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-TEST(TracerRerun, OnlyALoneTracerCrashCountsForASecondTry) {
+// What --lone-crash answers: a second try, a crash inside a death-test child (red, with the
+// test named), or red.
+enum Verdict { kRerun = 0, kRed = 1, kChildCrash = 2 };
+
+// A death test's failure with the crash's lines in the parent's message, before the child's
+// output begins.
+std::string crashBeforeActualMsg() {
+  return "[==========] Running 1 test from 1 test suite.\n"
+         "[ RUN      ] LoadFlow.TheFarmCarriesOn\n"
+         "/src/tests/load_flow_gltest.cpp:348: Failure\n"
+         "Death test: std::exit(runLoadFlow())\n" +
+         kCrash +
+         "    Result: died but not with expected exit code:\n"
+         "            Exited with exit status 1\n"
+         "Actual msg:\n" +
+         death(kFlowLine) +
+         "[  FAILED  ] LoadFlow.TheFarmCarriesOn (11000 ms)\n"
+         "[==========] 1 test from 1 test suite ran. (11000 ms total)\n"
+         "[  PASSED  ] 0 tests.\n"
+         "[  FAILED  ] 1 test, listed below:\n"
+         "[  FAILED  ] LoadFlow.TheFarmCarriesOn\n\n 1 FAILED TEST\n";
+}
+
+TEST(TracerRerun, OnlyALoneCrashAtTheShardsOwnCheckCountsForASecondTry) {
+  // The passed shard's tests, with no summary yet.
+  const std::string testsRan = kPassedShard.substr(0, kPassedShard.find("[==========] 2 tests"));
   struct Case {
     const char* name;
     std::string output;
-    bool lone;
+    Verdict verdict;
   } cases[] = {
-      {"the two lines at a shard's own check", kPassedShard + kCrash, true},
-      {"the two lines in a death-test child", deathShard(kFlowLine + kCrash), true},
-      {"the two lines alone", kCrash, true},
-      {"the two lines after a failed test", kFailedShard + kCrash, false},
+      {"the two lines at a shard's own check after every test passed", kPassedShard + kCrash,
+       kRerun},
+      {"the two lines alone, no test summary", kCrash, kRed},
+      {"the two lines before the shard's summary",
+       testsRan + kCrash + kPassedShard.substr(testsRan.size()), kRed},
+      {"the two lines after a failed test", kFailedShard + kCrash, kRed},
+      // Once a child's exit status is wrong, its output is never checked: the crash can hide
+      // a failure of the child's own.
+      {"a death-test child's lone crash", deathShard(kFlowLine + kCrash), kChildCrash},
+      {"a death-test child with a wrong flow line and an error box, then the crash",
+       deathShard("Message box: Could not load the farm\n"
+                  "flow: loaded=0 ceremony=none boxes=1 leaks=0\n" +
+                  kCrash),
+       kChildCrash},
+      {"the crash's lines before the child's \"Actual msg:\"", crashBeforeActualMsg(), kRed},
       {"a death-test crash beside a failed test",
-       deathShard(kFlowLine + kCrash, 1, "/src/tests/menu_gltest.cpp:12: Failure\nboom\n"), false},
+       deathShard(kFlowLine + kCrash, 1, "/src/tests/menu_gltest.cpp:12: Failure\nboom\n"),
+       kChildCrash},
       {"a death-test child with a failure of its own",
        deathShard("/src/tests/load_flow_gltest.cpp:200: Failure\nValue of: loaded\n" + kCrash),
-       false},
-      {"a death-test child ended with another status", deathShard(kFlowLine + kCrash, 2), false},
+       kChildCrash},
+      {"a death-test child ended with another status", deathShard(kFlowLine + kCrash, 2),
+       kChildCrash},
       {"a shard's own crash beside a death-test child that failed by itself",
-       deathShard(kFlowLine) + kCrash, false},
+       deathShard(kFlowLine) + kCrash, kRed},
       {"the tracer line in the child, the fatal error at the shard's check",
-       deathShard(kFlowLine + kTracer) + kFatal, false},
-      {"a second crash", kPassedShard + kCrash + kCrash, false},
-      {"two tracer lines with one fatal error", kPassedShard + kTracer + kTracer + kFatal, false},
-      {"one tracer line with two fatal errors", kPassedShard + kCrash + kFatal, false},
-      {"the fatal error before the tracer line", kPassedShard + kFatal + kTracer, false},
+       deathShard(kFlowLine + kTracer) + kFatal, kChildCrash},
+      {"a second crash", kPassedShard + kCrash + kCrash, kRed},
+      {"two tracer lines with one fatal error", kPassedShard + kTracer + kTracer + kFatal, kRed},
+      {"one tracer line with two fatal errors", kPassedShard + kCrash + kFatal, kRed},
+      {"the fatal error before the tracer line", kPassedShard + kFatal + kTracer, kRed},
       {"the fatal error before the tracer line in the child",
-       deathShard(kFlowLine + kFatal + kTracer), false},
-      {"a second crash in the child", deathShard(kCrash + kCrash), false},
-      {"the tracer line without the fatal error", kPassedShard + kTracer, false},
-      {"the fatal error without the tracer line", kPassedShard + kFatal, false},
-      {"a leak report before the crash", kPassedShard + kLeakReport + kCrash, false},
-      {"a leak report in the child", deathShard(kLeakReport + kCrash), false},
+       deathShard(kFlowLine + kFatal + kTracer), kChildCrash},
+      {"a second crash in the child", deathShard(kCrash + kCrash), kChildCrash},
+      {"the tracer line without the fatal error", kPassedShard + kTracer, kRed},
+      {"the fatal error without the tracer line", kPassedShard + kFatal, kRed},
+      {"a leak report before the crash", kPassedShard + kLeakReport + kCrash, kRed},
+      {"a leak report in the child", deathShard(kLeakReport + kCrash), kChildCrash},
       {"an undefined-behaviour report",
        kPassedShard + "/src/farm/farma.cpp:10:5: runtime error: signed integer overflow\n" + kCrash,
-       false},
+       kRed},
       {"a failure outside any test",
        "/src/tests/support/test_main.cpp:61: Failure\nA message box opened: Oops\n" + kPassedShard +
            kCrash,
-       false},
-      {"a real failure alone", kFailedShard, false},
-      {"a passing shard", kPassedShard, false},
+       kRed},
+      {"a real failure alone", kFailedShard, kRed},
+      {"a passing shard", kPassedShard, kRed},
   };
   testutil::TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = dir.file("output.txt");
     testutil::writeFile(file, c.output);
-    EXPECT_EQ(run("bash '" + kScript + "' --lone-crash '" + file + "'"), c.lone ? 0 : 1);
+    const std::string said = dir.file("said.txt");
+    EXPECT_EQ(run("bash '" + kScript + "' --lone-crash '" + file + "' > '" + said + "'"),
+              c.verdict);
+    // A crash in a child names the death test it ran.
+    EXPECT_EQ(testutil::readFile(said),
+              c.verdict == kChildCrash ? "LoadFlow.TheFarmCarriesOn\n" : "");
   }
 }
 
@@ -243,19 +287,40 @@ TEST(TracerRerun, RunsOnceMoreExactlyWhatEndedInALoneCrash) {
   const Shard passed{"gl_tests_shard_1", kPassedShard, "Passed"};
   const Shard realFailure{"gl_tests_shard_2", kFailedShard, "Failed"};
   // Would pass a second time, but its child failed by itself.
-  const Shard crashBesideAFailedChild{"gl_tests_shard_5", deathShard(kFlowLine) + kCrash,
-                                      "Failed"};
+  const Shard crashBesideAFailedChild{"gl_tests_shard_5", deathShard(kFlowLine) + kCrash, "Failed"};
+  const std::string childCrashSaid =
+      "tracer-rerun: gl_tests_shard_3: the leak checker's tracer crashed inside the death-test "
+      "child of LoadFlow.TheFarmCarriesOn (" +
+      kTracer.substr(0, kTracer.size() - 1) +
+      "): the child's own checks went unread, so the run fails";
   struct Case {
     const char* name;
     std::vector<Shard> shards;
     int rerunRc;
     int status;  // 0 green
     std::string calls;
+    std::string says = "";  // a line the run must print
   } cases[] = {
       {"all passed", {passed, passed}, 0, 0, "run\n"},
       {"a crash at a shard's check, then a pass", {passed, crashAtEnd}, 0, 0, "run\nrerun\n"},
-      {"a crash in a death-test child, then a pass", {crashInChild, passed}, 0, 0, "run\nrerun\n"},
-      {"two crashes in two shards, then a pass", {crashAtEnd, crashInChild}, 0, 0, "run\nrerun\n"},
+      {"two crashes at two shards' checks, then a pass",
+       {crashAtEnd, Shard{"gl_tests_shard_4", kPassedShard + kCrash, "Failed"}},
+       0,
+       0,
+       "run\nrerun\n"},
+      {"a crash in a death-test child", {crashInChild, passed}, 0, 8, "run\n", childCrashSaid},
+      {"a crash at a shard's check beside a crash in a death-test child",
+       {crashAtEnd, crashInChild},
+       0,
+       8,
+       "run\n",
+       childCrashSaid},
+      {"a real failure beside a crash in a death-test child",
+       {realFailure, crashInChild},
+       0,
+       8,
+       "run\n",
+       childCrashSaid},
       {"a crash, then a second one", {crashAtEnd}, 8, 8, "run\nrerun\n"},
       {"a crash beside a real failure", {crashAtEnd, realFailure}, 0, 8, "run\n"},
       {"a shard's crash beside a death-test child that failed by itself",
@@ -287,13 +352,18 @@ TEST(TracerRerun, RunsOnceMoreExactlyWhatEndedInALoneCrash) {
     const bool reran = c.calls.find("rerun") != std::string::npos;
     // The run says that it ran again, what and why, and how the second try ended.
     EXPECT_EQ(said.find("once more") != std::string::npos, reran) << said;
+    if (!c.says.empty()) {
+      EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    }
     if (!reran) continue;
     // The second try runs as the first did: the same timeout, jobs and output.
     EXPECT_EQ(testutil::readFile(dir.file("args")),
               "--test-dir " + build + " " + caller + " --rerun-failed\n");
     for (const Shard& s : c.shards) {
       if (s.result == "Passed") continue;
-      EXPECT_NE(said.find(s.name + " failed only by the leak checker's tracer crash: " +
+      EXPECT_NE(said.find(s.name +
+                          " failed only by the leak checker's tracer crash at its final check, "
+                          "after every test passed: " +
                           kTracer.substr(0, kTracer.size() - 1)),
                 std::string::npos)
           << said;
