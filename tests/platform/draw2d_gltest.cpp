@@ -61,6 +61,9 @@ class Draw2DTest : public GLTest {
 
 constexpr std::uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
 
+// The picture shards draw on the tests' own thread.
+TEST_F(Draw2DTest, DrawsWithNoRasteriserThread) { expectNoRasteriserThreads(); }
+
 TEST_F(Draw2DTest, BlendModesCombineWithThePicture) {
   struct Case {
     const char* name;

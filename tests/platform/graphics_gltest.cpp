@@ -71,6 +71,9 @@ TEST_F(GraphicsTest, OpensAnEightHundredBySixHundredWindow) {
   EXPECT_NE(target, 0);
 }
 
+// The large screen's shard draws on the tests' own thread, as the others do.
+TEST_F(GraphicsTest, DrawsWithNoRasteriserThread) { expectNoRasteriserThreads(); }
+
 // A frame drawn straight into the window and the same frame drawn offscreen and copied
 // give the same pixels: smooth colours, blending and depth-tested overlaps.
 TEST_F(GraphicsTest, DirectAndOffscreenFramesShowTheSamePixels) {

@@ -5,14 +5,19 @@
 #include <link.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
-#include "platform/input.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/pixmap.h"
 #include "support/game_release.h"
 
@@ -92,4 +97,27 @@ void closeLibrariesForLeakCheck() {
   releaseGameGlobals();
   plat::closeGraphics();
   plat::shutdownAudio();
+}
+
+// The picture tests run with LP_NUM_THREADS=0 (tests/CMakeLists.txt): with a rasteriser
+// thread, llvmpipe's thread can still unlock a fence's mutex after the main thread, which
+// reads the fence's count without that lock, has freed it at a flip.
+void expectNoRasteriserThreads() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_NE(std::strstr(renderer, "llvmpipe"), nullptr) << renderer;
+  plat::setBlend(plat::kBlendSolid);
+  plat::setColor(0, 128, 255);
+  plat::drawRect(100, 100, 200, 150);
+  plat::flip(0);
+  glFinish();
+  std::vector<std::string> threads;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream in(task.path() / "comm");
+    std::string name;
+    if (std::getline(in, name) && name.rfind("llvmpipe-", 0) == 0) threads.push_back(name);
+  }
+  EXPECT_EQ(threads, std::vector<std::string>{})
+      << "the picture tests' renderer has rasteriser threads (LP_NUM_THREADS="
+      << (std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "unset") << ")";
 }

@@ -34,3 +34,7 @@ void pinLoadedLibraries();
 // (releaseGameGlobals), then the window and the sound device close, so the checker stops
 // none of the renderer's and mixer's threads.
 void closeLibrariesForLeakCheck();
+
+// After a drawn and presented frame, checks that the renderer is Mesa's software one and that
+// it runs no rasteriser thread ("llvmpipe-N") of its own.
+void expectNoRasteriserThreads();
