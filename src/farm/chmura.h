@@ -1,7 +1,9 @@
 // Clouds drifting over the farm and the park on cloudy days: each waits for its start
 // minute, fades in, drifts with the game clock, re-enters at the opposite edge when it
-// leaves the map, and fades out at its end minute. The lists belong to the screens; a
-// screen that is not shown drops the clouds whose time went by (dropEnded).
+// leaves the map, and fades out once the clock is past its end minute. The lists belong to
+// the screens, and a screen that is not shown does not update its list: the farm drops the
+// clouds whose time went by as the next front comes while it is away, the park then too and
+// also as it is entered (dropEnded).
 #pragma once
 #include <array>
 #include <list>

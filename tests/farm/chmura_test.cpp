@@ -76,6 +76,32 @@ TEST_F(CloudTest, WaitsForItsMinuteThenFadesInAndDrifts) {
   EXPECT_FLOAT_EQ(c.x, x);
 }
 
+// A flying cloud keeps flying through its end minute and fades out only once the clock is
+// past it.
+TEST_F(CloudTest, AFlyingCloudFadesOutOnlyOnceTheClockIsPastItsEndMinute) {
+  struct Case {
+    int minute;
+    int stan;
+    float a;
+  } cases[] = {
+      {130, TChmura::st_leci, 0.5f},
+      {131, TChmura::st_zanika, 0.498f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.minute);
+    farm->listaChmur.clear();
+    clock->minute = 100;
+    TChmura::dodaj(farm->listaChmur, 500, 300, 0, 0, 30);  // ends at minute 130
+    only().stan = TChmura::st_leci;
+    only().a = 0.5f;
+    clock->minute = c.minute;
+    TChmura::updateAll(farm->listaChmur);
+    TChmura::updateAll(farm->listaChmur);
+    EXPECT_EQ(only().stan, c.stan);
+    EXPECT_FLOAT_EQ(only().a, c.a);
+  }
+}
+
 // On the farm shown, a waiting cloud fades in once the clock is past its start minute and
 // out once it is past its end minute, however far the clock went at once.
 TEST_F(CloudTest, AWaitingCloudWhoseTimeTheClockPassedAtOnceFadesInAndOut) {
