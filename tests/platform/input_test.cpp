@@ -8,6 +8,7 @@
 
 #include "platform/app.h"
 #include "platform/internal.h"
+#include "support/sdl_events.h"
 
 namespace {
 
@@ -211,13 +212,7 @@ class SdlInputTest : public InputTest {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   }
   static void pushKey(bool down, SDL_Scancode sc, SDL_Keycode sym, bool repeat = false) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = repeat;
-    e.key.keysym.scancode = sc;
-    e.key.keysym.sym = sym;
-    push(e);
+    push(sdlKeyEvent(down, sc, sym, repeat));
   }
   static void pushButton(bool down, Uint8 button, int x, int y) {
     SDL_Event e{};
@@ -425,10 +420,7 @@ TEST_F(SdlInputTest, TextTypedWhileALetGoKeyRepeatsIsTyped) {
         pushButton(true, SDL_BUTTON_LEFT, 10, 10);
         pushButton(false, SDL_BUTTON_LEFT, 10, 10);
       } else if (st.kind == S::kText) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        SDL_strlcpy(e.text.text, st.text, sizeof e.text.text);
-        push(e);
+        push(sdlTextEvent(st.text));
       } else {
         pushKey(st.kind != S::kUp, st.scancode, st.sym, st.kind == S::kRepeat);
       }

@@ -1,6 +1,4 @@
 // The chooser and the name window driven frame by frame over a temporary per-user folder.
-#include <SDL2/SDL.h>
-
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -27,6 +25,7 @@
 #include "shell/fonts.h"
 #include "shell/user_folders.h"
 #include "support/list_scroll_input.h"
+#include "support/sdl_events.h"
 #include "world/world_time.h"
 
 namespace chooser_gltest {
@@ -696,19 +695,12 @@ TEST_F(NameWindowTest, TextTypedUnderAKeyHeldFromBeforeReachesTheName) {
       {"a letter held", SDL_SCANCODE_K, SDLK_k, "k", {"A", "n", "n"}, "BoAnn"},
   };
   const auto key = [](SDL_Scancode sc, SDL_Keycode sym, bool down, bool repeat) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = repeat;
-    e.key.keysym.scancode = sc;
-    e.key.keysym.sym = sym;
+    const SDL_Event e = sdlKeyEvent(down, sc, sym, repeat);
     plat::internal::handleEvent(&e);
   };
   const auto text = [](const char* t) {
     if (!*t) return;
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, t, sizeof e.text.text);
+    const SDL_Event e = sdlTextEvent(t);
     plat::internal::handleEvent(&e);
   };
   for (const auto& c : cases) {
