@@ -163,9 +163,10 @@ TEST(FileBytesTest, WhatIsNoFileIsNeitherReadNorWaitedOn) {
 
 // Another program swaps a FIFO and a regular file onto the name, over and over, while the
 // game reads it: every read gives the file whole or nothing, and none waits on the FIFO
-// (which has no writer). The reads are a bounded number (on past the first 5,000 until both
-// have stood at the name, which a slow build may take longer to meet), made in a child
-// process that is killed, failing the test, only if it is still running minutes later.
+// (which has no writer). Each of the two stays at the name until a read begun after it came
+// there has ended, so both are read however the threads are scheduled, and the next read
+// races the next swap. The reads are a bounded number, made in a child process that is
+// killed, failing the test, only if it is still running minutes later.
 TEST(FileBytesTest, AFifoSwappedWithAFileWhileReadIsNeverWaitedOn) {
   constexpr int kReads = 5000, kMostReads = 200000, kBatch = 100;
   testutil::TempDir dir;
@@ -174,24 +175,35 @@ TEST(FileBytesTest, AFifoSwappedWithAFileWhileReadIsNeverWaitedOn) {
   const auto child = testutil::runInChild(
       [&] {
         std::atomic<bool> stop{false};
-        std::atomic<int> swaps{0};
+        std::atomic<int> swaps{0}, begun{0}, ended{0};
         std::thread swapper([&] {
           const std::string fifo = dir.file("fifo.new"), file = dir.file("file.new");
+          // Until a read begun after the swap has ended.
+          const auto onceRead = [&] {
+            ++swaps;
+            for (const int after = begun.load(); !stop && ended.load() <= after;)
+              std::this_thread::yield();
+          };
           while (!stop) {
             if (mkfifo(fifo.c_str(), 0600) != 0 || rename(fifo.c_str(), path.c_str()) != 0)
               _exit(3);
+            onceRead();
             testutil::writeFile(file, bytes);
             if (rename(file.c_str(), path.c_str()) != 0) _exit(4);
-            ++swaps;
+            onceRead();
           }
         });
         int whole = 0, none = 0, other = 0, reads = 0;
+        // From the first swap on, and on past the first 5,000 until both were read.
+        while (swaps == 0) std::this_thread::yield();
         for (; reads < kReads || ((whole == 0 || none == 0) && reads < kMostReads); ++reads) {
-          // Each batch of reads after a swap of its own, however the threads are scheduled.
-          if (reads % kBatch == 0)
-            for (const int seen = swaps.load(); swaps.load() == seen;) std::this_thread::yield();
+          // A swapper on the same core gets its turn now and then.
+          if (reads % kBatch == 0) std::this_thread::yield();
           std::string out;
-          if (!plat::readFileBytes(path, out))
+          begun = reads + 1;
+          const bool read = plat::readFileBytes(path, out);
+          ended = reads + 1;
+          if (!read)
             ++none;
           else if (out == bytes)
             ++whole;
