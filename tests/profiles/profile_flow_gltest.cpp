@@ -71,7 +71,14 @@ void firstStart() {
     }
     case 1:
       if (gameprocess::newGameStep()) {
-        if (farma && farma->wPetli == 1) run.stage = 2;
+        if (farma && farma->wPetli == 1) {
+          // The farm's hour passes under the flow: no window the new game drew for it (the
+          // month's illness, a contest, a quest or an event) takes the Escape meant for the
+          // game menu.
+          gameprocess::holdQuestsAndEvents();
+          gameprocess::clearCalendar();
+          run.stage = 2;
+        }
       }
       break;
     case 2:
