@@ -34,16 +34,12 @@ struct Input {
   };
   std::deque<Press> presses;
   std::array<unsigned, kKeys> generation{};
-  // The window system sends a key's text as the very next event after the key. The last
-  // key event's code and character (its keysym's), and whether it was a let-go key's repeat,
-  // are kept for that one event.
-  struct LastKey {
-    int code = 0;
-    int sym = 0;
-    bool letGo = false;
-  } lastKey;
-  // The character each key last typed: what its repeats type with Shift or AltGr held.
-  std::array<int, kKeys> keyChar{};
+  // Held keys by position, also those the game has no code for; a key let go while held
+  // (flushKeys) reads as up here too until it is pressed again.
+  std::array<bool, SDL_NUM_SCANCODES> scanDown{};
+  // The window system sends a key's text as the very next event after the key: set by a
+  // let-go key's repeat that may bring text, for that one event.
+  bool letGoRepeat = false;
   int mouseX = 0, mouseY = 0, mouseZ = 0;
   std::array<bool, kButtons> buttonDown{};
   std::array<int, kButtons> buttonHits{};
@@ -57,18 +53,17 @@ void pushChar(int c) {
   if (c > 0 && in.chars.size() < kMaxChars) in.chars.push_back(c);
 }
 
-// Returns true for a repeat of a key let go while held, which does nothing.
-bool onKey(int code, bool down, bool repeat) {
-  if (code <= 0 || code >= kKeys) return false;
+void onKey(int code, bool down, bool repeat) {
+  if (code <= 0 || code >= kKeys) return;
   // A key let go while still held (flushKeys, as a window opens) reads as up until it is
-  // pressed again: its auto-repeats type nothing. Focus is not such a case: the window
-  // system forgets held keys when the window loses focus, so a key still held when focus
-  // comes back arrives as a fresh press.
-  if (down && repeat && !in.keyDown[code]) return true;
+  // pressed again: its auto-repeats do nothing, and the text each brings is dropped
+  // (onText). Focus is not such a case: the window system forgets held keys when the window
+  // loses focus, so a key still held when focus comes back arrives as a fresh press.
+  if (down && repeat && !in.keyDown[code]) return;
   if (down) {
     // Keys with no character of their own still reach text editing.
     if (code == 8 || code == 9 || code == 13 || code == kEscape) pushChar(code);
-    if (repeat) return false;
+    if (repeat) return;
     ++in.keyHits[code];
     if (in.presses.size() >= kMaxChars) in.presses.pop_front();
     in.presses.push_back({code, in.generation[code]});
@@ -76,7 +71,6 @@ bool onKey(int code, bool down, bool repeat) {
   } else {
     in.keyDown[code] = false;
   }
-  return false;
 }
 
 void onButton(int button, bool down) {
@@ -272,24 +266,61 @@ std::vector<int> codePoints(const char* s) {
   return out;
 }
 
-// A text, right after the key event `last` or on its own (an input method's, a key the game
-// has no code for). Dropped only when it is one character right after a let-go key's repeat
-// and that key's own: its keysym's character, its capital, or what the key last typed. Any
-// other text is typed, also one that cannot be told apart from the let-go key's.
-void onText(const char* s, const Input::LastKey& last) {
-  const std::vector<int> cs = codePoints(s);
-  // Arrows, Shift, Backspace, Enter and the keypad have no character of their own (their
-  // keysym is no printable character), so no text is theirs.
-  const bool printable = (last.sym & SDLK_SCANCODE_MASK) == 0 && last.sym >= 32 && last.sym != 127;
-  if (last.code != 0 && printable && cs.size() == 1) {
-    const int c = cs[0];
-    if (!last.letGo) {
-      in.keyChar[last.code] = c;
-    } else {
-      const int lower = c >= 'A' && c <= 'Z' ? c + 32 : c;
-      if (c == in.keyChar[last.code] || lower == last.sym) return;
-    }
+// Keys that bring no text on any layout, whatever is held with them.
+bool bringsNoText(SDL_Scancode sc) {
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return true;
+  if (sc >= SDL_SCANCODE_F13 && sc <= SDL_SCANCODE_F24) return true;
+  if (sc >= SDL_SCANCODE_LCTRL && sc <= SDL_SCANCODE_RGUI) return true;
+  switch (sc) {
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_MODE:
+    case SDL_SCANCODE_BACKSPACE:
+    case SDL_SCANCODE_TAB:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_DELETE:
+    case SDL_SCANCODE_INSERT:
+    case SDL_SCANCODE_HOME:
+    case SDL_SCANCODE_END:
+    case SDL_SCANCODE_PAGEUP:
+    case SDL_SCANCODE_PAGEDOWN:
+    case SDL_SCANCODE_CAPSLOCK:
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+    case SDL_SCANCODE_SCROLLLOCK:
+      return true;
+    default:
+      return false;
   }
+}
+
+// Whether a key event is the repeat of a key let go while held; keeps the held keys.
+bool letGoRepeat(const SDL_KeyboardEvent& k) {
+  const SDL_Scancode sc = k.keysym.scancode;
+  if (sc <= SDL_SCANCODE_UNKNOWN || sc >= SDL_NUM_SCANCODES) return false;
+  if (k.type == SDL_KEYUP) {
+    in.scanDown[sc] = false;
+    return false;
+  }
+  if (k.repeat == 0) {
+    in.scanDown[sc] = true;
+    return false;
+  }
+  return !in.scanDown[sc];
+}
+
+// A text, right after a key event or on its own (an input method's, a key the window system
+// gives no position). A key's own text comes as the very next event after it, so one
+// character right after a let-go key's repeat is that key's, whatever it reads (Shift,
+// AltGr or Caps Lock pressed since, the keypad, a dead key), and is dropped. Anything else is
+// typed: a text after another event, of two or more characters, or after a key that never
+// brings text.
+void onText(const char* s, bool afterLetGoRepeat) {
+  const std::vector<int> cs = codePoints(s);
+  if (afterLetGoRepeat && cs.size() == 1) return;
   for (int c : cs) pushChar(c);
 }
 
@@ -375,6 +406,7 @@ int getChar() {
 
 void flushKeys() {
   in.keyDown.fill(false);
+  in.scanDown.fill(false);
   dropKeyPresses();
 }
 
@@ -474,7 +506,7 @@ namespace internal {
 void handleEvent(const void* sdlEvent) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
   // Only the very next event can be the text of the last key.
-  const Input::LastKey last = std::exchange(in.lastKey, {});
+  const bool afterLetGoRepeat = std::exchange(in.letGoRepeat, false);
   // Events of some other window are not ours; id 0 (pushed, or no window yet) is.
   auto foreign = [](Uint32 id) {
     unsigned mine = windowId();
@@ -484,16 +516,12 @@ void handleEvent(const void* sdlEvent) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (foreign(e.key.windowID)) return;
-      {
-        const int code = keyFromSym(e.key.keysym);
-        const bool down = e.type == SDL_KEYDOWN;
-        const bool letGo = onKey(code, down, e.key.repeat != 0);
-        if (down) in.lastKey = {code, e.key.keysym.sym, letGo};
-      }
+      onKey(keyFromSym(e.key.keysym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
+      in.letGoRepeat = letGoRepeat(e.key) && !bringsNoText(e.key.keysym.scancode);
       break;
     case SDL_TEXTINPUT:
       if (foreign(e.text.windowID)) return;
-      onText(e.text.text, last);
+      onText(e.text.text, afterLetGoRepeat);
       break;
     case SDL_MOUSEMOTION:
       if (foreign(e.motion.windowID)) return;

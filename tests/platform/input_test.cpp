@@ -332,10 +332,11 @@ TEST_F(SdlInputTest, AHeldLetterLetGoTypesNothingUntilPressedAgain) {
   pumpEvents();
 }
 
-// What a player does while a key let go by a window is still held on the keyboard. Only the
-// let-go key's own repeats and the one character each brings are dropped; any other text
-// is typed, whatever brings it, and so is one that cannot be told apart from the key's.
-TEST_F(SdlInputTest, TextTypedWhileALetGoKeyRepeatsIsTyped) {
+// What a player does while a key let go by a window is still held on the keyboard. The
+// window system sends a key's text as the very next event after the key, so one character
+// right after a let-go key's repeat is that key's and is dropped, whatever it reads; any
+// other text is typed, whatever brings it.
+TEST_F(SdlInputTest, OnlyTheTextRightAfterALetGoKeysRepeatIsDropped) {
   struct Step {
     enum Kind { kDown, kRepeat, kUp, kText, kClick, kLetGo } kind;
     SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
@@ -343,14 +344,25 @@ TEST_F(SdlInputTest, TextTypedWhileALetGoKeyRepeatsIsTyped) {
     const char* text = "";
   };
   using S = Step;
-  const S rightDown{S::kDown, SDL_SCANCODE_RIGHT, SDLK_RIGHT};
-  const S rightRepeat{S::kRepeat, SDL_SCANCODE_RIGHT, SDLK_RIGHT};
-  const S upDown{S::kDown, SDL_SCANCODE_UP, SDLK_UP};
-  const S upRepeat{S::kRepeat, SDL_SCANCODE_UP, SDLK_UP};
-  const S aDown{S::kDown, SDL_SCANCODE_A, SDLK_a};
-  const S aRepeat{S::kRepeat, SDL_SCANCODE_A, SDLK_a};
+  const auto down = [](SDL_Scancode sc, SDL_Keycode sym) { return S{S::kDown, sc, sym}; };
+  const auto repeat = [](SDL_Scancode sc, SDL_Keycode sym) { return S{S::kRepeat, sc, sym}; };
+  const S rightDown = down(SDL_SCANCODE_RIGHT, SDLK_RIGHT);
+  const S rightRepeat = repeat(SDL_SCANCODE_RIGHT, SDLK_RIGHT);
+  const S upDown = down(SDL_SCANCODE_UP, SDLK_UP);
+  const S upRepeat = repeat(SDL_SCANCODE_UP, SDLK_UP);
+  const S aDown = down(SDL_SCANCODE_A, SDLK_a);
+  const S aRepeat = repeat(SDL_SCANCODE_A, SDLK_a);
+  const S bDown = down(SDL_SCANCODE_B, SDLK_b);
+  const S bRepeat = repeat(SDL_SCANCODE_B, SDLK_b);
+  const S shiftDown = down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
   const S letGo{S::kLetGo};
   const auto text = [](const char* t) { return S{S::kText, SDL_SCANCODE_UNKNOWN, 0, t}; };
+  // The keypad's digits, and a dead key, which SDL gives no keysym.
+  const S kp1Down = down(SDL_SCANCODE_KP_1, SDLK_KP_1);
+  const S kp1Repeat = repeat(SDL_SCANCODE_KP_1, SDLK_KP_1);
+  const SDL_Keycode noSym = SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN);
+  const S deadDown = down(SDL_SCANCODE_EQUALS, noSym);
+  const S deadRepeat = repeat(SDL_SCANCODE_EQUALS, noSym);
   struct Case {
     const char* what;
     std::vector<Step> steps;
@@ -365,48 +377,85 @@ TEST_F(SdlInputTest, TextTypedWhileALetGoKeyRepeatsIsTyped) {
        {upDown, letGo, upRepeat, text("\xC3\xA9"), upRepeat, text("a"), upRepeat, text("\xC5\xBA")},
        {0xE9, 'a', 0x17A}},
       {"the # key beside Enter, which has no key code of the game's",
-       {rightDown, letGo, rightRepeat, S{S::kDown, SDL_SCANCODE_NONUSHASH, '#'}, text("#"),
+       {rightDown, letGo, rightRepeat, down(SDL_SCANCODE_NONUSHASH, '#'), text("#"),
         S{S::kUp, SDL_SCANCODE_NONUSHASH, '#'}, rightRepeat},
        {'#'}},
       {"an input method's text after a let-go arrow's repeat and a click",
        {rightDown, letGo, rightRepeat, S{S::kClick}, text("\xC3\xBC")},
        {0xFC}},
       {"an input method's text after a let-go Backspace's repeat",
-       {S{S::kDown, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE}, letGo,
-        S{S::kRepeat, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE}, text("x")},
+       {down(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE), letGo,
+        repeat(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE), text("x")},
        {'x'}},
       {"an input method's text after an arrow's press, then after its let-go repeat",
        {rightDown, text("x"), letGo, rightRepeat, text("x")},
        {'x'}},
-      // Keys first, their texts after: the let-go key's text cannot be told apart.
-      {"B pressed, a let-go A repeats, then the texts of both",
-       {aDown, text("a"), letGo, S{S::kDown, SDL_SCANCODE_B, SDLK_b}, aRepeat, text("b"),
-        text("a")},
-       {'b', 'a'}},
       {"a let-go letter's repeat, a click, then its letter",
        {aDown, letGo, aRepeat, S{S::kClick}, text("a")},
        {'a'}},
-      {"two characters after a let-go letter's repeat",
+      {"two characters after a let-go letter's repeat, as an input method sends them",
        {aDown, letGo, aRepeat, text("ab")},
        {'a', 'b'}},
+      {"B pressed and repeating while a let-go A repeats",
+       {aDown, text("a"), letGo, aRepeat, text("a"), bDown, text("b"), aRepeat, text("a"), bRepeat,
+        text("b"), aRepeat, text("a")},
+       {'b', 'b'}},
+      // The window system sends no such order (a key's text comes right after the key): the
+      // text right after A's repeat is A's, whatever it reads.
+      {"B pressed, a let-go A repeats, then the texts of both",
+       {aDown, text("a"), letGo, bDown, aRepeat, text("b"), text("a")},
+       {'a'}},
       // What the let-go key types itself.
       {"a let-go letter", {aDown, text("a"), letGo, aRepeat, text("a"), aRepeat, text("a")}, {}},
       {"a let-go letter with Shift",
-       {S{S::kDown, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT}, aDown, text("A"), letGo, aRepeat, text("A"),
+       {shiftDown, aDown, text("A"), letGo, aRepeat, text("A"),
         S{S::kUp, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT}, aRepeat, text("a")},
        {}},
       {"a let-go letter whose press brought no text",
-       {S{S::kDown, SDL_SCANCODE_Q, SDLK_q}, letGo, S{S::kRepeat, SDL_SCANCODE_Q, SDLK_q},
-        text("Q")},
+       {down(SDL_SCANCODE_Q, SDLK_q), letGo, repeat(SDL_SCANCODE_Q, SDLK_q), text("Q")},
        {}},
       {"a let-go digit with Shift",
-       {S{S::kDown, SDL_SCANCODE_1, SDLK_1}, text("!"), letGo,
-        S{S::kRepeat, SDL_SCANCODE_1, SDLK_1}, text("!")},
+       {down(SDL_SCANCODE_1, SDLK_1), text("!"), letGo, repeat(SDL_SCANCODE_1, SDLK_1), text("!")},
        {}},
       {"a let-go letter of a Cyrillic layout",
-       {S{S::kDown, SDL_SCANCODE_F, 0x0430}, letGo, S{S::kRepeat, SDL_SCANCODE_F, 0x0430},
-        text("\xD0\xB0")},
+       {down(SDL_SCANCODE_F, 0x0430), letGo, repeat(SDL_SCANCODE_F, 0x0430), text("\xD0\xB0")},
        {}},
+      {"the keypad's 1 with Num Lock on",
+       {kp1Down, text("1"), letGo, kp1Repeat, text("1"), kp1Repeat, text("1")},
+       {}},
+      {"5 with Shift pressed after the window opened",
+       {down(SDL_SCANCODE_5, SDLK_5), text("5"), letGo, shiftDown, repeat(SDL_SCANCODE_5, SDLK_5),
+        text("%"), repeat(SDL_SCANCODE_5, SDLK_5), text("%")},
+       {}},
+      {"a Cyrillic letter with Shift pressed after the window opened",
+       {down(SDL_SCANCODE_K, 0x043B), text("\xD0\xBB"), letGo, shiftDown,
+        repeat(SDL_SCANCODE_K, 0x043B), text("\xD0\x9B")},
+       {}},
+      {"a German letter with Shift pressed after the window opened",
+       {down(SDL_SCANCODE_APOSTROPHE, 0xE4), text("\xC3\xA4"), letGo, shiftDown,
+        repeat(SDL_SCANCODE_APOSTROPHE, 0xE4), text("\xC3\x84")},
+       {}},
+      {"x of a Polish layout with AltGr pressed after the window opened",
+       {down(SDL_SCANCODE_X, SDLK_x), text("x"), letGo, down(SDL_SCANCODE_RALT, SDLK_RALT),
+        repeat(SDL_SCANCODE_X, SDLK_x), text("\xC5\xBA")},
+       {}},
+      {"a German letter with Caps Lock turned on after the window opened",
+       {down(SDL_SCANCODE_SEMICOLON, 0xF6), text("\xC3\xB6"), letGo,
+        down(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK), S{S::kUp, SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK},
+        repeat(SDL_SCANCODE_SEMICOLON, 0xF6), text("\xC3\x96")},
+       {}},
+      // Every second repeat of a held dead key ends a composition and brings its accent.
+      {"a dead key",
+       {deadDown, letGo, deadRepeat, text("\xC2\xB4"), deadRepeat, deadRepeat, text("\xC2\xB4")},
+       {}},
+      {"the # key, which has no key code of the game's",
+       {down(SDL_SCANCODE_NONUSHASH, '#'), text("#"), letGo, repeat(SDL_SCANCODE_NONUSHASH, '#'),
+        text("#")},
+       {}},
+      {"the # key pressed in the window, repeating",
+       {letGo, down(SDL_SCANCODE_NONUSHASH, '#'), text("#"), repeat(SDL_SCANCODE_NONUSHASH, '#'),
+        text("#")},
+       {'#', '#'}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -427,10 +476,63 @@ TEST_F(SdlInputTest, TextTypedWhileALetGoKeyRepeatsIsTyped) {
     }
     pumpEvents();
     EXPECT_EQ(drainChars(), c.typed);
-    for (SDL_Scancode sc : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_A, SDL_SCANCODE_B,
-                            SDL_SCANCODE_Q, SDL_SCANCODE_1, SDL_SCANCODE_F, SDL_SCANCODE_BACKSPACE})
-      pushKey(false, sc, 0);
+    flushKeys();
+  }
+}
+
+// The keys at the edge of the rule: a one-character text (an input method's, say) right
+// after the repeat of a let-go key that never brings text is typed; after one that can bring
+// text it is that key's, and is dropped.
+TEST_F(SdlInputTest, TheTextRightAfterALetGoRepeatIsTypedOnlyForAKeyThatBringsNone) {
+  struct Case {
+    const char* what;
+    SDL_Scancode scancode;
+    SDL_Keycode sym;
+    bool typed;
+  } cases[] = {
+      {"Left", SDL_SCANCODE_LEFT, SDLK_LEFT, true},
+      {"Down", SDL_SCANCODE_DOWN, SDLK_DOWN, true},
+      {"left Shift", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, true},
+      {"right Ctrl", SDL_SCANCODE_RCTRL, SDLK_RCTRL, true},
+      {"AltGr", SDL_SCANCODE_RALT, SDLK_RALT, true},
+      {"Super", SDL_SCANCODE_LGUI, SDLK_LGUI, true},
+      {"F1", SDL_SCANCODE_F1, SDLK_F1, true},
+      {"F12", SDL_SCANCODE_F12, SDLK_F12, true},
+      {"Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, true},
+      {"Tab", SDL_SCANCODE_TAB, SDLK_TAB, true},
+      {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, true},
+      {"keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, true},
+      {"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, true},
+      {"Delete", SDL_SCANCODE_DELETE, SDLK_DELETE, true},
+      {"Insert", SDL_SCANCODE_INSERT, SDLK_INSERT, true},
+      {"Home", SDL_SCANCODE_HOME, SDLK_HOME, true},
+      {"End", SDL_SCANCODE_END, SDLK_END, true},
+      {"Page Up", SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, true},
+      {"Page Down", SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, true},
+      {"Caps Lock", SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, true},
+      {"Num Lock", SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR, true},
+      {"Scroll Lock", SDL_SCANCODE_SCROLLLOCK, SDLK_SCROLLLOCK, true},
+      {"Space", SDL_SCANCODE_SPACE, SDLK_SPACE, false},
+      {"a letter", SDL_SCANCODE_Z, SDLK_z, false},
+      {"a digit", SDL_SCANCODE_0, SDLK_0, false},
+      {"the keypad's 0", SDL_SCANCODE_KP_0, SDLK_KP_0, false},
+      {"the keypad's +", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, false},
+      {"the keypad's decimal point", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, false},
+      {"the keypad's /", SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, false},
+      {"comma", SDL_SCANCODE_COMMA, SDLK_COMMA, false},
+      {"grave", SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, false},
+      {"the key beside left Shift", SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS, false},
+      {"a dead key", SDL_SCANCODE_EQUALS, SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pushKey(true, c.scancode, c.sym);
     pumpEvents();
+    flushKeys();
+    pushKey(true, c.scancode, c.sym, /*repeat=*/true);
+    push(sdlTextEvent("\xC3\xA9"));
+    pumpEvents();
+    EXPECT_EQ(drainChars(), c.typed ? std::vector<int>{0xE9} : std::vector<int>{});
     flushKeys();
   }
 }

@@ -668,31 +668,68 @@ TEST_F(NameWindowTest, AKeyHeldAsTheWindowOpensActsOnlyOncePressedAgain) {
 // The window system's own key and text events, with a key held since before the window
 // opened still repeating. A remapped key, an unmapped one or an input method brings its
 // text with no key event, here right after the held key's repeat: it reaches the name. The
-// held key's own repeats and their text type nothing.
+// held key's own repeats and their text type nothing, whatever they read (Shift pressed in
+// the window, the keypad). Once the held key is let go the player types "ab" with the keys.
 TEST_F(NameWindowTest, TextTypedUnderAKeyHeldFromBeforeReachesTheName) {
   struct Case {
     const char* what;
+    const char* current;
     SDL_Scancode scancode;
     SDL_Keycode sym;
-    const char* heldText;  // what the held key's press and repeats bring
+    const char* pressText;   // what the held key's press brought
+    SDL_Scancode inside;     // a key pressed in the window while the held key repeats
+    const char* repeatText;  // what the held key's repeats bring
     std::vector<const char*> typed;
     const char* result;
   } cases[] = {
       {"Right held",
+       "Bo",
        SDL_SCANCODE_RIGHT,
        SDLK_RIGHT,
        "",
+       SDL_SCANCODE_UNKNOWN,
+       "",
        {"\xC5\xBA", "\xC3\xA9", "a"},
        "Bo\xC5\xBA\xC3\xA9"
-       "a"},
+       "aab"},
       {"Up held",
+       "Bo",
        SDL_SCANCODE_UP,
        SDLK_UP,
        "",
+       SDL_SCANCODE_UNKNOWN,
+       "",
        {"\xC3\xA9", "a", "\xC5\xBA"},
        "Bo\xC3\xA9"
-       "a\xC5\xBA"},
-      {"a letter held", SDL_SCANCODE_K, SDLK_k, "k", {"A", "n", "n"}, "BoAnn"},
+       "a\xC5\xBA"
+       "ab"},
+      {"a letter held",
+       "Bo",
+       SDL_SCANCODE_K,
+       SDLK_k,
+       "k",
+       SDL_SCANCODE_UNKNOWN,
+       "k",
+       {"A", "n", "n"},
+       "BoAnnab"},
+      {"the keypad's 1 held with Num Lock on",
+       "",
+       SDL_SCANCODE_KP_1,
+       SDLK_KP_1,
+       "1",
+       SDL_SCANCODE_UNKNOWN,
+       "1",
+       {},
+       "ab"},
+      {"5 held and Shift pressed in the window",
+       "Bo",
+       SDL_SCANCODE_5,
+       SDLK_5,
+       "5",
+       SDL_SCANCODE_LSHIFT,
+       "%",
+       {},
+       "Boab"},
   };
   const auto key = [](SDL_Scancode sc, SDL_Keycode sym, bool down, bool repeat) {
     const SDL_Event e = sdlKeyEvent(down, sc, sym, repeat);
@@ -708,19 +745,31 @@ TEST_F(NameWindowTest, TextTypedUnderAKeyHeldFromBeforeReachesTheName) {
     frames = 0;
     script.clear();
     key(c.scancode, c.sym, true, false);
-    text(c.heldText);
+    text(c.pressText);
+    const SDL_Keycode insideSym = SDL_SCANCODE_TO_KEYCODE(c.inside);
     // The held key repeats every third frame; the player types right after a repeat.
     for (int i = 0; i < 5; ++i) {
       at(2 + 3 * i, [&, i] {
+        if (i == 0 && c.inside != SDL_SCANCODE_UNKNOWN) key(c.inside, insideSym, true, false);
         key(c.scancode, c.sym, true, true);
-        text(c.heldText);
+        text(c.repeatText);
         if (i < static_cast<int>(c.typed.size())) text(c.typed[static_cast<std::size_t>(i)]);
       });
     }
-    clickAt(16, 503 + 5, 324 + 5);  // OK
+    at(15, [&] {
+      key(c.scancode, c.sym, false, false);
+      if (c.inside != SDL_SCANCODE_UNKNOWN) key(c.inside, insideSym, false, false);
+    });
+    const auto typeKey = [&](SDL_Scancode sc, SDL_Keycode sym, const char* t) {
+      key(sc, sym, true, false);
+      text(t);
+      key(sc, sym, false, false);
+    };
+    at(16, [&] { typeKey(SDL_SCANCODE_A, SDLK_a, "a"); });
+    at(17, [&] { typeKey(SDL_SCANCODE_B, SDLK_b, "b"); });
+    clickAt(19, 503 + 5, 324 + 5);  // OK
     std::string got;
-    ASSERT_NO_THROW(got = run("Bo", 0));
-    key(c.scancode, c.sym, false, false);
+    ASSERT_NO_THROW(got = run(c.current, 0));
     EXPECT_EQ(got, c.result);
   }
 }
