@@ -17,6 +17,7 @@ namespace plat {
 
 namespace {
 
+std::function<void(const std::string&)> lookedHook;
 std::function<void(const std::string&)> sizedHook;
 
 // Bytes left uninitialised until read into: a stream's file is read straight in.
@@ -83,6 +84,7 @@ bool readWhole(const std::string& path, Buffer& out, std::uint64_t maxBytes) {
   // may do something. Without waiting also when one is swapped in after the look.
   struct stat before;
   if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return false;
+  if (lookedHook) lookedHook(path);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   // Closed also when the room for the bytes cannot be had and the load is given up.
@@ -113,6 +115,9 @@ bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out,
 }
 
 namespace test {
+void setFileLookedHook(std::function<void(const std::string& path)> hook) {
+  lookedHook = std::move(hook);
+}
 void setFileSizedHook(std::function<void(const std::string& path)> hook) {
   sizedHook = std::move(hook);
 }

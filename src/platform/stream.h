@@ -21,6 +21,9 @@ bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out,
                    std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 
 namespace test {
+// Runs once per file read, after the name is found to be a regular file and before it is
+// opened (tests put something else at the name there). Empty: nothing.
+void setFileLookedHook(std::function<void(const std::string& path)> hook);
 // Runs once per file read, after its size is taken and before its bytes are read (tests
 // change the file there). Empty: nothing.
 void setFileSizedHook(std::function<void(const std::string& path)> hook);

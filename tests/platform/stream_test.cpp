@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -161,6 +162,64 @@ TEST(FileBytesTest, WhatIsNoFileIsNeitherReadNorWaitedOn) {
   EXPECT_EQ(child.err, "- - - bytes ");
 }
 
+// Another program puts something else at the name between the reader's look at it (a
+// regular file) and its open: a FIFO with no writer, a link to one, a folder or a device
+// give nothing at once, another file is read whole. Runs in a child process, so a read that
+// waits on the FIFO fails the test instead of stalling.
+TEST(FileBytesTest, WhatIsPutAtTheNameAfterTheLookIsNeverWaitedOn) {
+  testutil::TempDir dir;
+  const std::string path = dir.file("swapped.tsc"), put = dir.file("put");
+  const std::string other = patternBytes(5000);
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // makes what is put at the name
+    const char* got;
+  } cases[] = {
+      {"a FIFO with no writer", [&] { ASSERT_EQ(mkfifo(put.c_str(), 0600), 0); }, "-"},
+      {"a link to a FIFO",
+       [&] {
+         ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+         ASSERT_EQ(symlink(dir.file("fifo").c_str(), put.c_str()), 0);
+       },
+       "-"},
+      {"a link to a device", [&] { ASSERT_EQ(symlink("/dev/zero", put.c_str()), 0); }, "-"},
+      {"a folder", [&] { ASSERT_EQ(mkdir(put.c_str(), 0700), 0); }, "-"},
+      {"another file", [&] { testutil::writeFile(put, other); }, "other"},
+      {"nothing", [] {}, "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    std::filesystem::remove(dir.file("fifo"));
+    testutil::writeFile(path, kBytes);
+    c.make();
+    const auto child = testutil::runInChild(
+        [&] {
+          int calls = 0;
+          plat::test::setFileLookedHook([&](const std::string& p) {
+            ++calls;
+            std::filesystem::remove(p);
+            if (std::filesystem::symlink_status(put).type() !=
+                std::filesystem::file_type::not_found)
+              std::filesystem::rename(put, p);
+          });
+          std::string out = "stale";
+          const bool read = plat::readFileBytes(path, out);
+          plat::test::setFileLookedHook(nullptr);
+          std::fprintf(stderr, "%d %s", calls,
+                       !read           ? "-"
+                       : out == other  ? "other"
+                       : out == kBytes ? "first"
+                                       : "bad");
+          return 0;
+        },
+        20);
+    ASSERT_FALSE(child.hung) << "a read waited on what was put at the name";
+    EXPECT_EQ(child.status, 0);
+    EXPECT_EQ(child.err, std::string("1 ") + c.got);
+  }
+}
+
 // Another program swaps a FIFO and a regular file onto the name, over and over, while the
 // game reads it: every read gives the file whole or nothing, and none waits on the FIFO
 // (which has no writer). Each of the two stays at the name until a read begun after it came
@@ -178,11 +237,16 @@ TEST(FileBytesTest, AFifoSwappedWithAFileWhileReadIsNeverWaitedOn) {
         std::atomic<int> swaps{0}, begun{0}, ended{0};
         std::thread swapper([&] {
           const std::string fifo = dir.file("fifo.new"), file = dir.file("file.new");
-          // Until a read begun after the swap has ended.
+          // Until a read begun after the swap has ended; a read that waits on the FIFO is
+          // waited for asleep, not spinning the core till the child is killed.
           const auto onceRead = [&] {
             ++swaps;
-            for (const int after = begun.load(); !stop && ended.load() <= after;)
-              std::this_thread::yield();
+            for (int spins = 0, after = begun.load(); !stop && ended.load() <= after; ++spins) {
+              if (spins < 100000)
+                std::this_thread::yield();
+              else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
           };
           while (!stop) {
             if (mkfifo(fifo.c_str(), 0600) != 0 || rename(fifo.c_str(), path.c_str()) != 0)
