@@ -39,7 +39,7 @@ struct Input {
   std::array<bool, SDL_NUM_SCANCODES> scanDown{};
   // The window system sends a key's text as the very next event after the key: set by a
   // let-go key's repeat that may bring text, for that one event.
-  bool letGoRepeat = false;
+  bool nextIsLetGoText = false;
   int mouseX = 0, mouseY = 0, mouseZ = 0;
   std::array<bool, kButtons> buttonDown{};
   std::array<int, kButtons> buttonHits{};
@@ -266,50 +266,39 @@ std::vector<int> codePoints(const char* s) {
   return out;
 }
 
-// Keys that bring no text on any layout, whatever is held with them.
-bool bringsNoText(SDL_Scancode sc) {
-  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return true;
-  if (sc >= SDL_SCANCODE_F13 && sc <= SDL_SCANCODE_F24) return true;
-  if (sc >= SDL_SCANCODE_LCTRL && sc <= SDL_SCANCODE_RGUI) return true;
-  switch (sc) {
-    case SDL_SCANCODE_LEFT:
-    case SDL_SCANCODE_RIGHT:
-    case SDL_SCANCODE_UP:
-    case SDL_SCANCODE_DOWN:
-    case SDL_SCANCODE_MODE:
-    case SDL_SCANCODE_BACKSPACE:
-    case SDL_SCANCODE_TAB:
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_DELETE:
-    case SDL_SCANCODE_INSERT:
-    case SDL_SCANCODE_HOME:
-    case SDL_SCANCODE_END:
-    case SDL_SCANCODE_PAGEUP:
-    case SDL_SCANCODE_PAGEDOWN:
-    case SDL_SCANCODE_CAPSLOCK:
-    case SDL_SCANCODE_NUMLOCKCLEAR:
-    case SDL_SCANCODE_SCROLLLOCK:
-      return true;
-    default:
-      return false;
-  }
+// Whether a key brings no text on any layout, whatever is held with it: SDL gives it no
+// character of its own (its keycode is marked as a scancode's: arrows, function keys,
+// modifiers, media keys) or a control character (Backspace, Tab, Enter, Escape, Delete).
+// SDL also marks two kinds of key that can type: the keypad's keys but its Enter (its
+// digits type with Num Lock on, which SDL's own state can take for off), and a key whose
+// keysym SDL does not know (a dead key).
+bool bringsNoText(SDL_Keycode sym) {
+  if ((sym & SDLK_SCANCODE_MASK) == 0) return (sym > 0 && sym < ' ') || sym == SDLK_DELETE;
+  const int sc = sym & ~SDLK_SCANCODE_MASK;
+  if (sc == SDL_SCANCODE_UNKNOWN) return false;
+  if (sc == SDL_SCANCODE_KP_ENTER) return true;
+  const bool keypad = (sc >= SDL_SCANCODE_KP_DIVIDE && sc <= SDL_SCANCODE_KP_PERIOD) ||
+                      sc == SDL_SCANCODE_KP_EQUALS || sc == SDL_SCANCODE_KP_COMMA ||
+                      sc == SDL_SCANCODE_KP_EQUALSAS400 ||
+                      (sc >= SDL_SCANCODE_KP_00 && sc <= SDL_SCANCODE_KP_HEXADECIMAL);
+  return !keypad;
 }
 
-// Whether a key event is the repeat of a key let go while held; keeps the held keys.
-bool letGoRepeat(const SDL_KeyboardEvent& k) {
+// Keeps the held keys by position, from the key events.
+void keepHeldKeys(const SDL_KeyboardEvent& k) {
+  const SDL_Scancode sc = k.keysym.scancode;
+  if (sc <= SDL_SCANCODE_UNKNOWN || sc >= SDL_NUM_SCANCODES) return;
+  if (k.type == SDL_KEYUP)
+    in.scanDown[sc] = false;
+  else if (k.repeat == 0)
+    in.scanDown[sc] = true;
+}
+
+// Whether a key event is the repeat of a key let go while held (key ups never are).
+bool isLetGoRepeat(const SDL_KeyboardEvent& k) {
   const SDL_Scancode sc = k.keysym.scancode;
   if (sc <= SDL_SCANCODE_UNKNOWN || sc >= SDL_NUM_SCANCODES) return false;
-  if (k.type == SDL_KEYUP) {
-    in.scanDown[sc] = false;
-    return false;
-  }
-  if (k.repeat == 0) {
-    in.scanDown[sc] = true;
-    return false;
-  }
-  return !in.scanDown[sc];
+  return k.type == SDL_KEYDOWN && k.repeat != 0 && !in.scanDown[sc];
 }
 
 // A text, right after a key event or on its own (an input method's, a key the window system
@@ -506,7 +495,7 @@ namespace internal {
 void handleEvent(const void* sdlEvent) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
   // Only the very next event can be the text of the last key.
-  const bool afterLetGoRepeat = std::exchange(in.letGoRepeat, false);
+  const bool afterLetGoRepeat = std::exchange(in.nextIsLetGoText, false);
   // Events of some other window are not ours; id 0 (pushed, or no window yet) is.
   auto foreign = [](Uint32 id) {
     unsigned mine = windowId();
@@ -517,7 +506,8 @@ void handleEvent(const void* sdlEvent) {
     case SDL_KEYUP:
       if (foreign(e.key.windowID)) return;
       onKey(keyFromSym(e.key.keysym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
-      in.letGoRepeat = letGoRepeat(e.key) && !bringsNoText(e.key.keysym.scancode);
+      in.nextIsLetGoText = isLetGoRepeat(e.key) && !bringsNoText(e.key.keysym.sym);
+      keepHeldKeys(e.key);
       break;
     case SDL_TEXTINPUT:
       if (foreign(e.text.windowID)) return;
