@@ -164,40 +164,61 @@ TEST(FileBytesTest, WhatIsNoFileIsNeitherReadNorWaitedOn) {
 
 // Another program puts something else at the name between the reader's look at it (a
 // regular file) and its open: a FIFO with no writer, a link to one, a folder or a device
-// give nothing at once, another file is read whole. Runs in a child process, so a read that
+// give nothing at once, another file is read whole. The seam is where the swap is: after the
+// look (what is not a regular file at the look never reaches it) and before the open (the
+// file looked at is in place there, not yet open). Runs in a child process, so a read that
 // waits on the FIFO fails the test instead of stalling.
 TEST(FileBytesTest, WhatIsPutAtTheNameAfterTheLookIsNeverWaitedOn) {
   testutil::TempDir dir;
   const std::string path = dir.file("swapped.tsc"), put = dir.file("put");
   const std::string other = patternBytes(5000);
+  const auto file = [&] { testutil::writeFile(path, kBytes); };
   struct Case {
     const char* what;
-    std::function<void()> make;  // makes what is put at the name
-    const char* got;
+    std::function<void()> atLook;  // what is at the name as the reader looks
+    std::function<void()> make;    // what is put at the name after the look
+    const char* got;               // the seam's calls, the file looked at in place, the read
   } cases[] = {
-      {"a FIFO with no writer", [&] { ASSERT_EQ(mkfifo(put.c_str(), 0600), 0); }, "-"},
-      {"a link to a FIFO",
+      {"a FIFO with no writer", file, [&] { ASSERT_EQ(mkfifo(put.c_str(), 0600), 0); }, "1 1 -"},
+      {"a link to a FIFO", file,
        [&] {
          ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
          ASSERT_EQ(symlink(dir.file("fifo").c_str(), put.c_str()), 0);
        },
-       "-"},
-      {"a link to a device", [&] { ASSERT_EQ(symlink("/dev/zero", put.c_str()), 0); }, "-"},
-      {"a folder", [&] { ASSERT_EQ(mkdir(put.c_str(), 0700), 0); }, "-"},
-      {"another file", [&] { testutil::writeFile(put, other); }, "other"},
-      {"nothing", [] {}, "-"},
+       "1 1 -"},
+      {"a link to a device", file, [&] { ASSERT_EQ(symlink("/dev/zero", put.c_str()), 0); },
+       "1 1 -"},
+      {"a folder", file, [&] { ASSERT_EQ(mkdir(put.c_str(), 0700), 0); }, "1 1 -"},
+      {"another file", file, [&] { testutil::writeFile(put, other); }, "1 1 other"},
+      {"nothing", file, [] {}, "1 1 -"},
+      {"a file put where a FIFO was looked at", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+       [&] { testutil::writeFile(put, other); }, "0 0 -"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(path);
-    std::filesystem::remove(dir.file("fifo"));
-    testutil::writeFile(path, kBytes);
+    // From an empty name: a FIFO a case left behind would stall the next case's writes.
+    for (const std::string& p : {path, put, dir.file("fifo")}) std::filesystem::remove_all(p);
+    c.atLook();
     c.make();
+    struct stat looked {};
+    ::lstat(path.c_str(), &looked);
     const auto child = testutil::runInChild(
         [&] {
-          int calls = 0;
+          int calls = 0, inPlace = 0;
           plat::test::setFileLookedHook([&](const std::string& p) {
             ++calls;
+            // The file looked at, and no descriptor of this process open on it.
+            struct stat st {};
+            bool open = false;
+            for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+              struct stat target {};
+              if (::stat(fd.path().c_str(), &target) == 0 && target.st_dev == looked.st_dev &&
+                  target.st_ino == looked.st_ino)
+                open = true;
+            }
+            if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_ino == looked.st_ino &&
+                !open)
+              ++inPlace;
             std::filesystem::remove(p);
             if (std::filesystem::symlink_status(put).type() !=
                 std::filesystem::file_type::not_found)
@@ -206,7 +227,7 @@ TEST(FileBytesTest, WhatIsPutAtTheNameAfterTheLookIsNeverWaitedOn) {
           std::string out = "stale";
           const bool read = plat::readFileBytes(path, out);
           plat::test::setFileLookedHook(nullptr);
-          std::fprintf(stderr, "%d %s", calls,
+          std::fprintf(stderr, "%d %d %s", calls, inPlace,
                        !read           ? "-"
                        : out == other  ? "other"
                        : out == kBytes ? "first"
@@ -216,7 +237,7 @@ TEST(FileBytesTest, WhatIsPutAtTheNameAfterTheLookIsNeverWaitedOn) {
         20);
     ASSERT_FALSE(child.hung) << "a read waited on what was put at the name";
     EXPECT_EQ(child.status, 0);
-    EXPECT_EQ(child.err, std::string("1 ") + c.got);
+    EXPECT_EQ(child.err, c.got);
   }
 }
 
