@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/app.h"
@@ -12,6 +13,7 @@
 #include "platform/letterbox.h"
 #include "platform/pixmap.h"
 #include "support/gl_fixture.h"
+#include "support/sdl_events.h"
 
 namespace {
 
@@ -549,19 +551,55 @@ TEST_F(GraphicsTest, MoveMouseWarpsThePointerThere) {
 TEST_F(GraphicsTest, OnlyThisWindowsEventsCount) {
   plat::pumpEvents();
   plat::flushMouse();
-  for (Uint32 id : {plat::internal::windowId() + 100, plat::internal::windowId()}) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = id;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = 5;
-    e.button.y = 6;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
-    plat::pumpEvents();
-    EXPECT_EQ(plat::mouseHit(1), id == plat::internal::windowId() ? 1 : 0) << id;
+  plat::flushKeys();
+  const Uint32 mine = plat::internal::windowId();
+  struct Case {
+    const char* what;
+    SDL_Event (*make)(Uint32 windowId);
+    int (*read)();  // what reached the game
+  } cases[] = {
+      {"a click",
+       [](Uint32 id) {
+         SDL_Event e{};
+         e.type = SDL_MOUSEBUTTONDOWN;
+         e.button.windowID = id;
+         e.button.button = SDL_BUTTON_LEFT;
+         e.button.state = SDL_PRESSED;
+         e.button.x = 5;
+         e.button.y = 6;
+         return e;
+       },
+       [] { return plat::mouseHit(1); }},
+      {"a key",
+       [](Uint32 id) {
+         SDL_Event e = sdlKeyEvent(true, SDL_SCANCODE_B, SDLK_b);
+         e.key.windowID = id;
+         return e;
+       },
+       [] { return plat::keyHit('B'); }},
+      {"a text",
+       [](Uint32 id) {
+         SDL_Event e = sdlTextEvent("b");
+         e.text.windowID = id;
+         return e;
+       },
+       [] {
+         int typed = 0;
+         for (int c = plat::getChar(); c != 0; c = plat::getChar()) typed += c == 'b';
+         return typed;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (Uint32 id : {mine + 100, mine}) {
+      SCOPED_TRACE(std::string(c.what) + (id == mine ? " of this window" : " of another"));
+      SDL_Event e = c.make(id);
+      ASSERT_EQ(SDL_PushEvent(&e), 1);
+      plat::pumpEvents();
+      EXPECT_EQ(c.read(), id == mine ? 1 : 0);
+      plat::flushMouse();
+      plat::flushKeys();
+    }
   }
-  plat::flushMouse();
 }
 
 TEST_F(GraphicsTest, InjectedOnlyInputDropsTheWindowSystemsPointerAndFocus) {
