@@ -127,7 +127,7 @@ TEST(SetupAllTest, RunsEveryRowInOrderOnTheStarterData) {
   EXPECT_EQ(after[4], "fps 60");
   EXPECT_EQ(after[5], "alpha 1.000000 blend " + std::to_string(plat::kBlendAlpha));
   EXPECT_EQ(after[6], "paused Paused");
-  EXPECT_EQ(after[7], "pressKey Press any key to continue");
+  EXPECT_EQ(after[7], "pressKey Press Escape or click to continue");
 }
 
 // Every subsystem registers its places from its own set-up steps.
