@@ -55,8 +55,8 @@ void pushChar(int c) {
 
 void onKey(int code, bool down, bool repeat) {
   if (code <= 0 || code >= kKeys) return;
-  // A key let go while still held (flushKeys, as a window opens) reads as up until it is
-  // pressed again: its auto-repeats do nothing, and the text each brings is dropped
+  // A key let go while still held (flushKeys, as a window opens or closes) reads as up until
+  // it is pressed again: its auto-repeats do nothing, and the text each brings is dropped
   // (onText). Focus is not such a case: the window system forgets held keys when the window
   // loses focus, so a key still held when focus comes back arrives as a fresh press.
   if (down && repeat && !in.keyDown[code]) return;
@@ -266,22 +266,37 @@ std::vector<int> codePoints(const char* s) {
   return out;
 }
 
-// Whether a key brings no text on any layout, whatever is held with it: SDL gives it no
-// character of its own (its keycode is marked as a scancode's: arrows, function keys,
-// modifiers, media keys) or a control character (Backspace, Tab, Enter, Escape, Delete).
-// SDL also marks two kinds of key that can type: the keypad's keys but its Enter (its
-// digits type with Num Lock on, which SDL's own state can take for off), and a key whose
-// keysym SDL does not know (a dead key).
-bool bringsNoText(SDL_Keycode sym) {
+// The keypad's keys but its Enter: their digits type with Num Lock on, which SDL's own state
+// can take for off.
+bool isKeypad(int sc) {
+  return (sc >= SDL_SCANCODE_KP_DIVIDE && sc <= SDL_SCANCODE_KP_PERIOD &&
+          sc != SDL_SCANCODE_KP_ENTER) ||
+         sc == SDL_SCANCODE_KP_EQUALS || sc == SDL_SCANCODE_KP_COMMA ||
+         sc == SDL_SCANCODE_KP_EQUALSAS400 ||
+         (sc >= SDL_SCANCODE_KP_00 && sc <= SDL_SCANCODE_KP_HEXADECIMAL);
+}
+
+// The places where keys type: the main block's letters, digits, space and punctuation, the
+// extra key beside the left Shift, the international keys and the keypad.
+bool isTypingPlace(SDL_Scancode sc) {
+  return (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_0) ||
+         (sc >= SDL_SCANCODE_SPACE && sc <= SDL_SCANCODE_SLASH) ||
+         sc == SDL_SCANCODE_NONUSBACKSLASH ||
+         (sc >= SDL_SCANCODE_INTERNATIONAL1 && sc <= SDL_SCANCODE_INTERNATIONAL9) || isKeypad(sc);
+}
+
+// Whether a key brings no text, whatever is held with it: SDL gives it no character of its
+// own (its keycode is marked as a scancode's: arrows, function keys, modifiers, media keys)
+// or a control character (Backspace, Tab, Enter, Escape, Delete). SDL also marks the
+// keypad's keys, which can type. A keysym SDL does not know (its keycode is the mark alone,
+// or none) is told by its place: a dead key sits where keys type, the microphone's mute key
+// on a function key's place.
+bool bringsNoText(const SDL_Keysym& key) {
+  const SDL_Keycode sym = key.sym;
+  if (sym == SDLK_UNKNOWN || sym == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN))
+    return !isTypingPlace(key.scancode);
   if ((sym & SDLK_SCANCODE_MASK) == 0) return (sym > 0 && sym < ' ') || sym == SDLK_DELETE;
-  const int sc = sym & ~SDLK_SCANCODE_MASK;
-  if (sc == SDL_SCANCODE_UNKNOWN) return false;
-  if (sc == SDL_SCANCODE_KP_ENTER) return true;
-  const bool keypad = (sc >= SDL_SCANCODE_KP_DIVIDE && sc <= SDL_SCANCODE_KP_PERIOD) ||
-                      sc == SDL_SCANCODE_KP_EQUALS || sc == SDL_SCANCODE_KP_COMMA ||
-                      sc == SDL_SCANCODE_KP_EQUALSAS400 ||
-                      (sc >= SDL_SCANCODE_KP_00 && sc <= SDL_SCANCODE_KP_HEXADECIMAL);
-  return !keypad;
+  return !isKeypad(sym & ~SDLK_SCANCODE_MASK);
 }
 
 // Keeps the held keys by position, from the key events.
@@ -506,7 +521,7 @@ void handleEvent(const void* sdlEvent) {
     case SDL_KEYUP:
       if (foreign(e.key.windowID)) return;
       onKey(keyFromSym(e.key.keysym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
-      in.nextIsLetGoText = isLetGoRepeat(e.key) && !bringsNoText(e.key.keysym.sym);
+      in.nextIsLetGoText = isLetGoRepeat(e.key) && !bringsNoText(e.key.keysym);
       keepHeldKeys(e.key);
       break;
     case SDL_TEXTINPUT:

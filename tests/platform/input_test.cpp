@@ -489,6 +489,7 @@ TEST_F(SdlInputTest, OnlyTheTextRightAfterALetGoKeysRepeatIsDropped) {
 // after the repeat of a let-go key that never brings text is typed; after one that can bring
 // text it is that key's, and is dropped.
 TEST_F(SdlInputTest, TheTextRightAfterALetGoRepeatIsTypedOnlyForAKeyThatBringsNone) {
+  const SDL_Keycode kUnknownSym = SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN);
   struct Case {
     const char* what;
     SDL_Scancode scancode;
@@ -546,8 +547,33 @@ TEST_F(SdlInputTest, TheTextRightAfterALetGoRepeatIsTypedOnlyForAKeyThatBringsNo
       {"the keypad's hexadecimal", SDL_SCANCODE_KP_HEXADECIMAL, SDLK_KP_HEXADECIMAL, false},
       {"a German letter", SDL_SCANCODE_APOSTROPHE, 0xE4, false},
       {"tilde", SDL_SCANCODE_GRAVE, '~', false},
-      {"a dead key", SDL_SCANCODE_EQUALS, SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN), false},
+      {"the keypad's comma", SDL_SCANCODE_KP_COMMA, SDLK_KP_COMMA, false},
+      {"the keypad's = of AS/400", SDL_SCANCODE_KP_EQUALSAS400, SDLK_KP_EQUALSAS400, false},
+      // A keysym SDL does not know (the keycode is the mark alone, or none): its place tells.
+      {"a dead key", SDL_SCANCODE_EQUALS, kUnknownSym, false},
+      {"a dead key on grave's place", SDL_SCANCODE_GRAVE, kUnknownSym, false},
+      {"a dead key on a left bracket's place", SDL_SCANCODE_LEFTBRACKET, kUnknownSym, false},
+      {"an unknown keysym on A's place", SDL_SCANCODE_A, kUnknownSym, false},
+      {"an unknown keysym on 0's place", SDL_SCANCODE_0, kUnknownSym, false},
+      {"an unknown keysym on Enter's place", SDL_SCANCODE_RETURN, kUnknownSym, true},
+      {"an unknown keysym on Tab's place", SDL_SCANCODE_TAB, kUnknownSym, true},
+      {"an unknown keysym on Space's place", SDL_SCANCODE_SPACE, kUnknownSym, false},
+      {"an unknown keysym on slash's place", SDL_SCANCODE_SLASH, kUnknownSym, false},
+      {"an unknown keysym on Caps Lock's place", SDL_SCANCODE_CAPSLOCK, kUnknownSym, true},
+      {"an unknown keysym beside left Shift", SDL_SCANCODE_NONUSBACKSLASH, kUnknownSym, false},
+      {"an unknown keysym on Menu's place", SDL_SCANCODE_APPLICATION, kUnknownSym, true},
+      {"an unknown keysym on the first international key", SDL_SCANCODE_INTERNATIONAL1,
+       kUnknownSym, false},
+      {"an unknown keysym on the last international key", SDL_SCANCODE_INTERNATIONAL9,
+       kUnknownSym, false},
+      {"an unknown keysym on the first language key", SDL_SCANCODE_LANG1, kUnknownSym, true},
+      {"an unknown keysym on the keypad's 1", SDL_SCANCODE_KP_1, kUnknownSym, false},
+      {"an unknown keysym on the keypad's Enter", SDL_SCANCODE_KP_ENTER, kUnknownSym, true},
+      {"an unknown keysym on F19's place", SDL_SCANCODE_F19, kUnknownSym, true},
+      {"the microphone's mute key, on F20's place", SDL_SCANCODE_F20, kUnknownSym, true},
+      {"an unknown keysym with no place", SDL_SCANCODE_UNKNOWN, kUnknownSym, true},
       {"a key with no keycode", SDL_SCANCODE_INTERNATIONAL1, SDLK_UNKNOWN, false},
+      {"a key with no keycode on F20's place", SDL_SCANCODE_F20, SDLK_UNKNOWN, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -733,6 +733,27 @@ TEST_F(NameWindowTest, TextTypedUnderAKeyHeldFromBeforeReachesTheName) {
        {"\xC5\x82", "\xC5\x82"},
        "Bo\xC5\x82\xC5\x82"
        "ab"},
+      // A keysym SDL does not know: the microphone's mute key sits on F20's place, where keys
+      // bring no text; a dead key on a typing place, whose repeats bring its accent.
+      {"the microphone's mute key held",
+       "",
+       SDL_SCANCODE_F20,
+       SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN),
+       "",
+       SDL_SCANCODE_UNKNOWN,
+       "",
+       {"\xC5\x82"},
+       "\xC5\x82"
+       "ab"},
+      {"a dead key held",
+       "Bo",
+       SDL_SCANCODE_EQUALS,
+       SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN),
+       "",
+       SDL_SCANCODE_UNKNOWN,
+       "\xC2\xB4",
+       {},
+       "Boab"},
       {"the keypad's 1 held with Num Lock on",
        "",
        SDL_SCANCODE_KP_1,
