@@ -184,7 +184,8 @@ int TWyscigi::update() {
     --odliczanie;
     if (odliczanie == -2) odliczanie = -1;
     czas2 = czas1 + 1000;
-    const std::shared_ptr<plat::Image> images[4] = {cztery, jeden, dwa, trzy};
+    // Counted up: 3 shows "1", 2 "2", 1 "3" and 0 the start picture.
+    const std::shared_ptr<plat::Image> images[4] = {cztery, trzy, dwa, jeden};
     if (odliczanie >= 0 && odliczanie <= 3)
       TLecacyTekst::dodajTekst("", widokX() + 400, 400, 1, 1, 255, 0, 255, -50, nullptr,
                                images[odliczanie], 1);

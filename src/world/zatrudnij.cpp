@@ -103,7 +103,7 @@ int TZatrudnij::getReady(int k) {
     allow(0);
   } else if (pony->pracuje == 0) {
     tekst = oferty("ok");
-    tekst2 = oferty("wynagrodzenie") + payText(job ? job->pensja : 0);
+    tekst2 = oferty("wynagrodzenie") + std::to_string(job ? job->pensja : 0);
     tekst3 = oferty("czasPracy") + std::to_string(job ? job->czasPracy / 60 : 0);
     if (panelix) panelix->h = 160;
     for (int id : {1, 2})

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
 
 #include "contests/rezultat_wyscigu.h"
 #include "economy/katalog.h"
@@ -681,6 +684,54 @@ TEST_F(RaceRunTest, CountdownStartsWhenTheRulesCloseAndStepsEachSecond) {
   EXPECT_EQ(clover->udzialWyscigi, 1);
   EXPECT_NEAR(clover->Cechy[2], 30, 0.5);
   EXPECT_EQ(muzykaLokalizacja, "");
+}
+
+// Each second's step: the picture it floats up, and whether the runners are off.
+TEST_F(RaceRunTest, CountdownShowsOneTwoThreeThenTheStartAsTheRunnersSetOff) {
+  lineUp();
+  struct Step {
+    int count;  // the counter after the step
+    const char* picture;
+    bool off;
+  };
+  // After the start the counter rests at -1 and shows nothing more.
+  const Step steps[] = {{3, "1", false},     {2, "2", false},    {1, "3", false},
+                        {-1, "start", true}, {-1, nullptr, true}, {-1, nullptr, true}};
+  const std::map<std::string, const plat::Image*> pictures = {{"1", race->jeden.get()},
+                                                              {"2", race->dwa.get()},
+                                                              {"3", race->trzy.get()},
+                                                              {"start", race->cztery.get()}};
+  const std::set<const plat::Image*> distinct = {race->jeden.get(), race->dwa.get(),
+                                                 race->trzy.get(), race->cztery.get()};
+  ASSERT_EQ(distinct.size(), 4u);
+  ASSERT_EQ(distinct.count(nullptr), 0u);
+  // Before the first second nothing steps.
+  now += 1000;
+  race->update();
+  EXPECT_EQ(race->odliczanie, 4);
+  EXPECT_TRUE(listaLTekstow.empty());
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.count);
+    const std::size_t before = listaLTekstow.size();
+    now += 1001;
+    race->update();
+    EXPECT_EQ(race->odliczanie, s.count);
+    if (s.picture) {
+      ASSERT_EQ(listaLTekstow.size(), before + 1);
+      const auto& t = *listaLTekstow.back();
+      EXPECT_EQ(t.img.get(), pictures.at(s.picture)) << s.picture;
+      EXPECT_EQ(t.wysc, 1);
+      EXPECT_FLOAT_EQ(t.x, static_cast<float>(race->widokX() + 400));
+    } else {
+      EXPECT_EQ(listaLTekstow.size(), before);
+    }
+    EXPECT_EQ(race->wystartowali, s.off ? 1 : 0);
+    EXPECT_EQ(race->stoper->licz, s.off ? 1 : 0);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(nth(i)->akcja == "wyscig", s.off) << i;
+      EXPECT_EQ(nth(i)->path.empty(), !s.off) << i;
+    }
+  }
 }
 
 TEST_F(RaceRunTest, AnsweringNoGoesOnWithTheRunnersStandingMeanwhile) {

@@ -944,6 +944,10 @@ TEST_F(ClickTest, AStrangerIsNeverPicked) {
   leftClick(400, 300);
   EXPECT_EQ(menu->opened, 1);
   EXPECT_EQ(farm->kucyk, own);
+  // So a click on the ground walks the player's pony, never the stranger.
+  leftClick(250, 450);
+  EXPECT_EQ(own->akcja, "goto");
+  EXPECT_NE(stranger->akcja, "goto");
   // Eating it can neither be picked nor talked to: no menu at all.
   stranger->akcja2 = "wpieprza";
   leftClick(400, 300);

@@ -369,6 +369,52 @@ TEST_F(QuestTest, TripsLeaveAPonyOnItsShiftAtWork) {
   EXPECT_EQ(worker->czasPowrotu, 1234);
 }
 
+// A pony sent on its way home from work would be brought back by its own frame at the
+// shift's end, before the hour's work check could pay it.
+TEST_F(QuestTest, ABreakLetsAPonyAtWorkFinishItsShiftAndBePaid) {
+  clock->live = true;
+  auto job = std::make_shared<TZawod>();
+  job->nrDrzewa = 1;
+  job->stopien = 1;
+  job->pensja = 150;
+  job->czasPracy = 480;
+  own("Home");
+  auto worker = own("Worker", "PRACA");
+  worker->zawod = job;
+  worker->pracuje = 1;
+  worker->praca = 4;
+  worker->akcja = "noaction";
+  const int shiftEnd = clock->liczbaMinut() + 250;  // 16:10
+  worker->czasPowrotu = shiftEnd;
+  questyD->listaZdazen.clear();
+  listaQuestowD = {quest(1, {"1"}, {"PRZERWA"})};
+  frames([&](int f) { click(f, 2, 242, 372); click(f, 5, 582, 456); });
+  questyD->nastepny = clock->liczbaMinut();
+  testing::internal::CaptureStdout();
+  questyD->start("FARMA");
+  testing::internal::GetCapturedStdout();
+  // The clock's work notices are recorded; the only window left is a welcome home.
+  int welcomes = 0;
+  frames([&](int f) {
+    if (f == 1) ++welcomes;
+    click(f, 2, 220, 370);
+  });
+  KasaGracza->cash = 100;
+  int back = 0;
+  while (clock->liczbaMinut() < shiftEnd + 50) {  // up to 17:00
+    clock->addMinute("FARMA", 0);
+    frameCount = 0;
+    worker->Update("");
+    if (!back && worker->lokalizacja != "PRACA") back = clock->g * 100 + clock->m;
+  }
+  EXPECT_EQ(back, 1700);
+  EXPECT_EQ(welcomes, 0);
+  EXPECT_EQ(KasaGracza->cash, 250);
+  EXPECT_EQ(worker->zarobionePieniadze, 150);
+  EXPECT_EQ(worker->bylDzisiajWPracy, 1);
+  EXPECT_EQ(worker->praca, 5);
+}
+
 // ---- scheduler ----
 
 TEST_F(QuestTest, ASetUpShufflesTheWholeFileAndSchedulesTheNextQuest) {

@@ -80,7 +80,7 @@ TEST_F(HiringTest, TheCheckAnswersEachCaseWithItsTextButtonsAndLayout) {
     EXPECT_FLOAT_EQ(window->panelix->h, c.wide ? 160 : 120);
     EXPECT_FLOAT_EQ(buttonsY(), c.wide ? 410 : 375);
     EXPECT_FLOAT_EQ(window->butt->GetItem(2)->dim->y, c.wide ? 410 : 375);
-    EXPECT_EQ(window->tekst2, c.wide ? oferty("wynagrodzenie") + "60$" : "");
+    EXPECT_EQ(window->tekst2, c.wide ? oferty("wynagrodzenie") + "60" : "");
     // 90 minutes are one whole hour.
     EXPECT_EQ(window->tekst3, c.wide ? oferty("czasPracy") + "1" : "");
   }
@@ -106,7 +106,7 @@ TEST_F(HiringTest, APonyWithoutACareerStartsAtLevelOneOfAnyTree) {
   window->setup();
   window->getReady(1);
   EXPECT_EQ(window->tekst, oferty("ok"));
-  EXPECT_EQ(window->tekst2, oferty("wynagrodzenie") + "0$");
+  EXPECT_EQ(window->tekst2, oferty("wynagrodzenie") + "0");
   EXPECT_EQ(window->tekst3, oferty("czasPracy") + "0");
   TInfoZatrudnienia notice;
   notice.miejsce = "FARMA";

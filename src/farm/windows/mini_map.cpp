@@ -115,8 +115,8 @@ int TMiniMap::skopiujPark() {
   wyczysc(*this);
   if (park && numerMiejsca >= 0 && numerMiejsca < static_cast<int>(park->mapa.size())) {
     if (const auto& m = park->mapa[static_cast<std::size_t>(numerMiejsca)]) {
+      // The park's specials are scenery, not equipment: the map shows none of them.
       kopiujTeren(*this, *m);
-      specjale = m->specjalne;
       listaKolektorow = m->listaKolektorow;
     }
   }

@@ -59,11 +59,12 @@ TEST_F(MapTest, AParkMapIsCopiedWithItsGroundObjectsAndView) {
   EXPECT_EQ(map.trawa[3][4], 2);
   EXPECT_EQ(map.ox, 2);
   EXPECT_EQ(map.osy, 40);
-  EXPECT_EQ(map.specjale, m->specjalne);
   for (const auto* list : {&map.plamy, &map.rosliny, &map.dekory, &map.konstrukcje, &map.plotki,
                            &map.listaKolektorow, &map.podlogi})
     EXPECT_EQ(list->size(), 1u);
+  // Neither paths nor equipment, whatever the park map holds.
   EXPECT_TRUE(map.chodniki.empty());
+  EXPECT_TRUE(map.specjale.empty());
 }
 
 TEST_F(MapTest, TheWeddingGroundIsCopiedAndTheFarmsCollectiblesDoNotStay) {
