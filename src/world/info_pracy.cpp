@@ -67,7 +67,7 @@ int TInfoPracy::ustawTeksty(int kind, const std::shared_ptr<TZawod>& job) {
       std::string title;
       if (job) title = sex == "M" ? job->tytulM : sex == "K" ? job->tytulK : std::string();
       tek1 = infoPracyText("Teksty::oferty", "posada") + title;
-      tek2 += infoPracyText("Teksty::oferty", "pensja") + payText(job ? job->pensja : 0);
+      tek2 += infoPracyText("Teksty::oferty", "pensja") + std::to_string(job ? job->pensja : 0);
       tek3 += infoPracyText("Teksty::oferty", "czasPracy") +
               std::to_string(job ? job->czasPracy / 60 : 0);
       if (globalSnd) globalSnd->playGood();

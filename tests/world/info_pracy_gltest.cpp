@@ -96,7 +96,8 @@ TEST_F(WorkNoticeTest, APromotionShowsTheJobAndTheLastButtonDecides) {
     EXPECT_LE(frames, c.clicks.back().first + 25);
     EXPECT_NE(notice.tek1.find("Head Groom"), std::string::npos);
     EXPECT_EQ(notice.tek1.find("Groomsman"), std::string::npos);
-    EXPECT_NE(notice.tek2.find("140$"), std::string::npos);
+    // The salary in digits alone, right after the text.
+    EXPECT_TRUE(notice.tek2.ends_with("140")) << notice.tek2;
     // 450 minutes are 7 whole hours.
     EXPECT_EQ(notice.tek3.back(), '7');
     EXPECT_EQ(k->pracuje, 1);
