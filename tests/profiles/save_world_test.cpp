@@ -952,12 +952,12 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   const std::string save1 = save("WESELE");
 
   // What one load makes of it: the third item gone, the party's view at its origin with
-  // today's couple, the quest no one knows gone, the guest no one knows an empty place.
+  // today's couple, the quest no one knows gone, the guest no one knows gone.
   questyD->listaZdazen.pop_back();
   gazeta->listaInformacji.pop_back();
   party->ox = party->osx = 0;
   party->mlodyKucyk1 = ala;
-  listaSlubow.front()->listaZaproszonych.front() = nullptr;
+  listaSlubow.front()->listaZaproszonych.pop_front();
   const std::string normal = save("WESELE");
   EXPECT_NE(normal, save1);
 
@@ -966,11 +966,9 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   const std::string save2 = save("WESELE");
   EXPECT_EQ(save2, normal);
   load(save2);
-  // The empty place, behind the ponies now, is the one key the writer leaves out.
-  EXPECT_EQ(problems(), std::vector<std::string>{"The key Profile::sluby::s1::g4 does not exist in " +
-                                                 saveFile("Ann.prof")});
+  EXPECT_EQ(problems(), std::vector<std::string>{});
   EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
-            (std::list<std::shared_ptr<TKucyk>>{ala, di, bo, nullptr}));
+            (std::list<std::shared_ptr<TKucyk>>{ala, di, bo}));
   EXPECT_EQ(save("WESELE"), save2);
 }
 
