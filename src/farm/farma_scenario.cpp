@@ -4,7 +4,9 @@
 //
 // A scenario file never ends the game: an entry too short for its reader or naming no
 // catalogue record is skipped, and a short grass row, goal or date reads 0 for the
-// missing numbers; each case prints one line naming the file, group and key.
+// missing numbers; each case prints one line naming the file, group and key. A list of
+// placed objects ends at its first missing entry; the storage reads a missing entry as an
+// empty one and goes on.
 #include <string>
 #include <vector>
 
@@ -398,24 +400,28 @@ int TFarma::loadFarm(const std::string& fileName) {
     }
   }
 
-  // Storage: first piece the food, last piece the count.
+  // Storage: first piece the food, last piece the count. A missing entry reads as an empty
+  // one, food 0 and count 0, and the entries after it are read.
   wypisz("Kupiona zywnosc na farmie...");
   const int stored = r.count("Farma::kupionaZywnosc", "Ilosc", kMaxListEntries);
-  for (int i = 1; i <= stored; ++i) {
-    const std::string key = "Z" + std::to_string(i);
-    if (!r.listed("Farma::kupionaZywnosc", key, i)) break;
-    const auto p = r.pieces("Farma::kupionaZywnosc", key);
-    const int id = p.empty() ? 0 : plat::textToInt(p.front());
-    auto article = p.empty() ? nullptr : TObjectSprzedazy::getById(listaZywnosci, id);
-    if (!article) {
-      r.say("Farma::kupionaZywnosc", key, "names no food " + std::to_string(id) + "; skipped");
-      continue;
+  {
+    EntryLines unknown(path);
+    for (int i = 1; i <= stored; ++i) {
+      const std::string key = "Z" + std::to_string(i);
+      const auto p = r.pieces("Farma::kupionaZywnosc", key);
+      const int id = p.empty() ? 0 : plat::textToInt(p.front());
+      auto article = TObjectSprzedazy::getById(listaZywnosci, id);
+      if (!article) {
+        unknown.print(path + ": Farma::kupionaZywnosc::" + key + " names no food " +
+                      std::to_string(id) + "; skipped");
+        continue;
+      }
+      auto a = std::make_shared<TArt>();
+      a->img = article->img;
+      a->id = id;
+      a->liczba = p.empty() ? 0 : plat::textToInt(p.back());
+      listaKupionejZywnosci.push_back(a);
     }
-    auto a = std::make_shared<TArt>();
-    a->img = article->img;
-    a->id = id;
-    a->liczba = plat::textToInt(p.back());
-    listaKupionejZywnosci.push_back(a);
   }
 
   // Stables bring their own pieces.

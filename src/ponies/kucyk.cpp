@@ -269,7 +269,7 @@ int TKucyk::mlody() const { return wiek >= 10 && wiek <= 25 ? 1 : 0; }
 int TKucyk::dorosly() const { return wiek > 25 ? 1 : 0; }
 
 int TKucyk::czyWidzialSpektakl(const std::shared_ptr<TSpektakl>& show) const {
-  // An empty entry of a loaded list stands for a show no list holds: never a show seen.
+  // An empty entry is never a show seen.
   for (const auto& s : listaSpektakli)
     if (s && s == show) return 1;
   return 0;

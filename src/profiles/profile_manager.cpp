@@ -769,10 +769,6 @@ int TProfileManager::drawPro(const std::shared_ptr<TProfile>& profile, int row) 
     if (picking_ && mouse->leftPressed) wybrany = row + nr;
   } else if (row + nr == wybrany) {
     plat::setColor(255, 0, 255);
-  } else if (profile->bladOdczytu != TProfile::kReadWhole ||
-             plat::fileType(profile->path()) != plat::kFile) {
-    // Its game is gone or damaged.
-    plat::setColor(128, 128, 128);
   } else {
     plat::setColor(255, 255, 255);
   }

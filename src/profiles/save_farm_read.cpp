@@ -1,7 +1,10 @@
-// The farm block of a saved game, read back onto the new farm of a load. A damaged block
-// never ends the game: each value the reader cannot take is reported on one line and the
-// reader goes on (a record missing, too short or naming no catalogue record is left out
-// and the records after it are read, a size beyond the walk grid is cut).
+// The farm block of a saved game, read back onto the new farm of a load. A record is cut at
+// every single blank, so an empty piece (a leading, doubled or trailing blank) is a piece of
+// its own, reads 0 and moves the pieces after it on. A damaged block never ends the game:
+// each value the reader cannot take is reported on one line and the reader goes on (a
+// record missing, too short or naming no catalogue record is left out and the records
+// after it are read, a size beyond the walk grid is cut). A hopscotch field is taken as it
+// stands, whatever toy it names.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -19,6 +22,7 @@
 #include "farm/effects/rakieta.h"
 #include "farm/farma.h"
 #include "farm/maski.h"
+#include "foundation/gfx/utils.h"
 #include "park/park.h"
 #include "platform/convert.h"
 #include "ponies/klasy.h"
@@ -35,30 +39,49 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// The blank-separated pieces of a record.
-Words words(std::string_view text) {
-  Words out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t end = i;
-    while (end < text.size() && text[end] != ' ') ++end;
-    if (end > i) out.emplace_back(text.substr(i, end - i));
-    i = end;
-  }
-  return out;
-}
-
 int whole(const std::string& piece) { return plat::textToInt(piece); }
 
-// A piece written as a float (levels, ball positions, stamps), exponent forms included,
-// cut toward zero; not a number reads 0.
+bool farmDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The piece's leading number is in exponent form ("1.00000000e+09"), as the writer gives a
+// float from 10^9 up or below 0.0001. White space before it is skipped as whole() skips it.
+bool exponentForm(std::string_view piece) {
+  std::size_t i = 0;
+  while (i < piece.size() && static_cast<unsigned char>(piece[i]) <= 32) ++i;
+  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
+  std::size_t digits = 0;
+  for (; i < piece.size() && farmDigit(piece[i]); ++i) ++digits;
+  if (i < piece.size() && piece[i] == '.')
+    for (++i; i < piece.size() && farmDigit(piece[i]); ++i) ++digits;
+  if (digits == 0 || i >= piece.size() || (piece[i] != 'e' && piece[i] != 'E')) return false;
+  ++i;
+  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
+  return i < piece.size() && farmDigit(piece[i]);
+}
+
+// A piece the writer wrote as a float (stamps, levels, ball positions) reads as every other
+// piece does, the whole number of its leading digits (565834.000 gives 565834), except in
+// exponent form: there its first digit alone would bring a stamp from 10^9 on back as
+// minute 1, the collectable gone at once, and a level below 0.0001 back as 1 to 9, so it
+// reads as the number it writes, cut toward zero.
 int wholeOfReal(const std::string& piece) {
-  const double v = plat::textToFloat(piece);
+  if (!exponentForm(piece)) return whole(piece);
+  std::size_t lead = 0;
+  while (lead < piece.size() && static_cast<unsigned char>(piece[lead]) <= 32) ++lead;
+  const double v = plat::textToFloat(std::string_view(piece).substr(lead));
   if (!std::isfinite(v)) return 0;
   if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(v);
+}
+
+// Something stands in the pieces of `text` past its first `n`: a trailing blank's empty
+// piece is no grass.
+bool holdsPast(const std::string& text, std::size_t n) {
+  const Words p = splitString(text, " ");
+  for (std::size_t i = n; i < p.size(); ++i)
+    if (!p[i].empty()) return true;
+  return false;
 }
 
 // Minutes from now to `stamp`, such that now + minutes gives the stamp back.
@@ -96,7 +119,7 @@ class FarmReader {
         gaps.missing(group, key);
         continue;
       }
-      const Words w = words(in_.text(group, key));
+      const Words w = splitString(in_.text(group, key), " ");
       if (w.size() < need) {
         in_.problem(group, key,
                     "has " + std::to_string(w.size()) + " of " + std::to_string(need) + " pieces",
@@ -154,7 +177,7 @@ void readGrass(FarmReader& r, TFarma& f) {
   for (int y = 1; y <= f.wysokosc; ++y) {
     const std::string key = "L" + std::to_string(y);
     const auto row = in.padded(group, key, width);
-    if (row.size() > width)
+    if (row.size() > width && holdsPast(in.text(group, key), width))
       wide.lose(group, key,
                 "has " + std::to_string(row.size()) + " pieces, above the width " +
                     std::to_string(width),
@@ -209,13 +232,14 @@ void readObjects(FarmReader& r, TFarma& f) {
   {
     const std::string g = sub("klasy");
     f.polaKlasy.clear();
-    r.records(sub("Klasy"), "ilosc", g, "W", 3, 3, [&](const std::string& key, const Words& w) {
+    r.records(sub("Klasy"), "ilosc", g, "W", 3, 3, [&](const std::string&, const Words& w) {
       auto k = std::make_shared<TKlasy>();
       k->id = whole(w[0]);
       k->x = whole(w[1]);
       k->y = whole(w[2]);
-      if (r.known(TZabawka::getZabawkabyID(k->id) != nullptr, g, key, "toy", k->id))
-        f.polaKlasy.push_back(k);
+      // Taken as it stands: a field whose toy the shop lacks is drawn as nothing and gives
+      // a pony no happiness, and lifting it hands the placer no toy.
+      f.polaKlasy.push_back(k);
     });
   }
   {
@@ -369,7 +393,7 @@ void readCrops(FarmReader& r, TFarma& f) {
 
 void readTrophies(FarmReader& r, TFarma& f) {
   f.trofeaFarmy = {};
-  saveio::readTrophyIds(r.in(), "Profile::farma", f.trofeaFarmy);
+  saveio::readTrophyIds(r.in(), "Profile::farma", f.trofeaFarmy, true);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "economy/list_length.h"
+#include "foundation/gfx/utils.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/convert.h"
@@ -424,14 +425,8 @@ std::string keepCopy(const std::string& path, std::string_view bytes) {
 
 std::vector<int> pieces(std::string_view text) {
   std::vector<int> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t end = i;
-    while (end < text.size() && text[end] != ' ') ++end;
-    if (end > i) out.push_back(plat::textToInt(text.substr(i, end - i)));
-    i = end;
-  }
+  for (const auto& piece : splitString(std::string(text), " "))
+    out.push_back(plat::textToInt(piece));
   return out;
 }
 

@@ -87,8 +87,8 @@ class Reader {
   int count(const std::string& group, const std::string& key);
   // The same bound for a count `n` (0 to kMaxCount) of `group`::`key` read otherwise.
   int bound(const std::string& group, const std::string& key, int n);
-  // A record of blank-separated whole numbers with at least `pieces` of them; false (with
-  // a line, `out` untouched) when the key is missing or short.
+  // A record of whole numbers cut at every single blank (see saveio::pieces) with at least
+  // `pieces` of them; false (with a line, `out` untouched) when the key is missing or short.
   bool entry(const std::string& group, const std::string& key, std::size_t pieces,
              std::vector<int>& out);
   // The record's pieces, missing ones 0 (one line when any is missing).
@@ -182,7 +182,8 @@ std::vector<std::string> keptCopies(const std::string& path);
 // "Ann.prof.bad.3"), or its stand-in for a long name; "" when `name` is no copy's name.
 std::string keptCopyOriginal(const std::string& name);
 
-// The whole-number pieces of a record text, split at blanks (empty pieces skipped).
+// The whole-number pieces of a record text, cut at every single blank: an empty piece (a
+// leading, doubled or trailing blank) is a piece of its own and reads 0.
 std::vector<int> pieces(std::string_view text);
 
 }  // namespace saveio

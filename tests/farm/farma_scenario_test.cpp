@@ -193,6 +193,30 @@ TEST_F(ScenarioTest, StorageTakesTheFirstAndLastPieces) {
   EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{7, 7}, {7, 0}, {12, 3}, {7, 3}}));
 }
 
+TEST_F(ScenarioTest, AMissingStorageEntryReadsAsFoodZeroAndTheEntriesAfterItAreRead) {
+  farmtest::food(7);
+  farmtest::food(12);
+  const std::string farm =
+      std::string(kSmall) + "kupionaZywnosc{\nIlosc=4\nZ1=\"7 2\"\nZ3=\"12 5\"\nZ4=\"\"\n}\n}\n";
+  using Stock = std::vector<std::pair<int, int>>;
+  auto stock = [&] {
+    Stock got;
+    for (const auto& a : f->listaKupionejZywnosci) got.emplace_back(a->id, a->liczba);
+    return got;
+  };
+  // Without a food 0, the missing and the empty entry add nothing, each with a line.
+  auto out = load(farm);
+  EXPECT_EQ(stock(), (Stock{{7, 2}, {12, 5}}));
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z2 names no food 0; skipped"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z4 names no food 0; skipped"), 1);
+  // With one, each is an entry of food 0 and count 0 in its place.
+  const auto zero = farmtest::food(0);
+  out = load(farm);
+  ASSERT_EQ(stock(), (Stock{{7, 2}, {0, 0}, {12, 5}, {0, 0}}));
+  EXPECT_EQ(std::next(f->listaKupionejZywnosci.begin())->get()->img, zero->img);
+  EXPECT_EQ(count(out, "names no food"), 0);
+}
+
 TEST_F(ScenarioTest, StablesSnapAndBringTheirPieces) {
   farmtest::construction(1, {{0, 0, 1}});
   farmtest::stable(4, 10, 20, {{1, {12, 5}}});
@@ -300,7 +324,7 @@ TEST_F(ScenarioTest, LooksAreDrawnWithinTheirRanges) {
   EXPECT_EQ(glasses, (std::set<int>{-1, 0, 1, 2}));
 }
 
-TEST_F(ScenarioTest, CountsAreCutAndListsEndAtTheirFirstMissingEntry) {
+TEST_F(ScenarioTest, CountsAreCutPlacedObjectsEndAtAMissingEntryAndTheStorageReadsOn) {
   farmtest::decor(1);
   std::string blocks;
   for (int i = 0; i < 201; ++i)
@@ -316,10 +340,14 @@ TEST_F(ScenarioTest, CountsAreCutAndListsEndAtTheirFirstMissingEntry) {
   EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::ilosc = 2000000000 is more than 10000; cut to 10000"), 1);
   EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::D3 is missing; the list ends after 2 entries"), 1);
   EXPECT_EQ(count(out, "Farma::kupionaZywnosc::Ilosc = 20000 is more than 10000"), 1);
-  EXPECT_EQ(count(out, "Farma::kupionaZywnosc::Z1 is missing; the list ends after 0 entries"), 1);
-  // No list probes the rest of its count.
+  // No list of placed objects probes the rest of its count.
   EXPECT_EQ(count(out, "Farma::Dekory::D4"), 0);
-  EXPECT_EQ(count(out, "Farma::kupionaZywnosc::Z2"), 0);
+  // The storage reads every entry up to its cut count, each missing one as food 0: twenty
+  // lines tell of them, one more counts the rest.
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z1 names no food 0; skipped"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z20 names no food 0; skipped"), 1);
+  EXPECT_EQ(count(out, "names no food 0; skipped"), 20);
+  EXPECT_EQ(count(out, "t.tsc: 9980 more lines like these not shown"), 1);
   // The keys the ponies lack past the twenty told are counted on the last line.
   ASSERT_FALSE(out.empty());
   EXPECT_TRUE(out.back().starts_with("dane/scenario/lang/eng/t.tsc: ") &&

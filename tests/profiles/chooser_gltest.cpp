@@ -228,6 +228,43 @@ TEST_F(ChooserTest, RenameActsOnTheProfileChosenAtThePress) {
 // chooses that save: a row without a name, or with one that draws nothing or is too narrow
 // or too wide for the panel, answers a click in its middle and a little right of it, in
 // the game's own font.
+// Every name is white, whatever its save: only the row under the pointer (yellow) and the
+// chosen one (magenta) differ.
+TEST_F(ChooserTest, EveryNameIsWhiteButTheHoveredAndTheChosenOne) {
+  const auto oldFont = fontTytulDuzy;
+  fontTytulDuzy = plat::loadImageFont(std::string(GAME_BUILD_DIR) + "/gfx/fonts/aklatan.ttf", 30,
+                                      plat::kFontSmooth);
+  ASSERT_TRUE(fontTytulDuzy);
+  chooser->setup();
+  for (const char* name : {"Whole", "Gone", "Damaged", "Lost", "Chosen", "Hovered"})
+    chooser->dodajProfil(name);
+  auto at = [](int i) { return *std::next(TProfileManager::listaProfili.begin(), i); };
+  ASSERT_TRUE(plat::deleteFile(at(1)->path()));
+  at(2)->bladOdczytu = TProfile::kReadErrors;
+  at(3)->bladOdczytu = TProfile::kLoadFailed;
+  chooser->wybrany = 5;
+  chooser->nr = 1;
+  mouse->x = 400;
+  mouse->y = rowY(5);
+  plat::setBlend(plat::kBlendAlpha);
+  plat::setAlpha(1);
+  plat::setColor(255, 255, 255);
+  chooser->rysujProfile();
+  const std::uint32_t colours[] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFF00FF, 0xFFFF00};
+  for (int r = 0; r < 6; ++r) {
+    SCOPED_TRACE(at(r)->name);
+    const int top = 120 + r * rowHeight();
+    // The row's full-strength pixels are its colour (a grey name has none of white), and
+    // no other row colour shows in it.
+    EXPECT_TRUE(anyPixel(300, top, 200, rowHeight(), colours[r]));
+    for (const std::uint32_t other : {0xFFFFFFu, 0xFF00FFu, 0xFFFF00u}) {
+      if (other == colours[r]) continue;
+      EXPECT_FALSE(anyPixel(300, top, 200, rowHeight(), other)) << other;
+    }
+  }
+  fontTytulDuzy = oldFont;
+}
+
 TEST_F(ChooserTest, AClickOnEveryRowOfADamagedIndexChoosesThatRowsSave) {
   const auto oldFont = fontTytulDuzy;
   fontTytulDuzy = plat::loadImageFont(std::string(GAME_BUILD_DIR) + "/gfx/fonts/aklatan.ttf", 30,

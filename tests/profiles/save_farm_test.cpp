@@ -421,6 +421,15 @@ TEST_F(SaveFarmTest, RecordsOfEachListComeBackOnTheFarm) {
          EXPECT_EQ(f.polaKlasy.front()->id, 12);
          EXPECT_EQ(f.polaKlasy.front()->uzywany, 0);
        }},
+      // A field of a toy the shop lacks is kept as it stands.
+      {"klasy{Ilosc=2\nw1=\"13 700 450\"\nw2=\"12 -15 30\"\n}",
+       [](const TFarma& f) {
+         ASSERT_EQ(f.polaKlasy.size(), 2u);
+         EXPECT_EQ(f.polaKlasy.front()->id, 13);
+         EXPECT_EQ(f.polaKlasy.front()->x, 700);
+         EXPECT_EQ(f.polaKlasy.front()->y, 450);
+         EXPECT_EQ(f.polaKlasy.back()->x, -15);
+       }},
       {"Dekory{Ilosc=2.9\nD1=\"12 30 30\"\nD2=\"12 60 60\"\nD3=\"12 90 90\"\n}",
        [](const TFarma& f) { EXPECT_EQ(f.dekory.size(), 2u); }},
       {"Dekory{Ilosc=2\nD1=\"21 30 30\"\nD2=\"21 60 60\"\n}",
@@ -458,6 +467,186 @@ TEST_F(SaveFarmTest, RecordsOfEachListComeBackOnTheFarm) {
     for (const auto& l : problems()) EXPECT_EQ(l.find(" is missing, the count"), std::string::npos) << l;
     for (const auto& l : problems()) EXPECT_EQ(l.find("Podlogi"), std::string::npos) << l;
   }
+}
+
+// Pieces of the first entry of a list as the load leaves them, joined by single blanks;
+// "" for an empty list.
+std::string firstOf(const TFarma::ObjList& list, bool frame) {
+  if (list.empty()) return "";
+  const auto& o = *list.front();
+  std::string out = std::to_string(o.id) + " " + std::to_string(o.x) + " " + std::to_string(o.y);
+  if (frame) out += " " + std::to_string(o.frame);
+  return out;
+}
+
+// Blanks as the records' own texts hold them: every single blank cuts, so an empty piece
+// reads 0 and moves the pieces after it on; a trailing blank's piece lies past what is read.
+TEST_F(SaveFarmTest, EveryBlankOfARecordCutsAPiece) {
+  // Id 0 names a record too, so a leading blank's record is placed.
+  for (int id : {0, 5}) farmtest::stain(id);
+  farmtest::decor(12);
+  for (int id : {0, 4}) farmtest::plant(id, "drzewo");
+  farmtest::fence(40, 2, 30, 30)->obr[0] = farmtest::picture(30, 30);
+  farmtest::equipment(0, "HYDRANT");
+  farmtest::equipment(5, "POLETKO-M");
+  farmtest::toy(0, "pilka");
+  farmtest::toy(5, "pilka");
+  farmtest::collectable(0);
+  farmtest::collectable(4);
+  farmtest::food(12);
+  setMinute(600000);
+  using Read = std::function<std::string(const TFarma&)>;
+  const Read stains = [](const TFarma& f) { return firstOf(f.plamy, false); };
+  const Read plants = [](const TFarma& f) { return firstOf(f.rosliny, true); };
+  const Read fences = [](const TFarma& f) { return firstOf(f.plotki, true); };
+  const Read fields = [](const TFarma& f) {
+    if (f.polaKlasy.empty()) return std::string();
+    const auto& k = *f.polaKlasy.front();
+    return std::to_string(k.id) + " " + std::to_string(k.x) + " " + std::to_string(k.y);
+  };
+  const Read equipment = [](const TFarma& f) {
+    if (f.specjale.empty()) return std::string();
+    const auto& o = *f.specjale.front();
+    return firstOf(f.specjale, false) + " " + std::to_string(o.sprawny) + " " +
+           std::to_string(int(o.woda)) + " " + std::to_string(o.podlany) + " " +
+           std::to_string(o.nawozony) + " " + std::to_string(int(o.nawoz));
+  };
+  const Read balls = [](const TFarma& f) {
+    if (f.pilki.empty()) return std::string();
+    const auto& b = *f.pilki.front();
+    return std::to_string(b.id) + " " + std::to_string(int(b.x)) + " " + std::to_string(int(b.y));
+  };
+  const Read collectables = [](const TFarma& f) {
+    if (f.listaKolektorow.empty()) return std::string();
+    return firstOf(f.listaKolektorow, false) + " " +
+           std::to_string(int(f.listaKolektorow.front()->czas));
+  };
+  const Read grass = [](const TFarma& f) {
+    return std::to_string(f.trawa[1][1]) + " " + std::to_string(f.trawa[2][1]) + " " +
+           std::to_string(f.trawa[3][1]);
+  };
+  const Read stock = [](const TFarma& f) {
+    if (f.listaKupionejZywnosci.empty()) return std::string();
+    const auto& a = *f.listaKupionejZywnosci.front();
+    return std::to_string(a.id) + " " + std::to_string(a.liczba);
+  };
+  const struct {
+    const char* group;  // as the lines name it
+    std::string farm;
+    Read read;
+    const char* want;
+    const char* line;  // the one line about the group, if any
+  } cases[] = {
+      // Three whole numbers.
+      {"Plamy", "Plamy{Ilosc=1\nP1=\"5  6 7\"\n}", stains, "5 0 6", nullptr},
+      {"Plamy", "Plamy{Ilosc=1\nP1=\" 5 6 7\"\n}", stains, "0 5 6", nullptr},
+      {"Plamy", "Plamy{Ilosc=1\nP1=\"5 6 \"\n}", stains, "5 6 0", nullptr},
+      {"Dekory", "Dekory{Ilosc=1\nD1=\"12  450\"\n}",
+       [](const TFarma& f) { return firstOf(f.dekory, false); }, "12 0 450", nullptr},
+      {"klasy", "klasy{Ilosc=1\nw1=\"7  300 400\"\n}", fields, "7 0 300", nullptr},
+      {"klasy", "klasy{Ilosc=1\nw1=\" 7 300 400\"\n}", fields, "0 7 300", nullptr},
+      {"klasy", "klasy{Ilosc=1\nw1=\"7 300 400 \"\n}", fields, "7 300 400", nullptr},
+      // Four.
+      {"Rosliny", "Rosliny{Ilosc=1\nR1=\"4  100 200 0\"\n}", plants, "4 0 100 200", nullptr},
+      {"Rosliny", "Rosliny{Ilosc=1\nR1=\" 4 100 200 0\"\n}", plants, "0 4 100 200", nullptr},
+      {"Rosliny", "Rosliny{Ilosc=1\nR1=\"4 100 200 0 \"\n}", plants, "4 100 200 0", nullptr},
+      {"Plotki", "Plotki{Ilosc=1\nP1=\"40 300 310  2\"\n}", fences, "40 300 310 0", nullptr},
+      {"Plotki", "Plotki{Ilosc=1\nP1=\" 40 300 310 2\"\n}", fences, "",
+       "Profile::Farma::Plotki::P1 names no fence 0; skipped"},
+      {"Plotki", "Plotki{Ilosc=1\nP1=\"40 300 310 2 \"\n}", fences, "40 300 310 2", nullptr},
+      // With floats: the equipment's id, x, y, flag, water, watered, fertilised, fertiliser.
+      {"Specjalne", "Specjalne{Ilosc=1\nS1=\"5 300 450 1  57.2999992 1 0 0.00000000\"\n}",
+       equipment, "5 300 450 1 0 57 1 0", nullptr},
+      {"Specjalne", "Specjalne{Ilosc=1\nS1=\" 5 300 450 1 57.2999992 1 0 0.00000000\"\n}",
+       equipment, "0 5 300 450 1 57 1 0", nullptr},
+      {"Specjalne", "Specjalne{Ilosc=1\nS1=\"5 300 450 1 57.2999992 1 0 0.00000000 \"\n}",
+       equipment, "5 300 450 1 57 1 0 0", nullptr},
+      {"Pilki", "Pilki{ilosc=1\nP1=\"5  412.500000 300.000000 100.000000\"\n}", balls, "5 0 412",
+       nullptr},
+      {"Pilki", "Pilki{ilosc=1\nP1=\" 5 412.500000 300.000000 100.000000\"\n}", balls, "0 5 412",
+       nullptr},
+      {"Pilki", "Pilki{ilosc=1\nP1=\"5 412.500000 300.000000 100.000000 \"\n}", balls, "5 412 300",
+       nullptr},
+      // A collectable with its stamp (a position is snapped to the 15-pixel cells).
+      {"Kolektory", "Kolektory{Ilosc=1\nK1=\"4 855  465 600150.000\"\n}", collectables,
+       "4 855 0 465", nullptr},
+      {"Kolektory", "Kolektory{Ilosc=1\nK1=\" 4 855 465 600150.000\"\n}", collectables,
+       "0 0 855 465", nullptr},
+      {"Kolektory", "Kolektory{Ilosc=1\nK1=\"4 855 465 600150.000 \"\n}", collectables,
+       "4 855 465 600150", nullptr},
+      // A grass row of a farm 3 tiles wide.
+      {"Trawa", "Szerokosc=3\nWysokosc=1\nTrawa{\nL1=\"7  3\"\n}", grass, "7 0 3", nullptr},
+      {"Trawa", "Szerokosc=3\nWysokosc=1\nTrawa{\nL1=\" 7 3\"\n}", grass, "0 7 3", nullptr},
+      {"Trawa", "Szerokosc=3\nWysokosc=1\nTrawa{\nL1=\"7 0 3 \"\n}", grass, "7 0 3", nullptr},
+      // The storage reads its first and last pieces.
+      {"kupionaZywnosc", "kupionaZywnosc{Ilosc=1\nZ1=\"12  3\"\n}", stock, "12 3", nullptr},
+      {"kupionaZywnosc", "kupionaZywnosc{Ilosc=1\nZ1=\" 12 3\"\n}", stock, "",
+       "Profile::Farma::kupionaZywnosc::Z1 names no food 0; skipped"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.farm);
+    loadFarm((c.farm.find("Szerokosc") == std::string::npos ? "Szerokosc=10\nWysokosc=10\n" : "") +
+             c.farm);
+    EXPECT_EQ(c.read(*farma), c.want);
+    std::vector<std::string> lines;
+    const std::string at = std::string("Profile::Farma::") + c.group + "::";
+    for (const auto& l : problems())
+      if (l.rfind(at, 0) == 0 && l.find(" does not exist") == std::string::npos) lines.push_back(l);
+    EXPECT_EQ(lines, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+  }
+}
+
+// A piece the writer writes as a float reads by the whole-number rule as every piece does
+// (base prefixes, 32-bit wrap, digits up to the first other character), except in exponent
+// form, which reads as the number it writes.
+TEST_F(SaveFarmTest, FloatPiecesReadAsWholeNumbersButInExponentForm) {
+  farmtest::toy(5, "pilka");
+  farmtest::collectable(4);
+  farmtest::collectable(6);
+  farmtest::equipment(5, "POLETKO-M");
+  setMinute(600000);
+  const struct {
+    const char* piece;
+    int whole;
+  } cases[] = {
+      {"412.500000", 412},
+      {"-3.50000000", -3},
+      {"$1F", 31},
+      {"%101", 5},
+      {"4294967297", 1},
+      {"12abc", 12},
+      {"abc", 0},
+      // Exponent form, and its near misses.
+      {"1.00000000e+02", 100},
+      {"4.99999987e-05", 0},
+      {"-2.5E1", -25},
+      {"1e", 1},
+      {"1e+", 1},
+      {"e5", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.piece);
+    const std::string p = c.piece;
+    loadFarm("Szerokosc=10\nWysokosc=10\nPilki{ilosc=1\nP1=\"5 " + p + " " + p +
+             " 100.000000\"\n}Specjalne{Ilosc=1\nS1=\"5 300 450 1 " + p + " 1 0 " + p +
+             "\"\n}Kolektory{Ilosc=1\nK1=\"4 855 465 " + p +
+             "\"\n}Hodowla{Ilosc=1\nH1=\"6 345 210 " + p + " 300 450\"\n}");
+    ASSERT_EQ(farma->pilki.size(), 1u);
+    EXPECT_EQ(farma->pilki.front()->x, float(c.whole));
+    EXPECT_EQ(farma->pilki.front()->y, float(c.whole));
+    ASSERT_EQ(farma->specjale.size(), 1u);
+    EXPECT_EQ(farma->specjale.front()->woda, float(c.whole));
+    EXPECT_EQ(farma->specjale.front()->nawoz, float(c.whole));
+    ASSERT_EQ(farma->listaKolektorow.size(), 1u);
+    EXPECT_EQ(farma->listaKolektorow.front()->czas, float(c.whole));
+    ASSERT_EQ(farma->listaChodowlanych.size(), 1u);
+    EXPECT_EQ(farma->listaChodowlanych.front()->czas, float(c.whole));
+  }
+  // A stamp from 10^9 on, which the writer gives in exponent form, comes back whole: the
+  // collectable does not go at once.
+  loadFarm("Kolektory{Ilosc=1\nK1=\"4 855 465 1.00000000e+09\"\n}");
+  ASSERT_EQ(farma->listaKolektorow.size(), 1u);
+  EXPECT_EQ(farma->listaKolektorow.front()->czas, 1e9f);
 }
 
 TEST_F(SaveFarmTest, CollectablesKeepTheirStamps) {
@@ -681,7 +870,8 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
        "Profile::Farma::Plotki::P1 has direction 9 outside 0 to 7; skipped"},
       {"P1=\"40 300 310 2\"", "P1=\"41 300 310 2\"",
        "Profile::Farma::Plotki::P1 names no fence 41; skipped"},
-      {"w1=\"12 700 450\"", "w1=\"13 700 450\"", "Profile::Farma::klasy::W1 names no toy 13; skipped"},
+      // A hopscotch field is taken as it stands, a toy the shop lacks too.
+      {"w1=\"12 700 450\"", "w1=\"13 700 450\"", nullptr},
       {"w1=\"3 1000 640\"", "w1=\"0 1000 640\"",
        "Profile::Farma::wyrzutnie::W1 has 0 rockets; skipped"},
       {"P1=\"7 523.000000 100.000000 100.000000\"", "P1=\"9 523 100 100\"",
@@ -707,7 +897,7 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, std::string(c.from).size(), c.to);
     loadText(text);
-    EXPECT_EQ(problems(), std::vector<std::string>{c.line});
+    EXPECT_EQ(problems(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
   }
 
   // Cut short anywhere, or read as the wrong encoding: no crash, and every line names the

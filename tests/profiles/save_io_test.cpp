@@ -136,9 +136,25 @@ TEST_F(SaveIoTest, RecordsAreTakenOnlyWhole) {
   printed.clear();
   EXPECT_EQ(in.padded("Profile", "short", 4), (std::vector<int>{5, 30, 0, 0}));
   EXPECT_EQ(printed.size(), 1u);
-  // Doubled blanks make no piece of their own.
-  EXPECT_EQ(in.padded("Profile", "spaced", 3), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(saveio::pieces(" 12.0000000 -3 x7 $1F"), (std::vector<int>{12, -3, 0, 31}));
+  // A doubled blank makes an empty piece of its own, which reads 0.
+  EXPECT_EQ(in.padded("Profile", "spaced", 3), (std::vector<int>{1, 0, 2, 3}));
+}
+
+TEST_F(SaveIoTest, ARecordIsCutAtEverySingleBlank) {
+  const struct {
+    const char* text;
+    std::vector<int> pieces;
+  } cases[] = {
+      {"1  2 3", {1, 0, 2, 3}},
+      {" 12.0000000 -3 x7 $1F", {0, 12, -3, 0, 31}},
+      {"5 30 ", {5, 30, 0}},
+      {"  ", {0, 0, 0}},
+      {"7", {7}},
+      {"", {}},
+      // Only the blank cuts.
+      {"5\t30 45", {5, 45}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(saveio::pieces(c.text), c.pieces) << '"' << c.text << '"';
 }
 
 TEST_F(SaveIoTest, AListEndsAtItsFirstMissingKey) {
