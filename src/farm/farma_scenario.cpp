@@ -5,8 +5,9 @@
 // A scenario file never ends the game: an entry too short for its reader or naming no
 // catalogue record is skipped, and a short grass row, goal or date reads 0 for the
 // missing numbers; each case prints one line naming the file, group and key. A list of
-// placed objects ends at its first missing entry; the storage reads a missing entry as an
-// empty one and goes on.
+// placed objects skips a missing entry and reads on, as the storage, which reads a missing
+// entry as an empty one; the pony blocks end at the first missing one, as each pony's
+// acquaintances are read by its block's place.
 #include <string>
 #include <vector>
 
@@ -98,10 +99,10 @@ class MapReader {
                         "; cut to " + std::to_string(limit));
     return limit;
   }
-  // False, after one line, when entry `i` of a counted list is not there: the list ends.
-  bool listed(const std::string& group, const std::string& key, int i) const {
+  // False, after one line, when an entry of a counted list is not there: it is skipped.
+  bool listed(const std::string& group, const std::string& key, EntryLines& lines) const {
     if (ResolveKeyQuiet(group, key)) return true;
-    say(group, key, "is missing; the list ends after " + std::to_string(i - 1) + " entries");
+    lines.print(path_ + ": " + group + "::" + key + " is missing; skipped");
     return false;
   }
   bool listedGroup(const std::string& group, int i) const {
@@ -110,6 +111,7 @@ class MapReader {
     return false;
   }
   const TSCFilePtr& file() const { return file_; }
+  const std::string& path() const { return path_; }
 
  private:
   bool ResolveKeyQuiet(const std::string& group, const std::string& key) const {
@@ -139,9 +141,10 @@ void readList(const MapReader& r, const std::string& label, const std::string& g
   const int n = r.count(group, "ilosc", kMaxListEntries);
   list.clear();
   std::vector<int> v;
+  EntryLines missing(r.path());
   for (int i = 1; i <= n; ++i) {
     const std::string key = letter + std::to_string(i);
-    if (!r.listed(group, key, i)) break;
+    if (!r.listed(group, key, missing)) continue;
     if (r.entry(group, key, fields, v)) place(key, v);
   }
 }
@@ -391,9 +394,10 @@ int TFarma::loadFarm(const std::string& fileName) {
   {
     const int balls = r.has("Farma::Pilki") ? r.count("Farma::Pilki", "ilosc", kMaxListEntries) : 0;
     std::vector<int> b;
+    EntryLines missing(path);
     for (int i = 1; i <= balls; ++i) {
       const std::string key = "P" + std::to_string(i);
-      if (!r.listed("Farma::Pilki", key, i)) break;
+      if (!r.listed("Farma::Pilki", key, missing)) continue;
       if (r.entry("Farma::Pilki", key, 3, b) &&
           known(TZabawka::getZabawkabyID(b[0]) != nullptr, "Farma::Pilki", key, b[0]))
         dodajPilke(b[0], b[1], b[2], 0);
@@ -429,9 +433,10 @@ int TFarma::loadFarm(const std::string& fileName) {
   stajnie.clear();
   const int stables = r.count("Farma::stajnie", "ilosc", kMaxListEntries);
   std::vector<int> v;
+  EntryLines missingStables(path);
   for (int i = 1; i <= stables; ++i) {
     const std::string key = "s" + std::to_string(i);
-    if (!r.listed("Farma::stajnie", key, i)) break;
+    if (!r.listed("Farma::stajnie", key, missingStables)) continue;
     if (r.entry("Farma::stajnie", key, 3, v) &&
         known(TStajnia::getById(v[0]) != nullptr, "Farma::stajnie", key, v[0]))
       dodajStajnie(v[0], v[1], v[2]);

@@ -324,7 +324,7 @@ TEST_F(ScenarioTest, LooksAreDrawnWithinTheirRanges) {
   EXPECT_EQ(glasses, (std::set<int>{-1, 0, 1, 2}));
 }
 
-TEST_F(ScenarioTest, CountsAreCutPlacedObjectsEndAtAMissingEntryAndTheStorageReadsOn) {
+TEST_F(ScenarioTest, CountsAreCutAndEveryListButThePoniesReadsOnPastMissingEntries) {
   farmtest::decor(1);
   std::string blocks;
   for (int i = 0; i < 201; ++i)
@@ -338,10 +338,13 @@ TEST_F(ScenarioTest, CountsAreCutPlacedObjectsEndAtAMissingEntryAndTheStorageRea
   EXPECT_EQ(count(out, "t.tsc: kucyki::LiczbaKucykow = 2000000000 is more than 200; cut to 200"), 1);
   EXPECT_EQ(f->dekory.size(), 2u);
   EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::ilosc = 2000000000 is more than 10000; cut to 10000"), 1);
-  EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::D3 is missing; the list ends after 2 entries"), 1);
   EXPECT_EQ(count(out, "Farma::kupionaZywnosc::Ilosc = 20000 is more than 10000"), 1);
-  // No list of placed objects probes the rest of its count.
-  EXPECT_EQ(count(out, "Farma::Dekory::D4"), 0);
+  // The decorations read every entry up to the cut count: twenty lines tell of the missing
+  // ones, one more counts the rest.
+  EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::D3 is missing; skipped"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::Dekory::D22 is missing; skipped"), 1);
+  EXPECT_EQ(count(out, "Farma::Dekory::D23 "), 0);
+  EXPECT_EQ(count(out, "t.tsc: 9978 more lines like these not shown"), 1);
   // The storage reads every entry up to its cut count, each missing one as food 0: twenty
   // lines tell of them, one more counts the rest.
   EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z1 names no food 0; skipped"), 1);
@@ -353,6 +356,31 @@ TEST_F(ScenarioTest, CountsAreCutPlacedObjectsEndAtAMissingEntryAndTheStorageRea
   EXPECT_TRUE(out.back().starts_with("dane/scenario/lang/eng/t.tsc: ") &&
               out.back().ends_with(" more missing keys not shown"))
       << out.back();
+}
+
+// A missing entry of a list of placed objects, the balls or the stables is skipped with a
+// line, and the entries after it are placed.
+TEST_F(ScenarioTest, AMissingEntryIsSkippedAndTheEntriesAfterItArePlaced) {
+  farmtest::decor(1);
+  farmtest::stain(8);
+  farmtest::construction(1, {{0, 0, 1}});
+  farmtest::stable(4, 10, 20, {{1, {12, 5}}});
+  farmtest::toy(6, "pilka");
+  const auto out = load(std::string(kSmall) +
+                        "Dekory{\nilosc=3\nD1=\"1 10 10\"\nD3=\"1 30 30\"\n}\n"
+                        "Plamy{\nilosc=2\nP2=\"8 10 20\"\n}\n"
+                        "Pilki{\nilosc=3\nP2=\"6 40 50\"\n}\n"
+                        "stajnie{\nilosc=2\ns2=\"4 37 52\"\n}\n}\n");
+  ASSERT_EQ(f->dekory.size(), 2u);
+  EXPECT_EQ(f->dekory.back()->x, 30);
+  EXPECT_EQ(f->plamy.size(), 1u);
+  EXPECT_EQ(f->pilki.size(), 1u);
+  EXPECT_EQ(f->stajnie.size(), 1u);
+  for (const char* line :
+       {"t.tsc: Farma::Dekory::D2 is missing; skipped", "t.tsc: Farma::Plamy::P1 is missing; skipped",
+        "t.tsc: Farma::Pilki::P1 is missing; skipped", "t.tsc: Farma::Pilki::P3 is missing; skipped",
+        "t.tsc: Farma::stajnie::s1 is missing; skipped"})
+    EXPECT_EQ(count(out, line), 1) << line;
 }
 
 TEST_F(ScenarioTest, ANamelessPonyIsNamedWithALine) {
