@@ -42,7 +42,7 @@ constexpr int kViewY = 128 * 10 - 600;
 constexpr int kStripTop = 128 * 10 - 129;
 // The saved objects: a small stable whose trough and beds are used from spots in those rows,
 // a shower whose washing spot is there, a ball lying there.
-constexpr int kStableX = 300, kStableY = 1215;
+constexpr int kStableX = 270, kStableY = 1125;
 constexpr int kShowerX = 500, kShowerY = 1050;
 constexpr int kBallX = 700, kBallY = 1165;
 
