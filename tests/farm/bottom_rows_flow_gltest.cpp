@@ -201,7 +201,7 @@ std::string playBottomRows() {
       differ +=
           farma->VA[std::size_t(x)][std::size_t(y)] != higher[std::size_t(x)][std::size_t(y - 20)];
   out += " differ=" + std::to_string(differ);
-  // The stable's pieces: the trough is its last construction, the upper bed its second floor.
+  // The stable's pieces: the trough is its last construction, the front bed its second floor.
   const auto trough = farma->konstrukcje.empty() ? nullptr : farma->konstrukcje.back();
   const auto bed = farma->podlogi.size() < 2 ? nullptr : *std::next(farma->podlogi.begin());
   if (!trough || !bed || farma->specjale.empty() || farma->pilki.empty()) return out;
