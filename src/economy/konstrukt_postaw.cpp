@@ -184,20 +184,16 @@ int TKonstrukt::executeTutorial(int id) {
     const bool bed = specjal && specjal->typ == "LEZE";
     const auto placed =
         !bed && farma && !farma->specjale.empty() ? farma->specjale.back() : nullptr;
-    // The task box names the new task before the tip opens over the farm.
-    if (gornegui) gornegui->ustawHint(10);
     if (tutorial) tutorial->start(25, "FARMA", nullptr, 0);
+    if (gornegui) gornegui->ustawHint(10);
     clearArrows();
     if (farma) {
       farma->kucyk = WorldTime->kucykTutoriala();
       if (maingui) maingui->updateAvatar();
     }
     if (placed) {
-      // The tip, 25 right of the arrow's point, comes down on the middle of the shower.
-      const auto rec = TSpecjalny::getById(placed->id);
-      const int middle = rec ? rec->szerokosc / 2 : 50;
-      auto arrow = TStrzalka::dodaj(placed->x - budowa::viewX() + middle - 25,
-                                    placed->y - budowa::viewY(), 90);
+      auto arrow =
+          TStrzalka::dodaj(placed->x - budowa::viewX() + 70, placed->y - budowa::viewY(), 90);
       arrow->doFarmy();
     }
     clear();

@@ -341,15 +341,13 @@ int TFarma::rysuj(int flag) {
   wyswietlKucykiPozaFarma();
   if (kucyk) wyswietlDodatkoweIkony(kucyk, alfaRamki);
   if (mouse && (mouse->nrWskaznika == 15 || mouse->nrWskaznika == 17)) {
-    // Under the top bar's task box while it shows, so both stay readable.
-    const float y = gornegui && gornegui->hintWidoczny() ? TGorneGui::kDolHintu + 2.0f : 30.0f;
+    // In whatever font the bars and icons above left selected.
     plat::setColor(0, 0, 0);
     plat::setAlpha(0.5f);
-    plat::drawRect(500, y, 300, 20);
+    plat::drawRect(500, 30, 300, 20);
     plat::setColor(255, 255, 255);
     plat::setAlpha(0.85f);
-    plat::setImageFont(smallFont);
-    plat::drawText("Click Right Mouse Button or SPACE to turn off this action", 510, y + 2);
+    plat::drawText("Click Right Mouse Button or SPACE to turn off this action", 510, 32);
     plat::setAlpha(1);
   }
   if (mouse) mouse->Draw();

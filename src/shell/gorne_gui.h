@@ -72,10 +72,8 @@ class TGorneGui {
   virtual int ustawHint(int n);
   // The place has no effect.
   virtual int rysuj(const std::string& place);
-  // Whether the task box is drawn: a hint is set and the game shows hints. Its bottom edge
-  // is kDolHintu; a line put under the bar's right side goes below it.
+  // Whether the task box is drawn: a hint is set and the game shows hints.
   bool hintWidoczny() const;
-  static constexpr int kDolHintu = 50;
 
  private:
   void show(int id, int shown);

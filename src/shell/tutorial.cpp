@@ -194,12 +194,6 @@ int TTutorial::update() {
 }
 
 int TTutorial::draw() {
-  // The wedding's rockets and the bursts fly on while the scene behind stands still. They
-  // go behind the window, which keeps its text and OK clear of them.
-  TRakieta::updateAll("WESELE");
-  TFireWork::updateAll();
-  TRakieta::drawAll("WESELE");
-  TFireWork::drawAll();
   plat::setBlend(plat::kBlendAlpha);
   plat::setScale(1, 1);
   plat::setAlpha(fade);
@@ -213,18 +207,22 @@ int TTutorial::draw() {
   if (porada && porada->size == 1) plat::setImageFont(smallFont);
   if (porada && porada->size == 2) plat::setImageFont(font);
   if (TTutorialTip::img) plat::drawImage(TTutorialTip::img, 290, 280, 0);
-  // The text keeps the frame's 20 px margin on its right as on its left: wrapped any wider,
-  // its lines would run over the frame's right border.
   if (porada) {
     if (porada->rozciagnij)
-      wyswietlTekst(porada->tekst, 200, 200, 400, 0);
+      wyswietlTekst(porada->tekst, 200, 200, 440, 0);
     else
-      wyswietlTekst(porada->tekst, 410, 200, 190, 0);
+      wyswietlTekst(porada->tekst, 410, 200, 230, 0);
   }
   if (butt) {
     if (auto ok = butt->GetItem(1)) ok->alpha = fade;
     butt->Draw(1);
   }
+  // The wedding's rockets and the bursts fly on while the scene behind stands still, and
+  // show over the window.
+  TRakieta::updateAll("WESELE");
+  TFireWork::updateAll();
+  TRakieta::drawAll("WESELE");
+  TFireWork::drawAll();
   return 0;
 }
 

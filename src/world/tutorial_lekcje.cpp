@@ -1,11 +1,9 @@
 // The farm tutorial's script: four lessons, each a table of steps run by one dispatcher
 // once per game minute after the time gate, and the set-up of a tutorial game.
 #include <iterator>
-#include <optional>
 #include <vector>
 
 #include "economy/budowanie.h"
-#include "economy/katalog.h"
 #include "economy/obiekt.h"
 #include "economy/sklep.h"
 #include "economy/zakupy.h"
@@ -13,7 +11,6 @@
 #include "farm/windows/magazyn.h"
 #include "platform/app.h"
 #include "platform/clock.h"
-#include "platform/image.h"
 #include "ponies/kucyk.h"
 #include "ponies/tworzenie_kuca.h"
 #include "ponies/wybieranie_jedzenia.h"
@@ -57,7 +54,7 @@ enum class A {
   AtPony,       // screen arrow 20 left of and 40 above the tutorial pony, angle 90
   AtCompanion,  // park arrow at the companion pony
   AtEquipment,  // farm arrow at equipment a, offset (b, c), angle d
-  AtStable,     // farm arrow over the first stable's bed; (45, -25) from a stable without one
+  AtStable,     // farm arrow at (45, -25) from the first stable
   AtCollectible,  // collectible 4 placed, farm arrow 25 left of and 50 above it
   Hint,         // a: hint number, 0 clears
   Select,       // the tutorial pony selected
@@ -148,7 +145,7 @@ const std::vector<Row>& rows() {
         {A::BuildStep, 30}}},
       {1, 24, false,
        {{A::Tip, 50}, {A::Hint, 13}, {A::Gate, kWait}, {A::Dry}, {A::Clear}, {A::Ripe},
-        {A::Select}, {A::AtEquipment, 10, 69, 0, 180}}},
+        {A::Select}, {A::AtEquipment, 10, 170, 0, 180}}},
       {1, 25, false,
        {{A::Tip, 51}, {A::Hint, 14}, {A::Gate, kWait}, {A::Screen, 280, 70, 270},
         {A::BuildStep, 40}, {A::Release, 1}}},
@@ -185,8 +182,7 @@ const std::vector<Row>& rows() {
        {{A::Tip, 12}, {A::AtCollectible}, {A::Select}, {A::Step, 9}, {A::Gate, kWait},
         {A::Hint, 5}}},
       {0, 9, true,
-       {{A::Hint, 0}, {A::ClosingTip, 13}, {A::Gate, 1000}, {A::Clear}, {A::Step, 0},
-        {A::Lesson, 1}}},
+       {{A::ClosingTip, 13}, {A::Gate, 1000}, {A::Clear}, {A::Step, 0}, {A::Lesson, 1}}},
   };
   return table;
 }
@@ -196,26 +192,6 @@ int farmOriginY() { return farma ? farma->oy * 128 + farma->osy : 0; }
 
 void farmArrow(int fx, int fy, int angle) {
   TStrzalka::dodaj(fx - farmOriginX(), fy - farmOriginY(), angle)->doFarmy();
-}
-
-// A downward arrow whose tip, over its whole bob, stays on the middle of a picture of
-// w x h at the farm point (x, y): the tip stands 25 right of and 50 below the arrow's point.
-void arrowOver(int x, int y, int w, int h) { farmArrow(x + w / 2 - 25, y + h / 2 - 50, 90); }
-
-struct BedSpot {
-  int x, y, hx, hy, w, h;
-};
-
-// The first bed laid in the stable, with its picture's size; none without a picture.
-std::optional<BedSpot> stableBed(const std::shared_ptr<TObiekt>& stable) {
-  if (!farma || !stable) return std::nullopt;
-  for (const auto& o : farma->podlogi) {
-    if (!o || o->wskaznik != stable) continue;
-    const auto rec = TObrazek::getObiektByID(listaPodlog, o->id);
-    if (!rec || !rec->img || (rec->typ != "leze" && rec->typ != "leze-S")) continue;
-    return BedSpot{o->x, o->y, rec->hx, rec->hy, rec->img->width(), rec->img->height()};
-  }
-  return std::nullopt;
 }
 
 void tutorialLekcjeSelect(const std::shared_ptr<TKucyk>& pony) {
@@ -277,9 +253,7 @@ void run(TWorldTime& w, const Act& act, const std::string& place) {
             stable = o;
             break;
           }
-      if (const auto bed = stableBed(stable))
-        arrowOver(bed->x - bed->hx, bed->y - bed->hy, bed->w, bed->h);
-      else if (stable)
+      if (stable)
         farmArrow(stable->x + 45, stable->y - 25, 90);
       else
         TStrzalka::dodaj(45, -25, 90)->doFarmy();
@@ -378,12 +352,7 @@ int TWorldTime::sprawdzTutorial(const std::string& place) {
   if (plat::millis() <= czasTutoriala) return 0;
   for (const Row& row : rows()) {
     if (row.lesson != lekcja || row.step != krokTutoriala) continue;
-    // The task box changes before the row's tip opens: the tip waits for the player, and
-    // behind it the box would still name the task just done.
-    for (const Act& act : row.acts)
-      if (act.kind == A::Hint) run(*this, act, place);
-    for (const Act& act : row.acts)
-      if (act.kind != A::Hint) run(*this, act, place);
+    for (const Act& act : row.acts) run(*this, act, place);
     if (row.ends) return 0;
   }
   return 0;

@@ -282,7 +282,8 @@ TEST(StarterData, LoadAndSaveMessagesEndAboveTheirButton) {
 }
 
 // The hint over the farm while the can or the fertiliser is in hand: drawn from x 510 in
-// the small font, it ends inside its strip, which reaches the right edge of the screen.
+// the small font that the top bar leaves selected when no task box shows, it ends inside
+// its strip, which reaches the right edge of the screen.
 TEST(StarterData, ToolHintFitsItsStrip) {
   auto f = plat::loadImageFont(kGame + "/gfx/fonts/bluebold.ttf", 14, plat::kFontSmooth);
   ASSERT_TRUE(f);

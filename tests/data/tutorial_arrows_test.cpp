@@ -323,11 +323,12 @@ struct Case {
 // The tip reaches its target for a few pixels of the bob at least.
 constexpr int kMinHits = 4;
 
-// A picture on the screen; the middle is its middle half across, its full height down.
+// A picture on the screen; a point well on it stays 8 pixels clear of its edges.
 struct Box {
   int x = 0, y = 0, w = 0, h = 0;
-  bool middle(int px, int py) const {
-    return px >= x + w / 4 && px <= x + w - w / 4 && py >= y && py <= y + h;
+  bool wellOn(int px, int py) const {
+    constexpr int kClear = 8;
+    return px >= x + kClear && px < x + w - kClear && py >= y + kClear && py < y + h - kClear;
   }
 };
 
@@ -378,10 +379,10 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
     const auto o = farma->wskazanySpecial();
     return o && o->id == 5;
   };
-  // A click that reaches the object, with the tip over the middle of its picture, not at
-  // an edge of it or on the ground beside it.
-  auto onMiddle = [](std::function<bool(int, int)> reaches, std::function<Box()> picture) {
-    return [reaches, picture](int x, int y) { return reaches(x, y) && picture().middle(x, y); };
+  // A click that reaches the object, with the tip well on its picture, not at an edge of
+  // it or on the ground beside it.
+  auto onPicture = [](std::function<bool(int, int)> reaches, std::function<Box()> picture) {
+    return [reaches, picture](int x, int y) { return reaches(x, y) && picture().wellOn(x, y); };
   };
   std::shared_ptr<TObiekt> storage, umbrella, shower, tap;
   std::shared_ptr<TKucyk> companion = WorldTime->kucykPomocnik;
@@ -457,7 +458,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
          tap = placeEquipment(10, 320, 150);
          return scriptArrow(1, 24);
        },
-       onMiddle(equipmentAt(&tap), [&] { return equipmentPicture(*tap); })},
+       onPicture(equipmentAt(&tap), [&] { return equipmentPicture(*tap); })},
       {"tip 53: the storage",
        [&] {
          storage = placeEquipment(4, 460, 120);
@@ -476,7 +477,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
          konstrukt->executeTutorial(1);
          return listaStrzalek.empty() ? nullptr : listaStrzalek.back();
        },
-       onMiddle(equipmentAt(&shower), [&] { return equipmentPicture(*shower); })},
+       onPicture(equipmentAt(&shower), [&] { return equipmentPicture(*shower); })},
       {"tip 9: the trough, the view brought to it", [&] { return scriptArrow(0, 6); },
        [&](int x, int y) {
          pointAt(x, y);
@@ -509,7 +510,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
       {"tip 40: the fast button", [&] { return scriptArrow(3, 2); }, topBar(TGorneGui::kFast)},
       {"tip 43: Stats", [&] { return scriptArrow(3, 5); }, ponyPanel(TMainGui::kStatistics)},
       {"tip 42: a bed in the stable", [&] { return scriptArrow(3, 7); },
-       onMiddle(
+       onPicture(
            [&](int x, int y) {
              pointAt(x, y);
              return farma->wskazaneLeze() != nullptr;

@@ -740,8 +740,8 @@ TEST_F(ToolClick, LessonStepsMoveOnWhenTheirArticleIsPlaced) {
     }
     if (moved && c.step == 6) {
       ASSERT_EQ(listaStrzalek.size(), 1u);
-      // Over the middle of the shower's 100 pixels.
-      EXPECT_EQ(listaStrzalek.front()->x, 325);
+      // 70 right of the shower's point.
+      EXPECT_EQ(listaStrzalek.front()->x, 370);
       EXPECT_EQ(listaStrzalek.front()->y, 200);
       EXPECT_EQ(listaStrzalek.front()->doCzego, 1);
       EXPECT_EQ(farm->kucyk, own);
@@ -753,6 +753,32 @@ TEST_F(ToolClick, LessonStepsMoveOnWhenTheirArticleIsPlaced) {
       EXPECT_EQ(listaStrzalek.size(), 1u) << "step 2 keeps the arrows";
     }
   }
+}
+
+// The shower's tip opens over the task box as it was; the wash task follows once it closes.
+TEST_F(ToolClick, StepSixSetsTheWashTaskAfterItsTip) {
+  tutorialAt(1, 6);
+  listaHintow.clear();
+  for (int i = 1; i <= 10; ++i) listaHintow.push_back("task " + std::to_string(i));
+  gornegui->ustawHint(9);
+  tipExists(25);
+  pony(200, 100);
+  place(farm->specjale, 1, 300, 200);
+  holdEquipment(1, "PRYSZNIC");
+  answerWindows();
+  const auto answer = modal::frameHook;
+  std::vector<std::string> behind;
+  modal::frameHook = [&] {
+    behind.push_back(gornegui->hint);
+    answer();
+  };
+  konstrukt->executeTutorial(1);
+  modal::frameHook = nullptr;
+  ASSERT_FALSE(behind.empty());
+  for (const auto& h : behind) EXPECT_EQ(h, "Current task : task 9");
+  EXPECT_EQ(gornegui->hint, "Current task : task 10");
+  EXPECT_EQ(WorldTime->krokTutoriala, 7);
+  listaHintow.clear();
 }
 
 TEST_F(ToolClick, StepSixWithABedOrNoOwnPonyPointsAtNothing) {

@@ -5,6 +5,8 @@
 #include "economy/plotek.h"
 #include "economy/zakupy.h"
 #include "farm/farm_fixture.h"
+#include "foundation/text/fonts.h"
+#include "platform/font.h"
 #include "platform/random.h"
 #include "ponies/kucyk_manager.h"
 #include "shell/gorne_gui.h"
@@ -468,44 +470,53 @@ TEST_F(FarmTest, GridMarksCellsByTheirCode) {
   EXPECT_TRUE(blackSquare);
 }
 
-// The watering can's "turn off" line and the top bar's task box both read: while the box
-// shows, the line goes under it; without the box it keeps its own place at y 30.
-TEST_F(FarmTest, ToolHintStaysClearOfTheTaskBox) {
+// The watering can's "turn off" line keeps its strip at (500, 30) with its text at (510, 32)
+// whether or not the top bar's task box shows there, and is written in the font that the
+// bars left selected: the task hint's font while the box shows, else the bar's small font.
+TEST_F(FarmTest, ToolHintKeepsItsPlaceInTheFontLeftSelected) {
   const std::string line = "Click Right Mouse Button or SPACE to turn off this action";
+  const auto keptFont = font, keptSmall = smallFont;
+  const std::string sans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  font = plat::loadImageFont(sans, 16);
+  smallFont = plat::loadImageFont(sans, 12);
+  ASSERT_TRUE(font && smallFont);
   gornegui = std::make_shared<TGorneGui>();
   listaHintow = {"Water the field with the can from the tap"};
   gornegui->ustawHint(1);
   struct Case {
     int warunek, pointer;
     bool box;
-    float lineY;
-  } cases[] = {{4, 15, true, 52}, {4, 17, true, 52}, {0, 15, false, 30}, {0, 17, false, 30}};
+    std::shared_ptr<plat::ImageFont> lineFont;
+  } cases[] = {{4, 15, true, font}, {4, 17, true, font}, {0, 15, false, smallFont},
+               {0, 17, false, smallFont}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.warunek) + "/" + std::to_string(c.pointer));
     WorldTime->warunek = c.warunek;
     mouse->nrWskaznika = c.pointer;
     draws.clear();
+    std::shared_ptr<plat::ImageFont> used;
+    plat::setDrawRecorder([&](const plat::DrawRecord& d) {
+      draws.push_back(d);
+      if (d.kind == plat::DrawRecord::kText && d.text == line) used = plat::getImageFont();
+    });
     farm->rysuj(1);
-    const plat::DrawRecord* tool = nullptr;
-    const plat::DrawRecord* task = nullptr;
-    bool text = false;
+    plat::setDrawRecorder([this](const plat::DrawRecord& d) { draws.push_back(d); });
+    bool strip = false, text = false, task = false;
     for (const auto& d : draws) {
-      if (d.kind == plat::DrawRecord::kRect && d.x2 == 300 && d.y2 == 20) tool = &d;
-      if (d.kind == plat::DrawRecord::kRect && d.y == 28 && d.y2 == 22) task = &d;
-      if (d.kind == plat::DrawRecord::kText && d.text == line) text = tool && d.y == tool->y + 2;
+      if (d.kind == plat::DrawRecord::kRect && d.x2 == 300 && d.y2 == 20)
+        strip = d.x == 500 && d.y == 30;
+      if (d.kind == plat::DrawRecord::kRect && d.y == 28 && d.y2 == 22) task = true;
+      if (d.kind == plat::DrawRecord::kText && d.text == line) text = d.x == 510 && d.y == 32;
     }
-    ASSERT_TRUE(tool);
-    EXPECT_EQ(tool->y, c.lineY);
-    EXPECT_TRUE(text) << "the line is written on its own strip";
-    ASSERT_EQ(task != nullptr, c.box);
-    if (task) {
-      const bool apart = tool->y >= task->y + task->y2 || tool->y + tool->y2 <= task->y ||
-                         tool->x >= task->x + task->x2 || tool->x + tool->x2 <= task->x;
-      EXPECT_TRUE(apart);
-    }
+    EXPECT_TRUE(strip);
+    EXPECT_TRUE(text);
+    EXPECT_EQ(task, c.box);
+    EXPECT_EQ(used, c.lineFont);
   }
   listaHintow.clear();
   gornegui.reset();
+  font = keptFont;
+  smallFont = keptSmall;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "farm/effects/dym.h"
+#include "farm/effects/fajerwerki.h"
 #include "farm/effects/rakieta.h"
+#include "farm/swiatelko.h"
 #include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/text/fonts.h"
@@ -223,6 +225,83 @@ TEST_F(TipTest, LayoutOfTheWindow) {
     EXPECT_TRUE(title);
     EXPECT_TRUE(body);
   }
+}
+
+// The body text fills lines of 230 pixels from x 410, or of 440 from x 200 when stretched:
+// each line fits with its trailing space, and the next line's first word would not.
+TEST_F(TipTest, BodyTextWrapsToTheWindowsWidth) {
+  const auto keptFont = font;
+  font = plat::loadImageFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 16);
+  ASSERT_TRUE(font);
+  window->porada = TTutorialTip::getByID(2);
+  window->porada->size = 2;
+  window->porada->tekst =
+      "Click the Town icon in the pony panel and choose the park, where your pony can make a "
+      "new friend, then walk back home to the farm before the evening comes and rest";
+  struct Case {
+    int stretch, x, width;
+  } cases[] = {{0, 410, 230}, {1, 200, 440}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stretch);
+    window->porada->rozciagnij = c.stretch;
+    std::vector<std::string> lines;
+    plat::setDrawRecorder([&](const plat::DrawRecord& r) {
+      if (r.kind == plat::DrawRecord::kText && r.x == c.x && r.y >= 200) lines.push_back(r.text);
+    });
+    window->draw();
+    plat::setDrawRecorder(nullptr);
+    ASSERT_GE(lines.size(), 2u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_LE(plat::textWidth(font.get(), lines[i]), c.width) << lines[i];
+      if (i + 1 == lines.size()) break;
+      const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' ') + 1);
+      EXPECT_GT(plat::textWidth(font.get(), lines[i] + next), c.width) << lines[i] << "| " << next;
+    }
+  }
+  font = keptFont;
+}
+
+// A wedding rocket and a burst's sparks fly over the window: drawn after its OK button.
+TEST_F(TipTest, RocketsAndBurstsAreDrawnOverTheWindow) {
+  const auto keptRocket = TRakieta::img, keptSpark = TDym::img;
+  TRakieta::img = image(6, 12);
+  TDym::img = image(4, 4);
+  listaRakiet.clear();
+  TFireWork::destroyAll();
+  TSwiatelko::destroyAll();
+  TRakieta::dodaj(300, 500, 0, "NIGDZIE");
+  TFireWork::wygeneruj(400, 300, 1, "NIGDZIE");
+  window->porada = TTutorialTip::getByID(2);
+  window->fade = 1;
+  std::vector<plat::DrawRecord> d;
+  // Sparks show a little after they are laid.
+  for (int i = 0; i < 6; ++i) {
+    now += 20;
+    d.clear();
+    // As the window's frame does: the button's state before the drawing.
+    window->butt->State();
+    plat::setDrawRecorder([&](const plat::DrawRecord& r) { d.push_back(r); });
+    window->draw();
+    plat::setDrawRecorder(nullptr);
+  }
+  int ok = -1, rocket = -1, spark = -1, firstRocket = -1, firstSpark = -1;
+  for (int i = 0; i < static_cast<int>(d.size()); ++i) {
+    if (d[i].kind != plat::DrawRecord::kImage) continue;
+    if (d[i].img == window->butt->GetItem(1)->image.get()) ok = i;
+    if (d[i].img == TRakieta::img.get()) rocket = i, firstRocket = firstRocket < 0 ? i : firstRocket;
+    if (d[i].img == TDym::img.get()) spark = i, firstSpark = firstSpark < 0 ? i : firstSpark;
+  }
+  ASSERT_GE(ok, 0) << "no OK button drawn";
+  ASSERT_GE(rocket, 0) << "no rocket drawn";
+  ASSERT_GE(spark, 0) << "no spark drawn";
+  EXPECT_GT(firstRocket, ok);
+  EXPECT_GT(firstSpark, ok);
+  listaRakiet.clear();
+  listaDymkow.clear();
+  TFireWork::destroyAll();
+  TSwiatelko::destroyAll();
+  TRakieta::img = keptRocket;
+  TDym::img = keptSpark;
 }
 
 TEST_F(TipTest, EscapeInTheFirstFrameClosesAfterTwoFrames) {

@@ -152,48 +152,48 @@ TEST_F(LessonTest, EveryStepsEffects) {
     int nextLesson, nextStep, gate;
     bool selects;
   } cases[] = {
-      {0, 0, "h1 t3/0 ", "280,160,90,0 ", 0, 0, kWait, false},
-      {0, 10, "h22 t14/0 ", "1662,250,90,1 ", 0, 11, kWait, false},
-      {0, 12, "h1 t15/0 ", "", 0, 2, 1000, false},
+      {0, 0, "t3/0 h1 ", "280,160,90,0 ", 0, 0, kWait, false},
+      {0, 10, "t14/0 h22 ", "1662,250,90,1 ", 0, 11, kWait, false},
+      {0, 12, "t15/0 h1 ", "", 0, 2, 1000, false},
       {0, 1, "", "", 0, 2, 1000, false},
-      {0, 2, "h0 t4/1 ", "600,550,45,0~ ", 0, 3, 1000, true},
-      {0, 4, "h2 t5/1 ", "360,70,-90,0 ", 0, 3, kWait, false},
-      {0, 3, "h2 t5/1 ", "360,70,-90,0 ", 0, 3, kWait, false},
-      {0, 5, "h3 t8/1 ", "360,70,-90,0 ", 0, 5, kWait, false},
-      {0, 6, "h4 t9/0 ", "370,160,90,1 ", 0, 6, kWait, false},
-      {0, 7, "h0 t11/0 ", "", 0, 8, 1000, false},
-      {0, 8, "h5 t12/0 ", "832,385,90,1 ", 0, 9, kWait, true},
-      {0, 9, "h0 T13/0 ", "", 1, 0, 1000, false},
-      {1, 0, "h0 t16/0 ", "", 1, 1, 1000, false},
-      {1, 1, "h6 t17/1 ", "280,70,270,0 ", 1, 1, kWait, false},
-      {1, 2, "h0 t19/0 ", "", 1, 2, kWait, false},
-      {1, 3, "h7 t21/0 ", "280,70,270,0 ", 1, 3, kWait, false},
-      {1, 5, "h9 t23/1 ", "280,70,270,0 ", 1, 5, kWait, false},
-      {1, 8, "h0 t26/0 ", "", 1, 200, 1000, false},
-      {1, 200, "h29 t56/0 ", "", 1, 201, kWait, false},
-      {1, 202, "h0 t57/0 h11 t46/0 ", "280,70,270,0 ", 1, 20, kWait, false},
-      {1, 20, "h11 t46/0 ", "280,70,270,0 ", 1, 20, kWait, false},
-      {1, 22, "h12 t48/0 ", "280,70,270,0 ", 1, 22, kWait, false},
-      {1, 24, "h13 t50/0 ", "531,380,180,1 ", 1, 24, kWait, true},
-      {1, 25, "h14 t51/0 ", "280,70,270,0 ", 1, 25, kWait, false},
-      {1, 26, "h15 t27/0 ", "602,250,90,1 ", 1, 26, kWait, true},
-      {1, 27, "h16 t53/0 ", "832,330,180,1 ", 1, 27, kWait, true},
+      {0, 2, "t4/1 h0 ", "600,550,45,0~ ", 0, 3, 1000, true},
+      {0, 4, "t5/1 h2 ", "360,70,-90,0 ", 0, 3, kWait, false},
+      {0, 3, "t5/1 h2 ", "360,70,-90,0 ", 0, 3, kWait, false},
+      {0, 5, "t8/1 h3 ", "360,70,-90,0 ", 0, 5, kWait, false},
+      {0, 6, "t9/0 h4 ", "370,160,90,1 ", 0, 6, kWait, false},
+      {0, 7, "t11/0 h0 ", "", 0, 8, 1000, false},
+      {0, 8, "t12/0 h5 ", "832,385,90,1 ", 0, 9, kWait, true},
+      {0, 9, "T13/0 ", "", 1, 0, 1000, false},
+      {1, 0, "t16/0 h0 ", "", 1, 1, 1000, false},
+      {1, 1, "t17/1 h6 ", "280,70,270,0 ", 1, 1, kWait, false},
+      {1, 2, "t19/0 h0 ", "", 1, 2, kWait, false},
+      {1, 3, "t21/0 h7 ", "280,70,270,0 ", 1, 3, kWait, false},
+      {1, 5, "t23/1 h9 ", "280,70,270,0 ", 1, 5, kWait, false},
+      {1, 8, "t26/0 h0 ", "", 1, 200, 1000, false},
+      {1, 200, "t56/0 h29 ", "", 1, 201, kWait, false},
+      {1, 202, "t57/0 h0 t46/0 h11 ", "280,70,270,0 ", 1, 20, kWait, false},
+      {1, 20, "t46/0 h11 ", "280,70,270,0 ", 1, 20, kWait, false},
+      {1, 22, "t48/0 h12 ", "280,70,270,0 ", 1, 22, kWait, false},
+      {1, 24, "t50/0 h13 ", "632,380,180,1 ", 1, 24, kWait, true},
+      {1, 25, "t51/0 h14 ", "280,70,270,0 ", 1, 25, kWait, false},
+      {1, 26, "t27/0 h15 ", "602,250,90,1 ", 1, 26, kWait, true},
+      {1, 27, "t53/0 h16 ", "832,330,180,1 ", 1, 27, kWait, true},
       {1, 9, "h0 T55/0 ", "", 2, 0, 1000, false},
-      {2, 0, "h17 t28/0 ", "150,500,90,0 ", 2, 0, kWait, true},
-      {2, 2, "h0 t30/0 ", "", 2, 3, 1000, true},
-      {2, 3, "h18 t31/0 ", "220,110,90,2 ", 2, 3, kWait, true},
-      {2, 5, "h0 t32/0 ", "", 2, 6, 1000, false},
-      {2, 6, "h19 t33/0 ", "220,110,90,2 ", 2, 7, kWait, false},
-      {2, 7, "h20 t34/0 ", "140,500,90,0 ", 2, 7, kWait, false},
-      {2, 8, "h20 t34/0 ", "140,500,90,0 ", 2, 8, kWait, false},
-      {2, 9, "h21 t35/0 ", "450,70,270,0 ", 2, 9, kWait, false},
-      {2, 10, "h0 T36/0 ", "", 3, 0, 1000, false},
-      {3, 0, "h24 t37/0 ", "170,500,90,0 ", 3, 0, kWait, true},
-      {3, 1, "h0 t39/0 ", "", 3, 2, 1000, false},
-      {3, 2, "h25 t40/0 ", "720,60,270,0 ", 3, 2, kWait, false},
-      {3, 3, "h27 t41/0 ", "", 3, 4, kWait, false},
-      {3, 5, "h26 t43/0 n ", "20,500,90,0 ", 3, 6, kWait, true},
-      {3, 7, "h28 n t42/0 ", "807,455,90,1 ", 3, 7, kWait, false},
+      {2, 0, "t28/0 h17 ", "150,500,90,0 ", 2, 0, kWait, true},
+      {2, 2, "t30/0 h0 ", "", 2, 3, 1000, true},
+      {2, 3, "t31/0 h18 ", "220,110,90,2 ", 2, 3, kWait, true},
+      {2, 5, "t32/0 h0 ", "", 2, 6, 1000, false},
+      {2, 6, "t33/0 h19 ", "220,110,90,2 ", 2, 7, kWait, false},
+      {2, 7, "t34/0 h20 ", "140,500,90,0 ", 2, 7, kWait, false},
+      {2, 8, "t34/0 h20 ", "140,500,90,0 ", 2, 8, kWait, false},
+      {2, 9, "t35/0 h21 ", "450,70,270,0 ", 2, 9, kWait, false},
+      {2, 10, "T36/0 h0 ", "", 3, 0, 1000, false},
+      {3, 0, "t37/0 h24 ", "170,500,90,0 ", 3, 0, kWait, true},
+      {3, 1, "t39/0 h0 ", "", 3, 2, 1000, false},
+      {3, 2, "t40/0 h25 ", "720,60,270,0 ", 3, 2, kWait, false},
+      {3, 3, "t41/0 h27 ", "", 3, 4, kWait, false},
+      {3, 5, "t43/0 h26 n ", "20,500,90,0 ", 3, 6, kWait, true},
+      {3, 7, "n t42/0 h28 ", "807,455,90,1 ", 3, 7, kWait, false},
       {3, 8, "h0 T45/0 ", "", 3, 8, kWait, false},
   };
   for (const auto& c : cases) {
@@ -295,7 +295,7 @@ TEST_F(LessonTest, NoCheckOnTheHoursLastMinuteOrWithTheClockStopped) {
   WorldTime->addMinute("FARMA", 1);
   EXPECT_EQ(log, "");
   WorldTime->addMinute("FARMA", 1);
-  EXPECT_EQ(log, "h1 t3/0 ");
+  EXPECT_EQ(log, "t3/0 h1 ");
   log.clear();
   WorldTime->czasTutoriala = 0;
   WorldTime->stopTime();
@@ -324,17 +324,17 @@ TEST_F(LessonTest, WaitingStepRepeatsAfterTwentyFourMinutes) {
   EXPECT_EQ(log, "");
   now += 1;
   WorldTime->sprawdzTutorial("FARMA");
-  EXPECT_EQ(log, "h2 t5/2 ");
+  EXPECT_EQ(log, "t5/2 h2 ");
   EXPECT_EQ(arrows(), "360,70,-90,0 360,70,-90,0 ");
 }
 
 TEST_F(LessonTest, LessonTwoHandsOverAtTheNextCheck) {
   check(2, 10);
-  EXPECT_EQ(log, "h0 T36/0 ");
+  EXPECT_EQ(log, "T36/0 h0 ");
   now += 1001;
   log.clear();
   WorldTime->sprawdzTutorial("PARK");
-  EXPECT_EQ(log, "h24 t37/0 ");
+  EXPECT_EQ(log, "t37/0 h24 ");
   EXPECT_EQ(tip->places.back(), "PARK");
 }
 
@@ -342,6 +342,26 @@ TEST_F(LessonTest, StableArrowWithoutAStable) {
   farm->stajnie.clear();
   check(3, 7);
   EXPECT_EQ(arrows(), "45,-25,90,1 ");
+}
+
+// The arrow stands 45 right of and 25 above the first stable's point, wherever the stable's
+// beds lie; a second stable does not count.
+TEST_F(LessonTest, StableArrowStandsOffTheFirstStableWhateverItsBeds) {
+  const auto stable = farm->stajnie.front();
+  auto bedRecord = std::make_shared<TObrazek>();
+  bedRecord->id = 3;
+  bedRecord->typ = "leze-S";
+  bedRecord->img = image(45, 30);
+  const auto keptFloors = listaPodlog;
+  listaPodlog = {bedRecord};
+  auto bed = std::make_shared<TObiekt>(3, 700, 300);
+  bed->wskaznik = stable;
+  farm->podlogi.push_back(bed);
+  farm->stajnie.push_back(std::make_shared<TObiekt>(1, 100, 100));
+  check(3, 7);
+  listaPodlog = keptFloors;
+  // View origin (138, 20).
+  EXPECT_EQ(arrows(), "807,455,90,1 ");
 }
 
 TEST_F(LessonTest, SelectIfNoneKeepsTheSelectedPony) {
@@ -364,11 +384,11 @@ TEST_F(LessonTest, MissingPonyOrEquipmentSkipsOnlyThatEffect) {
     int lesson, step;
     const char* log;
     const char* arrows;
-  } cases[] = {{0, 0, "h1 t3/0 ", ""},
+  } cases[] = {{0, 0, "t3/0 h1 ", ""},
                {0, 1, "", ""},
-               {0, 7, "h0 t11/0 ", ""},
-               {1, 25, "h14 t51/0 ", "280,70,270,0 "},
-               {2, 3, "h18 t31/0 ", ""}};
+               {0, 7, "t11/0 h0 ", ""},
+               {1, 25, "t51/0 h14 ", "280,70,270,0 "},
+               {2, 3, "t31/0 h18 ", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.lesson) + "/" + std::to_string(c.step));
     listaStrzalek = {};
