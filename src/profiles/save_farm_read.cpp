@@ -4,7 +4,7 @@
 // each value the reader cannot take is reported on one line and the reader goes on (a
 // record missing, too short or naming no catalogue record is left out and the records
 // after it are read, a size beyond the walk grid is cut). A hopscotch field is taken as it
-// stands, whatever toy it names.
+// stands, whatever toy it names, and a launcher whatever rockets it has left.
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -180,17 +180,14 @@ void readObjects(FarmReader& r, TFarma& f) {
   {
     const std::string g = sub("wyrzutnie");
     f.wyrzutnie.clear();
-    r.records(sub("Wyrzutnie"), "ilosc", g, "W", 3, 3, [&](const std::string& key, const Words& w) {
+    r.records(sub("Wyrzutnie"), "ilosc", g, "W", 3, 3, [&](const std::string&, const Words& w) {
       auto l = std::make_shared<TWyrzutnia>();
       l->ilosc = whole(w[0]);
       l->x = whole(w[1]);
       l->y = whole(w[2]);
       l->gdzie = "FARMA";
-      // An empty launcher could never be fired away.
-      if (l->ilosc <= 0) {
-        r.in().problem(g, key, "has " + std::to_string(l->ilosc) + " rockets", "skipped");
-        return;
-      }
+      // Taken as it stands: one with no rockets left is drawn and leaves the farm with its
+      // next shot.
       f.wyrzutnie.push_back(l);
     });
   }
@@ -322,6 +319,10 @@ void readStock(FarmReader& r, TFarma& f) {
     const auto article = TObjectSprzedazy::getById(listaZywnosci, id);
     if (!r.known(article != nullptr, g, key, "food", id)) return;
     const int count = whole(w.back());
+    // A stored food of no units would still fill a cell of the storage window, and a click
+    // there puts one unit on the sale list: the sale would pay for food that is not there
+    // (a held button on one below zero would sell a negative count and take money), and
+    // one below zero would leave room for more food than the farm holds.
     if (count < 1) {
       r.in().problem(g, key, "holds " + std::to_string(count) + " units", "skipped");
       return;
