@@ -4,10 +4,9 @@
 // each value the reader cannot take is reported on one line and the reader goes on (a
 // record missing, too short or naming no catalogue record is left out and the records
 // after it are read, a size beyond the walk grid is cut). A hopscotch field is taken as it
-// stands, whatever toy it names.
+// stands, whatever toy it names, and a launcher whatever rockets it has left.
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,40 +39,6 @@ namespace {
 using Words = std::vector<std::string>;
 
 int whole(const std::string& piece) { return plat::textToInt(piece); }
-
-bool farmDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The piece's leading number is in exponent form ("1.00000000e+09"), as the writer gives a
-// float from 10^9 up or below 0.0001. White space before it is skipped as whole() skips it.
-bool exponentForm(std::string_view piece) {
-  std::size_t i = 0;
-  while (i < piece.size() && static_cast<unsigned char>(piece[i]) <= 32) ++i;
-  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
-  std::size_t digits = 0;
-  for (; i < piece.size() && farmDigit(piece[i]); ++i) ++digits;
-  if (i < piece.size() && piece[i] == '.')
-    for (++i; i < piece.size() && farmDigit(piece[i]); ++i) ++digits;
-  if (digits == 0 || i >= piece.size() || (piece[i] != 'e' && piece[i] != 'E')) return false;
-  ++i;
-  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
-  return i < piece.size() && farmDigit(piece[i]);
-}
-
-// A piece the writer wrote as a float (stamps, levels, ball positions) reads as every other
-// piece does, the whole number of its leading digits (565834.000 gives 565834), except in
-// exponent form: there its first digit alone would bring a stamp from 10^9 on back as
-// minute 1, the collectable gone at once, and a level below 0.0001 back as 1 to 9, so it
-// reads as the number it writes, cut toward zero.
-int wholeOfReal(const std::string& piece) {
-  if (!exponentForm(piece)) return whole(piece);
-  std::size_t lead = 0;
-  while (lead < piece.size() && static_cast<unsigned char>(piece[lead]) <= 32) ++lead;
-  const double v = plat::textToFloat(std::string_view(piece).substr(lead));
-  if (!std::isfinite(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
 
 // Something stands in the pieces of `text` past its first `n`: a trailing blank's empty
 // piece is no grass.
@@ -197,7 +162,7 @@ void readCollectables(FarmReader& r, const std::string& group, Place place) {
                  "collectable", id))
       return;
     // Without a stamp it goes at once.
-    const int minutes = w.size() > 3 ? minutesTo(wholeOfReal(w[3])) : 0;
+    const int minutes = w.size() > 3 ? minutesTo(saveio::wholeOfFloat(w[3])) : 0;
     place(key, id, whole(w[1]), whole(w[2]), minutes);
   });
 }
@@ -215,17 +180,14 @@ void readObjects(FarmReader& r, TFarma& f) {
   {
     const std::string g = sub("wyrzutnie");
     f.wyrzutnie.clear();
-    r.records(sub("Wyrzutnie"), "ilosc", g, "W", 3, 3, [&](const std::string& key, const Words& w) {
+    r.records(sub("Wyrzutnie"), "ilosc", g, "W", 3, 3, [&](const std::string&, const Words& w) {
       auto l = std::make_shared<TWyrzutnia>();
       l->ilosc = whole(w[0]);
       l->x = whole(w[1]);
       l->y = whole(w[2]);
       l->gdzie = "FARMA";
-      // An empty launcher could never be fired away.
-      if (l->ilosc <= 0) {
-        r.in().problem(g, key, "has " + std::to_string(l->ilosc) + " rockets", "skipped");
-        return;
-      }
+      // Taken as it stands: one with no rockets left is drawn and leaves the farm with its
+      // next shot.
       f.wyrzutnie.push_back(l);
     });
   }
@@ -290,7 +252,7 @@ void readObjects(FarmReader& r, TFarma& f) {
       const int id = whole(w[0]);
       // A ball comes back at rest on the ground, new.
       if (r.known(TZabawka::getZabawkabyID(id) != nullptr, g, key, "toy", id))
-        f.dodajPilke(id, wholeOfReal(w[1]), wholeOfReal(w[2]), 0);
+        f.dodajPilke(id, saveio::wholeOfFloat(w[1]), saveio::wholeOfFloat(w[2]), 0);
     });
   }
   {
@@ -303,10 +265,10 @@ void readObjects(FarmReader& r, TFarma& f) {
       if (!o) return;
       // Missing pieces keep what a new piece of equipment has.
       if (w.size() > 3) o->sprawny = whole(w[3]);
-      if (w.size() > 4) o->woda = static_cast<float>(wholeOfReal(w[4]));
+      if (w.size() > 4) o->woda = static_cast<float>(saveio::wholeOfFloat(w[4]));
       if (w.size() > 5) o->podlany = whole(w[5]);
       if (w.size() > 6) o->nawozony = whole(w[6]);
-      if (w.size() > 7) o->nawoz = static_cast<float>(wholeOfReal(w[7]));
+      if (w.size() > 7) o->nawoz = static_cast<float>(saveio::wholeOfFloat(w[7]));
     });
   }
   {
@@ -357,6 +319,10 @@ void readStock(FarmReader& r, TFarma& f) {
     const auto article = TObjectSprzedazy::getById(listaZywnosci, id);
     if (!r.known(article != nullptr, g, key, "food", id)) return;
     const int count = whole(w.back());
+    // A stored food of no units would still fill a cell of the storage window, and a click
+    // there puts one unit on the sale list: the sale would pay for food that is not there
+    // (a held button on one below zero would sell a negative count and take money), and
+    // one below zero would leave room for more food than the farm holds.
     if (count < 1) {
       r.in().problem(g, key, "holds " + std::to_string(count) + " units", "skipped");
       return;
@@ -378,7 +344,7 @@ void readCrops(FarmReader& r, TFarma& f) {
     if (!r.known(TPrzedmiotZbierania::getByID(listaZbieractwa, id) != nullptr, g, key, "crop",
                  id))
       return;
-    const int stamp = w.size() > 3 ? wholeOfReal(w[3]) : 0;
+    const int stamp = w.size() > 3 ? saveio::wholeOfFloat(w[3]) : 0;
     const int fx = w.size() > 4 ? whole(w[4]) : 0;
     const int fy = w.size() > 5 ? whole(w[5]) : 0;
     std::shared_ptr<TObiekt> field;

@@ -423,6 +423,39 @@ std::string keepCopy(const std::string& path, std::string_view bytes) {
   return "";
 }
 
+namespace {
+
+bool saveDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The piece's leading number is in exponent form ("1.00000000e+09"), as the writer gives a
+// float from 10^9 up or below 0.0001. White space before it is skipped as textToInt skips it.
+bool exponentForm(std::string_view piece) {
+  std::size_t i = 0;
+  while (i < piece.size() && static_cast<unsigned char>(piece[i]) <= 32) ++i;
+  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
+  std::size_t digits = 0;
+  for (; i < piece.size() && saveDigit(piece[i]); ++i) ++digits;
+  if (i < piece.size() && piece[i] == '.')
+    for (++i; i < piece.size() && saveDigit(piece[i]); ++i) ++digits;
+  if (digits == 0 || i >= piece.size() || (piece[i] != 'e' && piece[i] != 'E')) return false;
+  ++i;
+  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
+  return i < piece.size() && saveDigit(piece[i]);
+}
+
+}  // namespace
+
+int wholeOfFloat(std::string_view piece) {
+  if (!exponentForm(piece)) return plat::textToInt(piece);
+  std::size_t lead = 0;
+  while (lead < piece.size() && static_cast<unsigned char>(piece[lead]) <= 32) ++lead;
+  const double v = plat::textToFloat(piece.substr(lead));
+  if (!std::isfinite(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
+
 std::vector<int> pieces(std::string_view text) {
   std::vector<int> out;
   for (const auto& piece : splitString(std::string(text), " "))

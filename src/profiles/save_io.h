@@ -182,6 +182,13 @@ std::vector<std::string> keptCopies(const std::string& path);
 // "Ann.prof.bad.3"), or its stand-in for a long name; "" when `name` is no copy's name.
 std::string keptCopyOriginal(const std::string& name);
 
+// A piece the writer wrote as a float (stamps, levels, positions, wear) read as every other
+// piece is, the whole number of its leading digits (565834.000 gives 565834, $1F gives 31),
+// except in exponent form: there its first digit alone would bring a stamp from 10^9 on
+// back as minute 1 and a wear below 0.0001 back as 1 to 9, so it reads as the number it
+// writes, cut toward zero (not a number gives 0, beyond the int range its nearest end).
+int wholeOfFloat(std::string_view piece);
+
 // The whole-number pieces of a record text, cut at every single blank: an empty piece (a
 // leading, doubled or trailing blank) is a piece of its own and reads 0.
 std::vector<int> pieces(std::string_view text);

@@ -162,8 +162,8 @@ void readItems(Reader& in, const std::string& grupa, TKucyk& k) {
     const auto parts = splitString(in.text(group, key), " ");
     const std::string kind = parts.empty() ? std::string() : parts[0];
     const int id = parts.size() > 1 ? plat::textToInt(parts[1]) : 0;
-    // The wear is a decimal number, exponent form included, cut to its whole part.
-    const int wear = parts.size() > 2 ? plat::floatToInt(plat::textToFloat(parts[2])) : 100;
+    // The wear, written as a float, comes back as a whole number (73.5000000 gives 73).
+    const int wear = parts.size() > 2 ? saveio::wholeOfFloat(parts[2]) : 100;
     auto article = itemArticle(in, group, key, kind, id);
     if (!article) return;
     auto item = std::make_shared<TPrzedmiotKuca>();

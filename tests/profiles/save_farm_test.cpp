@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "economy/obiekt.h"
 #include "economy/zakupy.h"
 #include "farm/effects/rakieta.h"
+#include "farm/windows/magazyn.h"
+#include "foundation/wallet/kasa.h"
 #include "ponies/klasy.h"
 #include "ponies/pilka.h"
 #include "progress_lines.h"
@@ -722,6 +725,60 @@ TEST_F(SaveFarmTest, StockCropsAndTrophies) {
   EXPECT_TRUE(farma->trofeaFarmy.empty());
 }
 
+TEST_F(SaveFarmTest, StoredFoodOfNoUnitsIsLeftOutSoNoSalePaysForFoodNotThere) {
+  for (int id : {12, 14, 16}) farmtest::food(id)->Cena = 10 * id;
+  loadFarm("kupionaZywnosc{Ilosc=3\nZ1=\"12 1\"\nZ2=\"14 0\"\nZ3=\"16 -3\"\n}");
+  std::vector<std::pair<int, int>> stock;
+  for (const auto& a : farma->listaKupionejZywnosci) stock.push_back({a->id, a->liczba});
+  EXPECT_EQ(stock, (std::vector<std::pair<int, int>>{{12, 1}}));
+  const auto lines = problems();
+  for (const char* l : {"Profile::Farma::kupionaZywnosc::Z2 holds 0 units; skipped",
+                        "Profile::Farma::kupionaZywnosc::Z3 holds -3 units; skipped"})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), l), 1) << l;
+  EXPECT_EQ(farma->iloscZywnosci(), 1);
+
+  // Every cell of the storage window clicked once, then the sale: only the unit there pays.
+  TMagazyn window;
+  window.lista = std::make_shared<std::list<std::shared_ptr<TArt>>>();
+  for (const auto& a : farma->listaKupionejZywnosci) window.dodajDolisty(a);
+  const int cash = KasaGracza->cash;
+  window.sprzedaj();
+  EXPECT_EQ(KasaGracza->cash - cash, 120);
+  EXPECT_TRUE(farma->listaKupionejZywnosci.empty());
+}
+
+TEST_F(SaveFarmTest, LaunchersComeBackWhateverRocketsTheyHaveLeft) {
+  loadFarm("Szerokosc=35\nWysokosc=35\nwyrzutnie{Ilosc=4\nw1=\"3 1000 640\"\nw2=\"0 200 300\"\nw3=\"-2 400 500\"\n"
+           "w4=\"1 600 700\"\n}");
+  std::vector<std::tuple<int, int, int, std::string>> got;
+  for (const auto& l : farma->wyrzutnie) got.emplace_back(l->ilosc, l->x, l->y, l->gdzie);
+  EXPECT_EQ(got, (std::vector<std::tuple<int, int, int, std::string>>{{3, 1000, 640, "FARMA"},
+                                                                      {0, 200, 300, "FARMA"},
+                                                                      {-2, 400, 500, "FARMA"},
+                                                                      {1, 600, 700, "FARMA"}}));
+  for (const auto& l : problems())
+    EXPECT_EQ(l.find("yrzutnie::W"), std::string::npos) << l;
+  // Each stands on the walk grid, three cells wide.
+  for (const auto& l : farma->wyrzutnie) {
+    EXPECT_EQ(farma->VA[l->x / 15 + 1][l->y / 15], -1) << l->x;
+    EXPECT_EQ(farma->VA[l->x / 15 + 2][l->y / 15], 0) << l->x;
+  }
+
+  const std::string group = farmGroup(save());
+  for (const char* entry : {"w1=\"3 1000 640\"", "w2=\"0 200 300\"", "w3=\"-2 400 500\"",
+                            "w4=\"1 600 700\""})
+    EXPECT_NE(group.find(entry), std::string::npos) << entry;
+
+  // One with no rockets left fires once and leaves the farm with that shot.
+  const auto empty = *std::next(farma->wyrzutnie.begin());
+  const std::size_t flying = listaRakiet.size();
+  farma->wystrzelRakiete(empty);
+  EXPECT_EQ(listaRakiet.size(), flying + 1);
+  EXPECT_EQ(farma->wyrzutnie.size(), 3u);
+  EXPECT_EQ(std::count(farma->wyrzutnie.begin(), farma->wyrzutnie.end(), empty), 0);
+  TRakieta::destroyAll();
+}
+
 TEST_F(SaveFarmTest, AnyFarmSettlesAfterOneLoad) {
   setMinute(600000);
   normalFarm(*farma);
@@ -763,8 +820,8 @@ TEST_F(SaveFarmTest, AnyFarmSettlesAfterOneLoad) {
   change("aktywnyKuc=\"" + selected + "\"", "aktywnyKuc=\"null\"");
   change("\t\t\tIlosc=2.00000000\n\t\t\tD1=\"20 340 560\"\n\t\t\tD2=\"999 30 30\"\n",
          "\t\t\tIlosc=1.00000000\n\t\t\tD1=\"20 340 560\"\n");
-  change("\t\t\tw2=\"0 15 0\"\n", "");
-  change("\t\t\tIlosc=2.00000000\n\t\t}\n\t\tklasy{", "\t\t\tIlosc=1.00000000\n\t\t}\n\t\tklasy{");
+  // The launcher with no rockets left stays as it is.
+  ASSERT_NE(want.find("\t\t\tw2=\"0 15 0\"\n"), std::string::npos);
   change("\t\t\tIlosc=2.00000000\n\t\t\tZ1=\"12 3\"\n\t\t\tZ2=\"14 0\"\n",
          "\t\t\tIlosc=1.00000000\n\t\t\tZ1=\"12 3\"\n");
   EXPECT_EQ(second, want);
@@ -870,10 +927,10 @@ TEST_F(SaveFarmTest, DamagedFarmBlocksLoadWithOneLineEach) {
        "Profile::Farma::Plotki::P1 has direction 9 outside 0 to 7; skipped"},
       {"P1=\"40 300 310 2\"", "P1=\"41 300 310 2\"",
        "Profile::Farma::Plotki::P1 names no fence 41; skipped"},
-      // A hopscotch field is taken as it stands, a toy the shop lacks too.
+      // A hopscotch field is taken as it stands, a toy the shop lacks too, and a launcher
+      // with the rockets it has left, none too.
       {"w1=\"12 700 450\"", "w1=\"13 700 450\"", nullptr},
-      {"w1=\"3 1000 640\"", "w1=\"0 1000 640\"",
-       "Profile::Farma::wyrzutnie::W1 has 0 rockets; skipped"},
+      {"w1=\"3 1000 640\"", "w1=\"0 1000 640\"", nullptr},
       {"P1=\"7 523.000000 100.000000 100.000000\"", "P1=\"9 523 100 100\"",
        "Profile::Farma::Pilki::P1 names no toy 9; skipped"},
       {"K1=\"4 855 465 600150.000\"", "K1=\"3 855 465 600150.000\"",

@@ -741,6 +741,34 @@ TEST_F(PonyRecordsTest, ItemsTakeTheirArticleFromTheKindsList) {
   EXPECT_NE(text.find("\"SZCZOTKA 3 87.0000000\""), std::string::npos) << text;
 }
 
+TEST_F(PonyRecordsTest, WearReadsAsAWholeNumberButInExponentForm) {
+  struct Case {
+    const char* text;
+    float wear;
+  } cases[] = {
+      {"73.5000000", 73},
+      {"-7.50000000", -7},
+      {"$1F", 31},
+      {"%101", 5},
+      {"0x1A", 0},
+      {"12abc", 12},
+      {"4294967301", 5},
+      {"nan", 0},
+      // The writer's exponent form reads as the number it stands for, cut toward zero.
+      {"4.99999987e-05", 0},
+      {"1.25000000e+09", 1250000000},
+  };
+  std::string body = "RzeczyOsobiste{\nilosc=" + std::to_string(std::size(cases)) + "\n";
+  int n = 0;
+  for (const auto& c : cases)
+    body += "P" + std::to_string(++n) + "=\"SZCZOTKA 3 " + c.text + "\"\n";
+  auto k = loadBlock(body + "}\n");
+  ASSERT_EQ(k->listaRzeczy.size(), std::size(cases));
+  auto item = k->listaRzeczy.begin();
+  for (const auto& c : cases) EXPECT_EQ((*item++)->stan, c.wear) << c.text;
+  EXPECT_EQ(reportedIn("RzeczyOsobiste"), V{});
+}
+
 TEST_F(PonyRecordsTest, TrophiesAreIdsJoinedBySingleBlanks) {
   auto& t1 = listaTrofeow.front();
   auto t2 = *std::next(listaTrofeow.begin());
