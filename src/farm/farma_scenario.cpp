@@ -405,7 +405,7 @@ int TFarma::loadFarm(const std::string& fileName) {
   }
 
   // Storage: first piece the food, last piece the count. A missing entry reads as an empty
-  // one, food 0 and count 0, and the entries after it are read.
+  // one, food 0 and count 0, which is skipped, and the entries after it are read.
   wypisz("Kupiona zywnosc na farmie...");
   const int stored = r.count("Farma::kupionaZywnosc", "Ilosc", kMaxListEntries);
   {
@@ -420,10 +420,18 @@ int TFarma::loadFarm(const std::string& fileName) {
                       std::to_string(id) + "; skipped");
         continue;
       }
+      // As a saved farm's: a stored food of no units would fill a cell of the storage
+      // window, and selling it would pay for food that is not there.
+      const int units = p.empty() ? 0 : plat::textToInt(p.back());
+      if (units < 1) {
+        unknown.print(path + ": Farma::kupionaZywnosc::" + key + " holds " + std::to_string(units) +
+                      " units; skipped");
+        continue;
+      }
       auto a = std::make_shared<TArt>();
       a->img = article->img;
       a->id = id;
-      a->liczba = p.empty() ? 0 : plat::textToInt(p.back());
+      a->liczba = units;
       listaKupionejZywnosci.push_back(a);
     }
   }

@@ -183,14 +183,19 @@ TEST_F(ScenarioTest, ListGroupsPlaceTheirEntriesInKeyOrder) {
 TEST_F(ScenarioTest, StorageTakesTheFirstAndLastPieces) {
   farmtest::food(7);
   farmtest::food(12);
-  load(std::string(kSmall) +
-       "kupionaZywnosc{\nIlosc=4\nZ1=\"7\"\nZ2=\"7 3 \"\nZ3=\"12 9 3\"\nZ4=\"7 3\"\n}\n}\n");
+  const auto out =
+      load(std::string(kSmall) +
+           "kupionaZywnosc{\nIlosc=6\nZ1=\"7\"\nZ2=\"7 3 \"\nZ3=\"12 9 3\"\nZ4=\"7 3\"\n"
+           "Z5=\"12 -3\"\nZ6=\"12 1\"\n}\n}\n");
   std::vector<std::pair<int, int>> got;
   for (const auto& a : f->listaKupionejZywnosci) {
     got.emplace_back(a->id, a->liczba);
     EXPECT_EQ(a->img, TObjectSprzedazy::getById(listaZywnosci, a->id)->img);
   }
-  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{7, 7}, {7, 0}, {12, 3}, {7, 3}}));
+  // A food of no units or fewer is left out: selling it would pay for food not there.
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{7, 7}, {12, 3}, {7, 3}, {12, 1}}));
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z2 holds 0 units; skipped"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z5 holds -3 units; skipped"), 1);
 }
 
 TEST_F(ScenarioTest, AMissingStorageEntryReadsAsFoodZeroAndTheEntriesAfterItAreRead) {
@@ -209,12 +214,13 @@ TEST_F(ScenarioTest, AMissingStorageEntryReadsAsFoodZeroAndTheEntriesAfterItAreR
   EXPECT_EQ(stock(), (Stock{{7, 2}, {12, 5}}));
   EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z2 names no food 0; skipped"), 1);
   EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z4 names no food 0; skipped"), 1);
-  // With one, each is an entry of food 0 and count 0 in its place.
-  const auto zero = farmtest::food(0);
+  // With one, each reads as food 0 with no units, which is left out with a line.
+  farmtest::food(0);
   out = load(farm);
-  ASSERT_EQ(stock(), (Stock{{7, 2}, {0, 0}, {12, 5}, {0, 0}}));
-  EXPECT_EQ(std::next(f->listaKupionejZywnosci.begin())->get()->img, zero->img);
+  EXPECT_EQ(stock(), (Stock{{7, 2}, {12, 5}}));
   EXPECT_EQ(count(out, "names no food"), 0);
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z2 holds 0 units; skipped"), 1);
+  EXPECT_EQ(count(out, "t.tsc: Farma::kupionaZywnosc::Z4 holds 0 units; skipped"), 1);
 }
 
 TEST_F(ScenarioTest, StablesSnapAndBringTheirPieces) {
