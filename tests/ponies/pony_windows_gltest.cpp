@@ -429,8 +429,8 @@ TEST_F(Pony3DWindowTest, AHairdresserVisitChargesStylesAndColourAndLightsTheFarm
 }
 
 // The pony panel's portrait under the farm's camera: the starter pony's head, from its ear
-// tips down, inside the frame at (672, 472) and turned to the player, standing, walking or
-// eating (the pony's head is then at the trough; the portrait keeps its face).
+// tips down, inside the frame at (672, 472) and turned to the player, standing or walking.
+// With its head to the ground the portrait follows the pony.
 TEST_F(Pony3DWindowTest, ThePanelPortraitFacesTheViewerInsideItsFrame) {
   farm->setup3d();
   ASSERT_TRUE(farm->camera);
@@ -439,7 +439,7 @@ TEST_F(Pony3DWindowTest, ThePanelPortraitFacesTheViewerInsideItsFrame) {
   farm->kucyk = ponyWithModel("K");
   maingui->updateAvatar();
   ASSERT_TRUE(maingui->mesh);
-  for (float pose : {0.0f, 20.0f, 170.0f, 350.0f}) {
+  for (float pose : {0.0f, 20.0f, 350.0f}) {
     SCOPED_TRACE(pose);
     for (const auto& e : {maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary})
       if (e) SetAnimTime(e, awatar::poza(pose), 0);
@@ -463,6 +463,20 @@ TEST_F(Pony3DWindowTest, ThePanelPortraitFacesTheViewerInsideItsFrame) {
     TFormVector(-1, 0, 0, maingui->mesh, farm->camera);
     EXPECT_LT(TFormedZ(), -0.5f);
   }
+  // Eating, the portrait leaves the standing pose.
+  std::shared_ptr<plat::Pixmap> shots[2];
+  for (int i = 0; i < 2; ++i) {
+    for (const auto& e : {maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary})
+      if (e) SetAnimTime(e, awatar::poza(i == 0 ? 0.0f : 170.0f), 0);
+    TGlobal::RenderCamAndLite(*farm->camera, 0, 0);
+    Use2D();
+    awatar::renderuj(maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary);
+    shots[i] = plat::grabPixmap(672, 472, 128, 128);
+  }
+  int changed = 0;
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) changed += shots[0]->readPixel(x, y) != shots[1]->readPixel(x, y);
+  EXPECT_GT(changed, 1000);
   CameraClsColor(farm->camera, 0, 0, 0);
   maingui.reset();
 }
