@@ -45,10 +45,10 @@ void zbuduj(TKucyk& k, float z, Czesc& mesh, Czesc& wlosy, Czesc& ogon, Czesc* o
   if (mesh) {
     for (const auto& part : {ogon, wlosy, glasses})
       if (part) part->AddParent(mesh);
-    // The starter pony is taller than the panel's frame at 0.9: smaller and lower, its head
-    // from the ear tips down stands inside the frame.
-    PositionEntity(mesh, 840, -1335, z - 75, 0);
-    ScaleEntity(mesh, 0.6f, 0.6f, 0.6f, 0);
+    // Under the farm's camera this stands the pony's head in the round frame at the lower
+    // right corner.
+    PositionEntity(mesh, 840, -1260, z, 0);
+    ScaleEntity(mesh, 0.9f, 0.9f, 0.9f, 0);
     RotateEntity(mesh, -3, 90, -33, 0);
   } else {
     // Without the shared body there is nothing to hang the parts on.

@@ -1,5 +1,5 @@
-// The bottom bars' 3D portraits: each bar copies the pony's glasses only where it shows
-// them.
+// The bottom bars' 3D portraits: each bar's copy of its pony stands at one place, size and
+// turn, and copies the pony's glasses only where the bar shows them.
 #include "ponies/awatar.h"
 
 #include <array>
@@ -88,7 +88,7 @@ class BarPortraitTest : public hudtest::HudTest {
   }
 };
 
-TEST_F(BarPortraitTest, EachBarsPortraitCopiesTheGlassesItShows) {
+TEST_F(BarPortraitTest, EachBarsPortraitStandsInItsFrameWithTheGlassesItShows) {
   for (const Bar& bar : bars()) {
     SCOPED_TRACE(bar.name);
     auto k = modelledPony();
@@ -97,6 +97,15 @@ TEST_F(BarPortraitTest, EachBarsPortraitCopiesTheGlassesItShows) {
     bar.rebuild();
     const Parts p = bar.parts();
     ASSERT_TRUE(p[0]);
+    EXPECT_FLOAT_EQ(EntityX(p[0]), 840);
+    EXPECT_FLOAT_EQ(EntityY(p[0]), -1260);
+    EXPECT_FLOAT_EQ(EntityZ(p[0]), 0);
+    EXPECT_FLOAT_EQ(p[0]->sx, 0.9f);
+    EXPECT_FLOAT_EQ(p[0]->sy, 0.9f);
+    EXPECT_FLOAT_EQ(p[0]->sz, 0.9f);
+    EXPECT_NEAR(EntityPitch(p[0]), -3, 1e-3);
+    EXPECT_NEAR(EntityYaw(p[0]), 90, 1e-3);
+    EXPECT_NEAR(EntityRoll(p[0]), -33, 1e-3);
     ASSERT_TRUE(p[1] && p[2]);
     EXPECT_EQ(p[1]->GetParent(), p[0]);
     EXPECT_EQ(p[2]->GetParent(), p[0]);
