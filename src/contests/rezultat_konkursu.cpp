@@ -31,8 +31,9 @@ struct Step {
 // camera looking along +z, +x shows on the right.
 constexpr Step kSteps[3] = {{-630, -160, 140, 450}, {630, -160, 650, 450}, {10, -90, 400, 445}};
 
-// The meshes stand on their own origin; the camera steps back and up so that the three
-// fit the picture above the names.
+// The meshes stand on their own origin, where the styling screens' previews need them: a
+// camera left there would stand inside the ponies. It steps back and up, and sees further,
+// so that the three fit the picture above the names.
 constexpr float kCameraY = 250;
 constexpr float kCameraZ = -1700;
 

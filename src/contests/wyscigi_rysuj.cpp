@@ -261,9 +261,7 @@ int TWyscigi::panelKucyka() {
 int TWyscigi::updateAvatar() {
   if (!kucyk) return 0;
   // The portrait copies the pony's own mane and tail; the race shows no glasses.
-  std::shared_ptr<TEntity> glasses;
-  awatar::zbuduj(*kucyk, 0, mesh, grzywa, ogon, glasses);
-  if (glasses) glasses->FreeEntity();
+  awatar::zbuduj(*kucyk, 0, mesh, grzywa, ogon, nullptr);
   return 0;
 }
 

@@ -172,7 +172,7 @@ int TGuiPark::update() {
 }
 
 int TGuiPark::updateAvatar() {
-  if (const auto k = wybrany()) awatar::zbuduj(*k, 0, mesh, wlosy, ogon, okulary);
+  if (const auto k = wybrany()) awatar::zbuduj(*k, 0, mesh, wlosy, ogon, &okulary);
   return 0;
 }
 

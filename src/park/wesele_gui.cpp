@@ -105,7 +105,7 @@ int TWeseleGui::update() {
 }
 
 int TWeseleGui::updateAvatar() {
-  // The old copies leave the scene with each rebuild.
-  if (const auto k = weseleGuiWybrany()) awatar::zbuduj(*k, 0, mesh, wlosy, ogon, okulary_);
+  // The old copies leave the scene with each rebuild; the party's portrait has no glasses.
+  if (const auto k = weseleGuiWybrany()) awatar::zbuduj(*k, 0, mesh, wlosy, ogon, nullptr);
   return 0;
 }

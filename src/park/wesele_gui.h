@@ -38,10 +38,6 @@ class TWeseleGui {
   virtual int updateGUI();
   // Rebuilds the portrait of the party's selected pony.
   virtual int updateAvatar();
-
- private:
-  // The portrait is built without glasses; the slot only lets the shared builder free them.
-  std::shared_ptr<TEntity> okulary_;
 };
 
 extern std::shared_ptr<TWeseleGui> weseleGui;

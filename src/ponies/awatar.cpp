@@ -20,15 +20,18 @@ void zwolnij(Czesc& mesh, Czesc& wlosy, Czesc& ogon, Czesc& okulary) {
   okulary.reset();
 }
 
-void zbuduj(TKucyk& k, float z, Czesc& mesh, Czesc& wlosy, Czesc& ogon, Czesc& okulary) {
+void zbuduj(TKucyk& k, float z, Czesc& mesh, Czesc& wlosy, Czesc& ogon, Czesc* okulary) {
   if (!k.mesh) return;
   const float kept = k.anim_time;
-  const auto pose = [&k](float t) {
-    for (const auto& part : {k.mesh, k.ogon, k.grzywa, k.okulary})
+  const auto pose = [&k, okulary](float t) {
+    for (const auto& part : {k.mesh, k.ogon, k.grzywa})
       if (part) SetAnimTime(part, t, 0);
+    if (okulary && k.okulary) SetAnimTime(k.okulary, t, 0);
   };
   pose(10);
-  zwolnij(mesh, wlosy, ogon, okulary);
+  Czesc none;
+  Czesc& glasses = okulary ? *okulary : none;
+  zwolnij(mesh, wlosy, ogon, glasses);
   if (c3d && c3d->kucyk) {
     mesh = CopyEntity(c3d->kucyk, nullptr);
     const int body = k.aktywnaTexturaBody;
@@ -38,18 +41,18 @@ void zbuduj(TKucyk& k, float z, Czesc& mesh, Czesc& wlosy, Czesc& ogon, Czesc& o
   }
   if (k.grzywa) wlosy = CopyEntity(k.grzywa, nullptr);
   if (k.ogon) ogon = CopyEntity(k.ogon, nullptr);
-  if (k.okulary) okulary = CopyEntity(k.okulary, nullptr);
+  if (okulary && k.okulary) glasses = CopyEntity(k.okulary, nullptr);
   if (mesh) {
-    for (const auto& part : {ogon, wlosy, okulary})
+    for (const auto& part : {ogon, wlosy, glasses})
       if (part) part->AddParent(mesh);
-    // The starter pony is taller than the panel's frame at 0.9: smaller and lower, its head
-    // from the ear tips down stands inside the frame.
-    PositionEntity(mesh, 840, -1335, z - 75, 0);
-    ScaleEntity(mesh, 0.6f, 0.6f, 0.6f, 0);
+    // Under the farm's camera this stands the pony's head in the round frame at the lower
+    // right corner.
+    PositionEntity(mesh, 840, -1260, z, 0);
+    ScaleEntity(mesh, 0.9f, 0.9f, 0.9f, 0);
     RotateEntity(mesh, -3, 90, -33, 0);
   } else {
     // Without the shared body there is nothing to hang the parts on.
-    zwolnij(mesh, wlosy, ogon, okulary);
+    zwolnij(mesh, wlosy, ogon, glasses);
   }
   k.anim_time = kept;
   pose(kept);
@@ -64,10 +67,9 @@ void renderuj(const Czesc& mesh, const Czesc& wlosy, const Czesc& ogon, const Cz
 }
 
 float poza(float t) {
-  const bool headDown = t >= 150 && t < 187;
   const bool hop = t >= 187 && t <= 237;
   const bool lying = t >= 505 && t <= 518;
-  return headDown || hop || lying ? 0 : t;
+  return hop || lying ? 0 : t;
 }
 
 }  // namespace awatar

@@ -42,9 +42,8 @@ Preview copyPreview();
 void posePreview(const Preview& p, int tail, int mane, int glasses, float yaw);
 // Renders the body and the chosen parts, hidden or not, in that order.
 void renderPreview(const Preview& p, int tail, int mane, int glasses);
-// Where the preview camera stands, looking 10 degrees down: high and far enough that the
-// whole starter pony shows between the screen's titles and its bottom buttons.
-constexpr float kCameraY = 250, kCameraZ = -850;
+// Where the preview camera stands, looking 10 degrees down at the pony 770 in front of it.
+constexpr float kCameraY = 100, kCameraZ = -750;
 
 // The text in black one pixel off on the four diagonals, then in (r, g, b) on top.
 void drawOutlined(const std::string& text, int x, int y, int r, int g, int b);

@@ -184,7 +184,7 @@ int TMainGui::Rysuj(int flag) {
 int TMainGui::updateAvatar() {
   const auto k = selectedPony();
   if (!k || !k->mesh) return 0;
-  awatar::zbuduj(*k, z, mesh, wlosy, ogon, okulary);
+  awatar::zbuduj(*k, z, mesh, wlosy, ogon, &okulary);
   xr = yr = zr = 0;
   return 0;
 }

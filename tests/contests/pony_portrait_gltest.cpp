@@ -71,9 +71,10 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.what; }
 
-// The chooser's portrait: in the upper right of its frame (x 70 to 690), right of the trait
-// bars (which end at x 541), above the card's lines (from y 320) and under the top bar.
-constexpr Area kChooserArea{541, 40, 730, 315};
+// The chooser's portrait: in the upper right of its frame (x 70 to 730, y 70 down, a border
+// 20 wide), inside the border with its ear tips, right of the trait bars (which end at x 541)
+// and above the card's lines (from y 320).
+constexpr Area kChooserArea{541, 90, 710, 315};
 // The contacts window's figure: in its frame (x 80 to 680), right of the farm picture (x 380
 // to 480) and above the card's lines (from y 280).
 constexpr Area kContactsArea{480, 40, 690, 275};

@@ -165,17 +165,18 @@ TEST(PonyMeshes, BodyStandsOnItsHoovesAtTheFarmsSize) {
   EXPECT_LT(b.lo[0], -400);  // the head looks along -x
   EXPECT_GT(b.hi[0], 200);
   // At the adult's scale 0.3 under the farm's camera (0.3 pixel a unit, seen at 45 degrees):
-  // about 60 pixels from hooves to ears, the hooves 15 below the pony's point.
+  // about 36 pixels from hooves to ears (low enough that the portraits' round frames hold its
+  // head), the hooves 15 below the pony's point, where its shadow's centre lies.
   const float px = 0.3f * 0.3f * std::sqrt(0.5f);
-  EXPECT_NEAR(b.size(1) * px, 60, 4);
+  EXPECT_NEAR(b.size(1) * px, 36, 3);
   EXPECT_NEAR(-b.lo[1] * px, 15, 1.5);
 }
 
 // Every style of glasses is rims round open lenses: nothing of it lies near a lens centre,
 // so the eye behind shows through.
 TEST(PonyMeshes, GlassesLeaveTheirLensesOpen) {
-  for (const char* name : {"okulary/okulary01.b3d", "okulary/okulary02.b3d",
-                           "okulary/okulary03.b3d"}) {
+  for (const char* name :
+       {"okulary/okulary01.b3d", "okulary/okulary02.b3d", "okulary/okulary03.b3d"}) {
     SCOPED_TRACE(name);
     float nearest = 1e9f;
     for (const auto& v : model(name).roots[0].mesh->vertices.verts)
@@ -221,21 +222,21 @@ TEST(PonyMeshes, BodyPartsMeetTheirPaintedFeatures) {
     int col0, col1, row0, row1;
   } spots[] = {
       {"eye",
-       {-345, 550, 77},
-       14,
+       {-320, 234, 61},
+       11,
        L::kEye[0] - L::kEye[2],
        L::kEye[0] + L::kEye[2],
        L::kEye[1] - L::kEye[3] - 1,
        L::kEye[1] + L::kEye[3] + 1},
       {"rump",
-       {140, 150, 100},
+       {140, 20, 100},
        20,
        L::kRumpColumns[0],
        L::kRumpColumns[1],
        L::kRumpRows[0],
        L::kRumpRows[1]},
       {"hoof", {150, -215, 62 + 37}, 12, 0, 255, L::kHoofFirstRow, 255},
-      {"mid neck", {-245, 330, 60}, 20, 0, 255, L::kNeckRows[0], L::kNeckRows[1]},
+      {"mid neck", {-205, 122, 58}, 20, 0, 255, L::kNeckRows[0], L::kNeckRows[1]},
   };
   for (const Spot& s : spots) {
     int found = 0;

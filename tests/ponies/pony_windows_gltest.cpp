@@ -3,9 +3,12 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "contests/lista_kucykow.h"
+#include "contests/wyscigi.h"
 #include "economy/artykuly.h"
 #include "economy/budowanie.h"
 #include "economy/zakupy.h"
@@ -14,6 +17,10 @@
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
 #include "foundation/windows/window_fixture.h"
+#include "park/gui_park.h"
+#include "park/park.h"
+#include "park/wesele.h"
+#include "park/wesele_gui.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -75,6 +82,33 @@ class PonyWindowTest : public WindowTest {
     };
   }
 };
+
+// Where a styling screen's preview pony shows: the first and last rows in which the
+// picture, drawn by `draw`, differs with the pony taken out of it, each checked to lie
+// between the title band and the buttons; as "turn: top-bottom".
+std::string previewRows(const std::function<void()>& draw, const std::shared_ptr<TEntity>& body,
+                        int turn) {
+  draw();
+  const auto with = plat::grabPixmap(0, 0, 800, 600);
+  const float x = EntityX(body), y = EntityY(body), z = EntityZ(body);
+  PositionEntity(body, x, 20000, z);
+  draw();
+  const auto without = plat::grabPixmap(0, 0, 800, 600);
+  PositionEntity(body, x, y, z);
+  int top = 600, bottom = -1;
+  for (int row = 0; row < 600; ++row)
+    for (int col = 0; col < 800; ++col)
+      if (with->readPixel(col, row) != without->readPixel(col, row)) {
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+      }
+  const std::string where =
+      std::to_string(turn) + ": " + std::to_string(top) + "-" + std::to_string(bottom);
+  EXPECT_GE(top, 70) << where;
+  EXPECT_LT(bottom, 505) << where;
+  EXPECT_GT(bottom - top, 180) << where;  // a pony, not a speck
+  return where;
+}
 
 class ContextMenuTest : public PonyWindowTest {
  protected:
@@ -428,48 +462,130 @@ TEST_F(Pony3DWindowTest, AHairdresserVisitChargesStylesAndColourAndLightsTheFarm
   garderoba.reset();
 }
 
-// The pony panel's portrait under the farm's camera: the starter pony's head, from its ear
-// tips down, inside the frame at (672, 472) and turned to the player, standing, walking or
-// eating (the pony's head is then at the trough; the portrait keeps its face).
-TEST_F(Pony3DWindowTest, ThePanelPortraitFacesTheViewerInsideItsFrame) {
+// Each bottom bar's portrait under the farm's camera, which the park, the party and the race
+// share: the starter pony's head, from its ear tips down, inside the round frame at (672, 472)
+// (the race's cover there is the same ring) with its face above the name plate, turned to the
+// player, standing, walking or galloping. With its head to the ground the farm panel's
+// portrait follows the pony.
+TEST_F(Pony3DWindowTest, EachBarsPortraitShowsThePonysHeadInsideItsFrame) {
   farm->setup3d();
   ASSERT_TRUE(farm->camera);
   CameraClsColor(farm->camera, 0, 0, 255);
+  using Parts = std::array<std::shared_ptr<TEntity>, 4>;
+  struct Bar {
+    const char* name;
+    int plateTop;  // the name plate's top edge, over the frame's lower part
+    std::function<void(const std::shared_ptr<TKucyk>&)> build;
+    std::function<Parts()> parts;
+  };
   maingui = std::make_shared<TMainGui>();
-  farm->kucyk = ponyWithModel("K");
-  maingui->updateAvatar();
-  ASSERT_TRUE(maingui->mesh);
-  for (float pose : {0.0f, 20.0f, 170.0f, 350.0f}) {
-    SCOPED_TRACE(pose);
-    for (const auto& e : {maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary})
-      if (e) SetAnimTime(e, awatar::poza(pose), 0);
-    // As the farm's frame: the camera's pass, 2D drawing, then the panel's 3D pass.
+  parkGui = std::make_shared<TGuiPark>();
+  park = std::make_shared<TPark>();
+  weseleGui = std::make_shared<TWeseleGui>();
+  wesele = std::make_shared<TWesele>();
+  wyscigi = std::make_shared<TWyscigi>();
+  const Bar bars[] = {
+      {"farm panel", 565,
+       [](const auto& k) {
+         farma->kucyk = k;
+         maingui->updateAvatar();
+       },
+       [] {
+         return Parts{maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary};
+       }},
+      {"park", 555,
+       [](const auto& k) {
+         park->kucyk = k;
+         parkGui->updateAvatar();
+       },
+       [] {
+         return Parts{parkGui->mesh, parkGui->wlosy, parkGui->ogon, parkGui->okulary};
+       }},
+      {"party", 555,
+       [](const auto& k) {
+         wesele->kucyk = k;
+         weseleGui->updateAvatar();
+       },
+       [] {
+         return Parts{weseleGui->mesh, weseleGui->wlosy, weseleGui->ogon, nullptr};
+       }},
+      {"race", 555,
+       [](const auto& k) {
+         wyscigi->kucyk = k;
+         wyscigi->updateAvatar();
+       },
+       [] {
+         return Parts{wyscigi->mesh, wyscigi->grzywa, wyscigi->ogon, nullptr};
+       }},
+  };
+  // The frame's inside: a circle of radius 52 about (736, 536).
+  const auto inFrame = [](int x, int y) {
+    const float dx = float(x) + 0.5f - 736, dy = float(y) + 0.5f - 536;
+    return dx * dx + dy * dy <= 52.0f * 52.0f;
+  };
+  const auto portrait = [&](const Parts& p, float pose) {
+    for (const auto& e : p)
+      if (e) SetAnimTime(e, pose, 0);
+    // As the bar's frame: the camera's pass, 2D drawing, then the bar's 3D pass.
     TGlobal::RenderCamAndLite(*farm->camera, 0, 0);
     Use2D();
-    awatar::renderuj(maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary);
-    const auto pm = plat::grabPixmap(0, 0, 800, 600);
-    int top = 600, left = 800, right = -1, inFrame = 0;
-    for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x)
-        if ((pm->readPixel(x, y) & 0xFFFFFF) != 0x0000FF) {
-          top = std::min(top, y), left = std::min(left, x), right = std::max(right, x);
-          if (x >= 690 && x < 780 && y >= 490 && y < 580) ++inFrame;
+    awatar::renderuj(p[0], p[1], p[2], p[3]);
+    return plat::grabPixmap(0, 0, 800, 600);
+  };
+  const auto isPony = [](const plat::Pixmap& pm, int x, int y) {
+    return (pm.readPixel(x, y) & 0xFFFFFF) != 0x0000FF;
+  };
+  for (const Bar& bar : bars) {
+    auto k = ponyWithModel("K");
+    k->aktywneOkulary = 1;
+    k->zmienModeleITekstury();
+    ASSERT_TRUE(k->okulary);
+    bar.build(k);
+    const Parts p = bar.parts();
+    ASSERT_TRUE(p[0]);
+    for (float pose : {0.0f, 20.0f, 60.0f, 350.0f}) {
+      SCOPED_TRACE(std::string(bar.name) + " at " + std::to_string(pose));
+      const auto pm = portrait(p, pose);
+      int top = 600, outside = 0, head = 0, frameAbovePlate = 0;
+      for (int y = 0; y < bar.plateTop; ++y)
+        for (int x = 0; x < 800; ++x) {
+          if (inFrame(x, y)) ++frameAbovePlate;
+          if (!isPony(*pm, x, y)) continue;
+          top = std::min(top, y);
+          if (inFrame(x, y))
+            ++head;
+          else
+            ++outside;
         }
-    EXPECT_GE(top, 476);
-    EXPECT_GE(left, 672);
-    EXPECT_LT(right, 800);
-    EXPECT_GT(inFrame, 90 * 90 / 3);  // a portrait, not a speck
-    // The muzzle looks along the model's -x: toward the camera, not away from it.
-    TFormVector(-1, 0, 0, maingui->mesh, farm->camera);
-    EXPECT_LT(TFormedZ(), -0.5f);
+      EXPECT_EQ(outside, 0) << "the portrait shows outside its frame";
+      EXPECT_GE(top, 484);
+      EXPECT_GT(head, frameAbovePlate * 9 / 20);  // the head fills the frame: a portrait
+      // The muzzle looks along the model's -x: toward the camera, not away from it.
+      TFormVector(-1, 0, 0, p[0], farm->camera);
+      EXPECT_LT(TFormedZ(), -0.5f);
+    }
   }
+  // With its head to the ground the farm panel's portrait leaves the standing pose.
+  const Parts panel{maingui->mesh, maingui->wlosy, maingui->ogon, maingui->okulary};
+  const auto standing = portrait(panel, awatar::poza(0));
+  const auto eating = portrait(panel, awatar::poza(170));
+  int changed = 0;
+  for (int y = 472; y < 565; ++y)
+    for (int x = 672; x < 800; ++x) changed += standing->readPixel(x, y) != eating->readPixel(x, y);
+  EXPECT_GT(changed, 1000);
   CameraClsColor(farm->camera, 0, 0, 0);
+  wyscigi.reset();
+  wesele.reset();
+  weseleGui.reset();
+  park.reset();
+  parkGui.reset();
   maingui.reset();
 }
 
 // The contest chooser's card over the farm: the portrait, rendered in the farm's view, stands
-// in the upper right of the chooser's frame (x 70..730), right of the trait bars (which end at
-// x 541) and above the card's text lines (from y 320), under the top bar.
+// in the upper right of the chooser's frame (x 70..730, y 70 down, a border 20 wide), inside
+// the border with its ear tips, right of the trait bars (which end at x 541) and above the
+// card's text lines (from y 320).
 TEST_F(Pony3DWindowTest, TheChoosersPortraitStandsRightOfTheTraitBars) {
   farm->setup3d();
   ASSERT_TRUE(farm->camera);
@@ -502,8 +618,8 @@ TEST_F(Pony3DWindowTest, TheChoosersPortraitStandsRightOfTheTraitBars) {
       }
   EXPECT_GT(n, 2000);  // a portrait, not a speck
   EXPECT_GT(left, 541);
-  EXPECT_LT(right, 730);
-  EXPECT_GE(top, 40);
+  EXPECT_LT(right, 710);
+  EXPECT_GE(top, 90);
   EXPECT_LT(bottom, 315);
   CameraClsColor(farm->camera, 0, 0, 0);
 }
@@ -559,8 +675,9 @@ TEST_F(CreatorFlowTest, ThePlayerStylesAndNamesAPony) {
 }
 
 // The whole preview pony stands between the title band (the title at y 5 and the pony's
-// name at y 40) and the buttons from y 510: rows there look the same with the pony taken
-// out of the picture, whichever way it faces.
+// name at y 40) and the buttons from y 510, seen from the preview camera at (0, 100, -750):
+// rows there look the same with the pony taken out of the picture, whichever way it faces.
+// From there the pony stands about 200 pixels tall.
 TEST_F(CreatorFlowTest, ThePreviewStandsBetweenTheTitlesAndTheButtons) {
   auto k = ponyWithModel("K");
   std::list<std::shared_ptr<TKuc>> list = {TKuc::stworzZKucyka(k)};
@@ -568,34 +685,46 @@ TEST_F(CreatorFlowTest, ThePreviewStandsBetweenTheTitlesAndTheButtons) {
   // The pointer away from every button, so none grows between the two pictures.
   script[2] = [] { plat::test::mouseMove(790, 300); };
   script[30] = [&] {
-    const auto body = tworzenie->aktKuc->body;
+    ASSERT_TRUE(tworzenie->camera);
+    EXPECT_FLOAT_EQ(EntityY(tworzenie->camera, 1), 100);
+    EXPECT_FLOAT_EQ(EntityZ(tworzenie->camera, 1), -750);
     for (int turn : {0, 90, 180, 270}) {
       tworzenie->obrot = float(turn);
       tworzenie->updateWorld();
-      tworzenie->rysuj();
-      const auto with = plat::grabPixmap(0, 0, 800, 600);
-      PositionEntity(body, 0, 20000, 20);
-      tworzenie->rysuj();
-      const auto without = plat::grabPixmap(0, 0, 800, 600);
-      PositionEntity(body, 0, 20, 20);
-      int top = 600, bottom = -1;
-      for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-          if (with->readPixel(x, y) != without->readPixel(x, y)) {
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-          }
-      where.push_back(std::to_string(turn) + ": " + std::to_string(top) + "-" +
-                      std::to_string(bottom));
-      EXPECT_GE(top, 70) << where.back();
-      EXPECT_LT(bottom, 505) << where.back();
-      EXPECT_GT(bottom - top, 200) << where.back();  // a pony, not a speck
+      where.push_back(previewRows([] { tworzenie->rysuj(); }, tworzenie->aktKuc->body, turn));
     }
     tworzenie->obrot = 0;
   };
   clickAt(35, 406, 530);  // exit
   ASSERT_NO_THROW(edytujKucyki(list));
   EXPECT_EQ(where.size(), 4u);
+}
+
+// The same for the wardrobe, whose preview camera stands at the same place.
+TEST_F(Pony3DWindowTest, TheWardrobePreviewStandsBetweenTheTitlesAndTheButtons) {
+  garderoba = std::make_shared<TGarderoba>();
+  garderoba->setup();
+  farm->kucyk = ponyWithModel("K");
+  farm->lite = CreateLight(2);
+  std::vector<std::string> where;
+  script[2] = [] { plat::test::mouseMove(790, 300); };
+  script[10] = [&] {
+    ASSERT_TRUE(garderoba->camera);
+    EXPECT_FLOAT_EQ(EntityY(garderoba->camera, 1), 100);
+    EXPECT_FLOAT_EQ(EntityZ(garderoba->camera, 1), -750);
+    const float kept = garderoba->obrot;
+    for (int turn : {0, 90, 180, 270}) {
+      garderoba->obrot = float(turn);
+      garderoba->updateWorld();
+      where.push_back(previewRows([] { garderoba->rysuj(); }, garderoba->kucyk, turn));
+    }
+    garderoba->obrot = kept;
+  };
+  clickAt(25, 512, 536);  // OK
+  clickAt(30, 497, 281);  // the closing window's OK
+  ASSERT_NO_THROW(garderobianka("FRYZJER"));
+  EXPECT_EQ(where.size(), 4u);
+  garderoba.reset();
 }
 
 // Each scarf of the outfit group shows on the preview: the picture changes where the

@@ -111,15 +111,15 @@ TEST_F(PonyWindows, PopUpFadesInWhileHoveredAndOutAfter) {
   EXPECT_GT(k.alfaKuca, -0.06f);  // no floor, but it stops once at or below 0
 }
 
-// The panel's portrait follows its pony's animation, but stands at frame 0 while the pony
-// has its head to the ground (eating 160..177 inside the head-down 150..187), hops or lies
-// down, so it never shows the back of the head or leaves its frame.
-TEST(PanelPortrait, FollowsThePonyExceptHeadDownHoppingOrLying) {
+// The panel's portrait follows its pony's animation, but stands at frame 0 while the pony's
+// time lies within 187 to 237 (hopping) or 505 to 518 (lying down), both ends included. With
+// its head to the ground (150 to 186) it follows the pony too.
+TEST(PanelPortrait, FollowsThePonyExceptHoppingOrLyingDown) {
   struct Case {
     float pony, portrait;
-  } cases[] = {{0, 0},     {20, 20},   {149.5f, 149.5f}, {150, 0},   {170, 0},   {186.9f, 0},
-               {187, 0},   {237, 0},   {238, 238},       {350, 350}, {504, 504}, {510, 0},
-               {518, 0},   {519, 519}};
+  } cases[] = {{0, 0},   {20, 20}, {150, 150},       {170, 170}, {186.5f, 186.5f}, {187, 0},
+               {200, 0}, {237, 0}, {237.5f, 237.5f}, {350, 350}, {504.9f, 504.9f}, {505, 0},
+               {510, 0}, {518, 0}, {518.5f, 518.5f}, {519, 519}};
   for (const Case& c : cases) EXPECT_EQ(awatar::poza(c.pony), c.portrait) << c.pony;
 }
 

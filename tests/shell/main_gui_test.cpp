@@ -112,7 +112,8 @@ TEST_F(PonyPanelTest, PortraitCopiesTheModelAndLeavesThePonysPoseAlone) {
   EXPECT_EQ(panel->okulary->GetParent(), panel->mesh);
   EXPECT_EQ(panel->ogon->GetParent(), panel->mesh);
   EXPECT_FLOAT_EQ(EntityX(panel->mesh), 840);
-  EXPECT_FLOAT_EQ(EntityY(panel->mesh), -1335);
+  EXPECT_FLOAT_EQ(EntityY(panel->mesh), -1260);
+  EXPECT_FLOAT_EQ(EntityZ(panel->mesh), 0);
   EXPECT_FLOAT_EQ(k->anim_time, 42.5f);
 }
 

@@ -34,6 +34,23 @@ float smoothstep(float t) {
   return t * t * (3 - 2 * t);
 }
 
+// ---- where the parts stand ----
+
+// The body stands this much lower than it was modelled, over shorter legs.
+constexpr float kDrop = 130;
+V3 lowered(V3 p) { return p - V3{0, kDrop, 0}; }
+
+// The head is modelled about kHeadModelled and placed before the chest.
+constexpr V3 kHeadFrom{kHeadModelled[0], kHeadModelled[1], kHeadModelled[2]};
+constexpr V3 kHeadAt{kHeadCentre[0], kHeadCentre[1], kHeadCentre[2]};
+V3 onHead(V3 p) { return kHeadAt + (p - kHeadFrom) * kHeadScale; }
+V3 asModelled(V3 p) { return kHeadFrom + (p - kHeadAt) * (1 / kHeadScale); }
+
+// The tail hangs from the lowered rump, shorter, so that the long styles clear the ground.
+constexpr V3 kTailRoot{205, 225, 0};
+constexpr float kTailScale = 0.8f;
+V3 tailPoint(V3 p) { return lowered(kTailRoot + (p - kTailRoot) * kTailScale); }
+
 // ---- distance fields ----
 
 float ellipsoid(V3 p, V3 c, V3 r) {
@@ -111,19 +128,21 @@ enum Bone {
 
 constexpr float kLegX[4] = {-150, -150, 150, 150};
 constexpr float kLegZ[4] = {62, -62, 62, -62};
-constexpr float kKneeY = -90, kFetlockY = -190, kLegTopY = 110;
+constexpr float kKneeY = -130, kFetlockY = -190, kLegTopY = 110 - kDrop;
+// The top of the hoof, where the texture's hoof rows begin.
+constexpr float kHoofTopY = -184;
 
 const std::array<BoneSpec, kPonyBones>& skeleton() {
   static const std::array<BoneSpec, kPonyBones> bones = [] {
     std::array<BoneSpec, kPonyBones> b{};
-    b[kBody] = {"body", -1, {0, 150, 0}};
-    b[kNeck] = {"neck", kBody, {-175, 235, 0}};
-    b[kHead] = {"head", kNeck, {-245, 445, 0}};
-    b[kEarL] = {"earL", kHead, {-228, 612, 50}};
-    b[kEarR] = {"earR", kHead, {-228, 612, -50}};
-    b[kTail1] = {"tail1", kBody, {215, 215, 0}};
-    b[kTail2] = {"tail2", kTail1, {285, 150, 0}};
-    b[kTail3] = {"tail3", kTail2, {315, 40, 0}};
+    b[kBody] = {"body", -1, lowered({0, 150, 0})};
+    b[kNeck] = {"neck", kBody, {-170, 95, 0}};
+    b[kHead] = {"head", kNeck, onHead({-245, 445, 0})};
+    b[kEarL] = {"earL", kHead, onHead({-228, 612, 50})};
+    b[kEarR] = {"earR", kHead, onHead({-228, 612, -50})};
+    b[kTail1] = {"tail1", kBody, tailPoint({215, 215, 0})};
+    b[kTail2] = {"tail2", kTail1, tailPoint({285, 150, 0})};
+    b[kTail3] = {"tail3", kTail2, tailPoint({315, 40, 0})};
     static const char* names[4][3] = {{"legFL1", "legFL2", "legFL3"},
                                       {"legFR1", "legFR2", "legFR3"},
                                       {"legBL1", "legBL2", "legBL3"},
@@ -141,31 +160,57 @@ const std::array<BoneSpec, kPonyBones>& skeleton() {
 
 // ---- the pony's shapes ----
 
-constexpr V3 kNeckBase{-160, 215, 0}, kNeckTop{-250, 455, 0};
+// The neck is short: from the top of the chest to the back of the head.
+const V3 kNeckBase{-165, 85, 0};
+const V3 kNeckTop = onHead({-250, 455, 0});
 
 std::vector<Shape> bodyShapes() {
   std::vector<Shape> s;
   auto add = [&](std::function<float(V3)> f, float blend, int bone, Region r) {
     s.push_back({std::move(f), blend, bone, r});
   };
-  add([](V3 p) { return ellipsoid(p, {10, 150, 0}, {232, 108, 98}); }, 0, kBody, Region::Torso);
-  add([](V3 p) { return ellipsoid(p, {-135, 172, 0}, {112, 104, 96}); }, 60, kBody, Region::Torso);
-  add([](V3 p) { return ellipsoid(p, {140, 165, 0}, {112, 108, 100}); }, 60, kBody, Region::Torso);
-  add([](V3 p) { return roundCone(p, kNeckBase, kNeckTop, 76, 58); }, 45, kNeck, Region::Neck);
-  add([](V3 p) { return ellipsoid(p, {-282, 522, 0}, {116, 106, 96}); }, 45, kHead, Region::Head);
-  add([](V3 p) { return ellipsoid(p, {-378, 468, 0}, {80, 66, 70}); }, 35, kHead, Region::Head);
+  add(
+      [](V3 p) {
+        return ellipsoid(p, lowered({10, 150, 0}), {232, 98, 98});
+      },
+      0, kBody, Region::Torso);
+  add(
+      [](V3 p) {
+        return ellipsoid(p, lowered({-135, 172, 0}), {112, 96, 96});
+      },
+      60, kBody, Region::Torso);
+  add(
+      [](V3 p) {
+        return ellipsoid(p, lowered({140, 165, 0}), {112, 98, 100});
+      },
+      60, kBody, Region::Torso);
+  add([](V3 p) { return roundCone(p, kNeckBase, kNeckTop, 72, 58 * kHeadScale); }, 45, kNeck,
+      Region::Neck);
+  // The head's shapes as modelled, at the head's place and scale.
+  const float h = kHeadScale;
+  add(
+      [h](V3 p) {
+        return ellipsoid(p, onHead({-282, 522, 0}), V3{116, 106, 96} * h);
+      },
+      45 * h, kHead, Region::Head);
+  add(
+      [h](V3 p) {
+        return ellipsoid(p, onHead({-378, 468, 0}), V3{80, 66, 70} * h);
+      },
+      35 * h, kHead, Region::Head);
   for (int side : {1, -1})
     add(
-        [side](V3 p) {
-          return roundCone(p, {-238, 598, 48.0f * side}, {-216, 716, 63.0f * side}, 28, 11);
+        [side, h](V3 p) {
+          return roundCone(p, onHead({-238, 598, 48.0f * side}), onHead({-222, 670, 58.0f * side}),
+                           28 * h, 11 * h);
         },
-        16, side > 0 ? kEarL : kEarR, Region::Head);
+        16 * h, side > 0 ? kEarL : kEarR, Region::Head);
   for (int l = 0; l < 4; ++l) {
     const float x = kLegX[l], z = kLegZ[l];
     const int u = kLegs + 3 * l;
     add(
         [x, z](V3 p) {
-          return roundCone(p, {x, 125, z}, {x, kKneeY, z}, 46, 33);
+          return roundCone(p, {x, 125 - kDrop, z}, {x, kKneeY, z}, 46, 33);
         },
         32, u, Region::Torso);
     add(
@@ -180,6 +225,14 @@ std::vector<Shape> bodyShapes() {
         12, u + 2, Region::LowerLeg);
   }
   return s;
+}
+
+// The body's top line at x, in the middle plane: where the surface is met coming down.
+V3 topOfBody(float x) {
+  static const std::vector<Shape> shapes = bodyShapes();
+  float y = 400;
+  while (y > kPonyGround && fieldOf(shapes, {x, y, 0}) > 0) y -= 1;
+  return {x, y, 0};
 }
 
 // A strand of hair along a path: spheres swept from point to point, the radius following
@@ -201,10 +254,19 @@ float strandField(const Strand& s, V3 p) {
   return d * std::min(1.0f, s.flat);
 }
 
+// A strand over the head, given as modelled.
+Strand onHead(Strand s) {
+  for (V3& p : s.points) p = onHead(p);
+  for (float& r : s.radii) r *= kHeadScale;
+  return s;
+}
+
 std::vector<Strand> maneStrands(int variant) {
-  // The crest: withers, up the back of the neck, over the head between the ears.
-  const std::vector<V3> crest = {{-95, 300, 0},  {-135, 385, 0}, {-175, 480, 0},
-                                 {-215, 570, 0}, {-265, 625, 0}, {-320, 628, 0}};
+  // The crest: withers, over the short neck, over the head between the ears, along the
+  // body's top line.
+  std::vector<V3> crest;
+  for (float x : {-95.0f, -140.0f, -190.0f, -235.0f, -285.0f, -334.0f})
+    crest.push_back(topOfBody(x));
   std::vector<Strand> out;
   switch (variant) {
     case 0: {  // short and spiky
@@ -214,34 +276,36 @@ std::vector<Strand> maneStrands(int variant) {
         const V3 tip = m + V3{50, 36, 0};
         out.push_back({{m, tip}, {24, 11}, 0.8f});
       }
-      out.push_back({{{-320, 628, 0}, {-380, 600, 0}}, {22, 11}, 0.8f});
+      out.push_back(onHead(Strand{{{-320, 628, 0}, {-380, 600, 0}}, {22, 11}, 0.8f}));
       break;
     }
     case 1: {  // long, falling to one side
       out.push_back({crest, {30, 34, 36, 36, 34, 28}, 1});
       for (int i = 0; i < 4; ++i) {
         const V3 top = crest[std::size_t(i)] + V3{0, 0, 20};
-        out.push_back({{top, top + V3{30, -150, 60}, top + V3{45, -230, 52}}, {32, 30, 16}, 1});
+        out.push_back({{top, top + V3{25, -120, 60}, top + V3{36, -185, 52}}, {32, 30, 16}, 1});
       }
-      out.push_back({{{-300, 630, 0}, {-370, 610, 30}, {-395, 560, 45}}, {30, 24, 15}, 1});
+      out.push_back(
+          onHead(Strand{{{-300, 630, 0}, {-370, 610, 30}, {-395, 560, 45}}, {30, 24, 15}, 1}));
       break;
     }
     case 2: {  // full and fluffy, with a curl over the forehead
       out.push_back({crest, {42, 50, 52, 50, 46, 38}, 1.1f});
       for (int side : {1, -1})
-        out.push_back(
-            {{{-120, 330, 28.0f * side}, {-95, 250, 55.0f * side}, {-85, 190, 48.0f * side}},
-             {34, 30, 14},
-             1});
-      out.push_back({{{-310, 635, 0}, {-380, 625, 10}, {-410, 575, 20}, {-385, 545, 18}},
-                     {36, 30, 24, 12},
-                     1});
+        out.push_back({{lowered({-120, 330, 28.0f * side}), lowered({-95, 250, 55.0f * side}),
+                        lowered({-85, 190, 48.0f * side})},
+                       {34, 30, 14},
+                       1});
+      out.push_back(
+          onHead(Strand{{{-310, 635, 0}, {-380, 625, 10}, {-410, 575, 20}, {-385, 545, 18}},
+                        {36, 30, 24, 12},
+                        1}));
       break;
     }
-    case 3: {  // a tall crest
+    case 3: {  // a tall crest, lower over the head so that it stays under the ear tips
       std::vector<V3> high = crest;
       for (V3& p : high) p = p + V3{10, 18, 0};
-      out.push_back({high, {42, 58, 64, 60, 52, 34}, 0.35f});
+      out.push_back({high, {42, 58, 60, 50, 40, 30}, 0.35f});
       break;
     }
     default: {  // curls all along
@@ -254,15 +318,16 @@ std::vector<Strand> maneStrands(int variant) {
             out.push_back({{curl, curl + V3{1, 1, 0}}, {27, 27}, 1});
           }
         }
-      out.push_back({{{-330, 630, 0}, {-385, 600, 0}}, {30, 26}, 1});
+      out.push_back(onHead(Strand{{{-330, 630, 0}, {-385, 600, 0}}, {30, 26}, 1}));
       break;
     }
   }
   return out;
 }
 
-std::vector<Strand> tailStrands(int variant) {
-  const V3 root{205, 225, 0};
+// The tails as modelled, from the rump's root before it was lowered.
+std::vector<Strand> tailAsModelled(int variant) {
+  const V3 root = kTailRoot;
   switch (variant) {
     case 0:  // a short puff
       return {{{root, {285, 230, 0}, {330, 185, 0}}, {38, 52, 30}, 1}};
@@ -289,16 +354,25 @@ std::vector<Strand> tailStrands(int variant) {
   }
 }
 
+std::vector<Strand> tailStrands(int variant) {
+  std::vector<Strand> out = tailAsModelled(variant);
+  for (Strand& s : out)
+    for (V3& p : s.points) p = tailPoint(p);
+  return out;
+}
+
 // Glasses sit on the face in front of the eyes, their arms back to the ears. Each lens is
 // an open rim, so the eye shows through it: round rims, square ones, and wide round ones.
+// Modelled on the head as modelled, and placed with it.
 std::vector<Shape> glassesShapes(int variant) {
   std::vector<Shape> s;
   auto add = [&](std::function<float(V3)> f) {
-    s.push_back({std::move(f), 6, kHead, Region::Glasses});
+    s.push_back({[f](V3 p) { return kHeadScale * f(asModelled(p)); }, 6 * kHeadScale, kHead,
+                 Region::Glasses});
   };
   const float lens = variant == 2 ? 40.0f : 33.0f;
   for (int side : {1, -1}) {
-    const V3 c{kLensCentre[0], kLensCentre[1], kLensCentre[2] * float(side)};
+    const V3 c{-352, 552, 84.0f * float(side)};
     const V3 axis = unit({-0.55f, 0.05f, 0.84f * side});
     if (variant == 1)
       add([c, axis](V3 p) {  // the rim of a rounded rectangle
@@ -327,7 +401,7 @@ std::vector<Shape> glassesShapes(int variant) {
 
 // Grid steps of the surfaces: fine enough for the creator's close view, coarse enough
 // that a pony poses in a few dozen microseconds.
-constexpr float kBodyCell = 24, kHairCell = 15, kGlassesCell = 8;
+constexpr float kBodyCell = 21, kHairCell = 15, kGlassesCell = 8;
 
 struct SurfaceMesh {
   std::vector<V3> pos;
@@ -483,21 +557,35 @@ SurfaceMesh closedSurface(const std::function<float(V3)>& f, V3 lo, V3 hi, float
 
 float bodyU(V3 p) { return std::clamp((p.x + 470) / 740, 0.01f, 0.99f); }
 
+// Row within the lower legs' band: from the knee down to the top of the hoof, then the
+// hoof's own rows to the ground.
+float lowerLegRow(float y) {
+  constexpr float hoofRows = 254 - PonyTextureLayout::kHoofFirstRow;
+  constexpr float legRows = PonyTextureLayout::kHoofFirstRow - 193;
+  if (y > kHoofTopY) return 193 + legRows * clamp01((kKneeY - y) / (kKneeY - kHoofTopY));
+  return PonyTextureLayout::kHoofFirstRow +
+         hoofRows * clamp01((kHoofTopY - y) / (kHoofTopY - kPonyGround));
+}
+
 // Body texture coordinates of a point in one region, each within its band of rows.
 std::array<float, 2> regionUV(Region r, V3 p) {
   auto rows = [](float first, float span, float t) { return (first + span * clamp01(t)) / 256; };
   switch (r) {
     case Region::Neck: {
+      // The short neck takes the band's lower half, where a scarf is painted: a scarf
+      // wraps all of it.
       const V3 ab = kNeckTop - kNeckBase;
       const float t = dot(p - kNeckBase, ab) / dot(ab, ab);
-      return {bodyU(p), rows(2, 60, 1 - t)};
+      return {bodyU(p), rows(30, 32, 1 - t)};
     }
-    case Region::Head:
-      return {std::clamp((p.x + 470) / 340, 0.01f, 0.99f), rows(161, 29, (725 - p.y) / 350)};
+    case Region::Head: {
+      const V3 m = asModelled(p);
+      return {std::clamp((m.x + 470) / 340, 0.01f, 0.99f), rows(161, 29, (725 - m.y) / 350)};
+    }
     case Region::LowerLeg:
-      return {bodyU(p), rows(193, 61, (kKneeY - p.y) / 140)};
+      return {bodyU(p), lowerLegRow(p.y) / 256};
     default:
-      return {bodyU(p), rows(65, 93, (265 - p.y) / 355)};
+      return {bodyU(p), rows(65, 93, (265 - kDrop - p.y) / 355)};
   }
 }
 
@@ -541,7 +629,7 @@ struct Built {
 Built buildBody() {
   const std::vector<Shape> shapes = bodyShapes();
   const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(shapes, p); }, {-490, -250, -150},
-                                       {290, 740, 150}, kBodyCell);
+                                       {290, 340, 150}, kBodyCell);
   Built b;
   b.mesh.vertices.flags = 1;
   b.mesh.vertices.set_count = 1;
@@ -659,8 +747,9 @@ Built buildHair(const std::vector<Strand>& strands, const std::vector<Shape>& ca
 
 Built buildGlasses(int variant) {
   const std::vector<Shape> shapes = glassesShapes(variant);
-  const SurfaceMesh sm = closedSurface([&](V3 p) { return fieldOf(shapes, p); }, {-440, 490, -150},
-                                       {-215, 625, 150}, kGlassesCell);
+  const SurfaceMesh sm =
+      closedSurface([&](V3 p) { return fieldOf(shapes, p); }, onHead({-440, 490, -150}),
+                    onHead({-215, 625, 150}), kGlassesCell * kHeadScale);
   Built b;
   b.mesh.vertices.flags = 1;
   b.mesh.surfaces.push_back({0, {}});
@@ -749,8 +838,8 @@ Pose poseAt(int f) {
     float k = 1;
     if (f < 160) k = smoothstep(float(f - 150) / 10);
     if (f > 177) k = 1 - smoothstep(float(f - 177) / 10);
-    p.turn[kNeck].pitch = 108 * k;
-    p.turn[kHead].pitch = 20 * k;
+    p.turn[kNeck].pitch = 64 * k;
+    p.turn[kHead].pitch = 25 * k;
     if (f >= 160 && f <= 177) p.turn[kHead].pitch += 6 * wave(float(f - 160) / 17 * 2);
     p.lift.y = -35 * k;
     for (int l = 0; l < 4; ++l) {
@@ -802,15 +891,16 @@ Pose poseAt(int f) {
     p.turn[kNeck].pitch = 8 + 6 * std::fabs(wave(t));
   } else if (f >= 505 && f <= 519) {  // lying down
     const float k = smoothstep(float(f - 505) / 14);
-    p.lift.y = -275 * k;
+    p.lift.y = -(275 - kDrop) * k;
+    // The short legs fold under the body, the lower leg back along the upper one, and the
+    // head goes down before the chest.
     for (int l = 0; l < 4; ++l) {
-      const bool front = l < 2;
-      leg(l, 0).pitch = (front ? -80.0f : -75.0f) * k;
-      leg(l, 1).pitch = (front ? 20.0f : 150.0f) * k;
-      leg(l, 2).pitch = (front ? 10.0f : -40.0f) * k;
+      leg(l, 0).pitch = -80 * k;
+      leg(l, 1).pitch = 170 * k;
+      leg(l, 2).pitch = 0;
     }
-    p.turn[kNeck].pitch = 62 * k;
-    p.turn[kHead].pitch = -34 * k;
+    p.turn[kNeck].pitch = 68 * k;
+    p.turn[kHead].pitch = -40 * k;
     p.turn[kTail1].pitch = 30 * k;
   } else if (f >= 540 && f <= 555) {  // looking round
     const float t = float(f - 540) / 15;

@@ -2,8 +2,11 @@
 // meshed from their distance field), rigged to one 20-bone skeleton keyed on every frame
 // of the 0..555 timeline, so the body, mane, tail and glasses pose alike at any frame.
 //
-// Units and frame (the file's): about 950 from hooves to ear tips, 750 from muzzle to
-// tail; y up, the origin 230 above the hooves, the head toward -x, z sideways.
+// Units and frame (the file's): about 570 from hooves to ear tips, 670 from muzzle to
+// rump; y up, the origin 230 above the hooves, the head toward -x, z sideways. The pony is
+// low, on short legs, with its head before the chest, so that the portraits' place and
+// scale under the farm's camera show its head from the ear tips down inside their round
+// frames, and a preview camera 770 away shows it whole.
 // Body texture rows (of 256): neck 0..63, flanks and upper legs 64..159, head 160..191,
 // lower legs and hooves 192..255; u runs along the body from muzzle to tail.
 #pragma once
@@ -22,11 +25,19 @@ inline constexpr int kPonyLastFrame = 555;
 inline constexpr int kPonyBones = 20;
 // Height of the hooves under the origin, and of the ear tips over it.
 inline constexpr float kPonyGround = -230;
-inline constexpr float kPonyTop = 720;
+inline constexpr float kPonyTop = 330;
+
+// The head, glasses and forelock are modelled about kHeadModelled and stand about
+// kHeadCentre, kHeadScale times that size.
+inline constexpr float kHeadModelled[3] = {-282, 522, 0};
+inline constexpr float kHeadCentre[3] = {-270, 212, 0};
+inline constexpr float kHeadScale = 0.8f;
 
 // The centre of the left lens of the glasses (the right one has z negated): in front of
 // the eye, and open in every style.
-inline constexpr float kLensCentre[3] = {-352, 552, 84};
+inline constexpr float kLensCentre[3] = {kHeadCentre[0] + (-352 - kHeadModelled[0]) * kHeadScale,
+                                         kHeadCentre[1] + (552 - kHeadModelled[1]) * kHeadScale,
+                                         84 * kHeadScale};
 
 // Variants are styles: five manes, five tails, three glasses.
 Model ponyModel(PonyPart part, int variant = 0);
