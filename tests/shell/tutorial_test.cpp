@@ -13,6 +13,8 @@
 #include "foundation/places/places.h"
 #include "foundation/sound/global_snd.h"
 #include "foundation/text/fonts.h"
+#include "foundation/widgets/button.h"
+#include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "hud_fixture.h"
 #include "platform/draw2d.h"
