@@ -626,6 +626,8 @@ TEST_F(SaveFarmTest, FloatPiecesReadAsWholeNumbersButInExponentForm) {
       {"1e", 1},
       {"1e+", 1},
       {"e5", 0},
+      // White space before the number is skipped, as for any whole-number piece.
+      {"\t2.5e+01", 25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.piece);
