@@ -31,6 +31,8 @@ export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
 if [ "$sanitize" = 1 ]; then
   # A test whose one fault was a crash of the leak checker's tracer runs once more.
   tools/tracer-rerun.sh "$dir" --output-on-failure -j"$(nproc)" "$@"
+  # Whatever ctest was asked to run, the tests of the build's own checks run here and must pass.
+  tools/sanitizer-tests-ran.sh "$dir"
 else
   ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@"
 fi

@@ -84,6 +84,97 @@ std::vector<std::pair<std::string, std::string>> compileCommands() {
   return out;
 }
 
+// Whether a flag of a compile command leaves every check of the sanitizer build in place: an
+// allow-list of the flags that build sets, so any other flag that touches code generation or
+// the checks (-fwrapv, -fno-sanitize-..., -fsanitize-...-trap..., -U, --param, -Wp,...) fails.
+bool keepsEveryCheck(const std::string& flag) {
+  static const std::regex allowed(
+      "-fsanitize=address,undefined|-fno-sanitize-recover=undefined|-fno-omit-frame-pointer|"
+      "-fPIC|-c|-o|-x|-include|-isystem|-std=c\\+\\+20|-O[0-3]|-g[0-3]?|"
+      "-D.+|-I.+|-W(all|extra|invalid-pch)|-Wno-[a-z-]+");
+  return std::regex_match(flag, allowed);
+}
+
+// The flags of one compile command (a JSON string from the compile commands) that are not
+// the sanitizer build's own, and the checks it lacks.
+std::vector<std::string> faultsOf(const std::string& jsonCommand) {
+  std::string command;
+  for (std::size_t i = 0; i < jsonCommand.size(); ++i) {
+    if (jsonCommand[i] == '\\' && i + 1 < jsonCommand.size()) ++i;
+    command += jsonCommand[i];
+  }
+  std::vector<std::string> faults;
+  bool checks = false, noRecover = false;
+  std::istringstream words(command);
+  for (std::string word; words >> word;) {
+    if (word.empty() || word[0] != '-') continue;
+    checks = checks || word == "-fsanitize=address,undefined";
+    noRecover = noRecover || word == "-fno-sanitize-recover=undefined";
+    if (!keepsEveryCheck(word)) faults.push_back(word);
+  }
+  if (!checks) faults.push_back("no -fsanitize=address,undefined");
+  if (!noRecover) faults.push_back("no -fno-sanitize-recover=undefined");
+  return faults;
+}
+
+// A compile command of the sanitizer build as the compile commands hold it.
+const std::string kCommand =
+    R"(/usr/bin/c++ -DTEST_SOURCE_DIR=\\\"/src/tests\\\" -I/src/src -isystem /usr/include/SDL2 )"
+    "-g1 -O1 -std=c++20 -Wall -Wextra -fsanitize=address,undefined -fno-omit-frame-pointer "
+    "-fno-sanitize-recover=undefined -Wno-maybe-uninitialized -Wno-array-bounds -O0 "
+    "-Winvalid-pch -include /b/cmake_pch.hxx -o x.o -c /b/Unity/unity_0_cxx.cxx";
+
+TEST(SanitizerBuildTest, AnyFlagBesideTheBuildsOwnIsCaught) {
+  EXPECT_EQ(faultsOf(kCommand), std::vector<std::string>{});
+  struct Row {
+    const char* flag;
+    bool keeps;
+  } rows[] = {
+      {"-fPIC", true},
+      {"-O2", true},
+      {"-DNDEBUG", true},
+      {"-Wno-restrict", true},
+      {"-fno-sanitize=null,alignment", false},
+      {"-fno-sanitize=all", false},
+      {"-fwrapv", false},
+      {"-fwrapv-pointer", false},
+      {"-fno-strict-overflow", false},
+      {"-ftrapv", false},
+      {"-fno-sanitize-address-use-after-scope", false},
+      {"-fsanitize-undefined-trap-on-error", false},
+      {"-fsanitize-trap=all", false},
+      {"-fsanitize-recover=all", false},
+      {"-fsanitize-recover=undefined", false},
+      {"-fsanitize=address", false},
+      {"-fsanitize=address,undefined,vptr", false},
+      {"-fsanitize-address-use-after-scope", false},
+      {"-fno-sanitize-recover=address", false},
+      {"-fsanitize-ignorelist=x.txt", false},
+      {"--param=asan-stack=0", false},
+      {"--param", false},
+      {"-USANITIZED_BUILD", false},
+      {"-Wp,-USANITIZED_BUILD", false},
+      {"-Wa,--noexecstack", false},
+      {"-Wl,-z,now", false},
+      {"-Ofast", false},
+      {"-march=native", false},
+      {"-Xclang", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.flag);
+    EXPECT_EQ(keepsEveryCheck(row.flag), row.keeps);
+    const auto faults = faultsOf(kCommand + " " + row.flag);
+    EXPECT_EQ(faults.empty(), row.keeps) << ::testing::PrintToString(faults);
+  }
+  // A command that lost either of the two flags that make the checks and halt on them.
+  for (const char* flag : {" -fsanitize=address,undefined", " -fno-sanitize-recover=undefined"}) {
+    std::string command = kCommand;
+    command.erase(command.find(flag), std::string(flag).size());
+    SCOPED_TRACE(command);
+    EXPECT_EQ(faultsOf(command).size(), 1u);
+  }
+}
+
 // The death test above reaches three files; every other file of the build, each game source,
 // test and tool, is compiled with the same checks, none cut and none made to go on.
 TEST(SanitizerBuildTest, EveryFileIsCompiledWithEveryCheck) {
@@ -97,11 +188,7 @@ TEST(SanitizerBuildTest, EveryFileIsCompiledWithEveryCheck) {
                file.find("Unity/") != std::string::npos;
     aGameFile = aGameFile || file.find("/src/") != std::string::npos ||
                 file.find("CMakeFiles/game.dir") != std::string::npos;
-    EXPECT_NE(command.find(" -fsanitize=address,undefined "), std::string::npos) << command;
-    EXPECT_NE(command.find(" -fno-sanitize-recover=undefined "), std::string::npos) << command;
-    EXPECT_EQ(command.find("-fno-sanitize="), std::string::npos) << command;
-    EXPECT_EQ(command.find("-fsanitize-recover"), std::string::npos) << command;
-    EXPECT_EQ(command.find("-fsanitize-trap"), std::string::npos) << command;
+    EXPECT_EQ(faultsOf(command), std::vector<std::string>{}) << command;
   }
   EXPECT_TRUE(thisFile);
   EXPECT_TRUE(aGameFile);
