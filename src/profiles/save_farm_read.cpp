@@ -359,7 +359,7 @@ void readCrops(FarmReader& r, TFarma& f) {
 
 void readTrophies(FarmReader& r, TFarma& f) {
   f.trofeaFarmy = {};
-  saveio::readTrophyIds(r.in(), "Profile::farma", f.trofeaFarmy, true);
+  saveio::readTrophyIds(r.in(), "Profile::farma", f.trofeaFarmy);
 }
 
 }  // namespace

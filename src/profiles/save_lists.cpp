@@ -67,8 +67,8 @@ int entriesPastCount(Reader& in, const std::string& group, const std::string& pr
   return found;
 }
 
-void readTrophyIds(Reader& in, const std::string& group, std::list<std::shared_ptr<TTrofeum>>& out,
-                   bool keepEmpty) {
+void readTrophyIds(Reader& in, const std::string& group,
+                   std::list<std::shared_ptr<TTrofeum>>& out) {
   const std::vector<std::string> pieces = splitString(in.text(group, "trofea"), " ");
   const std::size_t most = static_cast<std::size_t>(kMaxCount);
   // The ids past the cap are not read.
@@ -80,11 +80,7 @@ void readTrophyIds(Reader& in, const std::string& group, std::list<std::shared_p
   for (std::size_t i = 0; i < pieces.size() && i < most; ++i) {
     const int id = plat::textToInt(pieces[i]);
     auto t = TTrofeum::getById(id);
-    if (!t) {
-      lines.tell(group, "trofea", "names no trophy " + std::to_string(id),
-                 keepEmpty ? "an empty entry" : "dropped");
-      if (!keepEmpty) continue;
-    }
+    if (!t) lines.tell(group, "trofea", "names no trophy " + std::to_string(id), "an empty entry");
     out.push_back(std::move(t));
   }
 }

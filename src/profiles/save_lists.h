@@ -56,11 +56,9 @@ int entriesPastCount(Reader& in, const std::string& group, const std::string& pr
                      const std::function<bool(int)>& present);
 
 // The trophy ids of the text key "trofea" of `group`, split at every single blank (an
-// empty piece reads 0), appended to `out` in order. An id no trophy has gives a line and,
-// with `keepEmpty` (the farm's list takes every id's lookup), keeps its place as an empty
-// entry; without it (a pony's list takes the trophies found) it is dropped. At most
-// kMaxCount ids are taken.
-void readTrophyIds(Reader& in, const std::string& group, std::list<std::shared_ptr<TTrofeum>>& out,
-                   bool keepEmpty);
+// empty piece reads 0), appended to `out` in order: an id no trophy has keeps its place as
+// an empty entry, with a line. At most kMaxCount ids are taken.
+void readTrophyIds(Reader& in, const std::string& group,
+                   std::list<std::shared_ptr<TTrofeum>>& out);
 
 }  // namespace saveio

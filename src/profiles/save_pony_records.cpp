@@ -176,25 +176,23 @@ void readItems(Reader& in, const std::string& grupa, TKucyk& k) {
 
 void savePonyRecordsReadTrophies(Reader& in, const std::string& grupa, TKucyk& k) {
   k.trofeaKucyka.clear();
-  saveio::readTrophyIds(in, grupa, k.trofeaKucyka, false);
+  saveio::readTrophyIds(in, grupa, k.trofeaKucyka);
 }
 
 void readShows(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string group = grupa + "::Spektakle";
   k.listaSpektakli.clear();
-  // Only the shows found are taken. A missing key is no loss: the writer counts every
-  // entry of the list but writes only the shows, and earlier builds kept empty entries.
+  // The writer counts the empty entries it leaves unwritten: each comes back empty.
   saveio::ListLines lines(in, group);
   eachEntry(
       in, group, "S", in.count(group, "ilosc"), false,
       [&](const std::string& key) {
         const std::string uid = in.text(group, key);
-        if (auto show = TSpektakl::getByUID(uid))
-          k.listaSpektakli.push_back(std::move(show));
-        else
-          lines.tell(group, key, "names no show (\"" + uid + "\")", "dropped");
+        auto show = TSpektakl::getByUID(uid);
+        if (!show) lines.tell(group, key, "names no show (\"" + uid + "\")", "an empty entry");
+        k.listaSpektakli.push_back(std::move(show));
       },
-      [] {});
+      [&] { k.listaSpektakli.push_back(nullptr); });
 }
 
 std::shared_ptr<TObjectSprzedazy> food(Reader& in, const std::string& group, const std::string& key,
@@ -345,7 +343,8 @@ void zapiszKucykaHistorie(Writer& out, const std::string& grupa, TKucyk& k) {
 
   const std::string shows = grupa + "::Spektakle";
   out.group(grupa, "Spektakle");
-  // Every entry counts, though only the shows get a key: a loaded list holds none but shows.
+  // Every entry counts, an empty one too, though only the shows get a key: the list keeps
+  // its length from save to save.
   out.number(shows, "ilosc", real(static_cast<int>(k.listaSpektakli.size())));
   n = 1;
   for (const auto& s : k.listaSpektakli)

@@ -193,7 +193,8 @@ void zapiszSluby(SaveState& s) {
     out.group(kSluby, "s" + std::to_string(n++));
     out.pony(group, "kuc1", w->kuc1);
     out.pony(group, "kuc2", w->kuc2);
-    // The count takes in every place, though only guests that are ponies get a key.
+    // Only guests that are ponies get a key, but the count takes in every place, so an
+    // empty place comes back as one.
     out.number(group, "goscie", static_cast<float>(w->listaZaproszonych.size()));
     out.number(group, "miejsce", static_cast<float>(w->miejsce));
     out.number(group, "jedzenie", static_cast<float>(w->jedzenie));
@@ -368,10 +369,10 @@ void wczytajSluby(LoadState& s) {
     w->jedzenie = in.number(group, "jedzenie");
     w->muza = in.number(group, "muza");
     w->zaliczony = in.number(group, "zaliczony");
-    // Only the guests found are taken: a key that names no pony, or is missing, adds no
-    // guest. Earlier builds counted empty places they gave no key, so the places past the
-    // last key are no loss, told with the missing-key line; a key missing before the last
-    // one was lost.
+    // The list holds "goscie" places: a key that names no pony keeps its place empty. The
+    // writer numbers only the ponies, so the places past the last key are the empty ones
+    // it counted: they read empty with the missing-key line and are no loss. A key missing
+    // before the last one was lost.
     const int guests = in.count(group, "goscie");
     saveio::entriesPastCount(in, group, "g", guests,
                              [&](int k) { return in.has(group, "g" + std::to_string(k)); });
@@ -387,7 +388,7 @@ void wczytajSluby(LoadState& s) {
         guest = in.pony(group, key);
       else
         places.missing(group, key);
-      if (guest) w->listaZaproszonych.push_back(std::move(guest));
+      w->listaZaproszonych.push_back(std::move(guest));
     }
     w->dataSlubu = TData{};
     w->dataSlubu.day = in.number(group, "data", 0, 0);

@@ -122,9 +122,8 @@ TEST_F(SaveCostTest, ACraftedSaveCostsInProportionToItsSizeAndIsKept) {
   }
 }
 
-// A thousand ponies each counting ten thousand shows: the first lists are read whole, and
-// all of them together read no more entries than the file's bound. A missing show adds
-// none, so the entries read are told by the lines about them.
+// A thousand ponies each counting ten thousand shows: the first lists are whole, and all
+// of them together hold no more than the file's bound.
 TEST_F(SaveCostTest, ListsOfAllPoniesTogetherTakeTheFilesBound) {
   const std::string bytes = ponies(1000, "Spektakle{ilosc=10000}");
   testutil::writeFile(saveFile("Ann.prof"), bytes);
@@ -133,32 +132,19 @@ TEST_F(SaveCostTest, ListsOfAllPoniesTogetherTakeTheFilesBound) {
   p.fileName = "Ann.prof";
   p.LoadProfile(0, 0, 0);
   ASSERT_EQ(listaKucykow.size(), 1000u);
-  for (const auto& k : listaKucykow) EXPECT_TRUE(k->listaSpektakli.empty());
-  // Each list tells its first twenty missing entries, then counts the rest.
-  std::size_t read = 0, first = 0;
-  const std::string more = " more lines about its entries; not shown";
-  for (const auto& l : printed) {
-    const auto at = l.find("::Spektakle::");
-    if (at == std::string::npos) continue;
-    std::size_t n = 0;
-    if (l.rfind("The key ", 0) == 0 && l.find(" does not exist in ") != std::string::npos)
-      n = 1;
-    else if (l.find("::Spektakle::* ") != std::string::npos && l.find(more) != std::string::npos)
-      n = std::stoul(l.substr(at + 15));
-    read += n;
-    if (l.find("::Kucyk_0::Spektakle::") != std::string::npos) first += n;
-  }
-  EXPECT_EQ(first, 10000u);
-  EXPECT_GT(read, 10000u);
-  EXPECT_LE(read, listEntryBudget(bytes.size()));
+  EXPECT_EQ(listaKucykow.front()->listaSpektakli.size(), 10000u);
+  std::size_t shows = 0;
+  for (const auto& k : listaKucykow) shows += k->listaSpektakli.size();
+  EXPECT_GT(shows, 10000u);
+  EXPECT_LE(shows, listEntryBudget(bytes.size()));
   // One line cuts the first list past the bound; one more counts the lists cut after it.
-  int cut = 0, cutMore = 0;
+  int cut = 0, more = 0;
   for (const auto& l : printed) {
     cut += l.find("Spektakle::ilosc is 10000, more than the ") != std::string::npos;
-    cutMore += l.find("more lists cut at the file's bound") != std::string::npos;
+    more += l.find("more lists cut at the file's bound") != std::string::npos;
   }
   EXPECT_EQ(cut, 1);
-  EXPECT_EQ(cutMore, 1);
+  EXPECT_EQ(more, 1);
 }
 
 // Missing keys are told twenty times a load, then counted on one line.

@@ -67,29 +67,25 @@ TEST_F(SaveListsTest, MissingEntriesAreToldTwentyTimesThenCountedAndAreLossesUnl
   }
 }
 
-TEST_F(SaveListsTest, TrophyIdsKeepAnEmptyEntryForAnIdNoTrophyHasOnlyWhereAsked) {
+TEST_F(SaveListsTest, TrophyIdsKeepAnEmptyEntryForAnIdNoTrophyHas) {
   const auto t1 = listaTrofeow.front(), t2 = listaTrofeow.back();
   using L = std::list<std::shared_ptr<TTrofeum>>;
   struct Case {
     const char* text;
-    bool keepEmpty;
     L trophies;
     int lines;
   } cases[] = {
-      {"1 2 1", true, {t1, t2, t1}, 0},
-      // An unknown id, a doubled blank (id 0) and a trailing blank (id 0) keep their places
-      // as empty entries, or add nothing.
-      {"1 9  2 ", true, {t1, nullptr, nullptr, t2, nullptr}, 3},
-      {"1 9  2 ", false, {t1, t2}, 3},
-      {"1 2 1", false, {t1, t2, t1}, 0},
-      {"", true, {}, 0},
+      {"1 2 1", {t1, t2, t1}, 0},
+      // An unknown id, a doubled blank (id 0) and a trailing blank (id 0) keep their places.
+      {"1 9  2 ", {t1, nullptr, nullptr, t2, nullptr}, 3},
+      {"", {}, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.text) + (c.keepEmpty ? ", kept" : ", dropped"));
+    SCOPED_TRACE(c.text);
     printed.clear();
     saveio::Reader in(parse(std::string("G{\ntrofea=\"") + c.text + "\"\n}\n"), "a.prof");
     L out;
-    saveio::readTrophyIds(in, "G", out, c.keepEmpty);
+    saveio::readTrophyIds(in, "G", out);
     EXPECT_EQ(out, c.trophies);
     EXPECT_EQ(static_cast<int>(printed.size()), c.lines);
     // An id a catalogue lacks is no part of the file lost.
@@ -98,11 +94,8 @@ TEST_F(SaveListsTest, TrophyIdsKeepAnEmptyEntryForAnIdNoTrophyHasOnlyWhereAsked)
   printed.clear();
   saveio::Reader in(parse("G{\ntrofea=\"1 9\"\n}\n"), "a.prof");
   L out;
-  saveio::readTrophyIds(in, "G", out, true);
+  saveio::readTrophyIds(in, "G", out);
   EXPECT_EQ(printed, std::vector<std::string>{"a.prof: G::trofea names no trophy 9; an empty entry"});
-  printed.clear();
-  saveio::readTrophyIds(in, "G", out, false);
-  EXPECT_EQ(printed, std::vector<std::string>{"a.prof: G::trofea names no trophy 9; dropped"});
 
   // Past the cap: the first ten thousand ids are read, the rest lost with one line.
   std::string many;
@@ -110,7 +103,7 @@ TEST_F(SaveListsTest, TrophyIdsKeepAnEmptyEntryForAnIdNoTrophyHasOnlyWhereAsked)
   printed.clear();
   saveio::Reader big(parse("G{\ntrofea=\"" + many + "\"\n}\n"), "a.prof");
   out.clear();
-  saveio::readTrophyIds(big, "G", out, true);
+  saveio::readTrophyIds(big, "G", out);
   EXPECT_EQ(out.size(), 10000u);
   EXPECT_EQ(printed, std::vector<std::string>{
                          "a.prof: G::trofea holds 10002 ids, above 10000; the first 10000"});

@@ -648,18 +648,19 @@ TEST_F(PonyRecordsTest, AcquaintanceCountsAreTextAndARecordWithoutItsPonyIsDropp
 }
 
 TEST_F(PonyRecordsTest, ItemShowAndFoodListsReadEveryEntryUpToTheirCount) {
-  // Each list with entries 1 and 3: an item, show or food missing is left out and the
-  // entry after it is read.
+  // Each list with entries 1 and 3: an item or food missing is left out, a show missing
+  // keeps its place as an empty entry (the writer leaves the empty ones unwritten).
   struct List {
     const char* group;
     const char* entries;
+    bool keepsPlace;
     std::function<std::size_t(const TKucyk&)> size;
   } lists[] = {
-      {"RzeczyOsobiste", "P1=\"SZCZOTKA 3 87.5\"\nP3=\"UPOMINEK_K 12\"\n",
+      {"RzeczyOsobiste", "P1=\"SZCZOTKA 3 87.5\"\nP3=\"UPOMINEK_K 12\"\n", false,
        [](const TKucyk& k) { return k.listaRzeczy.size(); }},
-      {"Spektakle", "S1=\"2-5\"\nS3=\"4-1\"\n",
+      {"Spektakle", "S1=\"2-5\"\nS3=\"4-1\"\n", true,
        [](const TKucyk& k) { return k.listaSpektakli.size(); }},
-      {"Jedzenie", "J1=5\nJ3=2\naktualny=0\n",
+      {"Jedzenie", "J1=5\nJ3=2\naktualny=0\n", false,
        [](const TKucyk& k) { return k.listaJedzenia.size(); }},
   };
   struct Count {
@@ -679,10 +680,15 @@ TEST_F(PonyRecordsTest, ItemShowAndFoodListsReadEveryEntryUpToTheirCount) {
       SCOPED_TRACE(std::string(l.group) + ", " + c.name);
       auto k = loadBlock(std::string(l.group) + "{\nilosc=" + c.ilosc + "\n" + l.entries + "}\n");
       const std::size_t present = c.read >= 3 ? 2 : 0;
-      EXPECT_EQ(l.size(*k), present);
+      EXPECT_EQ(l.size(*k), l.keepsPlace ? static_cast<std::size_t>(c.read) : present);
       if (std::string(l.group) == "Spektakle" && c.read >= 3) {
-        // The gap adds no entry: the show after it follows the first.
-        EXPECT_EQ(k->listaSpektakli, (std::list<std::shared_ptr<TSpektakl>>{play5, drama1}));
+        // The show after the gap keeps its place in the list.
+        ASSERT_GE(k->listaSpektakli.size(), 3u);
+        const std::vector<std::shared_ptr<TSpektakl>> shows(k->listaSpektakli.begin(),
+                                                            std::next(k->listaSpektakli.begin(), 3));
+        EXPECT_EQ(shows[0], play5);
+        EXPECT_EQ(shows[1], nullptr);
+        EXPECT_EQ(shows[2], drama1);
       }
       if (std::string(l.group) == "RzeczyOsobiste" && c.read >= 3) {
         EXPECT_EQ(k->listaRzeczy.back()->wskaznik, gift);
@@ -801,11 +807,11 @@ TEST_F(PonyRecordsTest, TrophiesAreIdsJoinedBySingleBlanks) {
     EXPECT_EQ(load(text, 1).front()->trofeaKucyka, back);
     wyczyscKucyki();
   }
-  // An id no trophy has adds nothing, nor does a doubled blank's id 0.
+  // An id no trophy has keeps its place, a doubled blank reads id 0.
   auto k = loadBlock("trofea=\"1 7  2\"\n");
-  EXPECT_EQ(k->trofeaKucyka, (std::list<std::shared_ptr<TTrofeum>>{t1, t2}));
-  EXPECT_EQ(reportedIn("trofea"), (V{kPath + "::trofea names no trophy 7; dropped",
-                                     kPath + "::trofea names no trophy 0; dropped"}));
+  EXPECT_EQ(k->trofeaKucyka, (std::list<std::shared_ptr<TTrofeum>>{t1, nullptr, nullptr, t2}));
+  EXPECT_EQ(reportedIn("trofea"), (V{kPath + "::trofea names no trophy 7; an empty entry",
+                                     kPath + "::trofea names no trophy 0; an empty entry"}));
 }
 
 TEST_F(PonyRecordsTest, ShowsAndFoodsCountTheEntriesWritten) {
@@ -824,18 +830,18 @@ TEST_F(PonyRecordsTest, ShowsAndFoodsCountTheEntriesWritten) {
   EXPECT_NE(text.find("J3=2.00000000"), std::string::npos) << text;
   EXPECT_EQ(text.find("J4="), std::string::npos) << text;
 
-  // The shows come back without the empty entry, which the next save no longer counts.
+  // The shows come first and the empty entry last: the list keeps its length, and so
+  // does the next save.
   auto back = load(text, 1).front();
-  EXPECT_EQ(back->listaSpektakli, (std::list<std::shared_ptr<TSpektakl>>{play5, drama1}));
+  EXPECT_EQ(back->listaSpektakli,
+            (std::list<std::shared_ptr<TSpektakl>>{play5, drama1, nullptr}));
   // One article for every portion of the same food.
   EXPECT_EQ(back->listaJedzenia,
             (std::list<std::shared_ptr<TObjectSprzedazy>>{food5, food5, food2}));
   EXPECT_EQ(back->dJedzenie, food12);
   EXPECT_EQ(reportedIn(""), (V{kPath + "::Spektakle::S3 does not exist",
                                kPath + "::Jedzenie::J4 does not exist"}));
-  EXPECT_NE(save({back}).find("Spektakle{\n\t\t\t\tilosc=2.00000000\n\t\t\t\tS2=\"4-1\"\n"
-                              "\t\t\t\tS1=\"2-5\"\n\t\t\t}"),
-            std::string::npos);
+  EXPECT_NE(save({back}).find(shows), std::string::npos);
 }
 
 TEST_F(PonyRecordsTest, AnUnfedPonyAndOneOnItsLastFood) {
@@ -859,18 +865,19 @@ TEST_F(PonyRecordsTest, AnUnfedPonyAndOneOnItsLastFood) {
   }
 }
 
-TEST_F(PonyRecordsTest, ListEntriesNamingNothingAreDroppedWithALine) {
+TEST_F(PonyRecordsTest, ListEntriesNamingNothingAreToldWithALine) {
   auto k = loadBlock(
       "Spektakle{\nilosc=4\nS1=\"2-5\"\nS2=\"3-4\"\nS3=\"4x1\"\n}\n"
       "Jedzenie{\nilosc=2.7\nJ1=5\nJ2=99\nJ3=2\naktualny=12.9\n}\n");
-  // A show or food no list has is dropped, and so is the missing fourth show.
-  EXPECT_EQ(k->listaSpektakli, (std::list<std::shared_ptr<TSpektakl>>{play5, drama1}));
+  // A show no list has keeps its place as an empty entry; a food is dropped.
+  EXPECT_EQ(k->listaSpektakli,
+            (std::list<std::shared_ptr<TSpektakl>>{play5, nullptr, drama1, nullptr}));
   EXPECT_EQ(k->listaJedzenia, (std::list<std::shared_ptr<TObjectSprzedazy>>{food5}));
   EXPECT_EQ(k->dJedzenie, food12);
   V lines = reportedIn("::Spektakle::S");
   for (const auto& l : reportedIn("::Jedzenie::J")) lines.push_back(l);
   // The count is cut to 2: the third food lies past it and is not read.
-  EXPECT_EQ(lines, (V{kPath + "::Spektakle::S2 names no show (\"3-4\"); dropped",
+  EXPECT_EQ(lines, (V{kPath + "::Spektakle::S2 names no show (\"3-4\"); an empty entry",
                       kPath + "::Spektakle::S4 does not exist",
                       kPath + "::Jedzenie::J3 lies past the count 2; not read",
                       kPath + "::Jedzenie::J2 names no food (99); dropped"}));

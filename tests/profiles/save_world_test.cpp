@@ -661,7 +661,7 @@ TEST_F(SaveWorldTest, WeddingsOutOfShapeAreReadWithDefaults) {
   }
 }
 
-TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyIsDropped) {
+TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyKeepsAnEmptyOne) {
   auto ala = castPony("Ala", 1);
   auto bo = castPony("Bo", 2);
   const auto wedding = [](const std::string& guests) {
@@ -675,7 +675,8 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyIsDropped)
     std::string group;
     std::size_t weddings;
     bool secondEmpty;  // wedding 2 is missing and stands empty
-    std::vector<std::shared_ptr<TKucyk>> guests;  // the guests of wedding 1
+    std::vector<std::shared_ptr<TKucyk>> guests;  // the first places of wedding 1
+    std::size_t places;                           // all its places
     std::string line;                             // the first line printed; "" for none
     bool lost;                                    // the load lost part of the game
   } cases[] = {
@@ -684,6 +685,7 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyIsDropped)
        3,
        true,
        {},
+       0,
        "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof",
        true},
       {"a wedding missing at the end",
@@ -691,6 +693,7 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyIsDropped)
        2,
        true,
        {},
+       0,
        "The key Profile::sluby::s2::kuc1 does not exist in Ann.prof",
        true},
       {"a count of weddings above the cap",
@@ -698,37 +701,41 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyIsDropped)
        10000,
        true,
        {},
+       0,
        "Ann.prof: Profile::sluby::ilosc is above 10000; 10000",
        true},
-      // The writer numbers its guests without a gap: one was lost, and adds no guest.
+      // The writer numbers its guests without a gap: one was lost.
       {"a guest missing in the middle",
        "ilosc=1\ns1" + wedding("goscie=3\n" + ala1 + bo3),
        1,
        false,
-       {ala, bo},
+       {ala, nullptr, bo},
+       3,
        "The key Profile::sluby::s1::g2 does not exist in Ann.prof",
        true},
-      // What earlier builds made of an empty place: nothing lost, the missing-key line,
-      // no guest.
+      // What the writer makes of an empty place: nothing lost, the missing-key line.
       {"more places than guest keys",
        "ilosc=1\ns1" + wedding("goscie=3\n" + ala1),
        1,
        false,
-       {ala},
+       {ala, nullptr, nullptr},
+       3,
        "The key Profile::sluby::s1::g2 does not exist in Ann.prof",
        false},
       {"a guest naming no pony",
        "ilosc=1\ns1" + wedding("goscie=2\ng1=\"Zed#0#0#0#0#0\"\ng2=\"Ala#1#0#0#0#0\"\n"),
        1,
        false,
-       {ala},
+       {nullptr, ala},
+       2,
        "Ann.prof: Profile::sluby::s1::g1 names no pony (\"Zed#0#0#0#0#0\"); none",
        false},
       {"a count of guests above the cap",
        "ilosc=1\ns1" + wedding("goscie=1000000000.0\n" + ala1 + bo3),
        1,
        false,
-       {ala, bo},
+       {ala, nullptr, bo, nullptr},
+       10000,
        "Ann.prof: Profile::sluby::s1::goscie is above 10000; 10000",
        true},
   };
@@ -753,8 +760,10 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyIsDropped)
       EXPECT_EQ(second.dataSlubu.day, 0);
       EXPECT_EQ(second.dataSlubu.year, 0);
     }
-    EXPECT_EQ(std::vector<std::shared_ptr<TKucyk>>(first.listaZaproszonych.begin(),
-                                                   first.listaZaproszonych.end()),
+    ASSERT_EQ(first.listaZaproszonych.size(), c.places);
+    EXPECT_EQ(std::vector<std::shared_ptr<TKucyk>>(
+                  first.listaZaproszonych.begin(),
+                  std::next(first.listaZaproszonych.begin(), long(c.guests.size()))),
               c.guests);
     if (c.line.empty())
       EXPECT_EQ(printed, std::vector<std::string>{});
@@ -762,25 +771,30 @@ TEST_F(SaveWorldTest, AMissingWeddingKeepsItsPlaceAndAGuestWhoIsNoPonyIsDropped)
       EXPECT_EQ(printed.front(), c.line);
     EXPECT_LE(printed.size(), 23u);
     EXPECT_EQ(s.in.losses() > 0, c.lost);
-    // Saved again, the count is the guests', each numbered; the next load finds them all
-    // and nothing more.
+    // Saved again, every place counts and only the ponies are numbered; the next load
+    // finds the same places, the ponies first.
     only({&SaveSteps::zapiszSluby});
     const std::string text = save();
-    EXPECT_NE(text.find("goscie=" + std::to_string(c.guests.size()) + "."), std::string::npos);
+    EXPECT_NE(text.find("goscie=" + std::to_string(c.places) + "."), std::string::npos);
     EXPECT_NE(text.find("ilosc=" + std::to_string(c.weddings) + "."), std::string::npos);
-    EXPECT_EQ(text.find("g" + std::to_string(c.guests.size() + 1) + "="), std::string::npos);
+    const auto ponies =
+        std::count_if(c.guests.begin(), c.guests.end(), [](const auto& g) { return g != nullptr; });
+    EXPECT_EQ(text.find("g" + std::to_string(ponies + 1) + "="), std::string::npos);
     saveSteps() = base;
     load(save());
+    // The empty places, now behind the ponies, come back with their missing-key lines.
     EXPECT_EQ(profile.bladOdczytu, TProfile::kReadWhole);
-    EXPECT_EQ(problems(), std::vector<std::string>{});
-    EXPECT_EQ(std::vector<std::shared_ptr<TKucyk>>(listaSlubow.front()->listaZaproszonych.begin(),
-                                                   listaSlubow.front()->listaZaproszonych.end()),
-              c.guests);
+    for (const auto& l : problems())
+      EXPECT_TRUE(l.rfind("The key Profile::sluby::s1::g", 0) == 0 ||
+                  l.find("more lines about its entries") != std::string::npos)
+          << l;
+    EXPECT_EQ(listaSlubow.front()->listaZaproszonych.size(), c.places);
   }
 }
 
-// A guest whose id names no pony is dropped: the next save counts the guests left.
-TEST_F(SaveWorldTest, AGuestWhoIsNoPonyIsDroppedAndTheNextSaveCountsTheRest) {
+// A guest whose id names no pony keeps an empty place: the count survives a save and a
+// second load, the empty place moving behind the ponies.
+TEST_F(SaveWorldTest, AGuestWhoIsNoPonyKeepsItsPlaceThroughASaveAndASecondLoad) {
   auto ala = castPony("Ala", 1), bo = castPony("Bo", 2), cy = castPony("Cy", 3);
   auto ghost = std::make_shared<TKucyk>();
   ghost->imie = "Ghost";
@@ -793,7 +807,8 @@ TEST_F(SaveWorldTest, AGuestWhoIsNoPonyIsDroppedAndTheNextSaveCountsTheRest) {
                                                  ": Profile::sluby::s1::g2 names no pony "
                                                  "(\"Ghost#0#0#0#0#0\"); none"});
   EXPECT_EQ(profile.bladOdczytu, TProfile::kReadWhole);
-  EXPECT_EQ(listaSlubow.front()->listaZaproszonych, (std::list<std::shared_ptr<TKucyk>>{cy, ala}));
+  EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
+            (std::list<std::shared_ptr<TKucyk>>{cy, nullptr, ala}));
   const std::string second = save();
   EXPECT_NE(second.find("\tsluby{\n"
                         "\t\tilosc=1.00000000\n"
@@ -805,7 +820,7 @@ TEST_F(SaveWorldTest, AGuestWhoIsNoPonyIsDroppedAndTheNextSaveCountsTheRest) {
                         "\t\t\tmiejsce=3.00000000\n"
                         "\t\t\tg2=\"Ala#1#0#0#0#0\"\n"
                         "\t\t\tg1=\"Cy#3#0#0#0#0\"\n"
-                        "\t\t\tgoscie=2.00000000\n"
+                        "\t\t\tgoscie=3.00000000\n"
                         "\t\t\tzaliczony=0.00000000\n"
                         "\t\t\tjedzenie=2.00000000\n"
                         "\t\t}\n"
@@ -813,10 +828,14 @@ TEST_F(SaveWorldTest, AGuestWhoIsNoPonyIsDroppedAndTheNextSaveCountsTheRest) {
             std::string::npos)
       << second;
 
+  // No g3: the place the writer counted without a key comes back empty, with the
+  // missing-key line and no loss.
   load(second);
-  EXPECT_EQ(problems(), std::vector<std::string>{});
+  EXPECT_EQ(problems(), std::vector<std::string>{"The key Profile::sluby::s1::g3 does not exist in " +
+                                                 saveFile("Ann.prof")});
   EXPECT_EQ(profile.bladOdczytu, TProfile::kReadWhole);
-  EXPECT_EQ(listaSlubow.front()->listaZaproszonych, (std::list<std::shared_ptr<TKucyk>>{cy, ala}));
+  EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
+            (std::list<std::shared_ptr<TKucyk>>{cy, ala, nullptr}));
   EXPECT_EQ(save(), second);
 }
 
@@ -952,12 +971,12 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   const std::string save1 = save("WESELE");
 
   // What one load makes of it: the third item gone, the party's view at its origin with
-  // today's couple, the quest no one knows gone, the guest no one knows gone.
+  // today's couple, the quest no one knows gone, the guest no one knows an empty place.
   questyD->listaZdazen.pop_back();
   gazeta->listaInformacji.pop_back();
   party->ox = party->osx = 0;
   party->mlodyKucyk1 = ala;
-  listaSlubow.front()->listaZaproszonych.pop_front();
+  listaSlubow.front()->listaZaproszonych.front() = nullptr;
   const std::string normal = save("WESELE");
   EXPECT_NE(normal, save1);
 
@@ -966,9 +985,11 @@ TEST_F(WorldRoundTripTest, AnyGameSettlesInItsNormalFormAfterOneLoad) {
   const std::string save2 = save("WESELE");
   EXPECT_EQ(save2, normal);
   load(save2);
-  EXPECT_EQ(problems(), std::vector<std::string>{});
+  // The empty place, behind the ponies now, is the one key the writer leaves out.
+  EXPECT_EQ(problems(), std::vector<std::string>{"The key Profile::sluby::s1::g4 does not exist in " +
+                                                 saveFile("Ann.prof")});
   EXPECT_EQ(listaSlubow.front()->listaZaproszonych,
-            (std::list<std::shared_ptr<TKucyk>>{ala, di, bo}));
+            (std::list<std::shared_ptr<TKucyk>>{ala, di, bo, nullptr}));
   EXPECT_EQ(save("WESELE"), save2);
 }
 
