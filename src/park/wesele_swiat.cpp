@@ -343,13 +343,13 @@ int TWesele::wrzucKucyki(const std::shared_ptr<TKucyk>& kuc1, const std::shared_
   if (kuc1) kuc1->lokalizacja = "WESELE";
   if (kuc2) kuc2->lokalizacja = "WESELE";
   if (guests) {
-    // An empty place is no guest: it neither comes nor keeps a guest away.
-    guests->remove(nullptr);
+    // The first three places come; an empty one among them is passed over.
     while (guests->size() > 3) {
       guests->pop_back();
       ++liczbaNieprzybylych;
     }
     for (const auto& k : *guests) {
+      if (!k) continue;
       k->lokalizacja = "WESELE";
       k->pozycjaNaOkregu = -1;
       k->dX = static_cast<int>(k->x);

@@ -174,19 +174,23 @@ TEST_F(WeseleSwiatTest, AGuestJoiningACircleWalksToItsSpotOnTheScreen) {
   EXPECT_LE(h->pozycjaNaOkregu, 10);
 }
 
-TEST_F(WeseleSwiatTest, AnEmptyPlaceInTheGuestListNeitherComesNorKeepsAGuestAway) {
+TEST_F(WeseleSwiatTest, AnEmptyPlaceInTheGuestListTakesOneOfTheThreePlacesAndIsPassedOver) {
   auto a = gosc(100, 100, 0, "FARMA"), b = gosc(140, 100, 1, "FARMA");
   Lista three;
   for (int i = 0; i < 3; ++i) three.push_back(gosc(200 + 30 * i, 400, 0, "PRACA"));
   Lista guests = three;
   guests.push_front(nullptr);
   guests.insert(std::next(guests.begin(), 2), nullptr);
+  const auto first = *three.begin();
   w->wrzucKucyki(a, b, &guests);
-  // All three ponies come: the empty places take no seat and count as no one absent.
-  EXPECT_EQ(guests, three);
-  EXPECT_EQ(w->Kucyki, (Lista{*three.begin(), *std::next(three.begin()), three.back(), a, b}));
-  for (const auto& g : three) EXPECT_EQ(g->lokalizacja, "WESELE");
-  EXPECT_EQ(w->liczbaNieprzybylych, 0);
+  // The list keeps its first three places, empty ones among them: only the first pony
+  // comes, the other two stay away.
+  EXPECT_EQ(guests, (Lista{nullptr, first, nullptr}));
+  EXPECT_EQ(w->Kucyki, (Lista{first, a, b}));
+  EXPECT_EQ(first->lokalizacja, "WESELE");
+  for (auto it = std::next(three.begin()); it != three.end(); ++it)
+    EXPECT_EQ((*it)->lokalizacja, "PRACA");
+  EXPECT_EQ(w->liczbaNieprzybylych, 2);
 }
 
 TEST_F(WeseleSwiatTest, AtMostThreeGuestsComeAndSitFromTheStartAngle) {
