@@ -40,9 +40,16 @@ std::string toText(double v) {
   return buf;
 }
 
-int textToInt(std::string_view s) {
+bool isNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::size_t skipNumberSpace(std::string_view s) {
   std::size_t i = 0;
-  while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
+  while (i < s.size() && isNumberSpace(s[i])) ++i;
+  return i;
+}
+
+int textToInt(std::string_view s) {
+  std::size_t i = skipNumberSpace(s);
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     negative = s[i] == '-';

@@ -1,5 +1,6 @@
 // Number <-> text conversions, independent of the C locale.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,16 @@ std::string toText(int v);
 // C's "%#.9g" of the float widened to double: 5 -> "5.00000000".
 std::string toText(float v);
 std::string toText(double v);
-// Skips leading white space, optional sign, then "$" hex, "%" binary or decimal digits;
-// stops at the first character that does not fit; 0 when there are no digits; wraps at 32 bits.
+// The white space a number may start with: the blank, tab, line feed, vertical tab, form
+// feed and carriage return (codes 9 to 13). No other control character.
+bool isNumberSpace(char c);
+// The index of the first character of `s` that is no such white space.
+std::size_t skipNumberSpace(std::string_view s);
+// Skips leading white space (isNumberSpace), optional sign, then "$" hex, "%" binary or
+// decimal digits; stops at the first character that does not fit; 0 when there are no
+// digits, so "\x01" "7" reads 0; wraps at 32 bits.
 int textToInt(std::string_view s);
-// C's atof with "." as the decimal point whatever the locale.
+// C's atof with "." as the decimal point whatever the locale; it skips the same white space.
 double textToFloat(std::string_view s);
 // Truncates toward zero; NaN, infinities and values outside int32 give INT_MIN.
 int floatToInt(double v);

@@ -430,8 +430,7 @@ bool saveDigit(char c) { return c >= '0' && c <= '9'; }
 // The piece's leading number is in exponent form ("1.00000000e+09"), as the writer gives a
 // float from 10^9 up or below 0.0001. White space before it is skipped as textToInt skips it.
 bool exponentForm(std::string_view piece) {
-  std::size_t i = 0;
-  while (i < piece.size() && static_cast<unsigned char>(piece[i]) <= 32) ++i;
+  std::size_t i = plat::skipNumberSpace(piece);
   if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
   std::size_t digits = 0;
   for (; i < piece.size() && saveDigit(piece[i]); ++i) ++digits;
@@ -447,9 +446,7 @@ bool exponentForm(std::string_view piece) {
 
 int wholeOfFloat(std::string_view piece) {
   if (!exponentForm(piece)) return plat::textToInt(piece);
-  std::size_t lead = 0;
-  while (lead < piece.size() && static_cast<unsigned char>(piece[lead]) <= 32) ++lead;
-  const double v = plat::textToFloat(piece.substr(lead));
+  const double v = plat::textToFloat(piece);
   if (!std::isfinite(v)) return 0;
   if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (v <= static_cast<double>(INT_MIN)) return INT_MIN;

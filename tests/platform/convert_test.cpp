@@ -55,8 +55,28 @@ TEST(ConvertTest, TextToInt) {
       {"2147483648", INT_MIN},
       {"4294967297", 1},
       {"-2147483648", INT_MIN},
+      // Only the blank and the codes 9 to 13 are skipped; any other control character is
+      // no digit.
+      {"\x01" "7", 0},
+      {"\x08" "7", 0},
+      {"\t7", 7},
+      {"\v\f7", 7},
+      {"\r7", 7},
+      {"\x0e" "7", 0},
+      {"\x1f" "7", 0},
+      {" 7", 7},
+      {"\x7f" "7", 0},
+      {"\n-7", -7},
+      {"\x01-7", 0},
+      {"-\t7", 0},
+      {"\t$1F", 31},
+      {"\x01$1F", 0},
+      {"\r%101", 5},
+      {"\x1f%101", 0},
+      {" \x01 7", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::textToInt(c.in), c.out) << '"' << c.in << '"';
+  EXPECT_EQ(plat::textToInt(std::string("\0" "7", 2)), 0);
 }
 
 TEST(ConvertTest, TextToFloat) {

@@ -763,6 +763,11 @@ TEST_F(PonyRecordsTest, WearReadsAsAWholeNumberButInExponentForm) {
       // The writer's exponent form reads as the number it stands for, cut toward zero.
       {"4.99999987e-05", 0},
       {"1.25000000e+09", 1250000000},
+      // Before the number only the blank and the codes 9 to 13 are skipped, in either form.
+      {"\x01" "73.5000000", 0},
+      {"\t73.5000000", 73},
+      {"\x0e" "1.25000000e+09", 0},
+      {"\v1.25000000e+09", 1250000000},
   };
   std::string body = "RzeczyOsobiste{\nilosc=" + std::to_string(std::size(cases)) + "\n";
   int n = 0;
