@@ -1,5 +1,7 @@
 #include "foundation/xml/xml_node.h"
 
+#include <string>
+
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -81,8 +83,13 @@ int TXMLNode::Load(const std::string& path) {
   plat::LineFile f;
   if (!f.openRead(path)) plat::runtimeError("could not open file: " + path);
   std::string text;
-  // Lines are joined without separators; indentation and line breaks vanish.
-  while (!f.eof()) text += plat::trimCtl(f.readLine());
+  // Lines are joined without separators; indentation and line breaks vanish, and so does
+  // every carriage return, inside a line too.
+  while (!f.eof()) {
+    std::string line = f.readLine();
+    std::erase(line, '\r');
+    text += plat::trimCtl(line);
+  }
   f.close();
   nodeValue(text);
   return 1;

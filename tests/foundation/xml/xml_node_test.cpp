@@ -142,6 +142,30 @@ TEST(XmlNodeTest, SavesOneLineAndLoadsIndentedFiles) {
   EXPECT_EQ(indented->nodeName, "cfg");
 }
 
+TEST(XmlNodeTest, LoadDropsEveryCarriageReturnOfALine) {
+  testutil::TempDir dir;
+  struct Case {
+    const char* bytes;
+    const char* text;  // the loaded node's text form
+  } cases[] = {
+      // Inside a value and inside an attribute's value.
+      {"<a v='1\r2'>x\ry</a>\r\n", "<a v='12'>xy</a>"},
+      // Lines cut by carriage returns alone are one line: the children are read, not a value
+      // of a lone carriage return.
+      {"<a>\r<b>1</b>\r<c>2</c>\r</a>", "<a><b>1</b><c>2</c></a>"},
+      {"<a>1\r\r\n2</a>\r\r\n", "<a>12</a>"},
+      // Other control characters inside a line stay.
+      {"<a>1\t2\x01" "3</a>\r\n", "<a>1\t2\x01" "3</a>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    testutil::writeFile(dir.file("c.dat"), c.bytes);
+    auto n = std::make_shared<TXMLNode>();
+    n->Load(dir.file("c.dat"));
+    EXPECT_EQ(n->toString(), c.text);
+  }
+}
+
 TEST(XmlNodeTest, MissingFilesRaiseTheirErrors) {
   testutil::TempDir dir;
   auto n = std::make_shared<TXMLNode>();
