@@ -260,8 +260,10 @@ int TZnajomosc::rozmowa(TKucyk& owner, const std::string& topic) {
       gain(sprawdzChoroby(owner, plat::randInt(33, 42)));
       ostatniePrzeprosiny = t;
     }
-  } else if (topic == "przepros") {
-    std::cout << "kuc:" << owner.imie << " - " << topic << '\n';
+  }
+  // Every talk's outcome is logged, whatever its topic.
+  std::cout << "kuc:" << owner.imie << " - " << topic << '\n';
+  if (topic == "przepros") {
     gain(plat::randInt(13, 16));
     obrazony = 0;
     ostatniePrzeprosiny = t;

@@ -249,6 +249,25 @@ TEST_F(RecordTest, RefusingAProposalNeverTakesTheLevelBelowZero) {
   }
 }
 
+TEST_F(RecordTest, EveryOutcomeIsLoggedWithTheApologyAfterIt) {
+  struct Case {
+    const char* topic;
+    const char* out;
+  } cases[] = {
+      {"dupaMaryny", "kuc:Daisy - dupaMaryny\n"}, {"przepraszany", "kuc:Daisy - przepraszany\n"},
+      {"przepros", "kuc:Daisy - przepros\nOK\n"}, {"udanyDowcip", "kuc:Daisy - udanyDowcip\n"},
+      {"zapoznanie", "kuc:Daisy - zapoznanie\n"}, {"", "kuc:Daisy - \n"},
+  };
+  for (const auto& c : cases) {
+    auto a = horse("K"), b = horse("M", 1);
+    a->imie = "Daisy";
+    auto zn = know(*a, b);
+    testing::internal::CaptureStdout();
+    zn->rozmowa(*a, c.topic);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.out) << c.topic;
+  }
+}
+
 TEST_F(RecordTest, ConsolationRaisesHappinessNotTheIndicator) {
   auto a = horse("K"), b = horse("M");
   a->Cechy[4] = 98;
