@@ -1,13 +1,10 @@
 // The quests' command lines: words that change the player's money, ponies, storage and
 // crops, or award a trophy.
-#include <algorithm>
-
 #include "contests/trofea.h"
 #include "economy/artykuly.h"
 #include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "foundation/gfx/utils.h"
-#include "foundation/sound/global_snd.h"
 #include "foundation/wallet/kasa.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
@@ -18,20 +15,8 @@ namespace {
 
 constexpr int kHunger = 0, kCompany = 1, kEnergy = 2, kBeauty = 3, kHappiness = 4;
 
-// A payment takes at most what the player has, so the cash never falls below 0; the
-// paying sound plays all the same.
-void questyPoleceniaPay(int amount) {
-  if (!KasaGracza) return;
-  const int take = std::min(amount, std::max(KasaGracza->cash, 0));
-  if (take > 0) {
-    KasaGracza->dodajKase(-take);
-    return;
-  }
-  if (globalSnd) globalSnd->play(TKasa::kPaySound, nullptr, 0);
-  if (TKasa::soundWatcher) TKasa::soundWatcher(TKasa::kPaySound);
-}
-
-void earn(int amount) {
+// A payment is taken whole, as every other payment: the cash may fall below 0.
+void questyPoleceniaCash(int amount) {
   if (KasaGracza) KasaGracza->dodajKase(amount);
 }
 
@@ -95,12 +80,12 @@ constexpr Polecenie kPolecenia[] = {
      [](TWyswietlaczQuestowD& q) {
        if (dajTrofeum) dajTrofeum->start(6, "FARMA", q.kucyk);
      }},
-    {"KASA-5", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(5); }},
-    {"KASA-1", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(1); }},
-    {"KASA+250", [](TWyswietlaczQuestowD&) { earn(250); }},
-    {"KASA-25", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(25); }},
-    {"KASA-50", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(50); }},
-    {"KASA-100", [](TWyswietlaczQuestowD&) { questyPoleceniaPay(100); }},
+    {"KASA-5", [](TWyswietlaczQuestowD&) { questyPoleceniaCash(-5); }},
+    {"KASA-1", [](TWyswietlaczQuestowD&) { questyPoleceniaCash(-1); }},
+    {"KASA+250", [](TWyswietlaczQuestowD&) { questyPoleceniaCash(250); }},
+    {"KASA-25", [](TWyswietlaczQuestowD&) { questyPoleceniaCash(-25); }},
+    {"KASA-50", [](TWyswietlaczQuestowD&) { questyPoleceniaCash(-50); }},
+    {"KASA-100", [](TWyswietlaczQuestowD&) { questyPoleceniaCash(-100); }},
     {"OWOCE",
      [](TWyswietlaczQuestowD& q) {
        q.dajGraczowi(1, plat::randInt(1, 2));
@@ -108,7 +93,7 @@ constexpr Polecenie kPolecenia[] = {
        q.dajGraczowi(5, plat::randInt(1, 2));
      }},
     {"PLAGA", [](TWyswietlaczQuestowD&) { plague(); }},
-    {"KASA+25", [](TWyswietlaczQuestowD&) { earn(25); }},
+    {"KASA+25", [](TWyswietlaczQuestowD&) { questyPoleceniaCash(25); }},
     {"TOWAZYSTWO+",
      [](TWyswietlaczQuestowD& q) { q.kucykiGracza(kCompany, plat::randInt(15, 30)); }},
     {"WYCIECZKA", [](TWyswietlaczQuestowD& q) { trip(q, 420); }},

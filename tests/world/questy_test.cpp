@@ -316,16 +316,20 @@ TEST_F(QuestTest, CommandLinesRunTheirWordsLeftToRight) {
   }
 }
 
-TEST_F(QuestTest, PaymentsStopAtAnEmptyWallet) {
+TEST_F(QuestTest, PaymentsAreTakenWholeEvenBelowAnEmptyWallet) {
   struct Case {
     const char* line;
     int cash;
     int left;
     std::vector<int> sounds;
   } cases[] = {
-      {"KASA-5 KASA-5", 8, 0, {TKasa::kPaySound, TKasa::kPaySound}},
-      {"KASA-100 GRZYBY", 30, 0, {TKasa::kPaySound}},
-      {"KASA-1", 0, 0, {TKasa::kPaySound}},
+      {"KASA-5 KASA-5", 8, -2, {TKasa::kPaySound, TKasa::kPaySound}},
+      // The charity fair's big gift with 30 in cash.
+      {"KASA-100 GRZYBY", 30, -70, {TKasa::kPaySound}},
+      {"KASA-1", 0, -1, {TKasa::kPaySound}},
+      {"KASA-50", 50, 0, {TKasa::kPaySound}},
+      {"KASA-25 KASA+25", -10, -10, {TKasa::kPaySound, TKasa::kIncomeSound}},
+      {"KASA+250", -70, 180, {TKasa::kIncomeSound}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
