@@ -389,9 +389,9 @@ int TListaWyjsc::sprawdzWybor() {
       pony->numerMiejsca = wybor == 1 ? 0 : wybor == 13 ? 1 : 2;
       break;
     case 11: {
-      // The paid game is taken only when it can be paid for.
+      // Only while the place is open; one open at all hours lets in an empty wallet too.
       const auto place = TOdwiedziny::getObjectByID(11);
-      if (!place || place->NieMoznaPokazac() || !KasaGracza || KasaGracza->cash < 25) break;
+      if (!place || place->NieMoznaPokazac()) break;
       if (memoryGame) memoryGame->start(pony, 1);
       oczyscWybor();
       wyjdz = 1;
@@ -399,7 +399,7 @@ int TListaWyjsc::sprawdzWybor() {
         farma->fade = 1;
         farma->dFade = 0;
       }
-      KasaGracza->dodajKase(-25);
+      if (KasaGracza) KasaGracza->dodajKase(-25);
       powrotZKonkursu(pony, 120);
       oczyscWybor();
       break;

@@ -305,27 +305,51 @@ class CardsPlayed : public TMemoryGame {
   std::vector<int> kinds;
 };
 
-TEST_F(TownMap, PaidGameNeedsTwentyFiveEvenWhenAlwaysOpen) {
+TEST_F(TownMap, PaidGameRefusesAShortWalletOnlyWithinItsHours) {
   auto cards = TOdwiedziny::getObjectByID(11);
-  cards->minH = cards->maxH = 0;
   cards->koszt = 0;
-  KasaGracza->cash = 24;
-  Wyjscie->wybor = 11;
-  Wyjscie->sprawdzWybor();
-  EXPECT_EQ(KasaGracza->cash, 24);
-  EXPECT_EQ(farma->kucyk, visitor);
-  EXPECT_EQ(Wyjscie->wyjdz, 0);
-  KasaGracza->cash = 25;
-  auto played = std::make_shared<CardsPlayed>();
-  memoryGame = played;
-  Wyjscie->wybor = 11;
-  Wyjscie->sprawdzWybor();
-  EXPECT_EQ(played->players, std::vector<std::shared_ptr<TKucyk>>{visitor});
-  EXPECT_EQ(played->kinds, std::vector<int>{1});
-  EXPECT_EQ(KasaGracza->cash, 0);
-  EXPECT_FALSE(farma->kucyk);
-  EXPECT_EQ(visitor->akcja, "powrotNaFarme");
-  EXPECT_EQ(visitor->czasPowrotu, WorldTime->liczbaMinut() + 120);
+  struct Case {
+    int minH, maxH, cash;
+    bool played;
+    int left;
+  } cases[] = {
+      // Open at all hours: entered whatever the cash, and the 25 is taken all the same.
+      {0, 0, 24, true, -1},
+      {12, 12, 0, true, -25},
+      {0, 0, 25, true, 0},
+      // Hours that differ keep the game's own refusal below 25.
+      {10, 18, 24, false, 24},
+      {10, 18, 25, true, 0},
+      // Closed at this hour whatever the cash.
+      {13, 18, 100, false, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.minH) + "-" + std::to_string(c.maxH) + ", cash " +
+                 std::to_string(c.cash));
+    cards->minH = c.minH;
+    cards->maxH = c.maxH;
+    KasaGracza->cash = c.cash;
+    farma->kucyk = visitor;
+    visitor->akcja.clear();
+    Wyjscie->wyjdz = 0;
+    auto played = std::make_shared<CardsPlayed>();
+    memoryGame = played;
+    Wyjscie->wybor = 11;
+    Wyjscie->sprawdzWybor();
+    EXPECT_EQ(KasaGracza->cash, c.left);
+    if (c.played) {
+      EXPECT_EQ(played->players, std::vector<std::shared_ptr<TKucyk>>{visitor});
+      EXPECT_EQ(played->kinds, std::vector<int>{1});
+      EXPECT_FALSE(farma->kucyk);
+      EXPECT_EQ(visitor->akcja, "powrotNaFarme");
+      EXPECT_EQ(visitor->czasPowrotu, WorldTime->liczbaMinut() + 120);
+      EXPECT_EQ(Wyjscie->wyjdz, 1);
+    } else {
+      EXPECT_TRUE(played->players.empty());
+      EXPECT_EQ(farma->kucyk, visitor);
+      EXPECT_EQ(Wyjscie->wyjdz, 0);
+    }
+  }
   memoryGame.reset();
 }
 
