@@ -33,9 +33,7 @@ int trees(const TSCFilePtr& f) {
 
 std::string sciezkaKariery() { return "dane/lang/" + lang + "/kariera.tsc"; }
 
-std::string jobTitles(const TZawod& job) {
-  return job.tytulK == job.tytulM ? job.tytulK : job.tytulK + "/" + job.tytulM;
-}
+std::string jobTitles(const TZawod& job) { return job.tytulK + "/" + job.tytulM; }
 
 std::string payText(int pay) { return std::to_string(pay) + "$"; }
 

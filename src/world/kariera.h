@@ -51,8 +51,8 @@ class TOferta {
   static int loadAll();
 };
 
-// The titles an advertisement names: the mare's and the stallion's joined by "/", or the
-// one title both share ("Groom", not "Groom/Groom").
+// The titles an advertisement names: the mare's and the stallion's joined by "/", the
+// mare's first.
 std::string jobTitles(const TZawod& job);
 // Pay written as the paper writes it: the amount, then the sign ("60$").
 std::string payText(int pay);

@@ -227,25 +227,17 @@ TEST_F(ShippedAdverts, EveryJobAdvertReadsRightWithEachOfItsTitles) {
   EXPECT_GT(adverts, 50);
 }
 
-// A job whose mare's and stallion's titles are one word names it once, in the advert and in
-// the offer's stored title; different titles stay a pair, the mare's first.
-TEST_F(ShippedAdverts, NoAdvertNamesOneTitleTwice) {
-  int shared = 0, pairs = 0;
+// Every advert and offer title names the mare's title, "/" and the stallion's, and no
+// shipped job gives both the same word, so no advert reads "Groom/Groom".
+TEST_F(ShippedAdverts, EveryAdvertNamesTwoDifferentTitles) {
   const int adverts = eachAdvert([&](const TOferta& offer, const std::string& advert) {
     const auto job = TZawod::getByStopien(offer.galaz, offer.stopien);
     ASSERT_TRUE(job);
-    const bool same = job->tytulK == job->tytulM;
-    ++(same ? shared : pairs);
-    EXPECT_EQ(offer.tytul, same ? job->tytulK : job->tytulK + "/" + job->tytulM);
+    EXPECT_NE(job->tytulK, job->tytulM) << job->tytulK;
+    EXPECT_EQ(offer.tytul, job->tytulK + "/" + job->tytulM);
     EXPECT_NE(advert.find(" " + offer.tytul + " "), std::string::npos) << advert;
-    if (same) {
-      EXPECT_EQ(advert.find(job->tytulK + "/" + job->tytulM), std::string::npos) << advert;
-    }
   });
   EXPECT_GT(adverts, 50);
-  // The shipped careers hold both kinds.
-  EXPECT_GT(shared, 0);
-  EXPECT_GT(pairs, 0);
 }
 
 TEST_F(NewspaperData, TwentyNamesForTheResultTables) {

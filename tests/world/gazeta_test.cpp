@@ -418,9 +418,9 @@ TEST_F(PaperTest, WhenNoOfferFitsTheFirstPonySlotOneKeepsItsFirstDraw) {
 TEST_F(PaperTest, TheAdvertisementReplacesWholePlaceholderWordsOnly) {
   auto baker = listaZakladow.front();             // tree 1, level 1: 1200 a shift, 480 minutes
   auto cook = *std::next(listaZakladow.begin());  // tree 1, level 2: 90 minutes
-  // One title where the mare's and the stallion's are the same word, both where they differ.
-  EXPECT_EQ(paper->przetworzTekst("#ST# #PE# #CZ#", baker), "MillBaker 1200$ 8 ");
-  EXPECT_EQ(baker->tytul, "Baker");
+  // Both titles, the mare's first, also where they are the same word.
+  EXPECT_EQ(paper->przetworzTekst("#ST# #PE# #CZ#", baker), "MillBaker/Baker 1200$ 8 ");
+  EXPECT_EQ(baker->tytul, "Baker/Baker");
   EXPECT_EQ(paper->przetworzTekst("#ST# #CZ#", cook), "MillCook/Chef 1 ");
   EXPECT_EQ(cook->tytul, "Cook/Chef");
   EXPECT_EQ(paper->przetworzTekst("pay #PE#, daily", cook), "Millpay #PE#, daily ");

@@ -215,8 +215,8 @@ TEST_F(TutorialHookTest, TheSecondOfferBecomesTheFirstJobInThePaperAlone) {
   EXPECT_EQ(second->stopien, 1);
   EXPECT_EQ(second->id, 3);
   EXPECT_EQ(second->zaklad, "Stables");
-  EXPECT_EQ(second->tytul, "Clerk");
-  EXPECT_EQ(second->tekst, "Stables hires a Clerk at 40$ ");
+  EXPECT_EQ(second->tytul, "Clerk/Clerk");
+  EXPECT_EQ(second->tekst, "Stables hires a Clerk/Clerk at 40$ ");
   // The catalogue keeps its own workplace of tree 2.
   EXPECT_EQ(third->galaz, 2);
   EXPECT_EQ(third->tytul, "Title 3");

@@ -252,9 +252,10 @@ TEST_F(JobCatalogueTest, TheAdvertisementNamesThePlaceTitlesPayAndHours) {
   TGazeta paper;
   auto offer = listaZakladow.front();
   const std::string raw = GetTSCStringKey(TOferta::file, "kariera::zawod1::teksty", "t1", 0);
-  // The one title a mare and a stallion share is named once.
-  EXPECT_EQ(paper.przetworzTekst(raw, offer), "Bakery wants a Helper for 7 hours at 50$ a shift. ");
-  EXPECT_EQ(offer->tytul, "Helper");
+  // A title a mare and a stallion share is still named for each.
+  EXPECT_EQ(paper.przetworzTekst(raw, offer),
+            "Bakery wants a Helper/Helper for 7 hours at 50$ a shift. ");
+  EXPECT_EQ(offer->tytul, "Helper/Helper");
   auto top = *std::next(listaZakladow.begin(), 4);
   EXPECT_EQ(paper.przetworzTekst("#ST# #PE#", top), "BakeryQueen/King 400$ ");
   EXPECT_EQ(top->tytul, "Queen/King");
