@@ -412,8 +412,7 @@ int TRzucanie::pudlo() {
 int TRzucanie::zakonczGre() {
   status = "KONIEC";
   if (fade == 0) {
-    // The result tells the score; the last throw's caption would show through its fade-in.
-    TTekscior::destroyAll();
+    // The window draws the court behind it, the last throw's caption included.
     TRezultatRzucania window;
     window.start(pudla, 0, kucyk, punkty, 0);
     fade = 0.0001f;

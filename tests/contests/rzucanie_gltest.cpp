@@ -1,6 +1,6 @@
 // The ball game's pictures on the starter meshes: the pony stands at the right of the
-// court on the ground line, in play and behind the rules window alike, and the caption of
-// the last miss does not show through the result window.
+// court on the ground line, in play and behind the rules window alike, and the result
+// window shows the court behind it with the last miss's caption.
 #include "contests/rzucanie.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +194,7 @@ TEST_F(BallGamePictureTest, ThePonyStandsBesideTheBallInPlayAndBehindTheRules) {
   EXPECT_LE(behind.bottom, play.bottom + 12);
 }
 
-TEST_F(BallGamePictureTest, TheLastMissDoesNotShowThroughTheResult) {
+TEST_F(BallGamePictureTest, TheLastMissShowsBehindTheResult) {
   game->przygotuj(pony);
   game->fade = 0;
   game->status = "GRAMY";
@@ -227,7 +227,8 @@ TEST_F(BallGamePictureTest, TheLastMissDoesNotShowThroughTheResult) {
   modal::frameHook = nullptr;
   EXPECT_EQ(game->pudla, 1);
   EXPECT_EQ(game->status, "KONIEC");
-  EXPECT_EQ(reddish, 0) << "red caption pixels over the result lines";
+  // The court is drawn behind the window with its captions: the red "Missed..." shows.
+  EXPECT_GT(reddish, 50) << "no caption behind the result";
 }
 
 }  // namespace
