@@ -385,7 +385,6 @@ int TBeautyContest::execute(const std::shared_ptr<TKucyk>& pony) {
   clearAlpha = 1.0f;
   pointsAlpha = 0;
   pointsY = 0;
-  eScales.fill(1.0f);
   // The grid's first step sees no click of the screen that started the contest.
   modal::dropEarlierInput();
   _updateElements();

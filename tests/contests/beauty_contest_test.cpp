@@ -404,6 +404,41 @@ TEST_F(BeautyContestTest, APlayedContestScoresTheClicksAndTheLooksAgainstFiveRiv
   EXPECT_FALSE(texts(tekst("Teksty::Konkursy::Pieknosci", "punkty2") + std::to_string(n - 2)).empty());
 }
 
+// The cells keep their scales from contest to contest, 0 before the first: the first grid
+// step brings every cell off the pointer to 1 and grows the one under it by 0.02.
+TEST_F(BeautyContestTest, CellScalesCarryOverFromTheContestBefore) {
+  auto ann = own("Ann");
+  contest->byltutorial = 1;
+  struct Case {
+    int cell;      // under the pointer
+    float before;  // every cell's scale as the contest starts; -1: a new contest object
+    float hovered, others;
+  } cases[] = {
+      {7, -1, 0.02f, 1.0f},
+      {4, 1.1f, 1.12f, 1.08f},
+      {4, 1.15f, 1.15f, 1.13f},
+      {12, 0.5f, 0.52f, 1.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    if (c.before >= 0) contest->eScales.fill(c.before);
+    pointAtCell(c.cell);
+    plat::test::mouseMove(mouse->x, mouse->y);
+    std::array<float, TBeautyContest::kItems> first{};
+    script.clear();
+    next = 0;
+    windows = 0;
+    const int start = frames;
+    then(atFrame(start + 1), [&] { first = contest->eScales; });
+    keyWhen([&] { return frames > start + 60 && windows == 0; }, 27);
+    clickWhen(windowsOpened(1), 560, 365);  // yes: left
+    contest->execute(ann);
+    ASSERT_TRUE(scriptDone());
+    for (int i = 0; i < TBeautyContest::kItems; ++i)
+      EXPECT_FLOAT_EQ(first[i], i == c.cell ? c.hovered : c.others) << "cell " << i;
+  }
+}
+
 TEST_F(BeautyContestTest, TheRulesShowAtTheFirstContestOfARunOnly) {
   auto ann = own("Ann");
   const std::string heading = tekst("Teksty::Konkursy::Pieknosci", "tytulTutoriala");
