@@ -49,14 +49,15 @@ int TGameMenu::setup() {
   butt = std::make_shared<TMenu>();
   panelix = stworzPanel(0, 180, 200, 170, 1, 0, 1, 0);
   const std::string dir = "gfx/gui/mainmenu/lang/" + lang + "/";
+  // Added by id, the order in which the menu polls them.
   const struct {
     int id;
     const char* file;
     int y;
   } rows[] = {{kResume, "gram.png", 200},
               {kSettings, "ustawienia.png", 240},
-              {kSave, "zapisz.png", 280},
-              {kMainMenu, "menuG.png", 320}};
+              {kMainMenu, "menuG.png", 320},
+              {kSave, "zapisz.png", 280}};
   for (const auto& r : rows)
     butt->AddItem(CreateSimpleButton(
         r.id, dir + r.file, CreateDim(340, static_cast<float>(r.y), 0, 0, 0, 1, 1, 0), 1, 1, 0));

@@ -143,7 +143,11 @@ int TWorldTime::update(const std::string& place) {
   return 0;
 }
 
-bool TWorldTime::farmaDoMenu() { return farma && farma->celPoFade == 514; }
+bool TWorldTime::farmaDoMenu() {
+  // From the park or the party the farm fades with target 514; from the farm's own menu
+  // with target 0.
+  return farma && (farma->celPoFade == 514 || (farma->celPoFade == 0 && farma->dFade == 1));
+}
 
 int TWorldTime::addMinute(const std::string& place, int flag) {
   if (flag != 0) sprawdzQuesty(place);

@@ -129,8 +129,9 @@ class TWorldTime {
   virtual int sprawdzScenariusz();
   virtual int sprawdzKonkursy();
   virtual int sprawdzSluby();
-  // The park's or the party's menu has sent the game to the main menu (the farm's target
-  // 514): no scene that falls due on the clock takes its place.
+  // A game menu has sent the game to the main menu (the farm fading with target 514 from
+  // the park or the party, 0 from the farm): no scene that falls due on the clock takes
+  // its place.
   static bool farmaDoMenu();
   virtual int sprawdzPrace(const std::string& place);
   // Lowers the traits of an ill pony back from work.

@@ -160,6 +160,26 @@ TEST_F(GameMenuTest, MainMenuSetsTheScenesFadesByPlace) {
   }
 }
 
+// The buttons are polled by id: where taller pictures make the save button (4) and the main
+// menu's (3) overlap, a click on both leaves to the main menu and saves nothing.
+TEST_F(GameMenuTest, ButtonsAnswerInTheOrderOfTheirIds) {
+  for (const char* f : {"gram.png", "ustawienia.png", "zapisz.png", "menuG.png"})
+    still(std::string("gfx/gui/mainmenu/lang/eng/") + f, 120, 50, 0xFF4060A0u);
+  menu = std::make_shared<TGameMenu>();
+  gameMenu = menu;
+  menu->setup();
+  std::vector<int> ids;
+  for (const auto& b : menu->butt->items) ids.push_back(b->id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
+  farma->dFade = 0;
+  farma->celPoFade = -1;
+  clickAt(25, kX, 325);  // save spans 280 to 330, main menu 320 to 370
+  ASSERT_NO_THROW(menu->start("FARMA"));
+  EXPECT_TRUE(profile->saves.empty());
+  EXPECT_EQ(farma->dFade, 1);
+  EXPECT_EQ(farma->celPoFade, 0);
+}
+
 TEST_F(GameMenuTest, AFailedSaveIsReportedOverTheScene) {
   profile->result = -1;
   clickAt(25, kX, kSaveY);

@@ -113,16 +113,29 @@ TEST_F(PregnancyTest, TheHourlyCheckSetsOneBirthFadeForEveryDueMare) {
   for (const auto& k : listaKucykow) EXPECT_NE(k->akcja, "wstan");
 }
 
-// A mare falls due in the hour the park's or the party's menu sent the game to the main
-// menu: the game goes there, and the birth waits for the game's next start.
+// A mare falls due in the hour a game menu sent the game to the main menu (the park's or
+// the party's with target 514, the farm's with 0): the game goes there, and the birth waits
+// for the game's next start. A farm at rest with target 0 has the birth.
 TEST_F(PregnancyTest, AWayOutToTheMainMenuIsNotTurnedIntoTheBirth) {
+  struct Case {
+    const char* place;
+    int target;
+    float dFade;
+    int after;
+  } cases[] = {
+      {"WESELE", 514, 1, 514}, {"PARK", 514, 1, 514}, {"FARMA", 0, 1, 0}, {"FARMA", 0, 0, 3}};
   mare("Bella", 9, 9);
-  clock->ustawDate(3, 1, 1, 8, 59);
-  farma->celPoFade = 514;
-  farma->dFade = 1;
-  clock->addMinute("WESELE", 0);
-  EXPECT_EQ(clock->g, 9);
-  EXPECT_EQ(farma->celPoFade, 514);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.target) + "/" +
+                 std::to_string(c.dFade));
+    clock->ustawDate(3, 1, 1, 8, 59);
+    farma->celPoFade = c.target;
+    farma->dFade = c.dFade;
+    clock->addMinute(c.place, 0);
+    EXPECT_EQ(clock->g, 9);
+    EXPECT_EQ(farma->celPoFade, c.after);
+    EXPECT_FLOAT_EQ(farma->dFade, 1);
+  }
 }
 
 TEST_F(PregnancyTest, AsleepOnlyTheFirstDueMareIsWoken) {

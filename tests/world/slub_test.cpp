@@ -135,19 +135,31 @@ TEST_F(WeddingTest, TheFarmFadesToTheWeddingFromOneMinutePastFourUntilItIsHeld) 
   EXPECT_EQ(farma->dFade, 0);
 }
 
-// The park's or the party's menu sent the game to the main menu in the minute the wedding
-// falls due: the way out stands, and the wedding waits for the game's next start.
+// A game menu sent the game to the main menu in the minute the wedding falls due (the park's
+// or the party's with target 514, the farm's with 0): the way out stands, and the wedding
+// waits for the game's next start. A farm at rest with target 0 fades to the wedding.
 TEST_F(WeddingTest, AWayOutToTheMainMenuIsNotTurnedIntoTheWedding) {
+  struct Case {
+    const char* place;
+    int target;
+    float dFade;
+    int after;
+  } cases[] = {{"WESELE", 514, 1, 514}, {"FARMA", 0, 1, 0}, {"FARMA", 0, 0, 4}};
   month(0, 1);
   auto w = plan();
-  clock->ustawDate(6, 1, 1, 16, 0);
-  farma->celPoFade = 514;
-  farma->dFade = 1;
-  testing::internal::CaptureStdout();
-  clock->addMinute("WESELE", 1);
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(farma->celPoFade, 514);
-  EXPECT_EQ(w->zaliczony, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.target) + "/" +
+                 std::to_string(c.dFade));
+    clock->ustawDate(6, 1, 1, 16, 0);
+    farma->celPoFade = c.target;
+    farma->dFade = c.dFade;
+    testing::internal::CaptureStdout();
+    clock->addMinute(c.place, 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(farma->celPoFade, c.after);
+    EXPECT_FLOAT_EQ(farma->dFade, 1);
+    EXPECT_EQ(w->zaliczony, 0);
+  }
 }
 
 TEST_F(WeddingTest, TheLookupPrintsEachWeddingItPassesAndStopsAtTheMatch) {
