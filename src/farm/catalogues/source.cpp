@@ -32,7 +32,11 @@ std::string Source::text(const std::string& group, const std::string& key, int i
 
 std::vector<std::string> Source::pieces(const std::string& group, const std::string& key,
                                         std::size_t need) const {
-  const std::string value = text(group, key);
+  return split(group, key, text(group, key), need);
+}
+
+std::vector<std::string> Source::split(const std::string& group, const std::string& key,
+                                       const std::string& value, std::size_t need) const {
   std::vector<std::string> parts = splitString(value, " ");
   if (parts.size() < need) {
     plat::print(path_ + ": " + group + "::" + key + " = \"" + value + "\" holds " +
@@ -44,10 +48,6 @@ std::vector<std::string> Source::pieces(const std::string& group, const std::str
 
 bool Source::has(const std::string& group, const std::string& key) const {
   return file_->ResolveKey(group, key) != nullptr;
-}
-
-bool Source::hasGroup(const std::string& group) const {
-  return !GetTSCKeyList(file_, group).empty();
 }
 
 int Source::records(const std::string& group, const std::string& key) const {
@@ -78,9 +78,10 @@ void setHandle(const std::shared_ptr<plat::Image>& img, float x, float y) {
 }
 
 void readColbox(const Source& src, const std::string& group, TObrazek& record) {
-  if (!src.has(group, "colbox") && !src.hasGroup(group)) {
-    src.text(group, "colbox");  // its missing-key line
-    return;
+  if (!src.has(group, "colbox")) {
+    // The run ends here, so this line is shown even past the cap on missing-key lines.
+    plat::print("The key " + group + "::colbox does not exist");
+    src.split(group, "colbox", "", 4);  // no piece: throws
   }
   record.setColbox(src.pieces(group, "colbox", 4));
 }

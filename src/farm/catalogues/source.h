@@ -32,10 +32,8 @@ class Source {
   static constexpr int kMaxRecords = 10000;
   // True when the key stands in the file; prints nothing.
   bool has(const std::string& group, const std::string& key) const;
-  // True when some key stands directly in `group`.
-  bool hasGroup(const std::string& group) const;
   // The count key `key` of `group`, cut to kMaxRecords with one line when above it. Every
-  // record from 1 to it is read: one missing from the file is a record of defaults.
+  // record from 1 to it is read: one missing from the file reads as its missing keys do.
   int records(const std::string& group, const std::string& key = "Ilosc") const;
   // For the maps, whose lines must hold their numbers: records 1 to the count key `key` of
   // `group`, each a group `entry` + number, cut as above, and ending before the first
@@ -48,6 +46,9 @@ class Source {
   // the file, group, key and value, and ListIndexError is thrown.
   std::vector<std::string> pieces(const std::string& group, const std::string& key,
                                   std::size_t need) const;
+  // The same for a value already read.
+  std::vector<std::string> split(const std::string& group, const std::string& key,
+                                 const std::string& value, std::size_t need) const;
   // `value` cut to `limit` when above it, with one line.
   int clip(const std::string& group, const std::string& key, int value, int limit) const;
 
@@ -65,7 +66,8 @@ std::shared_ptr<plat::Image> picture(const std::string& path, int flags = -1);
 // Handle of a picture that loaded; nothing for none.
 void setHandle(const std::shared_ptr<plat::Image>& img, float x, float y);
 // The record's collision box from its "colbox" of four numbers, against its hot spot. A
-// record missing from the file (a gap in its list) keeps none.
+// box that is missing, from its record or with the whole record, throws ListIndexError as
+// a short one does, after its missing-key line.
 void readColbox(const Source& src, const std::string& group, TObrazek& record);
 
 }  // namespace catalogues

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "economy/katalog.h"
@@ -74,11 +75,125 @@ TEST_F(CatalogueTest, ShortCollisionBoxNamesTheEntryAndStops) {
   EXPECT_STREQ(ListIndexError("a.tsc: G::k").what(), "List index out of range: a.tsc: G::k");
 }
 
-TEST_F(CatalogueTest, AMissingRecordIsOneOfDefaultsAndTheRecordsAfterItAreRead) {
+// Catalogues with a collision box: a record without its box, or missing altogether, ends
+// the run as a short box does, after its missing-key lines up to the box.
+TEST_F(CatalogueTest, AMissingBoxEndsTheRunAfterTheMissingKeysUpToIt) {
+  struct Outcome {
+    bool threw;
+    std::size_t kept;  // records appended
+    std::string error;
+  };
+  const auto reading = [this]<class T>(void (*reader)(const catalogues::Source&, List<T>&)) {
+    return std::function<Outcome(const std::string&)>([this, reader](const std::string& text) {
+      List<T> out;
+      try {
+        read<T>(reader, text, out);
+      } catch (const ListIndexError& e) {
+        return Outcome{true, out.size(), e.what()};
+      }
+      return Outcome{false, out.size(), ""};
+    });
+  };
+  const auto keys = [](std::initializer_list<const char*> ks) {
+    return std::vector<std::string>(ks.begin(), ks.end());
+  };
+  std::vector<std::string> fenceKeys;
+  for (const char* k : {"obr", "obrS", "oshx", "oshy", "ohx", "ohy", "xo", "yo"})
+    for (int d = 0; d < 8; ++d) fenceKeys.push_back(k + std::to_string(d));
+  for (const char* k : {"id", "hx", "hy", "cena", "tytul", "opis"}) fenceKeys.push_back(k);
+  std::string fenceRest;
+  for (const auto& k : fenceKeys) fenceRest += " " + k + (k.starts_with("obr") ? "=\"\"" : "=0");
+  for (int d = 0; d < 8; ++d)
+    fenceRest += " rx" + std::to_string(d) + "=0 ry" + std::to_string(d) + "=0";
+
+  const std::string box = " colbox=\"0 0 4 4\" rx=0 ry=0 oy=0 ox=0";
+  struct Catalogue {
+    const char* top;
+    const char* group;  // of record n, without n
+    std::string body;   // the keys of a whole record
+    std::vector<std::string> before;  // the keys read before the box, in order
+    std::function<Outcome(const std::string&)> run;
+  } catalogues[] = {
+      {"Rosliny", "Rosliny::R",
+       "id=1 hx=2 hy=3 typ=\"\" frame1=\"\" opis=\"\" tytul=\"\" cena=5" + box +
+           " szczescie=1 komfort=1 frames=1",
+       keys({"id", "hx", "hy", "typ", "frame1", "opis", "tytul", "cena"}),
+       reading(catalogues::readPlants)},
+      {"Podlogi", "Podlogi::P", "id=1 hx=2 hy=3 typ=\"\" plik=\"\" opis=\"\" tytul=\"\" cena=1" + box,
+       keys({"id", "hx", "hy", "typ", "plik", "opis", "tytul", "cena"}),
+       reading(catalogues::readPaths)},
+      {"zbieranie", "Zbieranie::R",
+       "id=1 typ=\"\" rosnacy=0 hx=1 hy=1 plik=\"\" opis=\"\" tytul=\"\" cena=0 nrPrzedmiotu=1 "
+       "typPrzedmiotu=\"\" colbox=\"0 0 4 4\"",
+       keys({"id", "typ", "rosnacy", "hx", "hy", "plik", "opis", "tytul", "cena", "nrPrzedmiotu",
+             "typPrzedmiotu"}),
+       reading(catalogues::readCollectables)},
+      {"Dekoracje", "Dekoracje::D",
+       "id=1 hx=1 hy=1 czas=0 typ=\"\" akcja=\"\" plik=\"\" cena=1 tytul=\"\" opis=\"\" komfort=0 "
+       "szczescie=0" +
+           box,
+       keys({"id", "hx", "hy", "czas", "typ", "akcja", "plik", "cena", "tytul", "opis", "komfort",
+             "szczescie"}),
+       reading(catalogues::readDecorations)},
+      {"Sceneria", "Sceneria::D",
+       "id=1 hx=1 hy=1 typ=\"\" akcja=\"\" plik=\"\" cena=0 tytul=\"\" opis=\"\"" + box,
+       keys({"id", "hx", "hy", "typ", "akcja", "plik", "cena", "tytul", "opis"}),
+       reading(catalogues::readScenery)},
+      {"Konstrukcje", "Konstrukcje::C", "id=1 hx=1 hy=1 blendOption=0 typ=\"\" plik=\"\"" + box,
+       keys({"id", "hx", "hy", "blendOption", "typ", "plik"}),
+       reading(catalogues::readConstructions)},
+      {"Ploty", "Ploty::P", fenceRest + box, fenceKeys, reading(catalogues::readFences)},
+  };
+  const std::string path = dir.file("catalogue.tsc");
+  for (const Catalogue& c : catalogues) {
+    const auto file = [&](int missing, const std::string& inMissing = "") {
+      std::string text = std::string(c.top) + "{ Ilosc=3";
+      for (int n = 1; n <= 3; ++n)
+        if (n != missing)
+          text += " " + std::string(c.group).substr(std::string(c.group).find("::") + 2) +
+                  std::to_string(n) + "{ " + c.body + " }";
+        else if (!inMissing.empty())
+          text += " " + std::string(c.group).substr(std::string(c.group).find("::") + 2) +
+                  std::to_string(n) + "{ " + inMissing + " }";
+      return text + " }";
+    };
+    // Near miss: every record there.
+    const Outcome whole = c.run(file(0));
+    EXPECT_FALSE(whole.threw) << c.group << ": " << whole.error;
+    EXPECT_EQ(whole.kept, 3u) << c.group;
+    EXPECT_TRUE(printed.empty()) << c.group << ": " << printed.front();
+
+    for (int missing : {1, 2, 3}) {
+      const std::string g = c.group + std::to_string(missing);
+      // The record missing altogether, then the record there but for its box.
+      std::string bodyWithoutBox = c.body;
+      bodyWithoutBox.erase(bodyWithoutBox.find(" colbox=\"0 0 4 4\""), 17);
+      for (const std::string& inMissing : {std::string(), bodyWithoutBox}) {
+        const std::string what = g + (inMissing.empty() ? " missing" : " without its box");
+        const Outcome o = c.run(file(missing, inMissing));
+        EXPECT_TRUE(o.threw) << what;
+        EXPECT_EQ(o.kept, static_cast<std::size_t>(missing - 1)) << what;
+        EXPECT_EQ(o.error, "List index out of range: " + path + ": " + g + "::colbox") << what;
+        std::vector<std::string> lines;
+        // At most 20 missing-key lines of a file are shown; the box's line always is.
+        if (inMissing.empty())
+          for (std::size_t i = 0; i < std::min<std::size_t>(c.before.size(), 20); ++i)
+            lines.push_back("The key " + g + "::" + c.before[i] + " does not exist");
+        lines.push_back("The key " + g + "::colbox does not exist");
+        lines.push_back(path + ": " + g + "::colbox = \"\" holds 0 of 4 numbers");
+        EXPECT_EQ(printed, lines) << what;
+      }
+    }
+  }
+}
+
+// Catalogues without a box: a missing record is one of defaults, and those after it are
+// read.
+TEST_F(CatalogueTest, AMissingRecordOfAListWithoutBoxesIsOneOfDefaults) {
   const std::string path = dir.path() + "/catalogue.tsc";
   const auto record = [](int n) {
     return " P" + std::to_string(n) + "{ id=" + std::to_string(10 * n) +
-           " hx=1 hy=2 colbox=\"0 0 4 4\" plik=\"gfx/none.png\" rx=1 ry=1 oy=0 ox=0 z0=1 }";
+           " plik=\"gfx/none.png\" typ=\"\" rx=1 ry=1 oy=0 ox=0 cx=0 cy=0 cena=1 z0=1 }";
   };
   struct Case {
     const char* name;
@@ -86,6 +201,7 @@ TEST_F(CatalogueTest, AMissingRecordIsOneOfDefaultsAndTheRecordsAfterItAreRead) 
     std::vector<int> ids;  // of the records read, 0 for one of defaults
     std::size_t records;
   } cases[] = {
+      {"gap at the start", "Ilosc=3" + record(2) + record(3), {0, 20, 30}, 3},
       {"gap in the middle", "Ilosc=3" + record(1) + record(3), {10, 0, 30}, 3},
       {"gap at the end", "Ilosc=3" + record(1) + record(2), {10, 20, 0}, 3},
       {"count above the cap",
@@ -94,37 +210,27 @@ TEST_F(CatalogueTest, AMissingRecordIsOneOfDefaultsAndTheRecordsAfterItAreRead) 
        10000},
   };
   for (const Case& c : cases) {
-    List<TChodnik> out;
-    read<TChodnik>(catalogues::readPaths, "Podlogi{ " + c.text + " }", out);
+    List<TObrazek> out;
+    read<TObrazek>(catalogues::readFloors, "Podlogi{ " + c.text + " }", out);
     ASSERT_EQ(out.size(), c.records) << c.name;
     auto it = out.begin();
     for (int id : c.ids) {
-      const TChodnik& r = **it++;
+      const TObrazek& r = **it++;
       EXPECT_EQ(r.id, id) << c.name;
-      if (id == 0) {
-        // Nothing of its neighbours: no box, no mask, no picture.
-        EXPECT_EQ(r.colbox, nullptr) << c.name;
-        EXPECT_EQ(r.rx, 0) << c.name;
-        EXPECT_EQ(r.tab[0][0], 0) << c.name;
-        EXPECT_EQ(r.hx, 0) << c.name;
-      } else {
-        ASSERT_NE(r.colbox, nullptr) << c.name;
-        EXPECT_EQ(r.colbox->x2, 3) << c.name;
-        EXPECT_EQ(r.tab[0][0], 1) << c.name;
-      }
+      // Nothing of its neighbours: no mask, no price.
+      EXPECT_EQ(r.rx, id == 0 ? 0 : 1) << c.name;
+      EXPECT_EQ(r.tab[0][0], id == 0 ? 0 : 1) << c.name;
+      EXPECT_EQ(r.cena, id == 0 ? 0 : 1) << c.name;
     }
     // Each key of the first missing record is told, and no line ends the list there.
     const auto gap = std::find(c.ids.begin(), c.ids.end(), 0) - c.ids.begin() + 1;
     const std::string g = "Podlogi::P" + std::to_string(gap);
-    for (const char* key : {"id", "hx", "colbox", "rx", "plik"})
+    for (const char* key : {"id", "plik", "rx", "cena"})
       EXPECT_NE(std::find(printed.begin(), printed.end(),
                           "The key " + g + "::" + key + " does not exist"),
                 printed.end())
           << c.name << ": " << g << "::" << key;
-    for (const auto& l : printed) {
-      EXPECT_EQ(l.find(" read"), std::string::npos) << c.name << ": " << l;
-      EXPECT_EQ(l.find("holds 0 of 4"), std::string::npos) << c.name << ": " << l;
-    }
+    for (const auto& l : printed) EXPECT_EQ(l.find(" read"), std::string::npos) << c.name << ": " << l;
     const std::string cut =
         path + ": Podlogi::Ilosc = " + testutil::kHugeCount + " is more than 10000; cut to 10000";
     EXPECT_EQ(std::count(printed.begin(), printed.end(), cut), c.records == 10000 ? 1 : 0)

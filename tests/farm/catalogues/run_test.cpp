@@ -188,6 +188,14 @@ TEST_F(RunTest, FaultWhilePlayingKeepsEverythingLoadedBefore) {
        },
        {"dane/lang/eng/plotki.tsc",
         "dane/lang/eng/plotki.tsc: Ploty::P1::colbox = \"0 0 4\" holds 3 of 4 numbers"}},
+      {"fence record missing",
+       [&] {
+         auto text = fence("colbox=\"0 0 4 4\"");
+         testutil::writeFile(game.file("dane/lang/eng/plotki.tsc"),
+                             text.replace(text.find("Ilosc=1"), 7, "Ilosc=2"));
+       },
+       {"The key Ploty::P2::colbox does not exist",
+        "dane/lang/eng/plotki.tsc: Ploty::P2::colbox = \"\" holds 0 of 4 numbers"}},
       {"two-piece stable wall",
        [&] {
          auto text = gameFiles()["dane/lang/eng/stajnie.tsc"];
@@ -244,7 +252,21 @@ TEST_F(RunTest, FaultAtStartUpEndsTheProgramWithStatus255) {
               "dane/lang/eng/plotki.tsc\ndane/lang/eng/plotki.tsc: Ploty::P1::colbox = \"0 0 4\" "
               "holds 3 of 4 numbers\nList index out of range: dane/lang/eng/plotki.tsc: Ploty::P1::colbox");
 
+  // A count above the records the file holds: the missing one's keys up to its box, then
+  // the end.
   testutil::writeFile(game.file("dane/lang/eng/plotki.tsc"), fence("colbox=\"0 0 4 4\""));
+  auto plants = gameFiles()["dane/lang/eng/rosliny.tsc"];
+  testutil::writeFile(game.file("dane/lang/eng/rosliny.tsc"),
+                      plants.replace(plants.find("Ilosc=1"), 7, "Ilosc=2"));
+  std::string missing = "dane/lang/eng/rosliny.tsc\n";
+  for (const char* key : {"id", "hx", "hy", "typ", "frame1", "opis", "tytul", "cena", "colbox"})
+    missing += std::string("The key Rosliny::R2::") + key + " does not exist\n";
+  EXPECT_EXIT(startUp(), ::testing::ExitedWithCode(255),
+              missing +
+                  "dane/lang/eng/rosliny.tsc: Rosliny::R2::colbox = \"\" holds 0 of 4 numbers\n"
+                  "List index out of range: dane/lang/eng/rosliny.tsc: Rosliny::R2::colbox");
+
+  testutil::writeFile(game.file("dane/lang/eng/rosliny.tsc"), gameFiles()["dane/lang/eng/rosliny.tsc"]);
   plat::deleteFile(game.file("gfx/gui/podlewanie/nawoz.png"));
   EXPECT_EXIT(startUp(), ::testing::ExitedWithCode(255),
               "NIE MA PLIKU : gfx/gui/podlewanie/nawoz.png\nNULL NAWOZENIE\n");
