@@ -153,7 +153,8 @@ int TWyscigi::dodajKonstrukcje(int id, int x, int y) {
 }
 
 int TWyscigi::loadMap(const std::string& path) {
-  // A short row or entry ends start-up with a line naming the file, group and key.
+  // A missing or short row or entry ends start-up with a line naming the file, group and
+  // key.
   const catalogues::Source src(CreateTSCFile(), path);
   ox = src.number("Farma", "ox");
   oy = src.number("Farma", "oy");
@@ -180,7 +181,7 @@ int TWyscigi::loadMap(const std::string& path) {
 
   const auto list = [&](const std::string& group, const std::string& letter, std::size_t need,
                         auto& target, const auto& add) {
-    const int n = src.keys(group, letter);
+    const int n = src.records(group, "ilosc");
     target.clear();
     for (int k = 1; k <= n; ++k) {
       const std::string key = letter + std::to_string(k);

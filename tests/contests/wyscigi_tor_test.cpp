@@ -275,7 +275,7 @@ TEST_F(RaceTrackTest, HurdleOfNoKindAndFenceOfNoDirectionAreSkipped) {
   EXPECT_EQ(race->belki.size(), 1u);
 }
 
-TEST_F(RaceTrackTest, HugeCountsAreCutKindsReadOnPastAGapAndTrackEntriesEndAtIt) {
+TEST_F(RaceTrackTest, HugeCountsAreCutAndKindsReadOnPastAGap) {
   ASSERT_TRUE(plat::changeDir(dir.path()));
   kinds(std::string("belki{ ilosc=") + testutil::kHugeCount +
         "\n B1{ id=1 }\n B2{ id=2 }\n B4{ id=4 }\n}\n");
@@ -286,14 +286,63 @@ TEST_F(RaceTrackTest, HugeCountsAreCutKindsReadOnPastAGapAndTrackEntriesEndAtIt)
   EXPECT_EQ((*std::next(listaBelek.begin(), 2))->id, 0);
   EXPECT_EQ((*std::next(listaBelek.begin(), 3))->id, 4);
   testutil::expectCutAndReadOn(lines, "dane/lang/eng/belki.tsc", "belki", "ilosc");
+}
 
-  const std::string path =
-      track(std::string(" Dekory{ ilosc=") + testutil::kHugeCount +
-            " D1=\"5 1 1\" D2=\"5 2 2\" D4=\"5 4 4\" }");
-  lines.clear();
-  race->loadMap(path);
-  EXPECT_EQ(race->dekory.size(), 2u);
-  testutil::expectCutAndEnded(lines, path, "Farma::Dekory", "ilosc", "Farma::Dekory::D", 2);
+// Every entry numbered up to its group's count must be there: a missing one ends the load
+// as a short one does, naming its key; entries past the count are never asked for.
+TEST_F(RaceTrackTest, MissingEntryEndsTheLoadNamingItsKey) {
+  kind(1, "belka1");
+  struct Case {
+    std::string group;
+    std::string count;
+    std::vector<int> present;  // entry numbers the file holds
+    int values;                // the entry's numbers
+    int missing;               // the entry that ends the load, 0 when it loads
+  } cases[] = {
+      {"Dekory", "3", {2, 3}, 3, 1},
+      {"Rosliny", "3", {1, 3}, 4, 2},
+      {"Plotki", "3", {1, 2}, 4, 3},
+      {"Podlogi", "2", {2}, 3, 1},
+      {"Plamy", "2", {1}, 3, 2},
+      {"Przeszkody", "3", {1, 3}, 4, 2},
+      {"Dekory", testutil::kHugeCount, {1, 2, 4}, 3, 3},
+      // Near misses: the count of what the file holds, and an entry past the count.
+      {"Rosliny", "2", {1, 2}, 4, 0},
+      {"Plamy", "1", {1, 3}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string letter = c.group == "Dekory" ? "D" : c.group == "Rosliny" ? "R" : "P";
+    std::string body = " " + c.group + "{ ilosc=" + c.count;
+    for (int n : c.present) {
+      std::string entry = "1";
+      for (int v = 1; v < c.values; ++v) entry += " 1";
+      body += " " + letter + std::to_string(n) + "=\"" + entry + "\"";
+    }
+    const std::string path = track(body + " }");
+    const std::string what = c.group + " " + c.count;
+    const std::string key = "Farma::" + c.group + "::" + letter + std::to_string(c.missing);
+    lines.clear();
+    if (c.missing == 0) {
+      EXPECT_NO_THROW(race->loadMap(path)) << what;
+      EXPECT_EQ(linesContaining("Farma::" + c.group + "::" + letter), 0) << what;
+      continue;
+    }
+    try {
+      race->loadMap(path);
+      ADD_FAILURE() << what << ": loaded";
+    } catch (const ListIndexError& e) {
+      EXPECT_EQ(std::string(e.what()), "List index out of range: " + path + ": " + key) << what;
+    }
+    EXPECT_EQ(linesContaining("The key " + key + " does not exist"), 1) << what;
+    EXPECT_EQ(linesContaining(path + ": " + key + " = \"\" holds 0 of " +
+                              std::to_string(c.values) + " numbers"),
+              1)
+        << what;
+    EXPECT_EQ(linesContaining(" read"), 0) << what << ": a line ending the list";
+    EXPECT_EQ(linesContaining("is more than 10000; cut to 10000"),
+              c.count == testutil::kHugeCount ? 1 : 0)
+        << what;
+  }
 }
 
 TEST_F(RaceTrackTest, ShortRowEndsTheLoadNamingItsKey) {
