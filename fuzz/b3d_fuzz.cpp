@@ -1,6 +1,6 @@
 // B3D models from arbitrary bytes: load under a parent, pose, blend, rebalance weights
-// and free. Checks: only the loader's own errors escape; a refused load leaves the
-// scene empty and the parent childless; an animated mesh has exactly one animated copy
+// and free. Checks: only the loader's own errors escape; a refused load, or one that
+// gives no model, leaves the scene empty and the parent childless; an animated mesh has exactly one animated copy
 // per surface; posing reads and writes only inside the arrays (the sanitizers watch).
 #include <fcntl.h>
 #include <unistd.h>
@@ -69,13 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fchdir(g_gone) != 0) std::abort();
   auto parent = TPivot::CreatePivot();
   auto in = plat::ReadStream::fromBytes(std::vector<std::uint8_t>(data, data + size));
-  bool refused = false;
+  bool nothing = false;
   try {
-    if (auto mesh = LoadAnimB3D(*in, parent)) exercise(*mesh);
+    if (auto mesh = LoadAnimB3D(*in, parent))
+      exercise(*mesh);
+    else
+      nothing = true;
   } catch (const plat::RuntimeError&) {
-    refused = true;
+    nothing = true;
   }
-  if (refused) {
+  if (nothing) {
     check(TEntity::entity_list.size() == 1);
     check(parent->child_list.empty());
   }

@@ -94,11 +94,14 @@ class Loader {
       if (damaged_) freeStrays();
     } catch (...) {
       // Nothing of a refused model stays in the scene.
-      for (auto it = placed_.rbegin(); it != placed_.rend(); ++it)
-        if ((*it)->linked || (*it)->GetParent()) (*it)->FreeEntity();
+      freePlaced();
       throw;
     }
-    return std::dynamic_pointer_cast<TMesh>(root_ent_);
+    auto root = std::dynamic_pointer_cast<TMesh>(root_ent_);
+    // A model whose first node is a bone loads as nothing: what it placed is out of the
+    // caller's reach, so it goes.
+    if (!root) freePlaced();
+    return root;
   }
 
  private:
@@ -208,7 +211,8 @@ class Loader {
     new_tag_ = ReadTag(in_);
     if (!NewTag(new_tag_)) {
       chunk_tag_.clear();
-      in_.readByte();
+      // Nothing after the header: a model of no node.
+      if (!in_.eof()) in_.readByte();
       return;
     }
     prev_tag_ = chunk_tag_;
@@ -266,6 +270,11 @@ class Loader {
       }
     }
     if (node_level_ > 0 && !parent_ent_) damaged_ = true;
+  }
+
+  void freePlaced() {
+    for (auto it = placed_.rbegin(); it != placed_.rend(); ++it)
+      if ((*it)->linked || (*it)->GetParent()) (*it)->FreeEntity();
   }
 
   // On a damaged file, entities outside the root's tree only look like further
@@ -543,14 +552,14 @@ class Loader {
       animated_.push_back(mesh_);
   }
 
-  // Vertices a bone of the current mesh may name.
+  // Vertices a bone of the current mesh may name; none without a mesh.
   int meshVertexCount() const {
+    if (!mesh_) return 0;
     if (auto s = mesh_->GetSurface(1)) return s->no_verts;
     return vrts_surf_ ? vrts_surf_->no_verts : 0;
   }
 
   void boneChunk() {
-    if (!mesh_) invalid();  // a bone needs the mesh it deforms
     if (bone_pending_) registerBone();
     const int count = meshVertexCount();
     std::vector<int> ids;
@@ -674,7 +683,8 @@ class Loader {
     bone_->keys = bone_keys_.Freeze();
     bone_->EntityListAdd();
     placed_.push_back(bone_);
-    mesh_->bone_list.push_back(bone_);
+    // Before any mesh there is no bone list to join: the bone is only in the scene.
+    if (mesh_) mesh_->bone_list.push_back(bone_);
     last_ent_ = bone_;
   }
 

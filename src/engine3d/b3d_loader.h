@@ -4,8 +4,9 @@
 // A file the game cannot use is refused with a plat::RuntimeError ("Invalid b3d
 // file", "Invalid b3d file version") or the stream's plat::StreamError ("Error
 // reading from stream") for data cut short; a refused load leaves nothing in the
-// scene and the current folder as it was. Ids, indices and key frames that name
-// nothing are dropped one by one, each with a line in the debug log.
+// scene and the current folder as it was. A file of no node, or whose first node is a
+// bone, loads as null and leaves nothing in the scene either. Ids, indices and key
+// frames that name nothing are dropped one by one, each with a line in the debug log.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,8 @@ std::string b3dReadString(plat::ReadStream& in);
 
 // Loads a model file under parent (may be null). The current folder is the model's
 // folder while it loads, so texture names resolve beside the model. Throws "File not
-// found" when the file cannot be opened. Returns the root entity when it is a mesh.
+// found" when the file cannot be opened. Returns the root entity when it is a mesh, else
+// null.
 std::shared_ptr<TMesh> LoadAnimB3D(const std::string& file, const TEntityPtr& parent = nullptr);
 // The same from an open stream; texture names resolve in the current folder.
 std::shared_ptr<TMesh> LoadAnimB3D(plat::ReadStream& in, const TEntityPtr& parent = nullptr);

@@ -82,7 +82,7 @@ TEST_F(B3DLoad, HeaderChecks) {
       {"short header", b3d::Bytes{'B', 'B', '3', 'D', 0, 0, 0, 0, 1, 0, 0}, plat::kReadError},
       {"bad magic", badMagic.finish(), "Invalid b3d file"},
       {"version 100", withVersion(100), "Invalid b3d file version"},
-      {"version 99, nothing after the header", withVersion(99), plat::kReadError},
+      {"version 99, nothing after the header", withVersion(99), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(errorOf(c.bytes), c.error) << c.what;
 
@@ -558,10 +558,6 @@ TEST_F(B3DLoad, InvalidFilesAreRefused) {
     node(w, "n");
     w.begin("MESH").i32(-1).begin("TRIS").i32(-1).i32(0).i32(0).i32(0).end().end();
   });
-  add("BONE before MESH", [&](auto& w) {
-    node(w, "n");
-    w.begin("BONE").i32(0).f32(1).end();
-  });
   add("KEYS before BONE", [&](auto& w) {
     node(w, "n");
     mesh(w);
@@ -589,8 +585,8 @@ TEST_F(B3DLoad, InvalidFilesAreRefused) {
 
   const std::map<std::string, std::string> expect = {
       {"TRIS before MESH", "Invalid b3d file"},  {"TRIS before VRTS", "Invalid b3d file"},
-      {"BONE before MESH", "Invalid b3d file"},  {"KEYS before BONE", "Invalid b3d file"},
-      {"KEYS after a node", "Invalid b3d file"}, {"101 nested nodes", "Invalid b3d file"},
+      {"KEYS before BONE", "Invalid b3d file"},  {"KEYS after a node", "Invalid b3d file"},
+      {"101 nested nodes", "Invalid b3d file"},
       {"two stray bytes", plat::kReadError}};
   testutil::TempDir dir;
   const std::string before = plat::currentDir();
@@ -607,6 +603,86 @@ TEST_F(B3DLoad, InvalidFilesAreRefused) {
     EXPECT_TRUE(TEntity::entity_list.empty()) << what;
     EXPECT_EQ(plat::currentDir(), before) << what;
   }
+}
+
+// A file of no node, or whose first node is a bone, loads without an error as nothing:
+// null, the scene and the caller's parent as they were, the folder back.
+TEST_F(B3DLoad, NoNodeOrABoneFirstLoadsAsNothing) {
+  auto mesh = [](b3d::RawWriter& w) {
+    w.begin("MESH").i32(-1);
+    w.begin("VRTS").i32(0).i32(0).i32(0);
+    for (int i = 0; i < 3; ++i) w.f32(float(i)).f32(0).f32(0);
+    w.end();
+    w.begin("TRIS").i32(-1).i32(0).i32(1).i32(2).end().end();
+  };
+  auto bone = [](b3d::RawWriter& w) {
+    w.begin("BONE").i32(0).f32(1).end();
+    w.begin("KEYS").i32(1).i32(0).f32(0).f32(0).f32(0).end();
+  };
+  std::vector<std::pair<std::string, b3d::Bytes>> cases;
+  auto add = [&](const std::string& what, auto&& body) {
+    b3d::RawWriter w;
+    w.header();
+    body(w);
+    cases.push_back({what, w.finish()});
+  };
+  add("nothing after the header", [](auto&) {});
+  add("a texture table only", [](auto& w) {
+    w.begin("TEXS").str("t.png").i32(1).i32(2);
+    for (float v : {0.f, 0.f, 1.f, 1.f, 0.f}) w.f32(v);
+    w.end();
+  });
+  add("a bone first", [&](auto& w) {
+    node(w, "b");
+    bone(w);
+  });
+  add("a bone first, a mesh under it", [&](auto& w) {
+    node(w, "b");
+    bone(w);
+    node(w, "m");
+    mesh(w);
+  });
+  add("a bone first, a mesh after it", [&](auto& w) {
+    node(w, "b");
+    bone(w);
+    w.end();
+    node(w, "m");
+    mesh(w);
+  });
+  testutil::TempDir dir;
+  const std::string before = plat::currentDir();
+  auto parent = TMesh::CreateMesh();
+  for (const auto& [what, bytes] : cases) {
+    testutil::writeFile(dir.file("m/x.b3d"), std::string(bytes.begin(), bytes.end()));
+    std::shared_ptr<TMesh> loaded;
+    EXPECT_NO_THROW(loaded = LoadAnimB3D(dir.file("m/x.b3d"), parent)) << what;
+    EXPECT_EQ(loaded, nullptr) << what;
+    EXPECT_EQ(TEntity::entity_list.size(), 1u) << what;
+    EXPECT_TRUE(parent->child_list.empty()) << what;
+    EXPECT_EQ(plat::currentDir(), before) << what;
+  }
+
+  // Near miss: a bone under a first node that has no mesh chunk. The model loads; the bone
+  // hangs under its node in the scene and joins no bone list.
+  b3d::RawWriter w;
+  w.header();
+  node(w, "root");
+  node(w, "b");
+  bone(w);
+  auto root = load(w.finish(), parent);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->name, "root");
+  EXPECT_EQ(root->GetParent(), parent);
+  ASSERT_EQ(root->CountChildren(), 1);
+  auto b = std::dynamic_pointer_cast<TBone>(root->GetChild(1));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->name, "b");
+  EXPECT_EQ(b->no_verts, 0) << "no mesh, no vertex to name";
+  EXPECT_EQ(b->keys->flags[0], 1);
+  EXPECT_TRUE(root->bone_list.empty());
+  EXPECT_EQ(TEntity::entity_list.size(), 3u);
+  root->FreeEntity();
+  EXPECT_EQ(TEntity::entity_list.size(), 1u);
 }
 
 // Every cut of a valid rigged file loads or is refused; none leaves anything behind.
