@@ -347,16 +347,16 @@ Box equipmentPicture(const TObiekt& o) {
                    o.y + part.y - rec->hy);
 }
 
-// The first bed laid in the first stable.
-Box bedPicture() {
+// The bed laid in the first stable whose picture lies well under the screen point.
+std::shared_ptr<TObiekt> stableBedUnder(int px, int py) {
   const auto stable = farma->stajnie.empty() ? nullptr : farma->stajnie.front();
   for (const auto& o : farma->podlogi) {
     const auto rec = o ? TObrazek::getObiektByID(listaPodlog, o->id) : nullptr;
     if (!rec || !stable || o->wskaznik != stable || (rec->typ != "leze" && rec->typ != "leze-S"))
       continue;
-    return pictureAt(rec->img.get(), o->x, o->y);
+    if (pictureAt(rec->img.get(), o->x, o->y).wellOn(px, py)) return o;
   }
-  return {};
+  return nullptr;
 }
 
 // The walk step's arrow marks an area the pony is to reach, not something clicked.
@@ -384,7 +384,7 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
   auto onPicture = [](std::function<bool(int, int)> reaches, std::function<Box()> picture) {
     return [reaches, picture](int x, int y) { return reaches(x, y) && picture().wellOn(x, y); };
   };
-  std::shared_ptr<TObiekt> storage, umbrella, shower, tap;
+  std::shared_ptr<TObiekt> storage, umbrella, shower, tap, pointedBed;
   std::shared_ptr<TKucyk> companion = WorldTime->kucykPomocnik;
   ASSERT_TRUE(companion);
   const Case cases[] = {
@@ -509,13 +509,18 @@ TEST_F(TutorialArrows, EveryTipReachesWhatItNames) {
        [&](int x, int y) { return clickOn(*Wyjscie->but, x, y) == 514; }},
       {"tip 40: the fast button", [&] { return scriptArrow(3, 2); }, topBar(TGorneGui::kFast)},
       {"tip 43: Stats", [&] { return scriptArrow(3, 5); }, ponyPanel(TMainGui::kStatistics)},
-      {"tip 42: a bed in the stable", [&] { return scriptArrow(3, 7); },
-       onPicture(
-           [&](int x, int y) {
-             pointAt(x, y);
-             return farma->wskazaneLeze() != nullptr;
-           },
-           bedPicture)},
+      // The arrow stands on a bed of the first stable; its tip, ahead of it, comes down in
+      // front of the stable, where a click still takes that same bed.
+      {"tip 42: a bed in the stable",
+       [&] {
+         const auto a = scriptArrow(3, 7);
+         pointedBed = a ? stableBedUnder(a->x, a->y) : nullptr;
+         return a;
+       },
+       [&](int x, int y) {
+         pointAt(x, y);
+         return pointedBed && farma->wskazaneLeze() == pointedBed;
+       }},
       // The shop's visits.
       {"tip 6: the apple",
        [&] {

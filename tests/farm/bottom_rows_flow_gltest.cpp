@@ -42,7 +42,7 @@ constexpr int kViewY = 128 * 10 - 600;
 constexpr int kStripTop = 128 * 10 - 129;
 // The saved objects: a small stable whose trough and beds are used from spots in those rows,
 // a shower whose washing spot is there, a ball lying there.
-constexpr int kStableX = 270, kStableY = 1125;
+constexpr int kStableX = 300, kStableY = 1215;
 constexpr int kShowerX = 500, kShowerY = 1050;
 constexpr int kBallX = 700, kBallY = 1165;
 
@@ -201,7 +201,7 @@ std::string playBottomRows() {
       differ +=
           farma->VA[std::size_t(x)][std::size_t(y)] != higher[std::size_t(x)][std::size_t(y - 20)];
   out += " differ=" + std::to_string(differ);
-  // The stable's pieces: the trough is its last construction, the front bed its second floor.
+  // The stable's pieces: the trough is its last construction, the upper bed its second floor.
   const auto trough = farma->konstrukcje.empty() ? nullptr : farma->konstrukcje.back();
   const auto bed = farma->podlogi.size() < 2 ? nullptr : *std::next(farma->podlogi.begin());
   if (!trough || !bed || farma->specjale.empty() || farma->pilki.empty()) return out;
