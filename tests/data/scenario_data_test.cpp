@@ -17,6 +17,7 @@
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
 #include "foundation/wallet/kasa.h"
+#include "platform/image.h"
 #include "ponies/kucyk.h"
 #include "town/znajomosc.h"
 #include "world/world_time.h"
@@ -81,6 +82,22 @@ class ShippedScenarios : public ::testing::Test {
     const int vx = farma->ox * 128 + farma->osx, vy = farma->oy * 128 + farma->osy;
     return x >= vx && x < vx + 800 && y >= vy && y < vy + 600;
   }
+  // Whether every picture of the placed equipment lies wholly in the first view.
+  bool wholeInStartView(const TObiekt& o) const {
+    const auto rec = TSpecjalny::getById(o.id);
+    if (!rec) return false;
+    const int vx = farma->ox * 128 + farma->osx, vy = farma->oy * 128 + farma->osy;
+    for (const auto& part : rec->dekory) {
+      const auto img = TObrazek::getImgByID(listaScenerii, part->id);
+      if (!img) return false;
+      const int left = o.x + part->x - rec->hx - int(img->handleX());
+      const int top = o.y + part->y - rec->hy - int(img->handleY());
+      if (left < vx || top < vy || left + img->width() > vx + 800 ||
+          top + img->height() > vy + 600)
+        return false;
+    }
+    return true;
+  }
   std::vector<std::shared_ptr<TKucyk>> ponies(int obcy) const {
     std::vector<std::shared_ptr<TKucyk>> v;
     for (const auto& k : listaKucykow)
@@ -133,6 +150,9 @@ TEST_F(ShippedScenarios, OnYourOwn) {
   EXPECT_GE(stones, 11);
   EXPECT_GE(plantsOfType("JABLONKA"), 2);
   EXPECT_FALSE(farma->listaKupionejZywnosci.empty());
+  // The shower, the wide water tap and the storage stand whole in the first view.
+  ASSERT_EQ(farma->specjale.size(), 3u);
+  for (const auto& o : farma->specjale) EXPECT_TRUE(wholeInStartView(*o)) << "equipment " << o->id;
 }
 
 TEST_F(ShippedScenarios, ThePasture) {
