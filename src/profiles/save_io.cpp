@@ -428,10 +428,14 @@ namespace {
 bool saveDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The piece's leading number is in exponent form ("1.00000000e+09"), as the writer gives a
-// float from 10^9 up or below 0.0001. White space before it is skipped as textToInt skips it.
-bool exponentForm(std::string_view piece) {
+// float from 10^9 up or below 0.0001, or an infinity as the writer gives it ("inf", "-inf").
+// White space before it is skipped as textToInt skips it.
+bool floatForm(std::string_view piece) {
   std::size_t i = plat::skipNumberSpace(piece);
   if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
+  if (piece.size() - i >= 3 && (piece[i] | 0x20) == 'i' && (piece[i + 1] | 0x20) == 'n' &&
+      (piece[i + 2] | 0x20) == 'f')
+    return true;
   std::size_t digits = 0;
   for (; i < piece.size() && saveDigit(piece[i]); ++i) ++digits;
   if (i < piece.size() && piece[i] == '.')
@@ -445,9 +449,10 @@ bool exponentForm(std::string_view piece) {
 }  // namespace
 
 int wholeOfFloat(std::string_view piece) {
-  if (!exponentForm(piece)) return plat::textToInt(piece);
+  if (!floatForm(piece)) return plat::textToInt(piece);
   const double v = plat::textToFloat(piece);
-  if (!std::isfinite(v)) return 0;
+  if (std::isnan(v)) return 0;
+  // An exponent past the double's range ("1e999") reads as an infinity does.
   if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(v);

@@ -184,9 +184,11 @@ std::string keptCopyOriginal(const std::string& name);
 
 // A piece the writer wrote as a float (stamps, levels, positions, wear) read as every other
 // piece is, the whole number of its leading digits (565834.000 gives 565834, $1F gives 31),
-// except in exponent form: there its first digit alone would bring a stamp from 10^9 on
-// back as minute 1 and a wear below 0.0001 back as 1 to 9, so it reads as the number it
-// writes, cut toward zero (not a number gives 0, beyond the int range its nearest end).
+// except in exponent form and as an infinity ("inf", "-inf"): there its first digit alone
+// would bring a stamp from 10^9 on back as minute 1 and a wear below 0.0001 back as 1 to 9,
+// and an infinity would read 0, so it reads as the number it writes, cut toward zero, and
+// beyond the int range ("1e999" and "inf" among them) as the range's nearest end. White
+// space before it is skipped as the whole-number rule skips it; "nan" reads 0.
 int wholeOfFloat(std::string_view piece);
 
 // The whole-number pieces of a record text, cut at every single blank: an empty piece (a

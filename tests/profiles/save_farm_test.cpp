@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <tuple>
 
@@ -652,6 +653,38 @@ TEST_F(SaveFarmTest, FloatPiecesReadAsWholeNumbersButInExponentForm) {
   loadFarm("Kolektory{Ilosc=1\nK1=\"4 855 465 1.00000000e+09\"\n}");
   ASSERT_EQ(farma->listaKolektorow.size(), 1u);
   EXPECT_EQ(farma->listaKolektorow.front()->czas, 1e9f);
+}
+
+// A stamp beyond the int range, in exponent form or as the writer gives an infinity, reads
+// as the range's nearest end: a collectable far in the future stays on the farm, one far in
+// the past goes. "nan" reads 0, as does a piece that only begins like an infinity.
+TEST_F(SaveFarmTest, AStampBeyondTheIntRangeReadsAsItsNearestEnd) {
+  farmtest::collectable(4);
+  setMinute(600000);
+  const struct {
+    const char* stamp;
+    bool stays;
+  } cases[] = {
+      {"inf", true},    {"INF", true},     {"+infinity", true}, {"\tinf", true},
+      {"1e999", true},  {"3.00000000e+09", true},               {"-inf", false},
+      {"-1e999", false}, {"nan", false},   {"in", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stamp);
+    loadFarm(std::string("Kolektory{Ilosc=1\nczasPojawienia=700000\nK1=\"4 855 465 ") + c.stamp +
+             "\"\n}");
+    ASSERT_EQ(farma->listaKolektorow.size(), 1u);
+    if (c.stays) {
+      EXPECT_EQ(farma->listaKolektorow.front()->czas, static_cast<float>(INT_MAX));
+    }
+    farma->sprawdzZbieractwo();
+    EXPECT_EQ(farma->listaKolektorow.size(), c.stays ? 1u : 0u);
+    for (const auto& l : problems()) EXPECT_EQ(l.find("Kolektory::K1"), std::string::npos) << l;
+  }
+  // Just inside the range, as the writer gives it.
+  loadFarm("Kolektory{Ilosc=1\nK1=\"4 855 465 2.14748352e+09\"\n}");
+  ASSERT_EQ(farma->listaKolektorow.size(), 1u);
+  EXPECT_EQ(farma->listaKolektorow.front()->czas, 2147483520.0f);
 }
 
 TEST_F(SaveFarmTest, CollectablesKeepTheirStamps) {
