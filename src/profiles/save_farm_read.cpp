@@ -3,8 +3,9 @@
 // its own, reads 0 and moves the pieces after it on. A damaged block never ends the game:
 // each value the reader cannot take is reported on one line and the reader goes on (a
 // record missing, too short or naming no catalogue record is left out and the records
-// after it are read, a size beyond the walk grid is cut). A hopscotch field is taken as it
-// stands, whatever toy it names, and a launcher whatever rockets it has left.
+// after it are read, but a crop reads the pieces it lacks as 0; a size beyond the walk grid
+// is cut). A hopscotch field is taken as it stands, whatever toy it names, and a launcher
+// whatever rockets it has left.
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -335,25 +336,32 @@ void readStock(FarmReader& r, TFarma& f) {
   });
 }
 
-// Crops: id, x, y, stamp, then the position of the field they grow on.
+// Crops: id, x, y, stamp, then the position of the field they grow on. A piece the record
+// lacks reads 0: "6 100" is crop 6 at (100, 0) with stamp 0, ripe, on the field at (0, 0).
 void readCrops(FarmReader& r, TFarma& f) {
   const std::string g = sub("hodowla");
+  constexpr std::size_t kPieces = 6;
   f.listaChodowlanych.clear();
-  r.records(g, "Ilosc", "H", 3, 6, [&](const std::string& key, const Words& w) {
-    const int id = whole(w[0]);
+  r.records(g, "Ilosc", "H", 0, 0, [&](const std::string& key, const Words& w) {
+    const auto piece = [&](std::size_t i) { return i < w.size() ? whole(w[i]) : 0; };
+    const int id = piece(0);
     if (!r.known(TPrzedmiotZbierania::getByID(listaZbieractwa, id) != nullptr, g, key, "crop",
                  id))
       return;
+    if (w.size() < kPieces)
+      r.in().problem(g, key,
+                     "has " + std::to_string(w.size()) + " of " + std::to_string(kPieces) +
+                         " pieces",
+                     "the rest 0");
     const int stamp = w.size() > 3 ? saveio::wholeOfFloat(w[3]) : 0;
-    const int fx = w.size() > 4 ? whole(w[4]) : 0;
-    const int fy = w.size() > 5 ? whole(w[5]) : 0;
+    const int x = piece(1), y = piece(2), fx = piece(4), fy = piece(5);
     std::shared_ptr<TObiekt> field;
     for (const auto& o : f.specjale)
       if (o && o->x == fx && o->y == fy) {
         field = o;
         break;
       }
-    f.dodajChodowlany(id, whole(w[1]), whole(w[2]), field, minutesTo(stamp));
+    f.dodajChodowlany(id, x, y, field, minutesTo(stamp));
   });
 }
 

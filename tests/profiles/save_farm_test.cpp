@@ -751,13 +751,55 @@ TEST_F(SaveFarmTest, StockCropsAndTrophies) {
   for (const char* l : {"Profile::Farma::kupionaZywnosc::Z3 holds 0 units; skipped",
                         "Profile::Farma::kupionaZywnosc::Z4 names no food 15; skipped",
                         "Profile::farma::trofea names no trophy 99; an empty entry",
-                        "Profile::Farma::hodowla::H2 has 4 of 6 pieces; the rest as a new one has them"})
+                        "Profile::Farma::hodowla::H2 has 4 of 6 pieces; the rest 0"})
     EXPECT_EQ(std::count(lines.begin(), lines.end(), l), 1) << l;
 
   EXPECT_NE(farmGroup(save()).find("trofea=\"4 4 1\""), std::string::npos);
 
   loadFarm("trofea=\"\"\n");
   EXPECT_TRUE(farma->trofeaFarmy.empty());
+}
+
+// A crop record reads its first six pieces and a piece it lacks as 0: "6 100" is crop 6 at
+// (100, 0) with stamp 0, ripe, on the field standing at (0, 0). A seventh piece is passed
+// over; a record of no pieces is crop 0, which the catalogue lacks.
+TEST_F(SaveFarmTest, ACropReadsThePiecesItLacksAsZero) {
+  farmtest::collectable(6);
+  farmtest::equipment(5, "POLETKO-M");
+  setMinute(600000);
+  loadFarm("Specjalne{Ilosc=2\nS1=\"5 300 450\"\nS2=\"5 0 0\"\n}"
+           "Hodowla{Ilosc=5\nH1=\"6 100\"\nH2=\"6\"\nH3=\"\"\nH4=\"6 20 40 600100.000\"\n"
+           "H5=\"6 345 210 604320.000 300 450 9\"\n}");
+  ASSERT_EQ(farma->specjale.size(), 2u);
+  const auto field = farma->specjale.front(), corner = farma->specjale.back();
+  const struct {
+    int x, y;
+    float stamp;
+    std::shared_ptr<TObiekt> field;
+    bool ripe;
+  } want[] = {{100, 0, 0, corner, true},
+              {0, 0, 0, corner, true},
+              {20, 40, 600100, corner, true},
+              {345, 210, 604320, field, false}};
+  ASSERT_EQ(farma->listaChodowlanych.size(), std::size(want));
+  auto crop = farma->listaChodowlanych.begin();
+  for (const auto& w : want) {
+    SCOPED_TRACE(std::to_string(w.x) + "," + std::to_string(w.y));
+    const auto& c = *crop++;
+    EXPECT_EQ(c->id, 6);
+    EXPECT_EQ(std::pair(c->x, c->y), std::pair(w.x, w.y));
+    EXPECT_EQ(c->czas, w.stamp);
+    EXPECT_EQ(c->wskaznik, w.field);
+    EXPECT_EQ(farma->dojzaleWazywo(c) != 0, w.ripe);
+  }
+  std::vector<std::string> lines;
+  for (const auto& l : problems())
+    if (l.starts_with("Profile::Farma::hodowla::")) lines.push_back(l);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                            "Profile::Farma::hodowla::H1 has 2 of 6 pieces; the rest 0",
+                            "Profile::Farma::hodowla::H2 has 1 of 6 pieces; the rest 0",
+                            "Profile::Farma::hodowla::H3 names no crop 0; skipped",
+                            "Profile::Farma::hodowla::H4 has 4 of 6 pieces; the rest 0"}));
 }
 
 TEST_F(SaveFarmTest, StoredFoodOfNoUnitsIsLeftOutSoNoSalePaysForFoodNotThere) {
