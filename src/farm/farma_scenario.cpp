@@ -389,21 +389,6 @@ int TFarma::loadFarm(const std::string& fileName) {
            });
   czasPojawienia = r.number("Farma::Kolektory", "czasPojawienia");
 
-  // Balls lying on the farm, an optional group: toy article and ground point.
-  pilki.clear();
-  {
-    const int balls = r.has("Farma::Pilki") ? r.count("Farma::Pilki", "ilosc", kMaxListEntries) : 0;
-    std::vector<int> b;
-    EntryLines missing(path);
-    for (int i = 1; i <= balls; ++i) {
-      const std::string key = "P" + std::to_string(i);
-      if (!r.listed("Farma::Pilki", key, missing)) continue;
-      if (r.entry("Farma::Pilki", key, 3, b) &&
-          known(TZabawka::getZabawkabyID(b[0]) != nullptr, "Farma::Pilki", key, b[0]))
-        dodajPilke(b[0], b[1], b[2], 0);
-    }
-  }
-
   // Storage: first piece the food, last piece the count. A missing entry reads as an empty
   // one, food 0 and count 0, which is skipped, and the entries after it are read.
   wypisz("Kupiona zywnosc na farmie...");

@@ -2,8 +2,6 @@
 // skipped entry, and holds what the game and its tutorial count on.
 #include <gtest/gtest.h>
 
-#include "ponies/pilka.h"
-
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -16,6 +14,7 @@
 #include "economy/zakupy.h"
 #include "farm/catalogues/catalogue_lists.h"
 #include "farm/farma.h"
+#include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
 #include "platform/image.h"
 #include "ponies/kucyk.h"
@@ -192,11 +191,11 @@ TEST_F(ShippedScenarios, ThePasture) {
   for (const auto& o : farma->rosliny)
     orchard = orchard || (TRoslina::getByID(o->id)->typ == "JABLONKA" && inStartView(o->x, o->y));
   EXPECT_TRUE(orchard);
-  // A ball to play with, lying on free ground in the first view.
-  ASSERT_EQ(farma->pilki.size(), 1u);
-  const auto& ball = *farma->pilki.front();
-  EXPECT_TRUE(inStartView(static_cast<int>(ball.x), static_cast<int>(ball.y)));
-  EXPECT_EQ(farma->VA[std::size_t(ball.x) / 15][std::size_t(ball.y) / 15], 0);
+  // The layout has no balls, and the file holds none that no reader reads.
+  auto file = CreateTSCFile();
+  LoadTSCFile(file, "dane/scenario/lang/eng/pastwisko.tsc");
+  EXPECT_TRUE(GetTSCKeyList(file, "Farma::Pilki").empty());
+  EXPECT_TRUE(farma->pilki.empty());
 }
 
 TEST_F(ShippedScenarios, TheTutorialFarm) {

@@ -364,29 +364,35 @@ TEST_F(ScenarioTest, CountsAreCutAndEveryListButThePoniesReadsOnPastMissingEntri
       << out.back();
 }
 
-// A missing entry of a list of placed objects, the balls or the stables is skipped with a
-// line, and the entries after it are placed.
+// A missing entry of a list of placed objects or of the stables is skipped with a line, and
+// the entries after it are placed.
 TEST_F(ScenarioTest, AMissingEntryIsSkippedAndTheEntriesAfterItArePlaced) {
   farmtest::decor(1);
   farmtest::stain(8);
   farmtest::construction(1, {{0, 0, 1}});
   farmtest::stable(4, 10, 20, {{1, {12, 5}}});
-  farmtest::toy(6, "pilka");
   const auto out = load(std::string(kSmall) +
                         "Dekory{\nilosc=3\nD1=\"1 10 10\"\nD3=\"1 30 30\"\n}\n"
                         "Plamy{\nilosc=2\nP2=\"8 10 20\"\n}\n"
-                        "Pilki{\nilosc=3\nP2=\"6 40 50\"\n}\n"
                         "stajnie{\nilosc=2\ns2=\"4 37 52\"\n}\n}\n");
   ASSERT_EQ(f->dekory.size(), 2u);
   EXPECT_EQ(f->dekory.back()->x, 30);
   EXPECT_EQ(f->plamy.size(), 1u);
-  EXPECT_EQ(f->pilki.size(), 1u);
   EXPECT_EQ(f->stajnie.size(), 1u);
   for (const char* line :
        {"t.tsc: Farma::Dekory::D2 is missing; skipped", "t.tsc: Farma::Plamy::P1 is missing; skipped",
-        "t.tsc: Farma::Pilki::P1 is missing; skipped", "t.tsc: Farma::Pilki::P3 is missing; skipped",
         "t.tsc: Farma::stajnie::s1 is missing; skipped"})
     EXPECT_EQ(count(out, line), 1) << line;
+}
+
+// The layout has no balls: a group of them in the file is not read, and the farm starts
+// without a ball, whatever the last game left on it.
+TEST_F(ScenarioTest, TheLayoutHoldsNoBalls) {
+  farmtest::toy(6, "pilka");
+  f->dodajPilke(6, 100, 100, 0);
+  const auto out = load(std::string(kSmall) + "Pilki{\nilosc=2\nP1=\"6 40 50\"\nP3=\"6 60 70\"\n}\n}\n");
+  EXPECT_TRUE(f->pilki.empty());
+  EXPECT_EQ(count(out, "Pilki"), 0);
 }
 
 TEST_F(ScenarioTest, ANamelessPonyIsNamedWithALine) {

@@ -150,7 +150,9 @@ void setUpFarm() {
   thistle = named("Thistle");
   ala = named("Pebble");
   const auto food = trough();
-  if (!maple || !thistle || !ala || !food || farma->pilki.empty() || !kucykManager ||
+  // A ball from the toy shop, put down on free ground of the first view.
+  farma->dodajPilke(1, 300, 420, 0);
+  if (!maple || !thistle || !ala || !food || !kucykManager ||
       !wybierzJedzenie) {
     run.note("farm=incomplete");
     return;
