@@ -36,6 +36,16 @@ class TFarma {
   static constexpr int kVASize = 301;
   // The largest farm whose cells fit VA.
   static constexpr int kMaxTiles = 35;
+  // A position or view origin read from a file lies at most this many pixels from the
+  // farm's corner either way; one further out is damage. A farm is at most kMaxTiles tiles
+  // of 128 pixels, so every place a player can reach lies far inside, and a position less
+  // the view (800 times it, as the depth queue keys) still fits an int.
+  static constexpr int kFarthest = 1000000;
+  static bool withinReach(long long v) { return v >= -kFarthest && v <= kFarthest; }
+  // A view origin of whole tiles and further pixels within reach, each part too.
+  static bool viewWithinReach(long long tiles, long long pixels) {
+    return withinReach(128 * tiles) && withinReach(128 * tiles + pixels);
+  }
 
   // Every field as a new farm has it, the lists cleared, the drop signs swaying at random.
   TFarma();

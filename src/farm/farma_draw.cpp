@@ -1,6 +1,7 @@
 // Drawing the farm: the queue pass over the ground and placed objects, the frame with its
 // layers and the ponies rendered among them, and the overlays (shadows, away markers,
 // pond shimmer, lamps, fertiliser arc, level bars, dry-field drops, occupancy grid).
+#include <algorithm>
 #include <cmath>
 
 #include "contests/wyscigi.h"
@@ -59,6 +60,18 @@ bool drawable(const std::shared_ptr<plat::Image>& img) {
   return img && img->frameCount() > 0 && img->width() > 0 && img->height() > 0;
 }
 
+// The farm pixel at the screen's left or top edge for a view of whole tiles and pixels.
+// Sums with map positions are made in long long: a position and a view read from a file
+// lie within TFarma::kFarthest, and no sum of ints overflows a long long.
+long long farmDrawOrigin(int tiles, int pixels) { return 128LL * tiles + pixels; }
+
+// A screen coordinate the depth queue takes: exact for every position and view within
+// reach, held at twice the reach beyond it, so the queue's depth key (800 to a row) fits.
+int farmDrawOnScreen(long long v) {
+  constexpr long long kMost = 2LL * TFarma::kFarthest;
+  return static_cast<int>(std::clamp(v, -kMost, kMost));
+}
+
 void drawLayerIfReady(int layer) {
   if (warstwaGotowa(layer)) zBuffer->drawLayer(layer, 1);
 }
@@ -82,12 +95,13 @@ void ponyRing(const TKucyk& k, float& scale, float& k15) {
 int TFarma::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, int x, int y,
                           int seeThrough, int simple, float sx, float sy, float alpha) {
   if (!drawable(img) || !warstwaGotowa(layer)) return 0;
-  const int scrx = x - (128 * ox + osx);
-  const int scry = y - (128 * oy + osy);
+  const long long wideX = x - farmDrawOrigin(ox, osx);
+  const long long wideY = y - farmDrawOrigin(oy, osy);
   const float w = static_cast<float>(img->width()), h = static_cast<float>(img->height());
-  const float left = static_cast<float>(scrx) - img->handleX();
-  const float top = static_cast<float>(scry) - img->handleY();
+  const float left = static_cast<float>(wideX) - img->handleX();
+  const float top = static_cast<float>(wideY) - img->handleY();
   if (left + w < 0 || top + h < 0 || left > kScreenW || top > kScreenH) return 0;
+  const int scrx = farmDrawOnScreen(wideX), scry = farmDrawOnScreen(wideY);
   if (seeThrough == 1) {
     for (const auto& k : listaKucykow) {
       if (!k || k->lokalizacja != "FARMA") continue;
@@ -107,9 +121,9 @@ int TFarma::_dodajObrazek(int layer, const std::shared_ptr<plat::Image>& img, in
 int TFarma::_dodajZabawke(int layer, const std::shared_ptr<plat::Image>& img, int groundRow, int x,
                           int y, int simple, float sx, float sy, float alpha) {
   if (!drawable(img) || !warstwaGotowa(layer)) return 0;
-  const int scrx = x - (128 * ox + osx);
-  const int scry = y - (128 * oy + osy);
-  const int g = groundRow - (128 * oy + osy);
+  const int scrx = farmDrawOnScreen(x - farmDrawOrigin(ox, osx));
+  const int scry = farmDrawOnScreen(y - farmDrawOrigin(oy, osy));
+  const int g = farmDrawOnScreen(groundRow - farmDrawOrigin(oy, osy));
   zBuffer->addImage(layer, img, -g, scrx, scry, simple, alpha, 255, 255, 255, 0, sx, sy, -1);
   return 0;
 }
@@ -125,7 +139,7 @@ int TFarma::rysujFarme(float) {
   dodajnikKomfortu = 0;
   dodajnikSzczescia = 0;
   pojemnosc = 0;
-  const int vx = 128 * ox + osx, vy = 128 * oy + osy;
+  const long long vx = farmDrawOrigin(ox, osx), vy = farmDrawOrigin(oy, osy);
   auto plain = [this](int layer, const std::shared_ptr<plat::Image>& img, int x, int y) {
     _dodajObrazek(layer, img, x, y, 0, 1, 1, 1, 1);
   };
@@ -133,21 +147,23 @@ int TFarma::rysujFarme(float) {
   if (warstwaGotowa(0)) {
     const int cols = std::min(szerokosc, static_cast<int>(trawa.size()) - 1);
     for (int r = 1; r <= wysokosc; ++r) {
-      const int py = (r - 1 - oy) * 128 - osy;
+      const long long py = (r - 1) * 128LL - vy;
       if (py < -128 || py > kScreenH) continue;
       for (int c = 1; c <= cols; ++c) {
-        const int px = (c - 1 - ox) * 128 - osx;
+        const long long px = (c - 1) * 128LL - vx;
         if (px < -128 || px > kScreenW) continue;
         if (r >= static_cast<int>(trawa[c].size())) continue;
         auto img = TObrazek::getImgByID(listaTraw, trawa[c][r]);
-        if (drawable(img)) zBuffer->addImage(0, img, 0, px, py, 1, 1, 255, 255, 255, 0, 1, 1, -1);
+        if (drawable(img))
+          zBuffer->addImage(0, img, 0, static_cast<int>(px), static_cast<int>(py), 1, 1, 255, 255,
+                            255, 0, 1, 1, -1);
       }
     }
   }
 
   for (const auto& o : plamy) {
     if (!o) continue;
-    const int dx = o->x - vx, dy = o->y - vy;
+    const long long dx = o->x - vx, dy = o->y - vy;
     if (-256 < dx && dx < kScreenW && -256 < dy && dy < kScreenH)
       plain(5, TObrazek::getImgByID(listaPlam, o->id), o->x, o->y);
   }
@@ -543,7 +559,7 @@ void falujStaw(TObiekt& pond, float max, const std::shared_ptr<plat::Image>& img
 }
 
 int TFarma::cyklWody() {
-  const int vx = 128 * ox + osx, vy = 128 * oy + osy;
+  const long long vx = farmDrawOrigin(ox, osx), vy = farmDrawOrigin(oy, osy);
   for (const auto& o : plamy) {
     if (!o) continue;
     std::shared_ptr<plat::Image> img;
@@ -562,7 +578,7 @@ int TFarma::cyklWody() {
 
 int TFarma::rysujSwiatlo() {
   plat::setBlend(plat::kBlendAlpha);
-  const int vx = 128 * ox + osx, vy = 128 * oy + osy;
+  const long long vx = farmDrawOrigin(ox, osx), vy = farmDrawOrigin(oy, osy);
   for (const auto& o : dekory) {
     if (!o) continue;
     auto rec = TDekor::getByID(o->id);
@@ -594,8 +610,8 @@ int TFarma::drawNawoz() {
   plat::setAlpha(1);
   auto store = uzywanyNawoz();
   if (store && mouse) {
-    const float cx = static_cast<float>(store->x - (128 * ox + osx) + 35);
-    const float cy = static_cast<float>(store->y - (128 * oy + osy) + 40);
+    const float cx = static_cast<float>(store->x - farmDrawOrigin(ox, osx) + 35);
+    const float cy = static_cast<float>(store->y - farmDrawOrigin(oy, osy) + 40);
     if (store->nawoz / 10 > 0) {
       const int n = static_cast<int>(store->nawoz / 10);
       for (int i = 0; i <= n; ++i) {
@@ -651,7 +667,7 @@ int TFarma::drawPasekNawozu() {
 }
 
 int TFarma::wiadomosciPoletek() {
-  const int vx = 128 * ox + osx, vy = 128 * oy + osy;
+  const long long vx = farmDrawOrigin(ox, osx), vy = farmDrawOrigin(oy, osy);
   std::size_t i = 0;
   for (const auto& f : poletkaSuche) {
     if (!f) continue;
@@ -678,7 +694,7 @@ int TFarma::wiadomosciPoletek() {
 // ---------------------------------------------------------------- occupancy grid
 
 int TFarma::rysujSiatke() {
-  const int vx = ox * 128 + osx, vy = oy * 128 + osy;
+  const long long vx = farmDrawOrigin(ox, osx), vy = farmDrawOrigin(oy, osy);
   const int cell = rz > 0 ? rz : 15;
   const int n = 3000 / cell;
   plat::setColor(255, 255, 0);

@@ -3,11 +3,13 @@
 // the clock, the wallet and the pony list, then the looks of the player's ponies.
 //
 // A scenario file never ends the game: an entry too short for its reader or naming no
-// catalogue record is skipped, and a short grass row, goal or date reads 0 for the
-// missing numbers; each case prints one line naming the file, group and key. A list of
+// catalogue record is skipped, a short grass row, goal or date reads 0 for the missing
+// numbers, and a coordinate or view origin further out than TFarma::kFarthest reads 0;
+// each case prints one line naming the file, group and key. A list of
 // placed objects skips a missing entry and reads on, as the storage, which reads a missing
 // entry as an empty one; the pony blocks end at the first missing one, as each pony's
 // acquaintances are read by its block's place.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -133,7 +135,42 @@ int tiles(const MapReader& r, const std::string& key) {
   return kept;
 }
 
-// One numbered list group: count, then entries letter + 1 ... letter + count.
+// An entry's x and y further out than TFarma::kFarthest read 0, with one line for the entry.
+void scenarioReach(const MapReader& r, const std::string& group, const std::string& key, int& x,
+                   int& y) {
+  if (TFarma::withinReach(x) && TFarma::withinReach(y)) return;
+  r.say(group, key, "is at (" + std::to_string(x) + ", " + std::to_string(y) + "), farther than " +
+                        std::to_string(TFarma::kFarthest) + " from the farm's corner; read (" +
+                        std::to_string(TFarma::withinReach(x) ? x : 0) + ", " +
+                        std::to_string(TFarma::withinReach(y) ? y : 0) + ")");
+  if (!TFarma::withinReach(x)) x = 0;
+  if (!TFarma::withinReach(y)) y = 0;
+}
+
+// A view origin of whole tiles and pixels further out than TFarma::kFarthest reads 0 and 0.
+void scenarioView(const MapReader& r, const std::string& tilesKey, const std::string& pixelsKey,
+                  int& tiles, int& pixels) {
+  if (TFarma::viewWithinReach(tiles, pixels)) return;
+  r.say("Farma", tilesKey, "= " + std::to_string(tiles) + " with " + pixelsKey + " = " +
+                               std::to_string(pixels) + " is a view farther than " +
+                               std::to_string(TFarma::kFarthest) +
+                               " from the farm's corner; both read 0");
+  tiles = pixels = 0;
+}
+
+// One coordinate of a pony's "Position": one further out than TFarma::kFarthest, or not a
+// number, reads 0.
+float scenarioPonyPosition(const MapReader& r, const std::string& loc, int index) {
+  const float v = r.real(loc, "Position", index);
+  // Not a number fails the test too.
+  if (std::fabs(v) <= static_cast<float>(TFarma::kFarthest)) return v;
+  r.say(loc, "Position", "value " + std::to_string(index) + " is farther than " +
+                             std::to_string(TFarma::kFarthest) + " from the farm's corner; read 0");
+  return 0;
+}
+
+// One numbered list group: count, then entries letter + 1 ... letter + count; pieces 1 and 2
+// of every entry are its x and y.
 template <class Place>
 void readList(const MapReader& r, const std::string& label, const std::string& group,
               const std::string& letter, int fields, TFarma::ObjList& list, Place place) {
@@ -145,7 +182,9 @@ void readList(const MapReader& r, const std::string& label, const std::string& g
   for (int i = 1; i <= n; ++i) {
     const std::string key = letter + std::to_string(i);
     if (!r.listed(group, key, missing)) continue;
-    if (r.entry(group, key, fields, v)) place(key, v);
+    if (!r.entry(group, key, fields, v)) continue;
+    scenarioReach(r, group, key, v[1], v[2]);
+    place(key, v);
   }
 }
 
@@ -175,10 +214,10 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   const std::string block = "Kucyki::Kucyk_" + std::to_string(i);
   const std::string loc = block + "::Lokalizacja";
   // Place and position.
-  const int x = plat::floatToInt(r.real(loc, "Position", 0));
-  const int z = plat::floatToInt(r.real(loc, "Position", 2));
+  const int x = plat::floatToInt(scenarioPonyPosition(r, loc, 0));
+  const int z = plat::floatToInt(scenarioPonyPosition(r, loc, 2));
   auto k = factory.dodajKucyka(0.28f, x, z, r.text(block, "lokacja"));
-  k->y = r.real(loc, "Position", 1);
+  k->y = scenarioPonyPosition(r, loc, 1);
   k->xr = r.real(loc, "Rotation", 0);
   k->yr = r.real(loc, "Rotation", 1);
   k->zr = r.real(loc, "Rotation", 2);
@@ -330,6 +369,8 @@ int TFarma::loadFarm(const std::string& fileName) {
   oy = r.number("Farma", "oy");
   osx = r.number("Farma", "osx");
   osy = r.number("Farma", "osy");
+  scenarioView(r, "ox", "osx", ox, osx);
+  scenarioView(r, "oy", "osy", oy, osy);
   szerokosc = tiles(r, "szerokosc");
   wysokosc = tiles(r, "wysokosc");
   for (int row = 1; row <= wysokosc; ++row) {
@@ -430,9 +471,11 @@ int TFarma::loadFarm(const std::string& fileName) {
   for (int i = 1; i <= stables; ++i) {
     const std::string key = "s" + std::to_string(i);
     if (!r.listed("Farma::stajnie", key, missingStables)) continue;
-    if (r.entry("Farma::stajnie", key, 3, v) &&
-        known(TStajnia::getById(v[0]) != nullptr, "Farma::stajnie", key, v[0]))
-      dodajStajnie(v[0], v[1], v[2]);
+    if (!r.entry("Farma::stajnie", key, 3, v) ||
+        !known(TStajnia::getById(v[0]) != nullptr, "Farma::stajnie", key, v[0]))
+      continue;
+    scenarioReach(r, "Farma::stajnie", key, v[1], v[2]);
+    dodajStajnie(v[0], v[1], v[2]);
   }
 
   // Ponies in block order, then their acquaintances, which may name any of them.

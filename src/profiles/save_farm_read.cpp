@@ -4,10 +4,12 @@
 // each value the reader cannot take is reported on one line and the reader goes on (a
 // record missing, too short or naming no catalogue record is left out and the records
 // after it are read, but a crop reads the pieces it lacks as 0; a size beyond the walk grid
-// is cut). A hopscotch field is taken as it stands, whatever toy it names, and a launcher
-// whatever rockets it has left.
+// is cut; a coordinate or view origin further out than TFarma::kFarthest reads 0). A
+// hopscotch field is taken as it stands, whatever toy it names, and a launcher whatever
+// rockets it has left.
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +109,41 @@ class FarmReader {
     records(group, countKey, group, prefix, need, full, each);
   }
 
+  // Coordinates of a record further out than TFarma::kFarthest read 0, with one line for
+  // the record naming each of them; the rest of the record is kept.
+  void reach(const std::string& group, const std::string& key,
+             std::initializer_list<std::pair<const char*, int*>> coords) {
+    std::string what, kept;
+    for (const auto& [name, v] : coords) {
+      if (TFarma::withinReach(*v)) continue;
+      what += (what.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(*v);
+      kept += (kept.empty() ? "" : ", ") + std::string(name) + " 0";
+      *v = 0;
+    }
+    if (!what.empty())
+      in_.problem(group, key,
+                  "has " + what + ", farther than " + std::to_string(TFarma::kFarthest) +
+                      " from the farm's corner",
+                  kept);
+  }
+  // A record's position, pieces 1 and 2.
+  void place(const std::string& group, const std::string& key, int& x, int& y) {
+    reach(group, key, {{"x", &x}, {"y", &y}});
+  }
+
+  // A view origin of `tiles` and `pixels` (keys `tilesKey` and `pixelsKey`) further out
+  // than TFarma::kFarthest reads 0 and 0, with one line.
+  void view(const std::string& group, const std::string& tilesKey, const std::string& pixelsKey,
+            int& tiles, int& pixels) {
+    if (TFarma::viewWithinReach(tiles, pixels)) return;
+    in_.problem(group, tilesKey,
+                "is " + std::to_string(tiles) + " with " + pixelsKey + " " +
+                    std::to_string(pixels) + ", a view farther than " +
+                    std::to_string(TFarma::kFarthest) + " from the farm's corner",
+                tilesKey + " 0, " + pixelsKey + " 0");
+    tiles = pixels = 0;
+  }
+
   // False, with one line, when the record's id has no catalogue record.
   bool known(bool found, const std::string& group, const std::string& key, const char* what,
              int id) {
@@ -164,7 +201,9 @@ void readCollectables(FarmReader& r, const std::string& group, Place place) {
       return;
     // Without a stamp it goes at once.
     const int minutes = w.size() > 3 ? minutesTo(saveio::wholeOfFloat(w[3])) : 0;
-    place(key, id, whole(w[1]), whole(w[2]), minutes);
+    int x = whole(w[1]), y = whole(w[2]);
+    r.place(group, key, x, y);
+    place(key, id, x, y, minutes);
   });
 }
 
@@ -174,18 +213,21 @@ void readObjects(FarmReader& r, TFarma& f) {
     f.dekory.clear();
     r.records(g, "ilosc", "D", 3, 3, [&](const std::string& key, const Words& w) {
       const int id = whole(w[0]);
-      if (r.known(TDekor::getByID(id) != nullptr, g, key, "decoration", id))
-        f.dodajDekor(id, whole(w[1]), whole(w[2]));
+      if (!r.known(TDekor::getByID(id) != nullptr, g, key, "decoration", id)) return;
+      int x = whole(w[1]), y = whole(w[2]);
+      r.place(g, key, x, y);
+      f.dodajDekor(id, x, y);
     });
   }
   {
     const std::string g = sub("wyrzutnie");
     f.wyrzutnie.clear();
-    r.records(sub("Wyrzutnie"), "ilosc", g, "W", 3, 3, [&](const std::string&, const Words& w) {
+    r.records(sub("Wyrzutnie"), "ilosc", g, "W", 3, 3, [&](const std::string& key, const Words& w) {
       auto l = std::make_shared<TWyrzutnia>();
       l->ilosc = whole(w[0]);
       l->x = whole(w[1]);
       l->y = whole(w[2]);
+      r.place(g, key, l->x, l->y);
       l->gdzie = "FARMA";
       // Taken as it stands: one with no rockets left is drawn and leaves the farm with its
       // next shot.
@@ -195,11 +237,12 @@ void readObjects(FarmReader& r, TFarma& f) {
   {
     const std::string g = sub("klasy");
     f.polaKlasy.clear();
-    r.records(sub("Klasy"), "ilosc", g, "W", 3, 3, [&](const std::string&, const Words& w) {
+    r.records(sub("Klasy"), "ilosc", g, "W", 3, 3, [&](const std::string& key, const Words& w) {
       auto k = std::make_shared<TKlasy>();
       k->id = whole(w[0]);
       k->x = whole(w[1]);
       k->y = whole(w[2]);
+      r.place(g, key, k->x, k->y);
       // Taken as it stands: a field whose toy the shop lacks is drawn as nothing and gives
       // a pony no happiness, and lifting it hands the placer no toy.
       f.polaKlasy.push_back(k);
@@ -210,8 +253,10 @@ void readObjects(FarmReader& r, TFarma& f) {
     f.rosliny.clear();
     r.records(g, "ilosc", "R", 3, 4, [&](const std::string& key, const Words& w) {
       const int id = whole(w[0]);
-      if (r.known(TRoslina::getByID(id) != nullptr, g, key, "plant", id))
-        f.dodajRosline(id, whole(w[1]), whole(w[2]), w.size() > 3 ? whole(w[3]) : 0);
+      if (!r.known(TRoslina::getByID(id) != nullptr, g, key, "plant", id)) return;
+      int x = whole(w[1]), y = whole(w[2]);
+      r.place(g, key, x, y);
+      f.dodajRosline(id, x, y, w.size() > 3 ? whole(w[3]) : 0);
     });
   }
   f.listaKolektorow.clear();
@@ -243,7 +288,9 @@ void readObjects(FarmReader& r, TFarma& f) {
                        "skipped");
         return;
       }
-      f.dodajPlotek(id, direction, whole(w[1]), whole(w[2]));
+      int x = whole(w[1]), y = whole(w[2]);
+      r.place(g, key, x, y);
+      f.dodajPlotek(id, direction, x, y);
     });
   }
   {
@@ -252,8 +299,10 @@ void readObjects(FarmReader& r, TFarma& f) {
     r.records(g, "ilosc", "P", 3, 3, [&](const std::string& key, const Words& w) {
       const int id = whole(w[0]);
       // A ball comes back at rest on the ground, new.
-      if (r.known(TZabawka::getZabawkabyID(id) != nullptr, g, key, "toy", id))
-        f.dodajPilke(id, saveio::wholeOfFloat(w[1]), saveio::wholeOfFloat(w[2]), 0);
+      if (!r.known(TZabawka::getZabawkabyID(id) != nullptr, g, key, "toy", id)) return;
+      int x = saveio::wholeOfFloat(w[1]), y = saveio::wholeOfFloat(w[2]);
+      r.place(g, key, x, y);
+      f.dodajPilke(id, x, y, 0);
     });
   }
   {
@@ -262,7 +311,9 @@ void readObjects(FarmReader& r, TFarma& f) {
     r.records(g, "ilosc", "S", 3, 8, [&](const std::string& key, const Words& w) {
       const int id = whole(w[0]);
       if (!r.known(TSpecjalny::getById(id) != nullptr, g, key, "equipment", id)) return;
-      auto o = f.dodajSpecjalne(id, whole(w[1]), whole(w[2]));
+      int x = whole(w[1]), y = whole(w[2]);
+      r.place(g, key, x, y);
+      auto o = f.dodajSpecjalne(id, x, y);
       if (!o) return;
       // Missing pieces keep what a new piece of equipment has.
       if (w.size() > 3) o->sprawny = whole(w[3]);
@@ -277,8 +328,10 @@ void readObjects(FarmReader& r, TFarma& f) {
     f.chodniki.clear();
     r.records(g, "ilosc", "P", 3, 3, [&](const std::string& key, const Words& w) {
       const int id = whole(w[0]);
-      if (r.known(TChodnik::getByID(id) != nullptr, g, key, "path tile", id))
-        f.dodajChodnik(id, whole(w[1]), whole(w[2]));
+      if (!r.known(TChodnik::getByID(id) != nullptr, g, key, "path tile", id)) return;
+      int x = whole(w[1]), y = whole(w[2]);
+      r.place(g, key, x, y);
+      f.dodajChodnik(id, x, y);
     });
   }
   {
@@ -287,8 +340,11 @@ void readObjects(FarmReader& r, TFarma& f) {
     if (r.in().has(g, "ilosc"))
       r.records(g, "ilosc", "P", 3, 3, [&](const std::string& key, const Words& w) {
         const int id = whole(w[0]);
-        if (r.known(TObrazek::getObiektByID(listaPodlog, id) != nullptr, g, key, "floor", id))
-          f.dodajPodloge(id, whole(w[1]), whole(w[2]));
+        if (!r.known(TObrazek::getObiektByID(listaPodlog, id) != nullptr, g, key, "floor", id))
+          return;
+        int x = whole(w[1]), y = whole(w[2]);
+        r.place(g, key, x, y);
+        f.dodajPodloge(id, x, y);
       });
   }
   {
@@ -296,8 +352,10 @@ void readObjects(FarmReader& r, TFarma& f) {
     f.stajnie.clear();
     r.records(g, "ilosc", "S", 3, 3, [&](const std::string& key, const Words& w) {
       const int id = whole(w[0]);
-      if (r.known(TStajnia::getById(id) != nullptr, g, key, "stable", id))
-        f.dodajStajnie(id, whole(w[1]), whole(w[2]));
+      if (!r.known(TStajnia::getById(id) != nullptr, g, key, "stable", id)) return;
+      int x = whole(w[1]), y = whole(w[2]);
+      r.place(g, key, x, y);
+      f.dodajStajnie(id, x, y);
     });
   }
   {
@@ -305,8 +363,10 @@ void readObjects(FarmReader& r, TFarma& f) {
     f.plamy.clear();
     r.records(g, "ilosc", "P", 3, 3, [&](const std::string& key, const Words& w) {
       const int id = whole(w[0]);
-      if (r.known(TObrazek::getObiektByID(listaPlam, id) != nullptr, g, key, "stain", id))
-        f.dodajPlame(id, whole(w[1]), whole(w[2]));
+      if (!r.known(TObrazek::getObiektByID(listaPlam, id) != nullptr, g, key, "stain", id)) return;
+      int x = whole(w[1]), y = whole(w[2]);
+      r.place(g, key, x, y);
+      f.dodajPlame(id, x, y);
     });
   }
 }
@@ -354,7 +414,9 @@ void readCrops(FarmReader& r, TFarma& f) {
                          " pieces",
                      "the rest 0");
     const int stamp = w.size() > 3 ? saveio::wholeOfFloat(w[3]) : 0;
-    const int x = piece(1), y = piece(2), fx = piece(4), fy = piece(5);
+    int x = piece(1), y = piece(2), fx = piece(4), fy = piece(5);
+    // The field's position as the field's own record reads it.
+    r.reach(g, key, {{"x", &x}, {"y", &y}, {"field x", &fx}, {"field y", &fy}});
     std::shared_ptr<TObiekt> field;
     for (const auto& o : f.specjale)
       if (o && o->x == fx && o->y == fy) {
@@ -380,9 +442,13 @@ void wczytajWymiaryFarmy(LoadState& s) {
   f.oy = s.in.number(kFarma, "oy");
   f.osx = s.in.number(kFarma, "osx");
   f.osy = s.in.number(kFarma, "osy");
+  r.view(kFarma, "ox", "osx", f.ox, f.osx);
+  r.view(kFarma, "oy", "osy", f.oy, f.osy);
   for (std::size_t m = 0; m < kParkMaps; ++m) {
     int v[4];
     for (int k = 0; k < 4; ++k) v[k] = s.in.number(kFarma, parkKey(k, m));
+    r.view(kFarma, parkKey(0, m), parkKey(2, m), v[0], v[2]);
+    r.view(kFarma, parkKey(1, m), parkKey(3, m), v[1], v[3]);
     if (!park || m >= park->mapa.size() || !park->mapa[m]) continue;
     TMapaParku& map = *park->mapa[m];
     map.ox = v[0];

@@ -2,6 +2,8 @@
 // and the overlays, checked on the queued entries and the recorded draws.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "economy/plotek.h"
 #include "economy/zakupy.h"
 #include "farm/farm_fixture.h"
@@ -140,6 +142,31 @@ TEST_F(FarmTest, ImagesWhollyOffTheScreenAreDropped) {
   farm->_dodajObrazek(2, nullptr, 100, 100, 0, 1, 1, 1, 1);
   farm->_dodajZabawke(2, nullptr, 100, 100, 100, 1, 1, 1, 1);
   EXPECT_TRUE(zBuffer->layers[2]->empty());
+}
+
+// A map point and a view at opposite ends of the int range lie some four billion pixels
+// apart: the sums are made wide, so such an image is never drawn on the screen, as it would
+// be where they wrapped round to a point on it.
+TEST_F(FarmTest, AnImageFarFromTheViewIsNeverOnTheScreen) {
+  auto img = image(40, 30, 10, 5);
+  auto toy = image(20, 20);
+  // 128 * 16777214 + 56 = 2147483448: the point INT_MIN + 100 less it wraps to 300.
+  const int far = INT_MIN + 100;
+  for (bool across : {true, false}) {
+    SCOPED_TRACE(across ? "across" : "down");
+    (across ? farm->ox : farm->oy) = 16777214;
+    (across ? farm->osx : farm->osy) = 56;
+    farm->_dodajObrazek(2, img, across ? far : 300, across ? 300 : far, 0, 1, 1, 1, 1);
+    EXPECT_TRUE(zBuffer->layers[2]->empty());
+    // A toy is queued with no off-screen test, at a place off the screen.
+    farm->_dodajZabawke(2, toy, across ? 300 : far, across ? far : 300, across ? 300 : far, 1, 1,
+                        1, 1);
+    ASSERT_EQ(zBuffer->layers[2]->size(), 1u);
+    const auto& it = zBuffer->layers[2]->front();
+    EXPECT_TRUE(across ? it.x + 20 < 0 : it.y + 20 < 0) << it.x << "," << it.y;
+    zBuffer->clearAllLayers();
+    farm->ox = farm->oy = farm->osx = farm->osy = 0;
+  }
 }
 
 TEST_F(FarmTest, ToySortsByItsGroundRowNotWhereItIsDrawn) {

@@ -395,6 +395,68 @@ TEST_F(ScenarioTest, TheLayoutHoldsNoBalls) {
   EXPECT_EQ(count(out, "Pilki"), 0);
 }
 
+// A coordinate further out than a million pixels from the farm's corner reads 0, with one
+// line for its entry, which is placed with the rest of what it holds; a view origin likewise,
+// tiles and pixels together, and each value of a pony's position. A million itself stays.
+TEST_F(ScenarioTest, PositionsBeyondTheFarmsReachReadZero) {
+  farmtest::decor(1);
+  farmtest::plant(3, "drzewo");
+  farmtest::fence(11, 2, 20, 10);
+  farmtest::equipment(5, "POLETKO-M");
+  farmtest::floorTile(7);
+  farmtest::stain(8);
+  farmtest::construction(1, {{0, 0, 1}});
+  farmtest::stable(4, 10, 20, {{1, {12, 5}}});
+  farmtest::collectable(4);
+  const auto out = load(
+      "Farma{\nszerokosc=2\nwysokosc=2\nox=-7812\nosx=-64\noy=20000\nosy=0\n"
+      "Dekory{\nilosc=2\nD1=\"1 10 -2147483648\"\nD2=\"1 1000000 -1000000\"\n}\n"
+      "Rosliny{\nilosc=1\nR1=\"3 -2147483000 50 2\"\n}\n"
+      "Kolektory{\nilosc=1\nK1=\"4 2000000 45 100\"\n}\n"
+      "Plotki{\nilosc=1\nP1=\"11 256 1000001 2\"\n}\n"
+      "Specjalne{\nilosc=1\nS1=\"5 -1000001 -1000001\"\n}\n"
+      "Podlogi{\nilosc=1\nP1=\"7 80 3000000\"\n}\n"
+      "Plamy{\nilosc=1\nP1=\"8 2147483647 20\"\n}\n"
+      "stajnie{\nilosc=1\ns1=\"4 300 -5000000\"\n}\n}\n"
+      "Kucyki{\nLiczbaKucykow=1\nKucyk_0{\nlokacja=\"FARMA\"\nLokalizacja{\nPosition=-3000000.5,2000000,-1000000\n}\n"
+      "Osobowosc{\nimie=\"Ann\"\nobcy=0\n}\n}\n}\n");
+  using Places = std::vector<std::pair<int, int>>;
+  auto places = [](const TFarma::ObjList& list) {
+    Places out;
+    for (const auto& o : list) out.emplace_back(o->x, o->y);
+    return out;
+  };
+  EXPECT_EQ(places(f->dekory), (Places{{10, 0}, {1000000, -1000000}}));
+  EXPECT_EQ(places(f->rosliny), (Places{{0, 50}}));
+  EXPECT_EQ(f->rosliny.front()->frame, 2);
+  EXPECT_EQ(places(f->listaKolektorow), (Places{{0, 45}}));
+  EXPECT_EQ(places(f->plotki), (Places{{256, 0}}));
+  EXPECT_EQ(f->plotki.front()->frame, 2);
+  EXPECT_EQ(places(f->specjale), (Places{{0, 0}}));
+  EXPECT_EQ(places(f->plamy), (Places{{0, 20}}));
+  EXPECT_EQ(places(f->stajnie), (Places{{300, 0}}));
+  ASSERT_FALSE(f->podlogi.empty());
+  EXPECT_EQ(places(f->podlogi).front(), (std::pair{80, 0}));
+  EXPECT_EQ(std::vector<int>({f->ox, f->osx, f->oy, f->osy}), std::vector<int>({-7812, -64, 0, 0}));
+  ASSERT_EQ(listaKucykow.size(), 1u);
+  EXPECT_EQ(pony(0)->y, 0.0f);
+  const std::string far = " farther than 1000000 from the farm's corner; ";
+  for (const std::string& line :
+       {"t.tsc: Farma::oy = 20000 with osy = 0 is a view" + far + "both read 0",
+        "t.tsc: Farma::Dekory::D1 is at (10, -2147483648)," + far + "read (10, 0)",
+        "t.tsc: Farma::Rosliny::R1 is at (-2147483000, 50)," + far + "read (0, 50)",
+        "t.tsc: Farma::Kolektory::K1 is at (2000000, 45)," + far + "read (0, 45)",
+        "t.tsc: Farma::Plotki::P1 is at (256, 1000001)," + far + "read (256, 0)",
+        "t.tsc: Farma::Specjalne::S1 is at (-1000001, -1000001)," + far + "read (0, 0)",
+        "t.tsc: Farma::Podlogi::P1 is at (80, 3000000)," + far + "read (80, 0)",
+        "t.tsc: Farma::Plamy::P1 is at (2147483647, 20)," + far + "read (0, 20)",
+        "t.tsc: Farma::stajnie::s1 is at (300, -5000000)," + far + "read (300, 0)",
+        "Kucyk_0::Lokalizacja::Position value 0 is" + far + "read 0",
+        "Kucyk_0::Lokalizacja::Position value 1 is" + far + "read 0"})
+    EXPECT_EQ(count(out, line), 1) << line;
+  EXPECT_EQ(count(out, far), 11);
+}
+
 TEST_F(ScenarioTest, ANamelessPonyIsNamedWithALine) {
   const auto out = load(std::string(kSmall) +
                         "}\nKucyki{\nLiczbaKucykow=1\nKucyk_0{\nOsobowosc{\nobcy=0\n}\n}\n}\n");

@@ -687,6 +687,91 @@ TEST_F(SaveFarmTest, AStampBeyondTheIntRangeReadsAsItsNearestEnd) {
   EXPECT_EQ(farma->listaKolektorow.front()->czas, 2147483520.0f);
 }
 
+// A coordinate further out than a million pixels from the farm's corner reads 0, with one
+// line for its record, which keeps the rest of what it holds; a view origin likewise, tiles
+// and pixels together. At a million itself nothing changes.
+TEST_F(SaveFarmTest, PositionsBeyondTheFarmsReachReadZeroAndTheRecordStays) {
+  normalFarm(*farma);
+  setMinute(600000);
+  loadFarm("Szerokosc=35\nWysokosc=35\nox=9999999\nosx=0\noy=7812\nosy=1000\n"
+           "Parkox1=-7812\nParkosx1=-64\nParkoy2=-8000\nParkosy2=0\n"
+           "Dekory{Ilosc=2\nD1=\"20 340 -2147483648\"\nD2=\"20 1000000 -1000000\"\n}"
+           "wyrzutnie{Ilosc=1\nw1=\"3 2147483647 640\"\n}"
+           "klasy{Ilosc=1\nw1=\"12 700 1000001\"\n}"
+           "Rosliny{Ilosc=1\nR1=\"10 100 -2147483000 2\"\n}"
+           "Kolektory{Ilosc=1\nczasPojawienia=700000\nK1=\"4 855 2000000 600150.000\"\n}"
+           "Plotki{Ilosc=1\nP1=\"40 -2000000 310 2\"\n}"
+           "Pilki{ilosc=1\nP1=\"7 9.9e+99 -9.9e+99 100.000000\"\n}"
+           "Specjalne{Ilosc=1\nS1=\"5 300 -2147483648 1 57.0000000 1 0 0.00000000\"\n}"
+           "Plytki{Ilosc=1\nP1=\"4 150 -1000001\"\n}"
+           "Podlogi{Ilosc=1\nP1=\"30 3000000 90\"\n}"
+           "Stajnie{Ilosc=1\nS1=\"50 900 -5000000\"\n}"
+           "Plamy{Ilosc=1\nP1=\"13 -1000001 380\"\n}"
+           "Hodowla{Ilosc=1\nH1=\"6 345 -3000000 604320.000 300 -2147483648\"\n}");
+  using Places = std::vector<std::pair<int, int>>;
+  auto places = [](const auto& list) {
+    Places out;
+    for (const auto& o : list) out.emplace_back(o->x, o->y);
+    return out;
+  };
+  EXPECT_EQ(places(farma->dekory), (Places{{340, 0}, {1000000, -1000000}}));
+  EXPECT_EQ(places(farma->wyrzutnie), (Places{{0, 640}}));
+  EXPECT_EQ(farma->wyrzutnie.front()->ilosc, 3);
+  EXPECT_EQ(places(farma->polaKlasy), (Places{{700, 0}}));
+  EXPECT_EQ(places(farma->rosliny), (Places{{100, 0}}));
+  EXPECT_EQ(farma->rosliny.front()->frame, 2);
+  EXPECT_EQ(places(farma->listaKolektorow), (Places{{855, 0}}));
+  EXPECT_EQ(farma->listaKolektorow.front()->czas, 600150.0f);
+  EXPECT_EQ(places(farma->plotki), (Places{{0, 310}}));
+  ASSERT_EQ(farma->pilki.size(), 1u);
+  EXPECT_EQ(farma->pilki.front()->x, 0.0f);
+  EXPECT_EQ(farma->pilki.front()->y, 0.0f);
+  EXPECT_EQ(places(farma->specjale), (Places{{300, 0}}));
+  EXPECT_EQ(farma->specjale.front()->woda, 57.0f);
+  EXPECT_EQ(places(farma->chodniki), (Places{{150, 0}}));
+  EXPECT_EQ(places(farma->stajnie), (Places{{900, 0}}));
+  EXPECT_EQ(places(farma->plamy), (Places{{0, 380}}));
+  // The floor of no stable, and the stable's own floor after it.
+  ASSERT_FALSE(farma->podlogi.empty());
+  EXPECT_EQ(places(farma->podlogi).front(), (std::pair{0, 90}));
+  // The crop keeps its stamp and its field, read as the field's own record reads it.
+  ASSERT_EQ(farma->listaChodowlanych.size(), 1u);
+  const auto& crop = *farma->listaChodowlanych.front();
+  EXPECT_EQ(std::pair(crop.x, crop.y), (std::pair{345, 0}));
+  EXPECT_EQ(crop.czas, 604320.0f);
+  EXPECT_EQ(crop.wskaznik, farma->specjale.front());
+  EXPECT_EQ(std::vector<int>({farma->ox, farma->osx, farma->oy, farma->osy}),
+            std::vector<int>({0, 0, 0, 0}));
+  EXPECT_EQ(std::vector<int>({park->mapa[0]->ox, park->mapa[0]->osx, park->mapa[1]->oy,
+                              park->mapa[1]->osy}),
+            std::vector<int>({-7812, -64, 0, 0}));
+  const std::string far = ", farther than 1000000 from the farm's corner; ";
+  const std::string view = " a view farther than 1000000 from the farm's corner; ";
+  std::vector<std::string> lines;
+  for (const auto& l : problems())
+    if (l.find(" farther than ") != std::string::npos) lines.push_back(l);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "Profile::Farma::ox is 9999999 with osx 0," + view + "ox 0, osx 0",
+                "Profile::Farma::oy is 7812 with osy 1000," + view + "oy 0, osy 0",
+                "Profile::Farma::Parkoy2 is -8000 with Parkosy2 0," + view +
+                    "Parkoy2 0, Parkosy2 0",
+                "Profile::Farma::Dekory::D1 has y -2147483648" + far + "y 0",
+                "Profile::Farma::wyrzutnie::W1 has x 2147483647" + far + "x 0",
+                "Profile::Farma::klasy::W1 has y 1000001" + far + "y 0",
+                "Profile::Farma::Rosliny::R1 has y -2147483000" + far + "y 0",
+                "Profile::Farma::Kolektory::K1 has y 2000000" + far + "y 0",
+                "Profile::Farma::Plotki::P1 has x -2000000" + far + "x 0",
+                "Profile::Farma::Pilki::P1 has x 2147483647, y -2147483648" + far + "x 0, y 0",
+                "Profile::Farma::Specjalne::S1 has y -2147483648" + far + "y 0",
+                "Profile::Farma::Plytki::P1 has y -1000001" + far + "y 0",
+                "Profile::Farma::Podlogi::P1 has x 3000000" + far + "x 0",
+                "Profile::Farma::Stajnie::S1 has y -5000000" + far + "y 0",
+                "Profile::Farma::Plamy::P1 has x -1000001" + far + "x 0",
+                "Profile::Farma::hodowla::H1 has y -3000000, field y -2147483648" + far +
+                    "y 0, field y 0"}));
+}
+
 TEST_F(SaveFarmTest, CollectablesKeepTheirStamps) {
   farmtest::collectable(2);
   farmtest::collectable(4);
