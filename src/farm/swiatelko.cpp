@@ -34,10 +34,7 @@ int TSwiatelko::ustawKolor(int kolor) {
 }
 
 int TSwiatelko::dodaj(int x, int y, int kolor, const std::string& gdzie) {
-  // Every spark drawn costs the renderer memory for its frame, and a long show of fireworks
-  // would keep tens of thousands alive: beyond the bound the oldest, faintest one goes.
-  TSwiatelko& s = listaSwiatelek.size() >= kMaxSparks ? swiatelkoPula().dodajZamiastNajstarszego()
-                                                      : swiatelkoPula().dodaj();
+  TSwiatelko& s = swiatelkoPula().dodaj();
   s.kierunek = plat::randInt(1, 360);
   s.opoznienie = static_cast<float>(plat::millis() + 50);
   s.x = static_cast<float>(x);

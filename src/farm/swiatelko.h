@@ -7,9 +7,6 @@
 
 class TSwiatelko {
  public:
-  // Sparks alive at once at most.
-  static constexpr std::size_t kMaxSparks = 2000;
-
   virtual ~TSwiatelko() = default;
   // Map pixels of its place; screen pixels for "SEN" and "NIGDZIE".
   float x = 0, y = 0;

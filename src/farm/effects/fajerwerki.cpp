@@ -41,10 +41,14 @@ int TFireWork::update() {
   y += static_cast<float>(plat::sinDeg(kierunek)) * speed * delta;
   speed -= 0.03f * delta;
   kierunek = static_cast<int>(static_cast<float>(kierunek) + tendencja * delta);
-  // The trail is laid once per update, so a frozen burst adds nothing.
+  if (!(speed >= 3)) {
+    destroy();
+    return 0;
+  }
+  // The trail is laid once per update of a particle that flies on, where a drawing after
+  // the update would lay it: a burst frozen under a window adds nothing.
   for (int i = 0; i < 7; ++i)
     TSwiatelko::dodaj(static_cast<int>(x), static_cast<int>(y), kolor, gdzie);
-  if (!(speed >= 3)) destroy();
   return 0;
 }
 

@@ -25,22 +25,6 @@ class Pula {
   // A fresh particle at the tail of the live list.
   T& dodaj() { return **take(live_.end()); }
 
-  // A fresh particle at the tail in place of the oldest live one: outside a walk the oldest
-  // itself is moved and reset, so a list held at its bound costs no sweep per particle.
-  T& dodajZamiastNajstarszego() {
-    for (auto it = live_.begin(); it != live_.end(); ++it) {
-      if (!*it || (*it)->usuniety) continue;
-      if (walks_ == 0 && it->use_count() == 1) {
-        live_.splice(live_.end(), live_, it);
-        **it = T();
-        return **it;
-      }
-      usun(it->get());
-      break;
-    }
-    return dodaj();
-  }
-
   // A fresh particle at the head of the live list; a walk under way does not reach it.
   const std::shared_ptr<T>& dodajNaPoczatek() { return *take(live_.begin()); }
 
