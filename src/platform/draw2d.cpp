@@ -498,6 +498,10 @@ void getViewport(int& x, int& y, int& w, int& h) {
 
 namespace {
 
+// Drawn larger than itself a picture samples only its own size, never a halved copy (a light
+// spark as it grows).
+bool drawnLarger() { return std::fabs(g_state.sx) > 1.0f && std::fabs(g_state.sy) > 1.0f; }
+
 // The part of a frame that can change a pixel at the current blending and alpha, as
 // fractions of the frame (left, top, right, bottom); false when no part can. A texel whose
 // alpha after the draw's own comes to less than half a step of 255 leaves the pixel under it
@@ -519,7 +523,7 @@ bool visiblePart(const Image* img, int frame, bool exact, float (&part)[4]) {
       return true;
   }
   // Smaller mipmap levels spread a texel's alpha wider.
-  if ((img->flags() & kMipmapped) && !exact) return true;
+  if ((img->flags() & kMipmapped) && !exact && !drawnLarger()) return true;
   const Image::Box box = img->alphaBox(frame, minAlpha);
   if (box.empty()) return false;
   const Pixmap& pm = img->frame(frame);
@@ -575,7 +579,7 @@ void imageNow(Image* img, float x, float y, int frame) {
       img->opaque(frame))
     key.blend = kBlendSolid;
   if (img->flags() & kFiltered) {
-    const bool mip = img->flags() & kMipmapped;
+    const bool mip = (img->flags() & kMipmapped) && !drawnLarger();
     key.mag = exact ? GL_NEAREST : GL_LINEAR;
     key.min = exact ? GL_NEAREST : mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
   }

@@ -706,6 +706,50 @@ TEST_F(Draw2DTest, FaintEdgesLeftOutKeepEveryPixelThePictureChanges) {
   }
 }
 
+// A mipmapped picture drawn larger than itself shows what the same picture without mipmaps
+// shows (its halved copies take no part), turned, off the pixel grid and at a faint alpha; a
+// little smaller than itself the halved copies show.
+TEST_F(Draw2DTest, AMipmappedPictureDrawnLargerShowsOnlyItsOwnSize) {
+  const auto rows = softPuff();
+  auto mip = imageOf(rows, plat::kFiltered | plat::kMipmapped);
+  auto plain = imageOf(rows, plat::kFiltered);
+  mip->midHandle();
+  plain->midHandle();
+  struct Case {
+    float scale, rotation;
+    int blend;
+    float alpha;
+    bool same;
+  };
+  const Case cases[] = {{1.01f, 0, plat::kBlendLight, 0.3f, true},
+                        {1.3f, 20, plat::kBlendLight, 0.05f, true},
+                        {2.5f, 0, plat::kBlendAlpha, 0.5f, true},
+                        {0.9f, 0, plat::kBlendLight, 0.3f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    auto draw = [&](const std::shared_ptr<plat::Image>& img) {
+      plat::cls();
+      fillRect(0, 0, 80, 80, 0x404040);
+      plat::setBlend(c.blend);
+      plat::setAlpha(c.alpha);
+      plat::setScale(c.scale, c.scale);
+      plat::setRotation(c.rotation);
+      plat::drawImage(img, 40.3f, 40.6f);
+      reset2D();
+      return plat::grabPixmap(0, 0, 80, 80);
+    };
+    const auto a = draw(mip), b = draw(plain);
+    int differ = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 80; ++x) differ += a->readPixel(x, y) != b->readPixel(x, y);
+    if (c.same) {
+      EXPECT_EQ(differ, 0);
+    } else {
+      EXPECT_GT(differ, 0);
+    }
+  }
+}
+
 // A picture whose strongest texel cannot change a pixel at the draw's alpha is not handed to
 // OpenGL at all.
 TEST_F(Draw2DTest, PictureTooFaintToShowIsSkipped) {

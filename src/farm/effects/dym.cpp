@@ -65,9 +65,8 @@ bool originOf(const std::string& place, int& x, int& y) {
 }  // namespace efekty
 
 int TDym::setup() {
-  // Puffs, sparks, drops and grains draw it from a third of its size up: on so soft a
-  // picture plain linear filtering shows what mipmaps would, for much less work.
-  img = plat::loadImage("gfx/particle/4.png", plat::kFiltered);
+  // Puffs, sparks, drops and grains draw it from a third of its size up.
+  img = plat::loadImage("gfx/particle/4.png", plat::kFiltered | plat::kMipmapped);
   if (img) img->midHandle();
   return 0;
 }

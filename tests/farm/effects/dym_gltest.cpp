@@ -28,20 +28,25 @@ class PuffPictureTest : public GLTest {
   std::string before_;
 };
 
-// Filtered linearly, without mipmaps, the soft puff shows what mipmaps gave, drawn at the
-// newest puffs' alpha: exactly from its own size up, within ten levels of 255 from half of it,
-// and the smallest, newest puffs a little brighter at the heart (mipmaps blurred them).
-TEST_F(PuffPictureTest, LinearFilteringShowsWhatMipmapsDid) {
+// The puff picture is loaded filtered and mipmapped, unmasked, its handle at its centre:
+// drawn smaller it shows its halved copies blended, as the same file loaded so does, and from
+// its own size up it shows the picture itself.
+TEST_F(PuffPictureTest, ThePuffIsFilteredAndMipmapped) {
   TDym::setup();
   ASSERT_TRUE(TDym::img);
+  EXPECT_EQ(TDym::img->flags(), plat::kFiltered | plat::kMipmapped);
+  EXPECT_FLOAT_EQ(TDym::img->handleX(), float(TDym::img->width()) / 2);
+  EXPECT_FLOAT_EQ(TDym::img->handleY(), float(TDym::img->height()) / 2);
   auto mipmapped = plat::loadImage("gfx/particle/4.png", plat::kFiltered | plat::kMipmapped);
-  ASSERT_TRUE(mipmapped);
+  auto linear = plat::loadImage("gfx/particle/4.png", plat::kFiltered);
+  ASSERT_TRUE(mipmapped && linear);
   mipmapped->midHandle();
+  linear->midHandle();
   struct Case {
     float scale;
-    int most;  // levels apart at most
+    bool smaller;
   };
-  const Case cases[] = {{0.3f, 16}, {0.5f, 10}, {0.7f, 6}, {0.9f, 3}, {1.0f, 0}, {3.0f, 0}};
+  const Case cases[] = {{0.3f, true}, {0.5f, true}, {0.7f, true}, {1.0f, false}, {1.3f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
     auto draw = [&](plat::Image* img) {
@@ -53,15 +58,26 @@ TEST_F(PuffPictureTest, LinearFilteringShowsWhatMipmapsDid) {
       reset2D();
       return plat::grabPixmap(0, 0, 120, 120);
     };
-    const auto linear = draw(TDym::img.get());
-    const auto mip = draw(mipmapped.get());
-    int worst = 0;
+    const auto puff = draw(TDym::img.get());
+    const auto withMipmaps = draw(mipmapped.get());
+    const auto without = draw(linear.get());
+    int fromMipmapped = 0, fromLinear = 0;
     for (int y = 0; y < 120; ++y)
-      for (int x = 0; x < 120; ++x)
-        worst = std::max(worst, std::abs(int(linear->readPixel(x, y) & 0xFF) -
-                                         int(mip->readPixel(x, y) & 0xFF)));
-    EXPECT_LE(worst, c.most);
-    EXPECT_GT(linear->readPixel(60, 60) & 0xFF, 50u);  // the puff is there at all
+      for (int x = 0; x < 120; ++x) {
+        const int p = int(puff->readPixel(x, y) & 0xFF);
+        const int m = int(withMipmaps->readPixel(x, y) & 0xFF);
+        const int l = int(without->readPixel(x, y) & 0xFF);
+        fromMipmapped = std::max(fromMipmapped, std::abs(p - m));
+        fromLinear = std::max(fromLinear, std::abs(p - l));
+      }
+    EXPECT_EQ(fromMipmapped, 0);
+    // Below its size the halved copies show; from its size up only the picture itself does.
+    if (c.smaller) {
+      EXPECT_GT(fromLinear, 0);
+    } else {
+      EXPECT_EQ(fromLinear, 0);
+    }
+    EXPECT_GT(puff->readPixel(60, 60) & 0xFF, 50u);  // the puff is there at all
   }
 }
 
