@@ -96,8 +96,10 @@ int TStawiacz::obliczy() {
 int TStawiacz::mozna() {
   if (!obj) return 0;
   const int cx = obliczx(), cy = obliczy();
-  // The cells the toy takes: a launcher's block, the hopscotch field's 5 x 5.
-  if (obj->typ == "rakieta") return freeArea(cx - 1, cx + 1, cy, cy + 4) ? 1 : 0;
+  // A launcher: the 3 x 3 cells from the pointer's down and to the right (the block it then
+  // marks reaches a column further left and two rows further down). Hopscotch: the 5 x 5
+  // around the pointer.
+  if (obj->typ == "rakieta") return freeArea(cx, cx + 2, cy, cy + 2) ? 1 : 0;
   if (obj->typ == "klasy") return freeArea(cx - 2, cx + 2, cy - 2, cy + 2) ? 1 : 0;
   return 1;
 }

@@ -1,5 +1,7 @@
 // The toy placer: the queue and the hand, the free-spot test over the cells a toy takes,
 // putting toys down and the preview's colours.
+#include <utility>
+
 #include "economy/artykuly.h"
 #include "farm/farm_fixture.h"
 #include "farm/stawiacz.h"
@@ -71,7 +73,9 @@ TEST_F(PlacerTest, CheckNeverDropsTheToyInHand) {
   EXPECT_EQ(stawiacz->listaDoPostawienia.size(), 1u);
 }
 
-TEST_F(PlacerTest, SpotTestCoversTheCellsTheToyTakes) {
+// A launcher's test: the 3 x 3 cells with the pointer's at the top-left corner; the
+// hopscotch field's: the 5 x 5 around it. The farm is 85 x 68 cells, its border blocked.
+TEST_F(PlacerTest, SpotTestCoversTheCellsFromThePointersCell) {
   struct Case {
     const char* name;
     bool launcherToy;
@@ -81,12 +85,21 @@ TEST_F(PlacerTest, SpotTestCoversTheCellsTheToyTakes) {
   };
   const Case cases[] = {
       {"launcher, all free", true, -1, -1, 300, 300, 1},
-      {"launcher, water left of the pointer's cell", true, 19, 20, 300, 300, 0},
-      {"launcher, water four rows down", true, 21, 24, 300, 300, 0},
-      {"launcher, water right of its block", true, 22, 20, 300, 300, 1},
-      {"launcher at the farm's left edge", true, -1, -1, 0, 300, 0},
+      {"launcher, water on the pointer's cell", true, 20, 20, 300, 300, 0},
+      {"launcher, water left of the pointer's cell", true, 19, 20, 300, 300, 1},
+      {"launcher, water above the pointer's cell", true, 20, 19, 300, 300, 1},
+      {"launcher, water two columns right", true, 22, 20, 300, 300, 0},
+      {"launcher, water three columns right", true, 23, 20, 300, 300, 1},
+      {"launcher, water two rows down", true, 20, 22, 300, 300, 0},
+      {"launcher, water three rows down", true, 21, 23, 300, 300, 1},
+      {"launcher, water two down and two right", true, 22, 22, 300, 300, 0},
+      {"launcher on the left border", true, -1, -1, 0, 300, 0},
+      {"launcher just right of the left border", true, -1, -1, 15, 300, 1},
+      {"launcher reaching the right border", true, -1, -1, 1230, 300, 0},
+      {"launcher ending just before the right border", true, -1, -1, 1215, 300, 1},
       {"hopscotch, all free", false, -1, -1, 300, 300, 1},
       {"hopscotch, water two cells up-left", false, 18, 18, 300, 300, 0},
+      {"hopscotch, water three cells left", false, 17, 20, 300, 300, 1},
       {"hopscotch at the top-left corner", false, -1, -1, 10, 10, 0},
   };
   for (const auto& c : cases) {
@@ -97,6 +110,34 @@ TEST_F(PlacerTest, SpotTestCoversTheCellsTheToyTakes) {
     at(c.px, c.py);
     EXPECT_EQ(stawiacz->mozna(), c.expected);
   }
+}
+
+// The block a launcher marks (a column left of its test, two rows below it) may take cells
+// that were not free; when its last rocket is gone the grid is built again without it.
+TEST_F(PlacerTest, ALauncherMayCoverTakenCellsAndGivesThemBackWhenItGoes) {
+  // A collectable in cell (19, 23) takes columns 17 to 19 of rows 21 and 22.
+  farm->listaKolektorow.push_back(std::make_shared<TObiekt>(0, 285, 345));
+  farm->sprawdzVA();
+  ASSERT_EQ(cell(19, 21), -1);
+  ASSERT_EQ(cell(20, 21), 0);
+  stawiacz->przekaz(launcher);
+  stawiacz->Check();
+  EXPECT_EQ(stawiacz->mozna(), 1);
+  stawiacz->use();
+  ASSERT_EQ(farm->wyrzutnie.size(), 1u);
+  for (int cx = 19; cx <= 21; ++cx)
+    for (int cy = 20; cy <= 24; ++cy) EXPECT_EQ(cell(cx, cy), -1) << cx << ", " << cy;
+  const auto placed = farm->wyrzutnie.front();
+  for (int shot = 1; shot <= 3; ++shot) {
+    SCOPED_TRACE(shot);
+    EXPECT_EQ(farm->wyrzutnie.size(), 1u);
+    farm->wystrzelRakiete(placed);
+  }
+  EXPECT_TRUE(farm->wyrzutnie.empty());
+  EXPECT_EQ(cell(19, 21), -1);
+  EXPECT_EQ(cell(19, 22), -1);
+  for (const auto& [cx, cy] : {std::pair{19, 20}, {19, 23}, {20, 20}, {21, 22}, {21, 24}})
+    EXPECT_EQ(cell(cx, cy), 0) << cx << ", " << cy;
 }
 
 TEST_F(PlacerTest, SpaceNeitherMarksTheGridNorStopsPlacing) {
