@@ -1,5 +1,6 @@
 // Scrolling the farm view with the ponies, cloud fronts and firework rockets.
 #include <algorithm>
+#include <limits>
 
 #include "farm/chmura.h"
 #include "farm/efekty.h"
@@ -145,8 +146,10 @@ int TFarma::wystrzelRakiete(const std::shared_ptr<TWyrzutnia>& wyrzutnia) {
   for (const auto& k : listaKucykow)
     if (k && k->lokalizacja == "FARMA")
       k->UstawCechyKucyka(k->Cechy[4] + static_cast<float>(plat::randInt(5, 10)), 4);
-  // An empty launcher leaves the farm, so it never fires below zero.
-  if (--wyrzutnia->ilosc <= 0) {
+  // It goes with the shot that leaves it exactly none: one saved with none or fewer keeps
+  // firing, its count going on down to the end of the range and staying there.
+  if (wyrzutnia->ilosc > std::numeric_limits<int>::min()) --wyrzutnia->ilosc;
+  if (wyrzutnia->ilosc == 0) {
     wyrzutnie.remove(wyrzutnia);
     sprawdzVA();
   }

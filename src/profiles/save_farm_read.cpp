@@ -229,8 +229,7 @@ void readObjects(FarmReader& r, TFarma& f) {
       l->y = whole(w[2]);
       r.place(g, key, l->x, l->y);
       l->gdzie = "FARMA";
-      // Taken as it stands: one with no rockets left is drawn and leaves the farm with its
-      // next shot.
+      // Taken as it stands: one with no rockets left is drawn and fires without running out.
       f.wyrzutnie.push_back(l);
     });
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "economy/artykuly.h"
 #include "economy/konstrukt.h"
@@ -1027,11 +1028,35 @@ TEST_F(ClickTest, RocketsCheerThePoniesAndTheLastOneFreesTheLauncherCells) {
   EXPECT_TRUE(farm->wyrzutnie.empty());
   EXPECT_EQ(farm->VA, before);
 
-  // A launcher placed with no rockets goes with its first shot.
-  auto empty = std::make_shared<TWyrzutnia>();
-  farm->wyrzutnie.push_back(empty);
-  farm->wystrzelRakiete(empty);
-  EXPECT_TRUE(farm->wyrzutnie.empty());
+}
+
+// A shot takes one rocket; the launcher goes only when that leaves exactly none, so one with
+// none or fewer fires on and stays, its count held at the end of the range.
+TEST_F(ClickTest, ALauncherGoesOnlyWithTheShotThatLeavesItNone) {
+  struct Case {
+    int rockets;
+    bool stays;
+    int left;
+  };
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const Case cases[] = {{2, true, 1},
+                        {1, false, 0},
+                        {0, true, -1},
+                        {-2, true, -3},
+                        {kLeast + 1, true, kLeast},
+                        {kLeast, true, kLeast}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rockets);
+    farm->wyrzutnie.clear();
+    auto w = std::make_shared<TWyrzutnia>();
+    w->ilosc = c.rockets;
+    farm->wyrzutnie.push_back(w);
+    const std::size_t flying = listaRakiet.size();
+    farm->wystrzelRakiete(w);
+    EXPECT_EQ(listaRakiet.size(), flying + 1);
+    EXPECT_EQ(farm->wyrzutnie.size(), c.stays ? 1u : 0u);
+    EXPECT_EQ(w->ilosc, c.left);
+  }
 }
 
 }  // namespace

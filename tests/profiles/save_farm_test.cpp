@@ -931,13 +931,15 @@ TEST_F(SaveFarmTest, LaunchersComeBackWhateverRocketsTheyHaveLeft) {
                             "w4=\"1 600 700\""})
     EXPECT_NE(group.find(entry), std::string::npos) << entry;
 
-  // One with no rockets left fires once and leaves the farm with that shot.
+  // One with no rockets left fires and stays, one fewer, and is saved so.
   const auto empty = *std::next(farma->wyrzutnie.begin());
   const std::size_t flying = listaRakiet.size();
   farma->wystrzelRakiete(empty);
   EXPECT_EQ(listaRakiet.size(), flying + 1);
-  EXPECT_EQ(farma->wyrzutnie.size(), 3u);
-  EXPECT_EQ(std::count(farma->wyrzutnie.begin(), farma->wyrzutnie.end(), empty), 0);
+  EXPECT_EQ(farma->wyrzutnie.size(), 4u);
+  EXPECT_EQ(*std::next(farma->wyrzutnie.begin()), empty);
+  EXPECT_EQ(empty->ilosc, -1);
+  EXPECT_NE(farmGroup(save()).find("w2=\"-1 200 300\""), std::string::npos);
   TRakieta::destroyAll();
 }
 
