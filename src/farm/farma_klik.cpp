@@ -60,9 +60,9 @@ int TFarma::pointAndClick() {
   if (!mouse) return 0;
   updateWskaznikMyszy();
   const auto moze = [&] { return kucyk && kucyk->mozeWykonacAkcje(); };
-  // A secondary click (Space too) puts the can or the fertiliser away even while the button
-  // is held to use it, as the hint over the farm offers.
-  const bool wcisniety = (mouse->leftHolded || mouse->leftPressed) && !mouse->rightPressed;
+  // Watering and fertilising go on while the button is held; a secondary click of the
+  // same frame waits for the button to come up.
+  const bool wcisniety = mouse->leftHolded || mouse->leftPressed;
 
   if (mouse->nrWskaznika == 15) {
     if (wcisniety && kucyk && kucyk->akcja2 == "hydrant") {

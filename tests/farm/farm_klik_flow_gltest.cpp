@@ -108,8 +108,8 @@ std::string playGame() {
   out += " dropped=" + std::to_string(!farma->chwytak && bx % 15 == 0 && by % 15 == 0 &&
                                       std::abs(bx - 120) < 60 && std::abs(by - 330) < 60);
 
-  // With the watering can in hand and the button held to water, a stroke of Space puts
-  // the can away, as the hint over the farm says.
+  // With the watering can in hand and the button held to water, a stroke of Space waters
+  // on; with the button up, the next stroke puts the can away.
   farma->kucyk = own;
   own->akcja = "noaction";
   own->akcja2 = "hydrant";
@@ -122,10 +122,16 @@ std::string playGame() {
   frame();
   plat::test::keyEvent(32, false);
   frame();
+  const bool kept = mouse->nrWskaznika == 15 && own->akcja2 == "hydrant";
   plat::test::mouseButton(1, false);
+  // After the secondary click the mouse takes no click before both buttons are up.
+  for (int i = 0; i < 3; ++i) frame();
+  plat::test::keyEvent(32, true);
   frame();
-  out += " spaceDrops=" + std::to_string(watering && own->akcja2 == "noaction" &&
-                                         mouse->nrWskaznika != 15);
+  plat::test::keyEvent(32, false);
+  frame();
+  out += " spaceWaitsForTheButton=" +
+         std::to_string(watering && kept && own->akcja2 == "noaction" && mouse->nrWskaznika != 15);
 
   wyczyscKucyki();
   plat::setClockSource({});
@@ -140,7 +146,7 @@ TEST(FarmClickFlow, ThePlayerSelectsWalksFeedsAndCarriesABallWithTheMouse) {
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, nullptr)),
               ::testing::ExitedWithCode(0),
               "flow: selected=1 marker=1 reached=1 eat=1 deselected=1 carried=1 dropped=1 "
-              "spaceDrops=1 boxes=0 leaks=0\n");
+              "spaceWaitsForTheButton=1 boxes=0 leaks=0\n");
 }
 
 }  // namespace

@@ -403,6 +403,40 @@ TEST_F(ClickTest, WateringOverTheStorageShowsItOnlyWithTheButtonUp) {
   EXPECT_EQ(mouse->nrWskaznika, 15);
 }
 
+// With the can or the fertiliser in hand, a frame in which the button is held or clicked
+// waters or fertilises and ends there: a secondary click of the same frame neither puts
+// the tool away nor moves the tutorial on. With the button up it does both.
+TEST_F(ClickTest, ASecondaryClickPutsTheToolAwayOnlyWithTheButtonUp) {
+  struct Case {
+    const char* tool;
+    int held, clicked;
+    bool keeps;
+  } cases[] = {
+      {"hydrant", 1, 0, true},  {"hydrant", 0, 1, true}, {"hydrant", 1, 1, true},
+      {"hydrant", 0, 0, false}, {"nawoz", 1, 0, true},   {"nawoz", 0, 1, true},
+      {"nawoz", 0, 0, false},
+  };
+  WorldTime->warunek = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " held " + std::to_string(c.held) + " clicked " +
+                 std::to_string(c.clicked));
+    auto k = at(600, 100);
+    farm->kucyk = k;
+    k->akcja2 = c.tool;
+    WorldTime->krokTutoriala = 201;
+    pointer(400, 300);
+    mouse->leftHolded = c.held;
+    mouse->leftPressed = c.clicked;
+    mouse->rightPressed = 1;
+    farm->pointAndClick();
+    EXPECT_EQ(k->akcja2, c.keeps ? c.tool : "noaction");
+    EXPECT_EQ(farm->kucyk, k);
+    EXPECT_EQ(WorldTime->krokTutoriala, c.keeps ? 201 : 202);
+  }
+  mouse->leftHolded = mouse->leftPressed = mouse->rightPressed = 0;
+  WorldTime->warunek = 0;
+}
+
 // ---------------------------------------------------------------- walking
 
 TEST_F(ClickTest, ClickOnAPonySelectsItWithItsSound) {
