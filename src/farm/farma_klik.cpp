@@ -124,10 +124,9 @@ int TFarma::pointAndClick() {
     }
     if (kucyk && kucyk->akcja2 != "prysznic" && kucyk->akcja2 != "szczotka") {
       const auto p = _kliknietyKucyk();
-      // A stranger offers only the talk entry, and nothing while it cannot talk.
-      if (p && p != kucyk && (menuPickShown(*p) || menuTalkShown(*p))) {
+      if (p && p != kucyk) {
         const int wybor = menu(p, kucyk);
-        if (wybor == 0 && menuPickShown(*p)) {
+        if (wybor == 0) {
           kucyk = p;
           if (maingui) maingui->updateAvatar();
         } else if (wybor == 1) {

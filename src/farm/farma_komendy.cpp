@@ -71,7 +71,6 @@ int TFarma::chodzenieKucykiem() {
   if (!mouse) return 0;
   if (!kucyk || dFade != 0) {
     kucyk = _kliknietyKucyk();
-    if (kucyk && kucyk->obcy != 0) kucyk = nullptr;  // a stranger takes no orders
     listaZebranych.clear();
     if (kucyk) {
       if (globalSnd) globalSnd->play(9, nullptr, 0);

@@ -11,12 +11,11 @@
 
 namespace {
 
-// The player's own ponies on the farm: a stranger is never selected.
+// The ponies standing on the farm, the strangers too, in list order.
 std::vector<std::shared_ptr<TKucyk>> poniesOnFarm() {
   std::vector<std::shared_ptr<TKucyk>> found;
   for (const auto& k : listaKucykow)
-    if (k && k->obcy == 0 && k->lokalizacja == "FARMA" && k->akcja != "powrotNaFarme")
-      found.push_back(k);
+    if (k && k->lokalizacja == "FARMA" && k->akcja != "powrotNaFarme") found.push_back(k);
   return found;
 }
 

@@ -46,8 +46,6 @@ bool menuTalkShown(const TKucyk& clicked) {
   return clicked.akcja != "wstan";
 }
 
-bool menuPickShown(const TKucyk& clicked) { return clicked.obcy == 0; }
-
 int TPodreczneMenu::setup() {
   for (int n = 1; n <= 7; ++n) {
     const std::string num = std::to_string(n);
@@ -130,20 +128,20 @@ int TPodreczneMenu::draw() {
   return 0;
 }
 
-void TPodreczneMenu::layout(float cx, float cy, int radius, int a, float angleA, bool showA,
-                            int b, float angleB, bool showB) {
+void TPodreczneMenu::layout(float cx, float cy, int radius, int a, float angleA, int b,
+                            float angleB, bool showB) {
   const MenuPoint pa = menuIconAt(cx, cy, radius, angleA);
   const MenuPoint pb = menuIconAt(cx, cy, radius, angleB);
   auto& ia = img[std::size_t(a - 1)];
   auto& ib = img[std::size_t(b - 1)];
-  if (showA) plat::drawImage(ia, pa.x, pa.y);
+  plat::drawImage(ia, pa.x, pa.y);
   if (showB) plat::drawImage(ib, pb.x, pb.y);
   const int mx = mouse ? mouse->x : -1, my = mouse ? mouse->y : -1;
   const auto hover = [&](const std::shared_ptr<plat::Image>& im, MenuPoint p, bool shown) {
     return shown && fade == 1 && im && menuIconHit(p, im->width(), im->height(), mx, my);
   };
   const float step = 0.05f * delta;
-  const bool onA = hover(ia, pa, showA), onB = hover(ib, pb, showB);
+  const bool onA = hover(ia, pa, true), onB = hover(ib, pb, showB);
   if (onA) {
     alpha[0] = std::min(alpha[0] + step, 1.0f);
     wskaznik = 0;
@@ -164,7 +162,7 @@ void TPodreczneMenu::layout(float cx, float cy, int radius, int a, float angleA,
     plat::setAlpha(a);
     plat::drawText(text, p.x - float(plat::textWidth(text)) - float(hw) - 5, p.y - float(hh) + 5);
   };
-  if (showA) caption(tekst[std::size_t(a - 1)], ia, pa, alpha[0]);
+  caption(tekst[std::size_t(a - 1)], ia, pa, alpha[0]);
   if (showB) caption(tekst[std::size_t(b - 1)], ib, pb, alpha[1]);
 }
 
@@ -173,8 +171,8 @@ int TPodreczneMenu::rysujKucyk() {
   if (!k) return 0;
   plat::setScale(fade, fade);
   wskaznik = -1;
-  layout(float(k->screenx), float(k->screeny), menuRadius(false, fade), 1, 150, menuPickShown(*k),
-         2, 205, menuTalkShown(*k));
+  layout(float(k->screenx), float(k->screeny), menuRadius(false, fade), 1, 150, 2, 205,
+         menuTalkShown(*k));
   return 0;
 }
 
@@ -195,6 +193,6 @@ int TPodreczneMenu::rysujLeze() {
   plat::setScale(fade, fade);
   wskaznik = -1;
   layout(float(bed->x - (ox * 128 + osx) + rcx), float(bed->y - (oy * 128 + osy) + rcy),
-         menuRadius(true, fade), 6, 150, true, 7, 255, true);
+         menuRadius(true, fade), 6, 150, 7, 255, true);
   return 0;
 }

@@ -39,9 +39,8 @@ class TPodreczneMenu {
   virtual int rysujKucyk();
 
  private:
-  // One layout: entries a and b (1-based) at their angles around (cx, cy); either may be hidden.
-  void layout(float cx, float cy, int radius, int a, float angleA, bool showA, int b, float angleB,
-              bool showB);
+  // One layout: entries a and b (1-based) at their angles around (cx, cy); b maybe hidden.
+  void layout(float cx, float cy, int radius, int a, float angleA, int b, float angleB, bool showB);
 };
 
 // Where an entry's icon stands: (cx + r cos a, cy + r sin a), screen y down.
@@ -55,7 +54,5 @@ int menuRadius(bool bed, float fade);
 bool menuIconHit(MenuPoint p, int w, int h, int mx, int my);
 // Whether the clicked pony can take the talk entry now.
 bool menuTalkShown(const TKucyk& clicked);
-// Whether the clicked pony can be picked: a stranger's pony never takes the player's orders.
-bool menuPickShown(const TKucyk& clicked);
 
 extern std::shared_ptr<TPodreczneMenu> podreczneMenu;

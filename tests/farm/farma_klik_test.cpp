@@ -963,38 +963,64 @@ TEST_F(ClickTest, NextAndPreviousWrapOverThePoniesOnTheFarm) {
   EXPECT_EQ(seen, (std::vector<std::shared_ptr<TKucyk>>{c, b, a}));
 }
 
-// A stranger on the farm never becomes the selected pony, so it never takes the player's
-// orders: not by a click with no pony selected, not by the context menu's first entry, not
-// by next and previous.
-TEST_F(ClickTest, AStrangerIsNeverPicked) {
+// A stranger on the farm is selected as any pony is: by a click with no pony selected,
+// by the first entry of its menu, which opens whether or not it can talk, and by next
+// and previous; the selected stranger then walks where the player clicks.
+TEST_F(ClickTest, AStrangerIsSelectedAndWalkedAsAnyPony) {
+  struct Case {
+    const char* what;
+    bool ownSelected;
+    const char* strangerDoes;
+    int answer;
+    bool strangerSelected;
+    int menus;
+  } cases[] = {
+      {"no pony selected, an eating stranger", false, "wpieprza", -1, true, 0},
+      {"a stranger that can talk, entry 0", true, "noaction", 0, true, 1},
+      {"an eating stranger, entry 0", true, "wpieprza", 0, true, 1},
+      {"an eating stranger, menu closed", true, "wpieprza", -1, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wyczyscKucyki();
+    auto own = at(100, 100), stranger = at(400, 300);
+    stranger->obcy = 1;
+    stranger->akcja2 = c.strangerDoes;
+    farm->kucyk = c.ownSelected ? own : nullptr;
+    menu->opened = 0;
+    menu->answer = c.answer;
+    sounds.clear();
+    leftClick(400, 300);
+    EXPECT_EQ(menu->opened, c.menus);
+    EXPECT_EQ(farm->kucyk, c.strangerSelected ? stranger : own);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), c.ownSelected ? 0 : 1);
+  }
+
+  // The selected stranger walks to the clicked cell.
+  wyczyscKucyki();
   auto own = at(100, 100), stranger = at(400, 300);
   stranger->obcy = 1;
-  stranger->akcja2 = "wpieprza";  // an eating stranger leaves the normal pointer
-  leftClick(400, 300);
-  EXPECT_FALSE(farm->kucyk);
-
-  farm->kucyk = own;
-  menu->answer = 0;
-  stranger->akcja2 = "noaction";
-  leftClick(400, 300);
-  EXPECT_EQ(menu->opened, 1);
-  EXPECT_EQ(farm->kucyk, own);
-  // So a click on the ground walks the player's pony, never the stranger.
+  farm->kucyk = stranger;
+  cel->frame = -1;
   leftClick(250, 450);
-  EXPECT_EQ(own->akcja, "goto");
-  EXPECT_NE(stranger->akcja, "goto");
-  // Eating it can neither be picked nor talked to: no menu at all.
-  stranger->akcja2 = "wpieprza";
-  leftClick(400, 300);
-  EXPECT_EQ(menu->opened, 1);
-  EXPECT_EQ(farm->kucyk, own);
+  EXPECT_EQ(stranger->akcja, "goto");
+  EXPECT_EQ(stranger->cdx, 250 / 15 * 15 + 7);
+  EXPECT_EQ(own->akcja, "noaction");
+  EXPECT_EQ(cel->frame, 0);
 
-  for (int i = 0; i < 3; ++i) {
-    farm->nastepnyKucyk();
-    EXPECT_EQ(farm->kucyk, own);
-    farm->poprzedniKucyk();
-    EXPECT_EQ(farm->kucyk, own);
-  }
+  // Next and previous take it in its place in the list.
+  farm->numerCentrKucyka = 0;
+  farm->nastepnyKucyk();
+  EXPECT_EQ(farm->kucyk, stranger);
+  farm->nastepnyKucyk();
+  EXPECT_EQ(farm->kucyk, own);
+  farm->poprzedniKucyk();
+  EXPECT_EQ(farm->kucyk, stranger);
+
+  // Gone from the farm, it is no longer the selected pony.
+  stranger->lokalizacja = "NIGDZIE";
+  farm->UpdateWorld();
+  EXPECT_FALSE(farm->kucyk);
 }
 
 // ---------------------------------------------------------------- clouds, rockets

@@ -152,10 +152,11 @@ TEST_F(ContextMenuTest, ASleepingPonyOffersOnlyTheFirstEntry) {
   EXPECT_NEAR(frames, 41 + 20, 1);
 }
 
-// A stranger's menu has no Pick entry: nothing is drawn where its icon would stand, a click
-// there does nothing, and only talking is offered.
-TEST_F(ContextMenuTest, AStrangerOffersOnlyTheTalkEntry) {
+// A stranger's menu shows the Pick entry as an own pony's does, also while the stranger
+// eats and cannot talk, and a click on it picks the stranger.
+TEST_F(ContextMenuTest, AStrangerOffersThePickEntryAlways) {
   clicked->obcy = 1;
+  clicked->akcja2 = "wpieprza";
   int strangerDiffers = -1, ownDiffers = -1;
   script[24] = [&] {
     // The Pick icon at 150 degrees, 50 px out, stands at (357, 325).
@@ -170,19 +171,19 @@ TEST_F(ContextMenuTest, AStrangerOffersOnlyTheTalkEntry) {
       return plat::grabPixmap(337, 305, 40, 40);
     };
     const auto none = shot(1, 0), stranger = shot(1, 1), own = shot(0, 1);
-    const auto differ = [&](const auto& a) {
+    const auto differ = [&](const auto& a, const auto& b) {
       int n = 0;
       for (int x = 0; x < 40; ++x)
-        for (int y = 0; y < 40; ++y) n += a->readPixel(x, y) != none->readPixel(x, y);
+        for (int y = 0; y < 40; ++y) n += a->readPixel(x, y) != b->readPixel(x, y);
       return n;
     };
-    strangerDiffers = differ(stranger);
-    ownDiffers = differ(own);
+    strangerDiffers = differ(stranger, own);
+    ownDiffers = differ(own, none);
   };
   clickAt(25, 357, 325);
-  clickAt(30, kTalkX, kTalkY);
-  EXPECT_EQ(run(), 1);
-  EXPECT_NEAR(frames, 31 + 20, 1);
+  rightClickAt(50, 600, 500);  // after the closing: ends a menu that took no click
+  EXPECT_EQ(run(), 0);
+  EXPECT_NEAR(frames, 26 + 20, 1);
   EXPECT_EQ(strangerDiffers, 0);
   EXPECT_GT(ownDiffers, 100);
 }
