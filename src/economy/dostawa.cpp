@@ -18,7 +18,6 @@
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/pilka.h"
-#include "shell/start.h"
 
 namespace {
 
@@ -94,54 +93,71 @@ int wolnyObszar(int x, int y) {
   return farma->VA[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == 0 ? 1 : 0;
 }
 
+// Each pass tests the cells that the pass before put, the last put first. A cell is put
+// again by every neighbour of it that is tested, so the list holds repeats; only the
+// newest ring can hold a free cell, so only its order is kept, by each cell's first
+// place in the list (`first`) and by its last (`last`): the next pass's order follows
+// from those two.
 std::shared_ptr<TWspolrzedne> znajdzWolneMiejsce(int x, int y) {
   if (!farma || farma->sprawdzPosXY(x, y) != 1) return nullptr;
   const int rz = cellSize();
   const int W = std::min(kMaxCell, farma->szerokosc * 128 / rz);
   const int H = std::min(kMaxCell, farma->wysokosc * 128 / rz);
-  std::vector<char> seen(static_cast<std::size_t>(TFarma::kVASize * TFarma::kVASize), 0);
-  auto mark = [&](int cx, int cy) -> bool {
-    char& s = seen[static_cast<std::size_t>(cx * TFarma::kVASize + cy)];
-    if (s) return false;
-    s = 1;
-    return true;
+  constexpr int kSide = TFarma::kVASize;
+  // The pass in which a cell is first tested (0: not yet), and whether it is in nextLast.
+  std::vector<int> ring(std::size_t(kSide * kSide), 0), inL(std::size_t(kSide * kSide), 0);
+  const auto at = [](const TWspolrzedne& c) { return std::size_t(c.x * kSide + c.y); };
+  const auto around = [W, H](const TWspolrzedne& c, auto&& put) {
+    if (c.x > 1 && c.y > 1) put(c.x - 1, c.y - 1);
+    if (c.y > 1) put(c.x, c.y - 1);
+    if (c.x < W && c.y > 1) put(c.x + 1, c.y - 1);
+    if (c.x > 1) put(c.x - 1, c.y);
+    if (c.x < W) put(c.x + 1, c.y);
+    if (c.x > 1 && c.y < H) put(c.x - 1, c.y + 1);
+    if (c.y < H) put(c.x, c.y + 1);
+    if (c.x < W && c.y < H) put(c.x + 1, c.y + 1);
   };
-  mark(x, y);
-  std::vector<TWspolrzedne> pass{{x, y}}, next;
-  while (!pass.empty()) {
-    next.clear();
+  std::vector<TWspolrzedne> first{{x, y}}, last{{x, y}}, put, nextFirst, nextLast;
+  ring[at(first[0])] = 1;
+  for (int pass = 1;; ++pass) {
     std::shared_ptr<TWspolrzedne> found;
-    for (const auto& c : pass) {
+    for (const auto& c : first)
       if (wolnyObszar(c.x, c.y)) {
         found = std::make_shared<TWspolrzedne>(c);
         break;
       }
-      const struct {
-        int dx, dy;
-        bool when;
-      } around[] = {
-          {-1, -1, c.x > 1 && c.y > 1},
-          {0, -1, c.y > 1},
-          {1, -1, c.x < W && c.y > 1},
-          {-1, 0, c.x > 1},
-          {1, 0, c.x < W},
-          {-1, 1, c.x > 1 && c.y < H},
-          {0, 1, c.y < H},
-          {1, 1, c.x < W && c.y < H},
-      };
-      for (const auto& n : around)
-        if (n.when && mark(c.x + n.dx, c.y + n.dy)) next.push_back({c.x + n.dx, c.y + n.dy});
-    }
-    // The grid while the search runs, for the developer.
-    if (debugOptions && plat::graphicsOpen()) {
+    // The grid while the search runs.
+    if (plat::graphicsOpen()) {
       farma->rysujSiatke();
       plat::flip(-1);
     }
     if (found) return found;
-    // Each cell was put at the front of the list: the last put is walked first.
-    pass.assign(next.rbegin(), next.rend());
+    // The next list is the neighbours put, newest first: a cell's first place there is its
+    // last put, which comes from its neighbour placed last in this list.
+    put.clear();
+    for (const auto& c : last) around(c, [&](int cx, int cy) { put.push_back({cx, cy}); });
+    nextFirst.clear();
+    for (auto it = put.rbegin(); it != put.rend(); ++it)
+      if (ring[at(*it)] == 0) {
+        ring[at(*it)] = pass + 1;
+        nextFirst.push_back(*it);
+      }
+    // Every cell already tested holds no free cell: with no new one the search is over.
+    if (nextFirst.empty()) return nullptr;
+    // A cell's last place there is its first put, from its neighbour placed first.
+    nextLast.clear();
+    for (const auto& c : first)
+      around(c, [&](int cx, int cy) {
+        const std::size_t i = std::size_t(cx * kSide + cy);
+        if (ring[i] == pass + 1 && inL[i] == 0) {
+          inL[i] = 1;
+          nextLast.push_back({cx, cy});
+        }
+      });
+    std::reverse(nextLast.begin(), nextLast.end());
+    first.swap(nextFirst);
+    last.swap(nextLast);
   }
-  return nullptr;
 }
 
 void kup(const std::shared_ptr<TObjectSprzedazy>& article, int kind, float delay,

@@ -239,6 +239,25 @@ TEST_F(DeliveryTest, SearchTriesTheFirstRingInItsOrder) {
   EXPECT_EQ(c->y, y + 1);
 }
 
+// Cells put again by later neighbours come first in the next pass, so the second ring is
+// tried in an order of its own.
+TEST_F(DeliveryTest, SearchTriesTheSecondRingInItsOrder) {
+  const int x = 20, y = 20;
+  const std::vector<std::pair<int, int>> order = {
+      {-2, 0}, {-2, -1}, {0, -2}, {-1, -2}, {-2, -2}, {1, -2}, {2, 0}, {2, -1},
+      {2, -2}, {-2, 1},  {2, 1},  {0, 2},   {-1, 2},  {-2, 2}, {1, 2}, {2, 2}};
+  for (std::size_t first = 0; first < order.size(); ++first) {
+    onlyFree({});
+    for (std::size_t k = first; k < order.size(); ++k)
+      farm->VA[x + order[k].first][y + order[k].second] = 0;
+    farm->VA[x + 3][y + 3] = 0;  // the third ring comes after all of them
+    auto c = znajdzWolneMiejsce(x, y);
+    ASSERT_TRUE(c) << first;
+    EXPECT_EQ(c->x, x + order[first].first) << first;
+    EXPECT_EQ(c->y, y + order[first].second) << first;
+  }
+}
+
 TEST_F(DeliveryTest, SearchKeepsToColumnsAndRowsFromOne) {
   onlyFree({{0, 5}, {0, 6}, {3, 0}});
   farm->VA[4][9] = 0;  // three rings away
