@@ -380,19 +380,11 @@ std::string TKonsola::zmienPozycje(const std::vector<std::string>& words) {
     bad = true;
   }
   if (bad) return "";
-  // A point off the farm would put the pony where it can never walk back from.
-  const float maxX = farma ? static_cast<float>(farma->szerokosc * 128) : 0;
-  const float maxY = farma ? static_cast<float>(farma->wysokosc * 128) : 0;
-  if (x >= maxX || y >= maxY) {
-    dopiszWpis("EBLAD: pozycja poza farma!");
-    return "";
-  }
   auto k = getKucykByNr(nr);
   if (!k) return "";
-  // (x, y) is a farm map point: the pony stands there in the farm's view.
-  const int vx = farma->ox * 128 + farma->osx, vy = farma->oy * 128 + farma->osy;
-  k->x = static_cast<float>(k->screenX2WorldX(static_cast<int>(x) - vx));
-  k->z = static_cast<float>(k->screenY2WorldZ(static_cast<int>(y) - vy));
+  // x is the pony's own x, y its z: the two that place it on the map.
+  k->x = x;
+  k->z = y;
   k->makeScreenCoords();
   dopiszWpis("P Kucyk " + k->imie + " przesuniety na pozycje " + nine(x) + ", " + nine(y));
   return "";

@@ -133,23 +133,46 @@ TEST_F(ConsoleTest, TheCavalryPaysFiftyThousand) {
   EXPECT_EQ(KasaGracza->cash, 50010);
 }
 
-TEST_F(ConsoleTest, SetPositionMovesAPonyByNameOnTheFarmOnly) {
-  farm->szerokosc = 10;
-  farm->wysokosc = 8;
+// The pony's x takes the first value and its z, the map's other coordinate, the second,
+// as typed: each read from the digits its word begins with, wherever that puts the pony.
+TEST_F(ConsoleTest, SetPositionGivesThePonyItsXAndZ) {
   auto a = pony(100, 100);
   a->imie = "BELLA";
   auto b = pony(200, 100);
   b->imie = "BELLA";
+  b->y = 3;
   EXPECT_EQ(getKucykNrByName("BELLA"), 2);
   EXPECT_EQ(getKucykNrByName("Bella"), -1);
   EXPECT_EQ(run("SETPOSITION X 1 5 5"),
             std::vector<std::string>{"EBLAD: nieprawidlowy rodzaj obiektu!"});
+  const float ax = a->x, az = a->z;
   EXPECT_EQ(run("SETPOSITION K BELLA 300 250"),
             std::vector<std::string>{"P Kucyk BELLA przesuniety na pozycje 300.000000, 250.000000"});
-  EXPECT_NEAR(b->screenx, 300, 1);
-  EXPECT_NEAR(b->screeny, 250, 1);
-  EXPECT_EQ(run("SETPOSITION K 1 5000 10"),
-            std::vector<std::string>{"EBLAD: pozycja poza farma!"});
+  EXPECT_EQ(b->x, 300);
+  EXPECT_EQ(b->z, 250);
+  EXPECT_EQ(b->y, 3);
+  // (1300 * 800) div 2000 and 600 - (1700 * 600) div 2900.
+  EXPECT_EQ(b->screenx, 520);
+  EXPECT_EQ(b->screeny, 249);
+  EXPECT_EQ(a->x, ax);
+  EXPECT_EQ(a->z, az);
+  struct Case {
+    const char* line;
+    float x, z;
+    const char* log;
+  } cases[] = {
+      {"SETPOSITION K 1 5000 10", 5000, 10,
+       "P Kucyk BELLA przesuniety na pozycje 5000.00000, 10.0000000"},
+      {"SETPOSITION K 1 12X 7Y", 12, 7,
+       "P Kucyk BELLA przesuniety na pozycje 12.0000000, 7.00000000"},
+      {"SETPOSITION K 1 X12 7", 0, 7,
+       "P Kucyk BELLA przesuniety na pozycje 0.00000000, 7.00000000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.line), std::vector<std::string>{c.log}) << c.line;
+    EXPECT_EQ(a->x, c.x) << c.line;
+    EXPECT_EQ(a->z, c.z) << c.line;
+  }
 }
 
 // A calendar whose steps only count: months of 30 days from weekday offset 2.
