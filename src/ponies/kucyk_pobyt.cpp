@@ -1,6 +1,5 @@
 // Stays: entering and leaving a park map, the hospital, going to bed and lying down to
 // sleep, and resting for a game hour.
-#include <algorithm>
 #include <cmath>
 
 #include "economy/katalog.h"
@@ -57,14 +56,7 @@ int TKucyk::AKCJA_2_wchodziDoParku() {
     lokalizacja = "NIGDZIE";
     akcja2 = "noaction";
   };
-  // No candidate can lie 200 px inside the map: no attempt can succeed.
-  const auto none = [](int from, int size) {
-    return std::max(from, 201) > std::min(from + 600, size * 128 - 201);
-  };
-  if (none(mapx, w) || none(mapy, h)) {
-    leave();
-    return 0;
-  }
+  // Attempts until one plans a walk or 300 ms have passed since the first.
   bool ok = attempt();
   const int start = plat::millis();
   while (!ok) {

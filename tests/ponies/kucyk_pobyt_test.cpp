@@ -24,6 +24,25 @@ class StayTest : public FrameTest {
     WorldTime->g = total / 60;
     WorldTime->m = total % 60;
   }
+  // One park map of tiles x tiles, free everywhere.
+  void parkMap(int tiles) {
+    park = std::make_shared<TPark>();
+    auto m = std::make_shared<TMapaParku>();
+    m->szerokosc = m->wysokosc = tiles;
+    m->VA.assign(301, std::vector<int>(301, 0));
+    park->mapa.push_back(m);
+  }
+  // A pony arriving on the park map at the screen point (sx, sy).
+  std::shared_ptr<TKucyk> arriving(int sx, int sy) {
+    auto k = pony("PARK");
+    k->akcja2 = "wchodziDoParku";
+    k->pathDone = 1;
+    k->x = float(k->screenX2WorldX(sx));
+    k->z = float(k->screenY2WorldZ(sy));
+    k->dX = int(k->x);
+    k->dZ = int(k->z);
+    return k;
+  }
   // A lying place at map (400, 300) whose pony lies 10 px right of it.
   std::shared_ptr<TObiekt> bed() {
     auto rec = std::make_shared<TObrazek>();
@@ -125,42 +144,25 @@ TEST_F(StayTest, RestLastsAnHourAndRestoresEnergy) {
 }
 
 // On arrival the pony walks on to a point up to 600 px right of and below it, at least
-// 200 px inside the park map; with no such point it leaves the park at once.
+// 200 px inside the park map.
 TEST_F(StayTest, EnteringTheParkWalksOnToARandomPoint) {
   struct Case {
     const char* what;
     int tiles, sx, sy;
-    bool leaves;
   } cases[] = {
-      {"wide map: the 600 px reach binds", 20, 100, 100, false},
-      {"small map: the 200 px margin binds", 6, 300, 300, false},
-      {"too small for any point", 4, 400, 300, true},
+      {"wide map: the 600 px reach binds", 20, 100, 100},
+      {"small map: the 200 px margin binds", 6, 300, 300},
   };
   for (const Case& c : cases) {
-    park = std::make_shared<TPark>();
-    auto m = std::make_shared<TMapaParku>();
-    m->szerokosc = m->wysokosc = c.tiles;
-    m->VA.assign(301, std::vector<int>(301, 0));
-    park->mapa.push_back(m);
+    parkMap(c.tiles);
     const int inner = c.tiles * 128 - 201;
     // How close the draws came to the upper bounds.
     int topX = -1000, topY = -1000;
     for (int seed = 1; seed <= 40; ++seed) {
       plat::seedRandom(seed);
-      auto k = pony("PARK");
-      k->akcja2 = "wchodziDoParku";
-      k->pathDone = 1;
-      k->x = float(k->screenX2WorldX(c.sx));
-      k->z = float(k->screenY2WorldZ(c.sy));
-      k->dX = int(k->x);
-      k->dZ = int(k->z);
-      k->AKCJA_2_wchodziDoParku();  // the clock stands still: no loop may wait for it
-      listaKucykow.remove(k);  // one pony at a time: others would stand in its way
-      if (c.leaves) {
-        EXPECT_EQ(k->lokalizacja, "NIGDZIE") << c.what;
-        EXPECT_EQ(k->akcja2, "noaction") << c.what;
-        continue;
-      }
+      auto k = arriving(c.sx, c.sy);
+      k->AKCJA_2_wchodziDoParku();  // the clock stands still: a point is found in time
+      listaKucykow.remove(k);       // one pony at a time: others would stand in its way
       ASSERT_EQ(k->lokalizacja, "PARK") << c.what;
       EXPECT_EQ(k->akcja, "goto") << c.what;
       EXPECT_NEAR(k->mapx, c.sx, 1) << c.what;
@@ -174,10 +176,38 @@ TEST_F(StayTest, EnteringTheParkWalksOnToARandomPoint) {
       topX = std::max(topX, tx - hiX);
       topY = std::max(topY, ty - hiY);
     }
-    if (!c.leaves) {
-      EXPECT_GT(topX, -60) << c.what;
-      EXPECT_GT(topY, -60) << c.what;
-    }
+    EXPECT_GT(topX, -60) << c.what;
+    EXPECT_GT(topY, -60) << c.what;
+  }
+}
+
+// The search reads the clock after its first attempt and gives up only once an attempt
+// ends more than 300 ms after that reading: a pony that no point can suit keeps trying
+// until then, and only then leaves the park.
+TEST_F(StayTest, EnteringTheParkTriesForThreeHundredMillisecondsBeforeLeaving) {
+  struct Case {
+    const char* what;
+    int step, reads;
+  } cases[] = {
+      {"given up at 400 ms", 100, 5},
+      {"300 ms is not more than 300", 150, 4},
+      {"one step past 300 ms", 301, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    parkMap(4);  // no point 200 px inside it lies right of and below (400, 300)
+    auto k = arriving(400, 300);
+    int reads = 0;
+    plat::setClockSource([&] {
+      ++reads;
+      return now += c.step;
+    });
+    k->AKCJA_2_wchodziDoParku();
+    plat::setClockSource([this] { return now; });
+    listaKucykow.remove(k);
+    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(k->lokalizacja, "NIGDZIE");
+    EXPECT_EQ(k->akcja2, "noaction");
   }
 }
 
