@@ -469,20 +469,27 @@ TEST_F(ClickTest, WalkingTakesOnlyTheBandBelowTheTopBarAndAboveThePanel) {
   EXPECT_EQ(a->cdx, 0);
 }
 
+// The route planner refuses aloud only for the player's own pony; the walk command
+// refuses for any.
 TEST_F(ClickTest, UnreachableCellRefusesTwiceAndShowsNoMarker) {
-  auto a = at(300, 300);
-  farm->kucyk = a;
   // Walled in: free ground but no way there.
   const int tx = (450) / 15, ty = 300 / 15;
   for (int dx = -2; dx <= 2; ++dx)
     for (int dy = -2; dy <= 2; ++dy)
       if (std::max(std::abs(dx), std::abs(dy)) == 2) farm->VA[tx + dx][ty + dy] = -1;
-  cel->frame = -1;
-  pointer(450, 300);
-  farm->chodzenieKucykiem();
-  EXPECT_EQ(nopes(), 2);
-  EXPECT_EQ(cel->frame, -1);
-  EXPECT_EQ(a->akcja, "noaction");
+  for (int obcy : {0, 1}) {
+    wyczyscKucyki();
+    auto a = at(300, 300);
+    a->obcy = obcy;
+    farm->kucyk = a;
+    sounds.clear();
+    cel->frame = -1;
+    pointer(450, 300);
+    farm->chodzenieKucykiem();
+    EXPECT_EQ(nopes(), obcy == 0 ? 2 : 1) << obcy;
+    EXPECT_EQ(cel->frame, -1) << obcy;
+    EXPECT_EQ(a->akcja, "noaction") << obcy;
+  }
 }
 
 TEST_F(ClickTest, ASleeperSentAwayGetsUpAndTheMarkerShowsTheClickedPixel) {
