@@ -349,6 +349,10 @@ TEST_F(RaceTrackTest, ShortRowEndsTheLoadNamingItsKey) {
   const std::string path = track("szerokosc=3\n wysokosc=1\n Trawa{\n L1=\"1 2\"\n }");
   EXPECT_THROW(race->loadMap(path), ListIndexError);
   EXPECT_EQ(linesContaining(path + ": Farma::Trawa::L1"), 1);
+  // A row missing altogether is as short as a row can be.
+  const std::string missing = track("szerokosc=3\n wysokosc=2\n Trawa{\n L1=\"1 2 3\"\n }");
+  EXPECT_THROW(race->loadMap(missing), ListIndexError);
+  EXPECT_EQ(linesContaining("Farma::Trawa::L2 does not exist"), 1);
   const std::string entry = track(" Przeszkody{\n ilosc=1\n P1=\"1 2 3\"\n }");
   EXPECT_THROW(race->loadMap(entry), ListIndexError);
   EXPECT_EQ(linesContaining("Farma::Przeszkody::P1"), 1);
