@@ -124,14 +124,22 @@ std::string playGame() {
   frame();
   const bool kept = mouse->nrWskaznika == 15 && own->akcja2 == "hydrant";
   plat::test::mouseButton(1, false);
-  // After the secondary click the mouse takes no click before both buttons are up.
-  for (int i = 0; i < 3; ++i) frame();
+  // The release frame opens the click latch; the next decides the press held through the
+  // Space click (a left click on the pixel, so the can waters once more); the one after
+  // opens the latch again. Only then is a stroke of Space seen.
+  std::string afterRelease;
+  for (int i = 0; i < 3; ++i) {
+    frame();
+    afterRelease += std::to_string(mouse->leftPressed);
+  }
+  const bool stillWatering = mouse->nrWskaznika == 15 && own->akcja2 == "hydrant";
   plat::test::keyEvent(32, true);
   frame();
   plat::test::keyEvent(32, false);
   frame();
-  out += " spaceWaitsForTheButton=" +
-         std::to_string(watering && kept && own->akcja2 == "noaction" && mouse->nrWskaznika != 15);
+  out += " afterRelease=" + afterRelease + " spaceWaitsForTheButton=" +
+         std::to_string(watering && kept && stillWatering && own->akcja2 == "noaction" &&
+                        mouse->nrWskaznika != 15);
 
   wyczyscKucyki();
   plat::setClockSource({});
@@ -146,7 +154,7 @@ TEST(FarmClickFlow, ThePlayerSelectsWalksFeedsAndCarriesABallWithTheMouse) {
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, nullptr)),
               ::testing::ExitedWithCode(0),
               "flow: selected=1 marker=1 reached=1 eat=1 deselected=1 carried=1 dropped=1 "
-              "spaceWaitsForTheButton=1 boxes=0 leaks=0\n");
+              "afterRelease=010 spaceWaitsForTheButton=1 boxes=0 leaks=0\n");
 }
 
 }  // namespace
