@@ -19,6 +19,7 @@
 #include "platform/image.h"
 #include "ponies/kucyk.h"
 #include "town/znajomosc.h"
+#include "world/kariera.h"
 #include "world/world_time.h"
 
 namespace {
@@ -196,6 +197,34 @@ TEST_F(ShippedScenarios, ThePasture) {
   LoadTSCFile(file, "dane/scenario/lang/eng/pastwisko.tsc");
   EXPECT_TRUE(GetTSCKeyList(file, "Farma::Pilki").empty());
   EXPECT_TRUE(farma->pilki.empty());
+}
+
+// A new game's paper offers the first pony's own step of its career first, so each scenario's
+// first pony of the player's holds a job that some offer of the career file carries.
+TEST_F(ShippedScenarios, EachFirstPonyHoldsAJobThatAnOfferCarries) {
+  const auto jobs = listaZawodow;
+  const auto offers = listaZakladow;
+  const auto offerFile = TOferta::file;
+  testing::internal::CaptureStdout();
+  TZawod::load();
+  TOferta::loadAll();
+  testing::internal::GetCapturedStdout();
+  for (const char* name : {"pastwisko.tsc", "singielka.tsc", "tutorialscenario.tsc"}) {
+    SCOPED_TRACE(name);
+    wyczyscKucyki();
+    load(name);
+    ASSERT_FALSE(ponies(0).empty());
+    const auto first = ponies(0).front();
+    ASSERT_TRUE(first->zawod) << first->imie << " has no job";
+    bool carried = false;
+    for (const auto& o : listaZakladow)
+      carried = carried || (o->galaz == first->zawod->nrDrzewa && o->stopien == first->zawod->stopien);
+    EXPECT_TRUE(carried) << first->imie;
+    EXPECT_EQ(first->pracuje, 0) << first->imie << " starts out of work";
+  }
+  listaZawodow = jobs;
+  listaZakladow = offers;
+  TOferta::file = offerFile;
 }
 
 TEST_F(ShippedScenarios, TheTutorialFarm) {
