@@ -160,16 +160,87 @@ TEST(PonyMeshes, BodyStandsOnItsHoovesAtTheFarmsSize) {
   const Box b = restBox(model("kucyk.b3d"));
   EXPECT_NEAR(b.lo[1], b3d::kPonyGround, 8);
   EXPECT_NEAR(b.hi[1], b3d::kPonyTop, 15);
-  EXPECT_GT(b.size(0), 650);  // muzzle to rump
-  EXPECT_LT(b.size(0), 800);
-  EXPECT_LT(b.lo[0], -400);  // the head looks along -x
-  EXPECT_GT(b.hi[0], 200);
+  // The head looks along -x, the rump toward +x.
+  EXPECT_LT(b.lo[0], -400);
+  EXPECT_GT(b.hi[0], 100);
+  EXPECT_GT(-b.lo[0], 2 * b.hi[0]);
   // At the adult's scale 0.3 under the farm's camera (0.3 pixel a unit, seen at 45 degrees):
   // about 36 pixels from hooves to ears (low enough that the portraits' round frames hold its
   // head), the hooves 15 below the pony's point, where its shadow's centre lies.
   const float px = 0.3f * 0.3f * std::sqrt(0.5f);
   EXPECT_NEAR(b.size(1) * px, 36, 3);
   EXPECT_NEAR(-b.lo[1] * px, 15, 1.5);
+}
+
+// The lowest point where the vertical line through (x, z) meets the surface.
+float lowestCrossing(const b3d::MeshData& m, float x, float z) {
+  const auto& v = m.vertices.verts;
+  float lowest = 1e9f;
+  for (const auto& t : m.surfaces[0].tris) {
+    const auto& a = v[std::size_t(t[0])].pos;
+    const auto& b = v[std::size_t(t[1])].pos;
+    const auto& c = v[std::size_t(t[2])].pos;
+    const float d = (b[2] - c[2]) * (a[0] - c[0]) + (c[0] - b[0]) * (a[2] - c[2]);
+    if (std::fabs(d) < 1e-9f) continue;
+    const float l1 = ((b[2] - c[2]) * (x - c[0]) + (c[0] - b[0]) * (z - c[2])) / d;
+    const float l2 = ((c[2] - a[2]) * (x - c[0]) + (a[0] - c[0]) * (z - c[2])) / d;
+    const float l3 = 1 - l1 - l2;
+    if (l1 < 0 || l2 < 0 || l3 < 0) continue;
+    lowest = std::min(lowest, l1 * a[1] + l2 * b[1] + l3 * c[1]);
+  }
+  return lowest;
+}
+
+// The starter pony is shaped as a pony, not as a long, low animal. A pony's height is
+// taken at the withers, the top of its back: its legs (the ground to the belly between
+// them) are about half of that, its body (barrel and upper legs, the flank band) about as
+// long as that, and its neck lifts the whole head (the head band) above the back.
+TEST(PonyMeshes, BodyIsShapedAsAPony) {
+  using L = b3d::PonyTextureLayout;
+  const auto& mesh = *model("kucyk.b3d").roots[0].mesh;
+  const auto in = [](float v, const int* rows) {
+    const int row = int(v * 256);
+    return row >= rows[0] && row <= rows[1];
+  };
+  float ground = 1e9f, back = -1e9f, headLow = 1e9f;
+  float bodyFront = 1e9f, bodyBack = -1e9f;
+  for (const auto& v : mesh.vertices.verts) {
+    ground = std::min(ground, v.pos[1]);
+    if (in(v.tex[1], L::kFlankRows)) {
+      back = std::max(back, v.pos[1]);
+      bodyFront = std::min(bodyFront, v.pos[0]);
+      bodyBack = std::max(bodyBack, v.pos[0]);
+    }
+    if (in(v.tex[1], L::kHeadRows)) headLow = std::min(headLow, v.pos[1]);
+  }
+  // The belly under the middle plane, halfway between the front and the back hooves.
+  float front = 0, rear = 0;
+  int fronts = 0, rears = 0;
+  for (const auto& v : mesh.vertices.verts)
+    if (v.pos[1] < ground + 10) {
+      if (v.pos[0] < (bodyFront + bodyBack) / 2)
+        front += v.pos[0], ++fronts;
+      else
+        rear += v.pos[0], ++rears;
+    }
+  ASSERT_GT(fronts, 0);
+  ASSERT_GT(rears, 0);
+  const float belly = lowestCrossing(mesh, (front / float(fronts) + rear / float(rears)) / 2, 0);
+  const float withers = back - ground;
+  ASSERT_GT(withers, 0);
+  struct Measure {
+    const char* what;
+    float value, lo, hi;
+  } measures[] = {
+      {"legs over the height at the withers", (belly - ground) / withers, 0.425f, 0.575f},
+      {"body length over the height at the withers", (bodyBack - bodyFront) / withers, 0.85f,
+       1.15f},
+  };
+  for (const Measure& m : measures) {
+    EXPECT_GE(m.value, m.lo) << m.what;
+    EXPECT_LE(m.value, m.hi) << m.what;
+  }
+  EXPECT_GT(headLow, back) << "the head's lowest point is not above the back";
 }
 
 // Every style of glasses is rims round open lenses: nothing of it lies near a lens centre,
@@ -229,14 +300,14 @@ TEST(PonyMeshes, BodyPartsMeetTheirPaintedFeatures) {
        L::kEye[1] - L::kEye[3] - 1,
        L::kEye[1] + L::kEye[3] + 1},
       {"rump",
-       {140, 20, 100},
+       {100, 15, 88},
        20,
        L::kRumpColumns[0],
        L::kRumpColumns[1],
        L::kRumpRows[0],
        L::kRumpRows[1]},
-      {"hoof", {150, -215, 62 + 37}, 12, 0, 255, L::kHoofFirstRow, 255},
-      {"mid neck", {-205, 122, 58}, 20, 0, 255, L::kNeckRows[0], L::kNeckRows[1]},
+      {"hoof", {76, -215, 50 + 33}, 12, 0, 255, L::kHoofFirstRow, 255},
+      {"mid neck", {-180, 98, 49}, 20, 0, 255, L::kNeckRows[0], L::kNeckRows[1]},
   };
   for (const Spot& s : spots) {
     int found = 0;

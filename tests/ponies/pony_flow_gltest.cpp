@@ -196,7 +196,8 @@ int runStartUp() {
 TEST(PonyFlow, StartedGameShowsPoniesInColourSizedByAgeAndWalking) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // Ages 5, 15 and 30 scale 0.18, 0.25 and 0.3: 0.6 and 0.83 of the adult's height. The
-  // starter pony stands low, so that the portraits' frames hold its head: about 44 pixels.
+  // starter pony, hooves to ear tips, is as tall as the portraits' frames hold its head:
+  // about 44 pixels.
   EXPECT_EXIT(std::exit(runStartUp()), ::testing::ExitedWithCode(0),
               "ponies: meshes=15 colours=blue,pink,red adult=(4[0-9])px faces=right "
               "heights=0\\.(5[6-9]|6[0-4]):0\\.(79|8[0-7]):1 scarf=1 glasses=1 legs=moved\n");

@@ -36,20 +36,24 @@ float smoothstep(float t) {
 
 // ---- where the parts stand ----
 
-// The body stands this much lower than it was modelled, over shorter legs.
-constexpr float kDrop = 130;
-V3 lowered(V3 p) { return p - V3{0, kDrop, 0}; }
+// The barrel, chest and rump: a body about as long as the pony stands tall at the withers,
+// over legs about half that height.
+constexpr V3 kBarrel{-10, 8, 0}, kBarrelRadii{152, 70, 80};
+constexpr V3 kChest{-92, 10, 0}, kChestRadii{82, 68, 76};
+constexpr V3 kRump{70, 16, 0}, kRumpRadii{82, 72, 80};
 
-// The head is modelled about kHeadModelled and placed before the chest.
+// The head is modelled about kHeadModelled and carried on the neck above the chest.
 constexpr V3 kHeadFrom{kHeadModelled[0], kHeadModelled[1], kHeadModelled[2]};
 constexpr V3 kHeadAt{kHeadCentre[0], kHeadCentre[1], kHeadCentre[2]};
 V3 onHead(V3 p) { return kHeadAt + (p - kHeadFrom) * kHeadScale; }
 V3 asModelled(V3 p) { return kHeadFrom + (p - kHeadAt) * (1 / kHeadScale); }
 
-// The tail hangs from the lowered rump, shorter, so that the long styles clear the ground.
-constexpr V3 kTailRoot{205, 225, 0};
-constexpr float kTailScale = 0.8f;
-V3 tailPoint(V3 p) { return lowered(kTailRoot + (p - kTailRoot) * kTailScale); }
+// The tails are modelled from a root at kTailModelled and hang, smaller, from the top of
+// the rump, so that the long styles clear the ground.
+constexpr V3 kTailModelled{205, 225, 0};
+constexpr V3 kTailRoot{128, 70, 0};
+constexpr float kTailScale = 0.75f;
+V3 tailPoint(V3 p) { return kTailRoot + (p - kTailModelled) * kTailScale; }
 
 // ---- distance fields ----
 
@@ -126,17 +130,17 @@ enum Bone {
          // right
 };
 
-constexpr float kLegX[4] = {-150, -150, 150, 150};
-constexpr float kLegZ[4] = {62, -62, 62, -62};
-constexpr float kKneeY = -130, kFetlockY = -190, kLegTopY = 110 - kDrop;
+constexpr float kLegX[4] = {-98, -98, 76, 76};
+constexpr float kLegZ[4] = {50, -50, 50, -50};
+constexpr float kKneeY = -130, kFetlockY = -190, kLegTopY = -10;
 // The top of the hoof, where the texture's hoof rows begin.
 constexpr float kHoofTopY = -184;
 
 const std::array<BoneSpec, kPonyBones>& skeleton() {
   static const std::array<BoneSpec, kPonyBones> bones = [] {
     std::array<BoneSpec, kPonyBones> b{};
-    b[kBody] = {"body", -1, lowered({0, 150, 0})};
-    b[kNeck] = {"neck", kBody, {-170, 95, 0}};
+    b[kBody] = {"body", -1, kBarrel};
+    b[kNeck] = {"neck", kBody, {-117, 35, 0}};
     b[kHead] = {"head", kNeck, onHead({-245, 445, 0})};
     b[kEarL] = {"earL", kHead, onHead({-228, 612, 50})};
     b[kEarR] = {"earR", kHead, onHead({-228, 612, -50})};
@@ -160,8 +164,8 @@ const std::array<BoneSpec, kPonyBones>& skeleton() {
 
 // ---- the pony's shapes ----
 
-// The neck is short: from the top of the chest to the back of the head.
-const V3 kNeckBase{-165, 85, 0};
+// The neck rises forward from the withers and the chest to the back of the head.
+const V3 kNeckBase{-122, 35, 0};
 const V3 kNeckTop = onHead({-250, 455, 0});
 
 std::vector<Shape> bodyShapes() {
@@ -169,22 +173,10 @@ std::vector<Shape> bodyShapes() {
   auto add = [&](std::function<float(V3)> f, float blend, int bone, Region r) {
     s.push_back({std::move(f), blend, bone, r});
   };
-  add(
-      [](V3 p) {
-        return ellipsoid(p, lowered({10, 150, 0}), {232, 98, 98});
-      },
-      0, kBody, Region::Torso);
-  add(
-      [](V3 p) {
-        return ellipsoid(p, lowered({-135, 172, 0}), {112, 96, 96});
-      },
-      60, kBody, Region::Torso);
-  add(
-      [](V3 p) {
-        return ellipsoid(p, lowered({140, 165, 0}), {112, 98, 100});
-      },
-      60, kBody, Region::Torso);
-  add([](V3 p) { return roundCone(p, kNeckBase, kNeckTop, 72, 58 * kHeadScale); }, 45, kNeck,
+  add([](V3 p) { return ellipsoid(p, kBarrel, kBarrelRadii); }, 0, kBody, Region::Torso);
+  add([](V3 p) { return ellipsoid(p, kChest, kChestRadii); }, 50, kBody, Region::Torso);
+  add([](V3 p) { return ellipsoid(p, kRump, kRumpRadii); }, 50, kBody, Region::Torso);
+  add([](V3 p) { return roundCone(p, kNeckBase, kNeckTop, 60, 50 * kHeadScale); }, 40, kNeck,
       Region::Neck);
   // The head's shapes as modelled, at the head's place and scale.
   const float h = kHeadScale;
@@ -210,17 +202,17 @@ std::vector<Shape> bodyShapes() {
     const int u = kLegs + 3 * l;
     add(
         [x, z](V3 p) {
-          return roundCone(p, {x, 125 - kDrop, z}, {x, kKneeY, z}, 46, 33);
+          return roundCone(p, {x, 0, z}, {x, kKneeY, z}, 40, 29);
         },
-        32, u, Region::Torso);
+        30, u, Region::Torso);
     add(
         [x, z](V3 p) {
-          return roundCone(p, {x, kKneeY, z}, {x, -188, z}, 33, 29);
+          return roundCone(p, {x, kKneeY, z}, {x, -188, z}, 29, 26);
         },
-        18, u + 1, Region::LowerLeg);
+        16, u + 1, Region::LowerLeg);
     add(
         [x, z](V3 p) {
-          return roundedCylinder(p, {x, -207, z}, 37, 23, 9);
+          return roundedCylinder(p, {x, -207, z}, 33, 23, 9);
         },
         12, u + 2, Region::LowerLeg);
   }
@@ -261,12 +253,25 @@ Strand onHead(Strand s) {
   return s;
 }
 
-std::vector<Strand> maneStrands(int variant) {
-  // The crest: withers, over the short neck, over the head between the ears, along the
-  // body's top line.
+// Six points evenly along the crest: from the withers up the neck and over the head
+// between the ears to the forehead, on the body's top line.
+std::vector<V3> crestLine() {
+  std::vector<V3> line;
+  for (float x = -65; x >= -334; x -= 1) line.push_back(topOfBody(x));
+  std::vector<float> run(line.size(), 0);
+  for (std::size_t i = 1; i < line.size(); ++i) run[i] = run[i - 1] + len(line[i] - line[i - 1]);
   std::vector<V3> crest;
-  for (float x : {-95.0f, -140.0f, -190.0f, -235.0f, -285.0f, -334.0f})
-    crest.push_back(topOfBody(x));
+  std::size_t at = 0;
+  for (int k = 0; k < 6; ++k) {
+    const float want = run.back() * float(k) / 5;
+    while (at + 1 < line.size() && run[at] < want) ++at;
+    crest.push_back(line[at]);
+  }
+  return crest;
+}
+
+std::vector<Strand> maneStrands(int variant) {
+  static const std::vector<V3> crest = crestLine();
   std::vector<Strand> out;
   switch (variant) {
     case 0: {  // short and spiky
@@ -283,7 +288,7 @@ std::vector<Strand> maneStrands(int variant) {
       out.push_back({crest, {30, 34, 36, 36, 34, 28}, 1});
       for (int i = 0; i < 4; ++i) {
         const V3 top = crest[std::size_t(i)] + V3{0, 0, 20};
-        out.push_back({{top, top + V3{25, -120, 60}, top + V3{36, -185, 52}}, {32, 30, 16}, 1});
+        out.push_back({{top, top + V3{20, -95, 55}, top + V3{28, -145, 50}}, {32, 30, 16}, 1});
       }
       out.push_back(
           onHead(Strand{{{-300, 630, 0}, {-370, 610, 30}, {-395, 560, 45}}, {30, 24, 15}, 1}));
@@ -292,8 +297,8 @@ std::vector<Strand> maneStrands(int variant) {
     case 2: {  // full and fluffy, with a curl over the forehead
       out.push_back({crest, {42, 50, 52, 50, 46, 38}, 1.1f});
       for (int side : {1, -1})
-        out.push_back({{lowered({-120, 330, 28.0f * side}), lowered({-95, 250, 55.0f * side}),
-                        lowered({-85, 190, 48.0f * side})},
+        out.push_back({{crest[1] + V3{0, 0, 28.0f * side}, crest[1] + V3{25, -80, 55.0f * side},
+                        crest[1] + V3{35, -140, 48.0f * side}},
                        {34, 30, 14},
                        1});
       out.push_back(
@@ -325,9 +330,9 @@ std::vector<Strand> maneStrands(int variant) {
   return out;
 }
 
-// The tails as modelled, from the rump's root before it was lowered.
+// The tails as modelled, from their root.
 std::vector<Strand> tailAsModelled(int variant) {
-  const V3 root = kTailRoot;
+  const V3 root = kTailModelled;
   switch (variant) {
     case 0:  // a short puff
       return {{{root, {285, 230, 0}, {330, 185, 0}}, {38, 52, 30}, 1}};
@@ -401,7 +406,7 @@ std::vector<Shape> glassesShapes(int variant) {
 
 // Grid steps of the surfaces: fine enough for the creator's close view, coarse enough
 // that a pony poses in a few dozen microseconds.
-constexpr float kBodyCell = 21, kHairCell = 15, kGlassesCell = 8;
+constexpr float kBodyCell = 18, kHairCell = 15, kGlassesCell = 8;
 
 struct SurfaceMesh {
   std::vector<V3> pos;
@@ -555,7 +560,8 @@ SurfaceMesh closedSurface(const std::function<float(V3)>& f, V3 lo, V3 hi, float
 
 // ---- texture coordinates and weights ----
 
-float bodyU(V3 p) { return std::clamp((p.x + 470) / 740, 0.01f, 0.99f); }
+// Along the body from the muzzle to the tail, the rump's side on the columns of its box.
+float bodyU(V3 p) { return std::clamp((p.x + 530) / 740, 0.01f, 0.99f); }
 
 // Row within the lower legs' band: from the knee down to the top of the hoof, then the
 // hoof's own rows to the ground.
@@ -572,11 +578,11 @@ std::array<float, 2> regionUV(Region r, V3 p) {
   auto rows = [](float first, float span, float t) { return (first + span * clamp01(t)) / 256; };
   switch (r) {
     case Region::Neck: {
-      // The short neck takes the band's lower half, where a scarf is painted: a scarf
-      // wraps all of it.
+      // The band from the head down: a scarf, painted on its lower half, wraps the lower
+      // half of the neck.
       const V3 ab = kNeckTop - kNeckBase;
       const float t = dot(p - kNeckBase, ab) / dot(ab, ab);
-      return {bodyU(p), rows(30, 32, 1 - t)};
+      return {bodyU(p), rows(2, 60, 1 - t)};
     }
     case Region::Head: {
       const V3 m = asModelled(p);
@@ -584,8 +590,8 @@ std::array<float, 2> regionUV(Region r, V3 p) {
     }
     case Region::LowerLeg:
       return {bodyU(p), lowerLegRow(p.y) / 256};
-    default:
-      return {bodyU(p), rows(65, 93, (265 - kDrop - p.y) / 355)};
+    default:  // from over the back down to the knees
+      return {bodyU(p), rows(65, 93, (135 - p.y) / 355)};
   }
 }
 
@@ -822,7 +828,7 @@ Pose poseAt(int f) {
     legCycle(p, t, phase, 40, 60);
     p.lift.y = 24 * wave(t);
     p.turn[kBody].pitch = 6 * wave(t + 0.25f);
-    p.turn[kNeck].pitch = -8 * wave(t + 0.25f);
+    p.turn[kNeck].pitch = -4 * wave(t + 0.25f);
     p.turn[kTail1].pitch = -30;
     p.turn[kTail2].pitch = -10 + 10 * wave(t);
   } else if (f >= 105 && f <= 128) {  // jump
@@ -832,7 +838,7 @@ Pose poseAt(int f) {
       leg(l, 0).pitch = (front ? 50.0f : -45.0f) * tuck;
       leg(l, 1).pitch = (front ? -85.0f : 70.0f) * tuck;
     }
-    p.turn[kNeck].pitch = 12 * tuck;
+    p.turn[kNeck].pitch = 7 * tuck;
     p.turn[kTail1].pitch = -35 * tuck;
   } else if (f >= 150 && f < 187) {  // head to the ground, nibbling from 160 to 177
     float k = 1;
@@ -856,7 +862,7 @@ Pose poseAt(int f) {
       leg(l, 0).pitch = (l < 2 ? 22.0f : -22.0f) * h;
       leg(l, 1).pitch = (l < 2 ? -45.0f : 40.0f) * h;
     }
-    p.turn[kNeck].pitch = -14 * h;
+    p.turn[kNeck].pitch = -8 * h;
     p.turn[kTail1].pitch = -30 * h;
     p.turn[kEarL].roll = 15 * h;
     p.turn[kEarR].roll = -15 * h;
@@ -870,7 +876,7 @@ Pose poseAt(int f) {
     const float env = std::sin(kPi * t);
     p.turn[kBody].roll = 12 * env * wave(3 * t);
     p.turn[kHead].yaw = 25 * env * wave(3 * t + 0.2f);
-    p.turn[kNeck].yaw = 10 * env * wave(3 * t + 0.1f);
+    p.turn[kNeck].yaw = 5 * env * wave(3 * t + 0.1f);
     p.turn[kEarL].roll = 25 * env * wave(3 * t);
     p.turn[kEarR].roll = -25 * env * wave(3 * t);
     p.turn[kTail1].yaw = 25 * env * wave(3 * t + 0.3f);
@@ -888,12 +894,12 @@ Pose poseAt(int f) {
     leg(1, 2).pitch = -25;
     p.turn[kBody].roll = 5 * wave(t);
     p.lift.y = -12 * std::fabs(wave(t));
-    p.turn[kNeck].pitch = 8 + 6 * std::fabs(wave(t));
+    p.turn[kNeck].pitch = 4 + 3 * std::fabs(wave(t));
   } else if (f >= 505 && f <= 519) {  // lying down
     const float k = smoothstep(float(f - 505) / 14);
-    p.lift.y = -(275 - kDrop) * k;
-    // The short legs fold under the body, the lower leg back along the upper one, and the
-    // head goes down before the chest.
+    // The body sinks until its belly lies on the ground, the legs fold under it, the lower
+    // leg back along the upper one, and the head goes down before the chest.
+    p.lift.y = -145 * k;
     for (int l = 0; l < 4; ++l) {
       leg(l, 0).pitch = -80 * k;
       leg(l, 1).pitch = 170 * k;
@@ -905,8 +911,8 @@ Pose poseAt(int f) {
   } else if (f >= 540 && f <= 555) {  // looking round
     const float t = float(f - 540) / 15;
     const float env = std::sin(kPi * t);
-    p.turn[kNeck].yaw = 22 * env * wave(t);
-    p.turn[kHead].yaw = 28 * env * wave(t);
+    p.turn[kNeck].yaw = 16 * env * wave(t);
+    p.turn[kHead].yaw = 32 * env * wave(t);
     p.turn[kHead].pitch = -8 * env;
   }
   return p;
@@ -966,10 +972,7 @@ std::vector<Shape> maneCarriers() {
 std::vector<Shape> tailCarriers() {
   const auto& sk = skeleton();
   const V3 t1 = sk[kTail1].at, t2 = sk[kTail2].at, t3 = sk[kTail3].at;
-  return {{[](V3 p) {
-             return ellipsoid(p, {40, 155, 0}, {190, 100, 90});
-           },
-           0, kBody, Region::Torso},
+  return {{[](V3 p) { return ellipsoid(p, kRump, kRumpRadii); }, 0, kBody, Region::Torso},
           {[t1, t2](V3 p) { return roundCone(p, t1, t2, 20, 20); }, 0, kTail1, Region::Hair},
           {[t2, t3](V3 p) { return roundCone(p, t2, t3, 20, 20); }, 0, kTail2, Region::Hair},
           {[t3](V3 p) {

@@ -2,11 +2,13 @@
 // meshed from their distance field), rigged to one 20-bone skeleton keyed on every frame
 // of the 0..555 timeline, so the body, mane, tail and glasses pose alike at any frame.
 //
-// Units and frame (the file's): about 570 from hooves to ear tips, 670 from muzzle to
-// rump; y up, the origin 230 above the hooves, the head toward -x, z sideways. The pony is
-// low, on short legs, with its head before the chest, so that the portraits' place and
-// scale under the farm's camera show its head from the ear tips down inside their round
-// frames, and a preview camera 770 away shows it whole.
+// Units and frame (the file's): about 560 from hooves to ear tips, 580 from muzzle to
+// rump; y up, the origin 230 above the hooves, the head toward -x, z sideways. Shaped as a
+// pony: about 320 tall at the withers, legs about half of that, a body about as long as
+// that, and a neck that lifts the whole head above the back. The head's place and size are
+// those at which the portraits' place and scale under the farm's camera show it from the
+// ear tips down inside their round frames, and a preview camera 770 away shows the pony
+// whole.
 // Body texture rows (of 256): neck 0..63, flanks and upper legs 64..159, head 160..191,
 // lower legs and hooves 192..255; u runs along the body from muzzle to tail.
 #pragma once
