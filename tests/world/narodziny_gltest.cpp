@@ -55,7 +55,7 @@ class WatchedBirth : public TNarodziny {
   int rysuj() override {
     const int r = TNarodziny::rysuj();
     if (probe && !naming) {
-      auto pm = plat::grabPixmap(395, 435, 30, 20);
+      auto pm = plat::grabPixmap(395, 452, 30, 20);
       int green = 0;
       for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 30; ++x) {
