@@ -25,6 +25,8 @@
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "ponies/manager_3d.h"
+#include "shell/main_menu.h"
+#include "shell/save_question.h"
 #include "shell/start.h"
 #include "support/game_process.h"
 #include "support/gl_fixture.h"
@@ -166,8 +168,11 @@ void onFrame() {
     if (++splash == 3) tap(32);
   } else if (phase == "mainMenu.start") {
     if (++menuFrames == 1) ponyScene();
-    // Escape, then Escape again to the save question.
-    if (menuFrames % 3 == 0) tap(27);
+    // Escape, then Escape again to the save question. None while the menu fades out after
+    // the answer: on fast frames that fade outlasts a few frames, and an Escape in it only
+    // asks again.
+    const bool leaving = mainMenu && mainMenu->dFade == 1 && !TOknoTakNie::otwarte;
+    if (menuFrames % 3 == 0 && !leaving) tap(27);
   }
 }
 
