@@ -9,6 +9,7 @@
 #include "frame_fixture.h"
 #include "park/park.h"
 #include "platform/random.h"
+#include "support/game_process.h"
 
 namespace {
 
@@ -209,6 +210,26 @@ TEST_F(StayTest, EnteringTheParkTriesForThreeHundredMillisecondsBeforeLeaving) {
     EXPECT_EQ(k->lokalizacja, "NIGDZIE");
     EXPECT_EQ(k->akcja2, "noaction");
   }
+}
+
+// The flows' stepped clock stands still within a frame but for a frame that spins on it:
+// there it moves a millisecond a read once it has been read 100,000 times, so the search
+// of a pony that no point can suit ends, 300 ms of reads later, instead of never.
+TEST_F(StayTest, TheFlowsSteppedClockMovesOnlyForAFrameThatSpinsOnIt) {
+  gameprocess::useSteppedClock();
+  const int start = plat::millis();
+  for (int i = 1; i < 100000; ++i) ASSERT_EQ(plat::millis(), start) << i;
+  EXPECT_EQ(plat::millis(), start + 1);
+  EXPECT_EQ(plat::millis(), start + 2);
+  gameprocess::stepClock(20);
+  for (int i = 0; i < 100000; ++i) ASSERT_EQ(plat::millis(), start + 22) << i;
+  EXPECT_EQ(plat::millis(), start + 23);
+  parkMap(4);  // no point 200 px inside it lies right of and below (400, 300)
+  auto k = arriving(400, 300);
+  k->AKCJA_2_wchodziDoParku();
+  listaKucykow.remove(k);
+  EXPECT_EQ(k->lokalizacja, "NIGDZIE");
+  plat::setClockSource([this] { return now; });
 }
 
 }  // namespace

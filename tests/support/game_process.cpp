@@ -313,15 +313,27 @@ void quitFromFarmStep() {
 
 namespace {
 int steppedNow = 0;
+// Reads of the clock since it was last stepped: a loop that waits on the clock within one
+// frame (a pony looking for a free spot for 300 ms) sees it move once it has spun this long,
+// as it would on the real clock, instead of never ending.
+int readsSinceStep = 0;
+constexpr int kSpinReads = 100000;
 bool tipCounted = false;
 }  // namespace
 
 void useSteppedClock() {
   steppedNow = plat::millis();
-  plat::setClockSource([] { return steppedNow; });
+  readsSinceStep = 0;
+  plat::setClockSource([] {
+    if (++readsSinceStep > kSpinReads) ++steppedNow;
+    return steppedNow;
+  });
 }
 
-void stepClock(int ms) { steppedNow += ms; }
+void stepClock(int ms) {
+  steppedNow += ms;
+  readsSinceStep = 0;
+}
 
 void holdQuestsAndEvents() {
   constexpr int kNever = 1 << 30;

@@ -63,7 +63,8 @@ bool newGameStep(const std::function<void()>& atOk = {}, int row = 1);
 // way back to the main menu, there Escape and no to the save question.
 void quitFromFarmStep();
 // From now on the millisecond clock moves only by stepClock, from where it stands, so a
-// slow machine neither runs out the game's minutes under the test nor its time budgets.
+// slow machine neither runs out the game's minutes under the test nor its time budgets;
+// only a frame that spins on the clock (100,000 reads) sees it move a millisecond a read.
 void useSteppedClock();
 void stepClock(int ms);
 // No quest and no random event falls due from now on: a flow that moves the date days ahead
