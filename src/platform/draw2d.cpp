@@ -29,6 +29,7 @@ struct State {
 };
 
 State g_state;
+bool g_drawWhole = false;
 std::function<void(const DrawRecord&)> g_recorder;
 std::vector<HeldDraw>* g_held = nullptr;
 
@@ -285,6 +286,25 @@ struct Batch {
 
 Batch g_batch;
 std::uint64_t g_batchesDrawn = 0;
+
+// Lines waiting to be drawn as one: the same blending, colour, alpha, scissor box and
+// matrices, and the same kind of primitive (pixel points or the quads of level and upright
+// runs), in the order they were drawn.
+struct LineBatch {
+  GLenum mode = GL_POINTS;
+  int blend = 0;
+  GLfloat r = 0, g = 0, b = 0, a = 0;
+  Scissor scissor;
+  View view;
+  std::vector<GLfloat> xy;
+
+  bool takes(GLenum m, const View& v) const {
+    return !xy.empty() && mode == m && blend == g_state.blend && r == g_state.r / 255.0f &&
+           g == g_state.g / 255.0f && b == g_state.b / 255.0f && a == g_state.alpha &&
+           scissor == currentScissor() && view.sameAs(v);
+  }
+};
+LineBatch g_lines;
 constexpr std::size_t kFewCorners = 4 * 8;
 
 // Every client array but the batch's own is off while it draws (the 3D engine leaves its
@@ -341,7 +361,51 @@ void drawCorners(const std::vector<Corner>& corners) {
   }
 }
 
+// Runs `draw` with the matrices and viewport of `then` (what the waiting draws were placed
+// with), leaving the caller's as they were.
+template <class F>
+void inViewOf(const View& then, F draw) {
+  const View now = View::current();
+  const bool moved = !now.sameAs(then);
+  GLint mode = GL_MODELVIEW;
+  if (moved) {
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(then.p);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(then.m);
+    glViewport(then.vp[0], then.vp[1], then.vp[2], then.vp[3]);
+  }
+  draw();
+  if (moved) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(now.p);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(now.m);
+    glMatrixMode(GLenum(mode));
+    glViewport(now.vp[0], now.vp[1], now.vp[2], now.vp[3]);
+  }
+}
+
+void flushLines() {
+  LineBatch& l = g_lines;
+  if (!graphicsOpen()) {
+    l.xy.clear();
+    return;
+  }
+  prepare(false, l.blend, l.r, l.g, l.b, l.a, l.scissor);
+  glDisable(GL_POINT_SMOOTH);
+  glPointSize(1.0f);
+  inViewOf(l.view, [&] {
+    glBegin(l.mode);
+    for (std::size_t i = 0; i + 1 < l.xy.size(); i += 2) glVertex2f(l.xy[i], l.xy[i + 1]);
+    glEnd();
+  });
+  l.xy.clear();
+}
+
 void flushBatch() {
+  if (!g_lines.xy.empty()) flushLines();
   if (g_batch.corners.empty()) return;
   if (!graphicsOpen()) {
     g_batch.corners.clear();
@@ -358,41 +422,22 @@ void flushBatch() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, k.mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, k.min);
   }
-  // The corners were placed with the matrices of their draws: bring those back if anything
-  // moved them since, and leave the caller's as they were.
-  const View now = View::current();
-  const View& then = g_batch.view;
-  const bool moved = !now.sameAs(then);
-  GLint mode = GL_MODELVIEW;
-  if (moved) {
-    glGetIntegerv(GL_MATRIX_MODE, &mode);
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(then.p);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(then.m);
-    glViewport(then.vp[0], then.vp[1], then.vp[2], then.vp[3]);
-  }
-  const std::vector<Corner>& corners = g_batch.corners;
-  if (corners.size() <= kFewCorners) {
-    // Too few to pay for setting up the arrays.
-    glBegin(GL_QUADS);
-    for (const Corner& c : corners) {
-      glColor4f(c.r, c.g, c.b, c.a);
-      glTexCoord2f(c.u, c.v);
-      glVertex2f(c.x, c.y);
+  // The corners were placed with the matrices of their draws.
+  inViewOf(g_batch.view, [] {
+    const std::vector<Corner>& corners = g_batch.corners;
+    if (corners.size() <= kFewCorners) {
+      // Too few to pay for setting up the arrays.
+      glBegin(GL_QUADS);
+      for (const Corner& c : corners) {
+        glColor4f(c.r, c.g, c.b, c.a);
+        glTexCoord2f(c.u, c.v);
+        glVertex2f(c.x, c.y);
+      }
+      glEnd();
+    } else {
+      drawCorners(corners);
     }
-    glEnd();
-  } else {
-    drawCorners(corners);
-  }
-  if (moved) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(now.p);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(now.m);
-    glMatrixMode(GLenum(mode));
-    glViewport(now.vp[0], now.vp[1], now.vp[2], now.vp[3]);
-  }
+  });
   g_batch.corners.clear();
 }
 
@@ -406,8 +451,9 @@ void prepareCurrent(bool textured) {
 }  // namespace
 
 void flushDraws() {
-  if (g_batch.corners.empty() || !graphicsOpen()) {
+  if ((g_batch.corners.empty() && g_lines.xy.empty()) || !graphicsOpen()) {
     g_batch.corners.clear();
+    g_lines.xy.clear();
     return;
   }
   // The caller (a 3D pass set up already, a clear) expects its state as it left it.
@@ -417,12 +463,17 @@ void flushDraws() {
   const bool keep = depth < max;
   if (keep)
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT |
-                 GL_SCISSOR_BIT | GL_POLYGON_BIT);
+                 GL_SCISSOR_BIT | GL_POLYGON_BIT | GL_POINT_BIT);
   flushBatch();
   if (keep) glPopAttrib();
 }
 
 std::uint64_t batchesDrawn() { return g_batchesDrawn; }
+
+void setDrawWhole(bool whole) {
+  flushDraws();
+  g_drawWhole = whole;
+}
 
 void setDrawRecorder(std::function<void(const DrawRecord&)> recorder) {
   g_recorder = std::move(recorder);
@@ -561,6 +612,7 @@ void imageNow(Image* img, float x, float y, int frame) {
   // A picture off the screen (much of a scrolled farm) costs nothing.
   if (view.outside(xs, ys)) return;
   pictureTouched();
+  if (!g_lines.xy.empty()) flushBatch();
   const void* texture = img->textureOf(frame);
   const bool joins = !g_batch.corners.empty() && g_batch.key.texture == texture;
   // Uploads the frame at its first draw; then whether it is opaque is known.
@@ -619,11 +671,68 @@ void rectNow(float x, float y, float w, float h) {
   glEnd();
 }
 
+// The whole-pixel points (2D units, each standing for the point at its centre) that can land
+// on a pixel the viewport and scissor box let through, with room for rounding; false when
+// it cannot be told (perspective, a view squashed flat).
+bool reachablePoints(const View& view, const Scissor& scissor, double (&box)[4]) {
+  if (!view.affine()) return false;
+  // The pixels let through, in OpenGL's window coordinates.
+  double wx0 = view.vp[0], wy0 = view.vp[1];
+  double wx1 = wx0 + view.vp[2], wy1 = wy0 + view.vp[3];
+  if (scissor.on) {
+    wx0 = std::max(wx0, double(scissor.x));
+    wy0 = std::max(wy0, double(scissor.y));
+    wx1 = std::min(wx1, double(scissor.x) + scissor.w);
+    wy1 = std::min(wy1, double(scissor.y) + scissor.h);
+  }
+  if (wx0 >= wx1 || wy0 >= wy1 || view.vp[2] <= 0 || view.vp[3] <= 0) {
+    box[0] = box[1] = 1;
+    box[2] = box[3] = 0;  // nothing
+    return true;
+  }
+  // Window point to 2D units: the matrices' x and y rows inverted.
+  const double a = view.c[0], b = view.c[4], c = view.c[1], d = view.c[5];
+  const double det = a * d - b * c;
+  if (!(std::fabs(det) > 0)) return false;
+  box[0] = box[1] = HUGE_VAL;
+  box[2] = box[3] = -HUGE_VAL;
+  for (double wx : {wx0, wx1})
+    for (double wy : {wy0, wy1}) {
+      const double nx = (wx - view.vp[0]) * 2 / view.vp[2] - 1 - view.c[12];
+      const double ny = (wy - view.vp[1]) * 2 / view.vp[3] - 1 - view.c[13];
+      const double ux = (d * nx - b * ny) / det, uy = (a * ny - c * nx) / det;
+      box[0] = std::min(box[0], ux);
+      box[1] = std::min(box[1], uy);
+      box[2] = std::max(box[2], ux);
+      box[3] = std::max(box[3], uy);
+    }
+  if (!std::isfinite(box[0] + box[1] + box[2] + box[3])) return false;
+  box[0] -= 2;
+  box[1] -= 2;
+  box[2] += 2;
+  box[3] += 2;
+  return true;
+}
+
+// Makes the waiting lines take primitives of `mode` in the current state, drawing first
+// what waits unlike them.
+void queueLines(GLenum mode, const View& view) {
+  if (!g_lines.takes(mode, view)) {
+    flushBatch();
+    g_lines.mode = mode;
+    g_lines.blend = g_state.blend;
+    g_lines.r = g_state.r / 255.0f;
+    g_lines.g = g_state.g / 255.0f;
+    g_lines.b = g_state.b / 255.0f;
+    g_lines.a = g_state.alpha;
+    g_lines.scissor = currentScissor();
+    g_lines.view = view;
+  }
+}
+
 void lineNow(float x1, float y1, float x2, float y2) {
   if (!graphicsOpen()) return;
-  prepareCurrent(false);
-  glDisable(GL_POINT_SMOOTH);
-  glPointSize(1.0f);
+  pictureTouched();
   const Transform t = currentTransform();
   float ex, ey;
   t.apply(x2 - x1, y2 - y1, ex, ey);
@@ -635,12 +744,45 @@ void lineNow(float x1, float y1, float x2, float y2) {
     if (!(std::fabs(v) < limit)) return;
   int x = int(std::floor(x1)), y = int(std::floor(y1));
   const int xe = int(std::floor(x1 + ex)), ye = int(std::floor(y1 + ey));
+  // Points that could not land on a pixel let through are left out (a long grid line
+  // mostly off the screen); a level or upright run onto whole pixels is the one quad that
+  // covers the same pixel centres.
+  int bx0 = -(1 << 21), by0 = bx0, bx1 = 1 << 21, by1 = bx1;
+  const View view = View::current();
+  double reach[4];
+  if (!g_drawWhole && reachablePoints(view, currentScissor(), reach)) {
+    const double far = 1 << 21;
+    bx0 = int(std::floor(std::clamp(reach[0], -far, far)));
+    by0 = int(std::floor(std::clamp(reach[1], -far, far)));
+    bx1 = int(std::ceil(std::clamp(reach[2], -far, far)));
+    by1 = int(std::ceil(std::clamp(reach[3], -far, far)));
+    if (std::max(x, xe) < bx0 || std::min(x, xe) > bx1 || std::max(y, ye) < by0 ||
+        std::min(y, ye) > by1)
+      return;
+    if ((x == xe || y == ye) && view.pixelAligned(float(x), float(y))) {
+      const float l = float(std::max(std::min(x, xe), bx0));
+      const float r = float(std::min(std::max(x, xe), bx1) + 1);
+      const float top = float(std::max(std::min(y, ye), by0));
+      const float bottom = float(std::min(std::max(y, ye), by1) + 1);
+      queueLines(GL_QUADS, view);
+      g_lines.xy.insert(g_lines.xy.end(), {l, top, r, top, r, bottom, l, bottom});
+      return;
+    }
+  }
   const int dx = std::abs(xe - x), dy = -std::abs(ye - y);
   const int stepX = x < xe ? 1 : -1, stepY = y < ye ? 1 : -1;
   int err = dx + dy;
-  glBegin(GL_POINTS);
+  bool entered = false;
+  queueLines(GL_POINTS, view);
+  std::vector<GLfloat>& xy = g_lines.xy;
   for (;;) {
-    glVertex2f(x + 0.5f, y + 0.5f);
+    if (x >= bx0 && x <= bx1 && y >= by0 && y <= by1) {
+      xy.push_back(x + 0.5f);
+      xy.push_back(y + 0.5f);
+      entered = true;
+    } else if (entered) {
+      break;  // the points only move away from the box
+    }
     if (x == xe && y == ye) break;
     const int e2 = 2 * err;
     if (e2 >= dy) {
@@ -652,7 +794,6 @@ void lineNow(float x1, float y1, float x2, float y2) {
       y += stepY;
     }
   }
-  glEnd();
 }
 
 void ovalNow(float x, float y, float w, float h) {

@@ -64,6 +64,10 @@ void setDrawRecorder(std::function<void(const DrawRecord&)> recorder);
 void recordDraw(DrawRecord::Kind kind, const Image* img, float x, float y, float x2, float y2,
                 int frame, const std::string& text = std::string());
 
+// Test seam: with true every line is drawn point by point, each of its pixels' points sent
+// whether or not it lands on the picture, to hold the shortcuts to the same pixels.
+void setDrawWhole(bool whole);
+
 // One draw held back instead of drawn, with everything that decides its pixels.
 struct HeldDraw {
   enum Kind { kImage, kRect, kLine, kOval, kPixmap };

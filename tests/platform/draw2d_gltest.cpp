@@ -246,6 +246,111 @@ TEST_F(Draw2DTest, LinesIncludeBothEndPixels) {
   }
 }
 
+// Lines light the pixels their points do, however they reach OpenGL: for a table of lines,
+// each drawing state gives the picture that every line's every point sent one by one gives.
+TEST_F(Draw2DTest, LinesDrawTheSamePixelsAsTheirPoints) {
+  struct Line {
+    float x1, y1, x2, y2;
+  };
+  const Line lines[] = {
+      {100.3f, 50.7f, 300.2f, 50.7f},  // level, fractional ends
+      {120, 20, 120, 400},             // upright
+      {10, 10, 200, 200},              // diagonal
+      {400, 10, 430, 500},             // steep
+      {10, 300, 700, 330},             // shallow
+      {600, 120, 450, 120},            // level, reversed
+      {700, 590, 690, 200},            // steep, reversed
+      {33.9f, 77.1f, 35.2f, 77.8f},    // short, fractional
+      {500.5f, 500.5f, 500.5f, 500.5f},  // one point
+      {-500, 220, 200, 240},           // from far left
+      {250, -1000, 250, 5000},         // upright through the whole picture
+      {-1500, 410, 1500, 410},         // a grid line: level through the whole picture
+      {-200, 650, 900, -50},           // in at the bottom, out at the top
+      {0, 599, 799, 599},              // the last row
+      {799, 0, 799, 599},              // the last column
+      {-0.5f, 10, 5, 10},              // from half a pixel off the left edge
+      {-300, -50, -10, -20},           // wholly off: left and above
+      {900, 100, 1200, 500},           // wholly off: right
+      {100, 700, 500, 650},            // wholly off: below
+      {-900, 800, 1900, 800},          // wholly off: level, below
+      {150, 140, 160, 140}, {155, 135, 155, 145},  // a level and an upright line crossing
+  };
+  struct State {
+    const char* name;
+    std::function<void()> set;
+  };
+  const State states[] = {
+      {"solid", [] { plat::setBlend(plat::kBlendSolid); }},
+      // Crossings and any pixel drawn twice show.
+      {"alpha", [] {
+         plat::setBlend(plat::kBlendAlpha);
+         plat::setColor(255, 80, 0);
+         plat::setAlpha(0.5f);
+       }},
+      {"light", [] {
+         plat::setBlend(plat::kBlendLight);
+         plat::setColor(40, 90, 200);
+         plat::setAlpha(0.4f);
+       }},
+      // Scale and rotation move the second end about the first.
+      {"scaled and turned", [] {
+         plat::setBlend(plat::kBlendAlpha);
+         plat::setAlpha(0.5f);
+         plat::setScale(1.7f, 0.6f);
+         plat::setRotation(33);
+       }},
+      {"scaled level", [] {
+         plat::setBlend(plat::kBlendAlpha);
+         plat::setAlpha(0.5f);
+         plat::setScale(2, 1);
+       }},
+      {"viewport", [] {
+         plat::setBlend(plat::kBlendAlpha);
+         plat::setAlpha(0.5f);
+         plat::setViewport(100, 80, 300, 200);
+       }},
+      // Whole pixels moved by the matrices, then units that are not pixels.
+      {"moved view", [] {
+         plat::setBlend(plat::kBlendAlpha);
+         plat::setAlpha(0.5f);
+         glMatrixMode(GL_MODELVIEW);
+         glTranslatef(3, -2, 0);
+       }},
+      {"stretched view", [] {
+         plat::setBlend(plat::kBlendAlpha);
+         plat::setAlpha(0.5f);
+         glMatrixMode(GL_MODELVIEW);
+         glTranslatef(0.5f, 0.25f, 0);
+         glScalef(1.5f, 0.75f, 1);
+       }},
+  };
+  for (const State& st : states) {
+    SCOPED_TRACE(st.name);
+    std::shared_ptr<Pixmap> grabs[2];
+    for (bool whole : {true, false}) {
+      plat::cls();
+      fillRect(0, 0, 800, 600, 0x204060);
+      plat::setDrawWhole(whole);
+      st.set();
+      for (const Line& l : lines) plat::drawLine(l.x1, l.y1, l.x2, l.y2);
+      plat::flushDraws();
+      plat::setDrawWhole(false);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      reset2D();
+      grabs[whole] = plat::grabPixmap(0, 0, kWidth, kHeight);
+    }
+    int differ = 0, lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        differ += grabs[0]->readPixel(x, y) != grabs[1]->readPixel(x, y);
+        lit += (grabs[1]->readPixel(x, y) & 0xFFFFFF) != 0x204060;
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(lit, 300);
+  }
+}
+
 TEST_F(Draw2DTest, OvalIsAFilledEllipseInsideItsBox) {
   plat::setBlend(plat::kBlendSolid);
   plat::drawOval(100, 100, 40, 20);
