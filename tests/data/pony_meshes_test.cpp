@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "b3d/pony_model.h"
 #include "engine3d/b3d_fixtures.h"
@@ -172,22 +173,30 @@ TEST(PonyMeshes, BodyStandsOnItsHoovesAtTheFarmsSize) {
   EXPECT_NEAR(-b.lo[1] * px, 15, 1.5);
 }
 
-// The lowest point where the vertical line through (x, z) meets the surface.
-float lowestCrossing(const b3d::MeshData& m, float x, float z) {
+// The heights at which the vertical line through (x, z) meets a mesh's triangles.
+std::vector<float> crossings(const b3d::MeshData& m, float x, float z) {
+  std::vector<float> heights;
   const auto& v = m.vertices.verts;
-  float lowest = 1e9f;
   for (const auto& t : m.surfaces[0].tris) {
     const auto& a = v[std::size_t(t[0])].pos;
     const auto& b = v[std::size_t(t[1])].pos;
     const auto& c = v[std::size_t(t[2])].pos;
+    // Barycentric test in the x-z plane, then the hit's height.
     const float d = (b[2] - c[2]) * (a[0] - c[0]) + (c[0] - b[0]) * (a[2] - c[2]);
     if (std::fabs(d) < 1e-9f) continue;
     const float l1 = ((b[2] - c[2]) * (x - c[0]) + (c[0] - b[0]) * (z - c[2])) / d;
     const float l2 = ((c[2] - a[2]) * (x - c[0]) + (a[0] - c[0]) * (z - c[2])) / d;
     const float l3 = 1 - l1 - l2;
     if (l1 < 0 || l2 < 0 || l3 < 0) continue;
-    lowest = std::min(lowest, l1 * a[1] + l2 * b[1] + l3 * c[1]);
+    heights.push_back(l1 * a[1] + l2 * b[1] + l3 * c[1]);
   }
+  return heights;
+}
+
+// The lowest point where the vertical line through (x, z) meets the surface.
+float lowestCrossing(const b3d::MeshData& m, float x, float z) {
+  float lowest = 1e9f;
+  for (float h : crossings(m, x, z)) lowest = std::min(lowest, h);
   return lowest;
 }
 
@@ -327,22 +336,9 @@ TEST(PonyMeshes, BodyPartsMeetTheirPaintedFeatures) {
 
 // Parity of a ray upward from p through a mesh's triangles: inside a closed surface.
 bool inside(const b3d::MeshData& m, const Pos& p) {
-  int crossings = 0;
-  const auto& v = m.vertices.verts;
-  for (const auto& t : m.surfaces[0].tris) {
-    const auto& a = v[std::size_t(t[0])].pos;
-    const auto& b = v[std::size_t(t[1])].pos;
-    const auto& c = v[std::size_t(t[2])].pos;
-    // Barycentric test in the x-z plane, then the hit's height.
-    const float d = (b[2] - c[2]) * (a[0] - c[0]) + (c[0] - b[0]) * (a[2] - c[2]);
-    if (std::fabs(d) < 1e-9f) continue;
-    const float l1 = ((b[2] - c[2]) * (p[0] - c[0]) + (c[0] - b[0]) * (p[2] - c[2])) / d;
-    const float l2 = ((c[2] - a[2]) * (p[0] - c[0]) + (a[0] - c[0]) * (p[2] - c[2])) / d;
-    const float l3 = 1 - l1 - l2;
-    if (l1 < 0 || l2 < 0 || l3 < 0) continue;
-    if (l1 * a[1] + l2 * b[1] + l3 * c[1] > p[1]) ++crossings;
-  }
-  return crossings % 2 == 1;
+  int above = 0;
+  for (float h : crossings(m, p[0], p[2])) above += h > p[1];
+  return above % 2 == 1;
 }
 
 TEST(PonyMeshes, ManesAndTailsSitInTheBodyWithNoGap) {

@@ -37,6 +37,15 @@ b3d::Model triangleModel() {
   return m;
 }
 
+// Writes a MESH chunk of one triangle, its corners at x 0, 1 and 2 and height y.
+void triangleMesh(b3d::RawWriter& w, float y) {
+  w.begin("MESH").i32(-1);
+  w.begin("VRTS").i32(0).i32(0).i32(0);
+  for (int i = 0; i < 3; ++i) w.f32(float(i)).f32(y).f32(0);
+  w.end();
+  w.begin("TRIS").i32(-1).i32(0).i32(1).i32(2).end().end();
+}
+
 // Opens a NODE chunk with its name, place, unit scale and no turn.
 void node(b3d::RawWriter& w, const char* name) {
   w.begin("NODE").str(name);
@@ -324,13 +333,7 @@ TEST_F(B3DLoad, ParentEntityAndNesting) {
 // such a file they are freed, so freeing the returned root frees the whole load. A
 // well-formed second top-level node stays.
 TEST_F(B3DLoad, DamagedNodeLengthsLeaveNothingOutsideTheRoot) {
-  auto mesh = [](b3d::RawWriter& w) {
-    w.begin("MESH").i32(-1);
-    w.begin("VRTS").i32(0).i32(0).i32(0);
-    for (int i = 0; i < 3; ++i) w.f32(float(i)).f32(1).f32(0);
-    w.end();
-    w.begin("TRIS").i32(-1).i32(0).i32(1).i32(2).end().end();
-  };
+  auto mesh = [](b3d::RawWriter& w) { triangleMesh(w, 1); };
   // A root holding a child mesh node, the root's length as given (or exact).
   auto rootWithChild = [&](std::optional<std::int32_t> rootLength) {
     b3d::RawWriter w;
@@ -608,13 +611,7 @@ TEST_F(B3DLoad, InvalidFilesAreRefused) {
 // A file of no node, or whose first node is a bone, loads without an error as nothing:
 // null, the scene and the caller's parent as they were, the folder back.
 TEST_F(B3DLoad, NoNodeOrABoneFirstLoadsAsNothing) {
-  auto mesh = [](b3d::RawWriter& w) {
-    w.begin("MESH").i32(-1);
-    w.begin("VRTS").i32(0).i32(0).i32(0);
-    for (int i = 0; i < 3; ++i) w.f32(float(i)).f32(0).f32(0);
-    w.end();
-    w.begin("TRIS").i32(-1).i32(0).i32(1).i32(2).end().end();
-  };
+  auto mesh = [](b3d::RawWriter& w) { triangleMesh(w, 0); };
   auto bone = [](b3d::RawWriter& w) {
     w.begin("BONE").i32(0).f32(1).end();
     w.begin("KEYS").i32(1).i32(0).f32(0).f32(0).f32(0).end();
