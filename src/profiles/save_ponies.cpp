@@ -81,9 +81,6 @@ constexpr std::array<Look, 9> kLooks = {{
     {"aktywnyTatuaz", &TKucyk::aktywnyTatuaz, 0, 8},
 }};
 
-// A position further out than this is taken for damage.
-constexpr float kFarthest = 1000000.0f;
-
 std::string ponyGroup(int n) {
   std::string g = kBlock;
   g += "::Kucyk_";
@@ -219,10 +216,11 @@ void writePony(saveio::Writer& out, TKucyk& k, int n) {
 
 // ---- pass 1 ----
 
-// One coordinate of "Position": damage (not finite, or far beyond any map) reads 0.
+// One coordinate of "Position": damage (further out than any place the
+// game's arithmetic can take, TFarma::kFarthest) reads 0.
 float position(saveio::Reader& in, const std::string& lok, int index) {
   const float v = in.real(lok, "Position", 0, index);
-  if (std::fabs(v) > kFarthest) {
+  if (std::fabs(v) > static_cast<float>(TFarma::kFarthest)) {
     in.problem(lok, "Position", "value " + std::to_string(index) + " is out of range", "0");
     return 0;
   }
