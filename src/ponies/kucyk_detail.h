@@ -9,19 +9,14 @@
 #include "farm/farma.h"
 #include "park/park.h"
 #include "park/wesele.h"
+#include "platform/convert.h"
 #include "world/world_time.h"
 
 class TKucyk;
 
 namespace ponydetail {
 
-// Whole part of a real number, cut toward zero; out-of-range values saturate.
-inline int trunc32(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return std::numeric_limits<int>::max();
-  if (v <= -2147483648.0) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
+using plat::trunc32;
 
 inline float clockSpeed() { return WorldTime ? WorldTime->licznikCzasu : 0.0f; }
 inline int minuteStamp() { return WorldTime ? WorldTime->liczbaMinut() : 0; }

@@ -110,6 +110,32 @@ TEST(ConvertTest, FloatToIntTruncatesAndFlagsOutOfRange) {
   for (const Case& c : cases) EXPECT_EQ(plat::floatToInt(c.in), c.out) << c.in;
 }
 
+TEST(ConvertTest, Trunc32CutsTowardZeroAndSaturates) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double in;
+    int out;
+  } cases[] = {
+      {2.9, 2},
+      {-2.9, -2},
+      {-0.5, 0},
+      {2147483646.5, 2147483646},
+      {2147483647.0, 2147483647},
+      {2147483648.0, 2147483647},
+      {-2147483648.0, INT_MIN},
+      {-2147483647.5, -2147483647},
+      {-2147483649.0, INT_MIN},
+      {1e32, 2147483647},
+      {double(1e32f), 2147483647},
+      {-1e32, INT_MIN},
+      {inf, 2147483647},
+      {-inf, INT_MIN},
+      {std::nan(""), 0},
+      {-std::nan(""), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::trunc32(c.in), c.out) << c.in;
+}
+
 // A desktop locale with a decimal comma must not change the file formats.
 TEST(ConvertTest, CommaLocaleStillUsesPoint) {
   const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
