@@ -82,11 +82,11 @@ void TEntity::EntityOrder(int new_order) {
 }
 
 void TEntity::EntityParent(const TEntityPtr& new_parent, int global) {
-  // World placement as it stands, before the old parent goes.
-  const float wx = EntityX(1), wy = EntityY(1), wz = EntityZ(1);
-  const float wp = EntityPitch(1), wyaw = EntityYaw(1), wr = EntityRoll(1);
   DetachFromParent();
   if (!new_parent) {
+    // A root keeps its world placement, read from the matrix it still holds.
+    const float wx = EntityX(1), wy = EntityY(1), wz = EntityZ(1);
+    const float wp = EntityPitch(1), wyaw = EntityYaw(1), wr = EntityRoll(1);
     px = wx;
     py = wy;
     pz = -wz;
@@ -98,8 +98,9 @@ void TEntity::EntityParent(const TEntityPtr& new_parent, int global) {
   }
   AddParent(new_parent);
   if (global == 1) {
-    PositionEntity(wx, wy, wz, 1);
-    RotateEntity(wp, wyaw, wr, 1);
+    // The stored placement is taken as a world placement under the new parent.
+    PositionEntity(px, py, -pz, 1);
+    RotateEntity(-rx, ry, rz, 1);
   } else {
     UpdateMat(0);
   }

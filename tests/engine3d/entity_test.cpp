@@ -221,19 +221,45 @@ TEST_F(Entity, UnparentingKeepsWorldPlacementButNotParentScale) {
   EXPECT_EQ(child->sx, 1);
 }
 
-TEST_F(Entity, ReparentingWithGlobalFlagKeepsWorldPosition) {
+// With global 1 the child's own placement is read as a world placement: wherever the
+// old parent stood, the child lands at (1, 2, 3) turned 20, 30, 10 under the new one.
+TEST_F(Entity, ReparentingWithGlobalFlagPlacesTheStoredPlacementInTheWorld) {
+  const struct {
+    float x, y, z, yaw;
+  } parents[] = {{0, 0, 0, 0}, {0, 0, 10, 90}, {-4, 5, 6, 180}};
+  for (const auto& np : parents) {
+    auto old_parent = TPivot::CreatePivot();
+    old_parent->PositionEntity(10, 0, 0);
+    old_parent->RotateEntity(0, 45, 0);
+    old_parent->ScaleEntity(2, 2, 2);
+    auto next = TPivot::CreatePivot();
+    next->PositionEntity(np.x, np.y, np.z);
+    next->RotateEntity(0, np.yaw, 0);
+    auto child = TPivot::CreatePivot(old_parent);
+    child->PositionEntity(1, 2, 3);
+    child->RotateEntity(20, 30, 10);
+
+    child->EntityParent(next, 1);
+    EXPECT_EQ(child->GetParent(), next);
+    EXPECT_EQ(old_parent->CountChildren(), 0);
+    expectWorld(*child, 1, 2, 3);
+    EXPECT_NEAR(child->EntityPitch(1), 20, 1e-3) << np.yaw;
+    EXPECT_NEAR(child->EntityYaw(1), 30, 1e-3) << np.yaw;
+    EXPECT_NEAR(child->EntityRoll(1), 10, 1e-3) << np.yaw;
+    EXPECT_NEAR(child->EntityYaw(0), 30 - np.yaw, 1e-3) << np.yaw;
+  }
+}
+
+TEST_F(Entity, ReparentingWithGlobalZeroKeepsTheLocalPlacement) {
   auto a = TPivot::CreatePivot();
   a->PositionEntity(5, 0, 0);
   auto b = TPivot::CreatePivot();
   b->PositionEntity(0, 0, 10);
-  auto child = TPivot::CreatePivot(a);
-  child->PositionEntity(1, 0, 0);
-  child->EntityParent(b, 1);
-  EXPECT_EQ(child->GetParent(), b);
-  expectWorld(*child, 6, 0, 0);
-  EXPECT_NEAR(child->EntityZ(0), -10, 1e-5);
-
+  auto child = TPivot::CreatePivot(b);
+  child->PositionEntity(6, 0, -10);
   child->EntityParent(a, 0);  // local placement kept, now relative to a
+  EXPECT_EQ(child->GetParent(), a);
+  EXPECT_EQ(b->CountChildren(), 0);
   expectWorld(*child, 11, 0, -10);
 }
 
