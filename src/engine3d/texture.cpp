@@ -139,11 +139,12 @@ std::shared_ptr<TTexture> resolveAndLookUp(const std::string& file, int flags, b
   const std::string name = resolveName(file);
   if (name.empty()) return nullptr;
   auto t = std::make_shared<TTexture>();
-  t->file_abs = TTexture::AbsolutePath(name);
+  t->file_abs = TTexture::AbsoluteName(name);
+  t->cache_path = TTexture::AbsolutePath(name);
   t->file = name;
   t->flags = TTexture::FilteredFlags(name, flags);
   for (const auto& e : TTexture::tex_list) {
-    if (e->file_abs == t->file_abs && e->flags == t->flags) {
+    if (e->cache_path == t->cache_path && e->flags == t->flags) {
       t->pixmap = e->pixmap;
       t->gltex = e->gltex;
       t->gl_name = e->gl_name;
@@ -176,12 +177,17 @@ int GLAdjustTexSize(int& width, int& height) {
 }
 
 std::string TTexture::AbsolutePath(const std::string& name) {
-  std::string abs = name;
-  if (name.find(':') == std::string::npos && (name.empty() || name[0] != '/'))
-    abs = plat::currentDir() + "/" + name;
+  std::string abs = !name.empty() && name[0] == '/' ? name : plat::currentDir() + "/" + name;
   for (char& c : abs)
     if (c == '\\') c = '/';
   return std::filesystem::path(abs).lexically_normal().generic_string();
+}
+
+std::string TTexture::AbsoluteName(const std::string& name) {
+  std::string abs = name.find(':') != std::string::npos ? name : plat::currentDir() + "/" + name;
+  for (char& c : abs)
+    if (c == '\\') c = '/';
+  return abs;
 }
 
 int TTexture::FilteredFlags(const std::string& name, int flags) {
@@ -278,7 +284,7 @@ int TTexture::FreeTexture() {
 int TTexture::UncacheTexture(const std::string& name) {
   const std::string abs = AbsolutePath(name);
   tex_list.remove_if(
-      [&](const std::shared_ptr<TTexture>& e) { return e->file == name || e->file_abs == abs; });
+      [&](const std::shared_ptr<TTexture>& e) { return e->file == name || e->cache_path == abs; });
   return 0;
 }
 

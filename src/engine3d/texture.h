@@ -49,8 +49,9 @@ class TTexture {
 
   virtual ~TTexture() = default;
 
-  std::string file;      // name the texture was loaded under (maybe its last component)
-  std::string file_abs;  // absolute form with "/" separators; with flags, the cache key
+  std::string file;        // name the texture was loaded under (maybe its last component)
+  std::string file_abs;    // what TextureName answers (AbsoluteName of file)
+  std::string cache_path;  // where the file is; with flags, the cache key
   int flags = 0;   // 2 alpha, 4 masked, 8 mipmapped, 16/32 clamp u/v, 64 sphere map, 128 cube map
   int blend = 2;   // combine mode with the layer below
   int coords = 0;  // texture-coordinate set of the surface: 0 or 1
@@ -112,8 +113,12 @@ class TTexture {
   // of tex_list without freeing it, so the next load reads the file again. Textures
   // still held elsewhere keep drawing; their GL texture goes with the last of them.
   static int UncacheTexture(const std::string& file);
-  // Absolute, "/"-separated form of a name as the cache keys it.
+  // The file's own absolute path, "/"-separated and normalised, as the cache keys it: a
+  // name read in another folder is another file.
   static std::string AbsolutePath(const std::string& name);
+  // What TextureName answers for a name: the name itself when it holds ":", else the
+  // current folder, "/" and the name; every "\" made "/". Not normalised.
+  static std::string AbsoluteName(const std::string& name);
   // Flags the filter rules give a name loaded with `flags`.
   static int FilteredFlags(const std::string& name, int flags);
 };

@@ -908,7 +908,7 @@ std::shared_ptr<TTexture> composeBodyTexture(int body, int tattoo, int socks, in
   // of the file under another spelling of its path too, as a load would find it.
   const std::string outAbs = TTexture::AbsolutePath(out);
   for (auto it = TTexture::tex_list.begin(); it != TTexture::tex_list.end();) {
-    if (*it && ((*it)->file == out || (*it)->file_abs == outAbs))
+    if (*it && ((*it)->file == out || (*it)->cache_path == outAbs))
       it = TTexture::tex_list.erase(it);
     else
       ++it;

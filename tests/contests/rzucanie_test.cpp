@@ -467,7 +467,7 @@ TEST_F(BodyPictureTest, AnUnwrittenPictureGivesOneLineAndThePlainBody) {
     if (l.find("gfx/newbody.png") != std::string::npos) ++told;
   EXPECT_EQ(told, 1);
   ASSERT_FALSE(TTexture::tex_list.empty());
-  EXPECT_EQ(TTexture::tex_list.back()->file_abs, TTexture::AbsolutePath(c3d->bodyTexFile[0]));
+  EXPECT_EQ(TTexture::tex_list.back()->cache_path, TTexture::AbsolutePath(c3d->bodyTexFile[0]));
   game->freeModel();
 }
 

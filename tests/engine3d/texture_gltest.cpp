@@ -85,11 +85,18 @@ TEST_F(TextureGLTest, CacheHitsShareTheUploadPerFlagSet) {
   writePng("a.png", 8, 8);
   auto first = TTexture::LoadTexture("a.png", 1);
   auto hit = TTexture::LoadTexture("./a.png", 1);  // the same file
+  auto by_path = TTexture::LoadTexture(dir_.file("a.png"), 1);
   auto other = TTexture::LoadTexture("a.png", 2);
-  ASSERT_TRUE(first && hit && other);
+  ASSERT_TRUE(first && hit && by_path && other);
   EXPECT_NE(first, hit);
   EXPECT_EQ(hit->gltex, first->gltex);
   EXPECT_EQ(hit->pixmap, first->pixmap);
+  EXPECT_EQ(by_path->gltex, first->gltex);
+  // Each answers its own name after the folder, as it was given.
+  const std::string cwd = plat::currentDir();
+  EXPECT_EQ(first->TextureName(), cwd + "/a.png");
+  EXPECT_EQ(hit->TextureName(), cwd + "/./a.png");
+  EXPECT_EQ(by_path->TextureName(), cwd + "/" + dir_.file("a.png"));
   EXPECT_EQ(first->TextureWidth(), 8);
   EXPECT_EQ(hit->TextureWidth(), 0);  // a hit uploads nothing
   EXPECT_EQ(hit->TextureHeight(), 0);
@@ -104,15 +111,18 @@ TEST_F(TextureGLTest, CacheHitsShareTheUploadPerFlagSet) {
 TEST_F(TextureGLTest, CacheKeyIsTheAbsolutePathNotTheName) {
   ASSERT_TRUE(plat::createDirs(dir_.file("one")));
   ASSERT_TRUE(plat::createDirs(dir_.file("two")));
-  writePng("one/skin.png", 2, 2, 0xFF0000);
-  writePng("two/skin.png", 2, 2, 0x0000FF);
-  ASSERT_TRUE(plat::changeDir(dir_.file("one")));
-  auto red = TTexture::LoadTexture("skin.png", 1);
-  ASSERT_TRUE(plat::changeDir(dir_.file("two")));
-  auto blue = TTexture::LoadTexture("skin.png", 1);
-  ASSERT_TRUE(red && blue);
-  EXPECT_NE(red->gltex, blue->gltex);
-  EXPECT_EQ(TTexture::tex_list.size(), 2u);
+  for (const std::string name : {"skin.png", "c:skin.png"}) {
+    TTexture::tex_list.clear();
+    writePng("one/" + name, 2, 2, 0xFF0000);
+    writePng("two/" + name, 2, 2, 0x0000FF);
+    ASSERT_TRUE(plat::changeDir(dir_.file("one")));
+    auto red = TTexture::LoadTexture(name, 1);
+    ASSERT_TRUE(plat::changeDir(dir_.file("two")));
+    auto blue = TTexture::LoadTexture(name, 1);
+    ASSERT_TRUE(red && blue) << name;
+    EXPECT_NE(red->gltex, blue->gltex) << name;
+    EXPECT_EQ(TTexture::tex_list.size(), 2u) << name;
+  }
 }
 
 TEST_F(TextureGLTest, FilterRuleMakesLoadsMipmappedDownToOnePixel) {

@@ -76,13 +76,37 @@ TEST_F(TextureFilterTest, RulesOrTheirFlagsIntoMatchingNames) {
   EXPECT_EQ(TTexture::FilteredFlags("gfx/body.png", 1), 1);
 }
 
-TEST(TextureNames, AbsolutePathUsesSlashesAndTheCurrentDirectory) {
+// TextureName's form: the current folder put in front of the name as it stands.
+TEST(TextureNames, AbsoluteNameIsTheFolderAndTheNameWithSlashes) {
   const std::string cwd = plat::currentDir();
-  EXPECT_EQ(TTexture::AbsolutePath("body.png"), cwd + "/body.png");
-  EXPECT_EQ(TTexture::AbsolutePath("gfx\\3d\\body.png"), cwd + "/gfx/3d/body.png");
-  EXPECT_EQ(TTexture::AbsolutePath("./gfx/body.png"), cwd + "/gfx/body.png");
-  EXPECT_EQ(TTexture::AbsolutePath("/home/p/data/newbody.png"), "/home/p/data/newbody.png");
-  EXPECT_EQ(TTexture::AbsolutePath("C:\\tex\\a.png"), "C:/tex/a.png");
+  const struct {
+    const char* name;
+    std::string abs;
+  } cases[] = {
+      {"body.png", cwd + "/body.png"},
+      {"gfx\\3d\\body.png", cwd + "/gfx/3d/body.png"},
+      {"./gfx/../body.png", cwd + "/./gfx/../body.png"},
+      {"/home/p/data/newbody.png", cwd + "//home/p/data/newbody.png"},
+      {"C:\\tex\\a.png", "C:/tex/a.png"},
+      {"", cwd + "/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TTexture::AbsoluteName(c.name), c.abs) << c.name;
+}
+
+// The cache's key: where the file lies, so one file has one key and two files two.
+TEST(TextureNames, AbsolutePathIsWhereTheFileLies) {
+  const std::string cwd = plat::currentDir();
+  const struct {
+    const char* name;
+    std::string path;
+  } cases[] = {
+      {"body.png", cwd + "/body.png"},
+      {"gfx\\3d\\body.png", cwd + "/gfx/3d/body.png"},
+      {"./gfx/../body.png", cwd + "/body.png"},
+      {"/home/p/data/newbody.png", "/home/p/data/newbody.png"},
+      {"c:skin.png", cwd + "/c:skin.png"},  // a plain file name here
+  };
+  for (const auto& c : cases) EXPECT_EQ(TTexture::AbsolutePath(c.name), c.path) << c.name;
 }
 
 TEST(TextureSettings, SettersStoreWhatTheRendererReads) {
