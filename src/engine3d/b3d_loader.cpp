@@ -28,10 +28,6 @@ constexpr std::int64_t kWorkLimit = std::int64_t(1) << 24;
 
 [[noreturn]] void invalid() { throw plat::RuntimeError("Invalid b3d file"); }
 
-// Farther than any model reaches: such a vertex, or a NaN, only makes the mesh vanish.
-constexpr float kMaxCoordinate = 1e6f;
-bool placeable(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
-
 std::int32_t getInt(const std::uint8_t*& p) {
   std::uint32_t v;
   if constexpr (std::endian::native == std::endian::little) {
@@ -451,7 +447,8 @@ class Loader {
     bool full = false;
     eachRecord(record, [&](const std::uint8_t* p) {
       const float x = getFloat(p), y = getFloat(p), z = getFloat(p);
-      if (!placeable(x) || !placeable(y) || !placeable(z)) invalid();
+      // A vertex stands where the file puts it, however far; a NaN is no place at all.
+      if (std::isnan(x) || std::isnan(y) || std::isnan(z)) invalid();
       if (vrts_flags_ & 1) {
         vrts_nx_ = getFloat(p);
         vrts_ny_ = getFloat(p);

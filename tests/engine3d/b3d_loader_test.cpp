@@ -104,19 +104,39 @@ TEST_F(B3DLoad, HeaderChecks) {
   EXPECT_TRUE(TEntity::entity_list.size() == 3);
 }
 
-TEST_F(B3DLoad, VerticesAtNoFinitePlaceRejectTheMesh) {
+// A vertex is kept exactly where the file puts it, however far; only a NaN, which names
+// no place, refuses the model.
+TEST_F(B3DLoad, VerticesLoadWhereverTheyLieButANaNRejectsTheMesh) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
+  const float big = std::numeric_limits<float>::max();
   struct Case {
     float x, y, z;
     std::string error;
-  } cases[] = {{0, 0, 0, ""},        {1e6f, -1e6f, 0, ""},         {nan, 0, 0, "Invalid b3d file"},
-               {0, 1e30f, 0, "Invalid b3d file"}, {0, 0, -inf, "Invalid b3d file"},
-               {0, 0, -2e6f, "Invalid b3d file"}};
+  } cases[] = {{0, 0, 0, ""},
+               {1e6f, -1e6f, 0, ""},
+               {1000001.0f, 0, -1000001.0f, ""},
+               {0, 1e30f, 0, ""},
+               {0, 0, -2e6f, ""},
+               {big, -big, big, ""},
+               {0, 0, -inf, ""},
+               {inf, 0, 0, ""},
+               {nan, 0, 0, "Invalid b3d file"},
+               {0, nan, 0, "Invalid b3d file"},
+               {0, 0, -nan, "Invalid b3d file"}};
   for (const auto& c : cases) {
     b3d::Model m;
     m.roots.push_back(meshNode("root", fan({vertex(0, 0, 0), vertex(c.x, c.y, c.z), vertex(0, 1, 0)})));
-    EXPECT_EQ(errorOf(b3d::write(m)), c.error) << c.x << " " << c.y << " " << c.z;
+    const b3d::Bytes bytes = b3d::write(m);
+    EXPECT_EQ(errorOf(bytes), c.error) << c.x << " " << c.y << " " << c.z;
+    if (!c.error.empty()) continue;
+    auto mesh = load(bytes);
+    ASSERT_TRUE(mesh);
+    auto s = mesh->GetSurface(1);
+    ASSERT_EQ(s->CountVertices(), 3);
+    EXPECT_EQ(s->VertexX(1), c.x);
+    EXPECT_EQ(s->VertexY(1), c.y);
+    EXPECT_EQ(s->VertexZ(1), c.z);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine3d/b3d_fixtures.h"
 #include "engine3d/brush.h"
 #include "engine3d/mesh.h"
+#include "engine3d/pick.h"
 #include "engine3d/pivot.h"
 #include "engine3d/sprite.h"
 #include "engine3d/surface.h"
@@ -659,6 +661,54 @@ TEST_F(MeshRender, DenseMeshDrawnSmallSendsFewerTrianglesForTheSamePicture) {
     EXPECT_EQ(holes, 0) << c.what;
     EXPECT_EQ(bites, 0) << c.what;
     ball->FreeEntity();
+  }
+}
+
+// A model may reach as far as a float goes: the vertex loads as written, and the mesh is
+// posed, measured, picked and drawn like any other (the sanitizers watch the arithmetic).
+TEST_F(MeshRender, FarVertexLoadsAndItsMeshDrawsAndPicks) {
+  const float cases[] = {1e30f, std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::infinity()};
+  for (const float far : cases) {
+    // A unit square round the middle, and a sliver from x 3 out to the far vertex.
+    b3d::Node root = b3dtest::meshNode(
+        "far", b3dtest::fan({b3dtest::vertex(-1, -1, 0), b3dtest::vertex(-1, 1, 0),
+                             b3dtest::vertex(1, 1, 0), b3dtest::vertex(1, -1, 0)}));
+    auto& verts = root.mesh->vertices.verts;
+    for (auto [x, y] : {std::pair{3.0f, -1.0f}, {3.0f, 1.0f}, {far, 0.0f}})
+      verts.push_back(b3dtest::vertex(x, y, 0));
+    root.mesh->surfaces[0].tris.push_back({4, 5, 6});
+    root.anim = b3d::Anim{0, 1, 30};
+    root.children.push_back(b3dtest::boneNode("b", {{6, 1}}, {{1, {b3dtest::posKey(0, 0, 0, 0)}}}));
+    b3d::Model model;
+    model.roots.push_back(root);
+
+    auto mesh = b3dtest::load(model);
+    ASSERT_TRUE(mesh) << far;
+    auto surf = mesh->GetSurface(1);
+    EXPECT_EQ(surf->VertexX(6), far);
+    EXPECT_EQ(mesh->MeshWidth(), far);  // from x -1 to the far vertex
+    mesh->SetAnimTime(0);
+    mesh->PositionEntity(0, 0, 10);
+    mesh->EntityColor(255, 0, 0);
+    mesh->EntityFX(1 + 16);
+
+    frame();
+    mesh->Update();
+    EXPECT_EQ(pixel(400, 300), 0xFF0000u) << far;  // the square
+    EXPECT_EQ(pixel(250, 300), 0x000040u) << far;  // left of everything
+    EXPECT_EQ(pixel(400, 200), 0x000040u) << far;  // above the square
+    // The sliver runs out to the right edge; a corner at infinity leaves the driver
+    // nothing it can draw.
+    if (std::isfinite(far)) {
+      EXPECT_EQ(pixel(700, 300), 0xFF0000u) << far;
+    }
+
+    mesh->EntityPickMode(2, 0);
+    EXPECT_EQ(TPick::LinePick(0, 0, 0, 0, 0, 20), mesh) << far;
+    EXPECT_NEAR(TPick::PickedZ(), 10, 1e-4) << far;
+    EXPECT_EQ(TPick::LinePick(-5, 0, 0, -5, 0, 20), nullptr) << far;
+    mesh->FreeEntity();
   }
 }
 
