@@ -184,7 +184,9 @@ std::string TTexture::AbsolutePath(const std::string& name) {
 }
 
 std::string TTexture::AbsoluteName(const std::string& name) {
-  std::string abs = name.find(':') != std::string::npos ? name : plat::currentDir() + "/" + name;
+  // A drive or volume name (":") or, here, a leading "/" already names the whole path.
+  const bool whole = name.find(':') != std::string::npos || (!name.empty() && name[0] == '/');
+  std::string abs = whole ? name : plat::currentDir() + "/" + name;
   for (char& c : abs)
     if (c == '\\') c = '/';
   return abs;

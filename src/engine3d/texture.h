@@ -116,8 +116,8 @@ class TTexture {
   // The file's own absolute path, "/"-separated and normalised, as the cache keys it: a
   // name read in another folder is another file.
   static std::string AbsolutePath(const std::string& name);
-  // What TextureName answers for a name: the name itself when it holds ":", else the
-  // current folder, "/" and the name; every "\" made "/". Not normalised.
+  // What TextureName answers for a name: the name itself when it holds ":" or starts with
+  // "/", else the current folder, "/" and the name; every "\" made "/". Not normalised.
   static std::string AbsoluteName(const std::string& name);
   // Flags the filter rules give a name loaded with `flags`.
   static int FilteredFlags(const std::string& name, int flags);

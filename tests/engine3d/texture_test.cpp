@@ -76,7 +76,8 @@ TEST_F(TextureFilterTest, RulesOrTheirFlagsIntoMatchingNames) {
   EXPECT_EQ(TTexture::FilteredFlags("gfx/body.png", 1), 1);
 }
 
-// TextureName's form: the current folder put in front of the name as it stands.
+// TextureName's form: the current folder put in front of the name as it stands, unless the
+// name is already a whole path.
 TEST(TextureNames, AbsoluteNameIsTheFolderAndTheNameWithSlashes) {
   const std::string cwd = plat::currentDir();
   const struct {
@@ -86,7 +87,9 @@ TEST(TextureNames, AbsoluteNameIsTheFolderAndTheNameWithSlashes) {
       {"body.png", cwd + "/body.png"},
       {"gfx\\3d\\body.png", cwd + "/gfx/3d/body.png"},
       {"./gfx/../body.png", cwd + "/./gfx/../body.png"},
-      {"/home/p/data/newbody.png", cwd + "//home/p/data/newbody.png"},
+      {"/home/p/data/newbody.png", "/home/p/data/newbody.png"},
+      {"home/p/data/newbody.png", cwd + "/home/p/data/newbody.png"},
+      {"\\tex\\a.png", cwd + "//tex/a.png"},
       {"C:\\tex\\a.png", "C:/tex/a.png"},
       {"", cwd + "/"},
   };
