@@ -480,8 +480,9 @@ int TKucyk::skalujKucykaZgodnieZWiekiem() {
 int TKucyk::zmienModele(int ogonNr, int wlosyNr, int okularyNr) {
   ogonNr = lookInRange("aktywnyOgon", ogonNr, 0, 4);
   wlosyNr = lookInRange("aktywneWlosy", wlosyNr, 0, 4);
-  // Glasses 0 or below mean none (scenario files write -1): 0 without a complaint.
-  okularyNr = okularyNr <= 0 ? 0 : lookInRange("aktywneOkulary", okularyNr, 1, 3);
+  // Glasses 0 or below mean none and are kept as given (scenario ponies draw -1); a number
+  // past the three pairs wears the last.
+  okularyNr = std::min(okularyNr, 3);
   if (!c3d || !c3d->kucyk) {
     std::printf("Pony models are not loaded\n");
     return 0;

@@ -93,11 +93,14 @@ TEST_F(ManagerTest, GlassesNumbersReachTheirTemplates) {
     const char* model;
   } cases[] = {
       {"glasses 5 taken as the last", false, 5, 3, "glasses3"},
-      {"no glasses", false, 0, 0, "-"},
+      {"glasses 4 taken as the last", false, 4, 3, "glasses3"},
+      {"glasses 3", false, 3, 3, "glasses3"},
       {"glasses 1", false, 1, 1, "glasses1"},
+      {"no glasses", false, 0, 0, "-"},
+      {"minus one is none and kept", false, -1, -1, "-"},
+      {"negative is none and kept", false, -2, -2, "-"},
       {"init: 7 falls back to 2", true, 7, 2, "glasses2"},
       {"init: 4 is left to the limit", true, 4, 3, "glasses3"},
-      {"negative is none", false, -2, 0, "-"},
   };
   for (const Case& c : cases) {
     auto k = std::make_shared<TKucyk>();
@@ -152,25 +155,24 @@ TEST_F(ManagerTest, LookNumbersOutOfRangeAreBroughtIntoIt) {
   }
 }
 
-TEST_F(ManagerTest, GlassesBelowOneMeanNoneWithoutAComplaint) {
-  for (int glasses : {0, -1, -7}) {
+// A loader rebuilds the model from the stored number: none stays as given, a number past the
+// three pairs is stored as the last, and neither says a word.
+TEST_F(ManagerTest, RebuiltGlassesKeepNoneAsGivenAndTakeTheLastPairQuietly) {
+  struct Case {
+    int given, stored;
+    const char* model;
+  } cases[] = {{-7, -7, "-"}, {-1, -1, "-"}, {0, 0, "-"}, {4, 3, "glasses3"}, {5, 3, "glasses3"}};
+  for (const Case& c : cases) {
     auto k = std::make_shared<TKucyk>();
-    k->aktywneOkulary = glasses;
+    k->aktywneOkulary = c.given;
     testing::internal::CaptureStdout();
     k->zmienModeleITekstury();
+    k->zmienModeleITekstury();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(k->aktywneOkulary, 0);
-    EXPECT_FALSE(k->okulary) << glasses;
-    EXPECT_EQ(out.find("out of range"), std::string::npos) << glasses;
+    EXPECT_EQ(k->aktywneOkulary, c.stored) << c.given;
+    EXPECT_EQ(nameOf(k->okulary), c.model) << c.given;
+    EXPECT_EQ(out.find("aktywneOkulary"), std::string::npos) << c.given << ": " << out;
   }
-  auto k = std::make_shared<TKucyk>();
-  k->aktywneOkulary = 5;
-  testing::internal::CaptureStdout();
-  k->zmienModeleITekstury();
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("aktywneOkulary 5 out of range, 3 used"),
-            std::string::npos);
-  EXPECT_EQ(k->aktywneOkulary, 3);
-  EXPECT_TRUE(k->okulary);
 }
 
 TEST_F(ManagerTest, RestylesAndReloadsLeaveNoEntitiesBehind) {
