@@ -468,10 +468,10 @@ int TGarderoba::updateWorld() {
 
 int TGarderoba::zmienTextureElementu(const std::shared_ptr<TEntity>& entity,
                                      const std::string& file, int layer) {
+  // A picture that cannot be found gives no texture, and the layer is left without one.
   auto tex = LoadTexture(file, 1);
-  if (!tex || !entity) return 0;
-  if (layer > 0) tex->TextureBlend(3);
-  EntityTexture(entity, tex, 0, layer);
+  if (tex && layer > 0) tex->TextureBlend(3);
+  if (entity) EntityTexture(entity, tex, 0, layer);
   return 0;
 }
 

@@ -240,6 +240,45 @@ TEST_F(Composition, WardrobePreviewTakesTheTattooAndKeepsFarmPoniesTextures) {
   EXPECT_GT(red(flank(*g.kucyk->brush->tex[0])), blue(flank(*g.kucyk->brush->tex[0])) + 40);
 }
 
+// A hair or tail colour whose picture cannot be found takes the old colour off the part:
+// the layer is left without a texture while the wardrobe holds the new colour.
+TEST_F(Composition, AWardrobeColourWithoutItsPictureLeavesThePartBare) {
+  for (const bool tail : {false, true}) {
+    TGarderoba g;
+    for (std::size_t i = 0; i < 5; ++i) {
+      g.wlosy[i] = CreateMesh();
+      g.ogony[i] = CreateMesh();
+    }
+    g.aktywneWlosy = 1;
+    g.aktywnyOgon = 2;
+    auto& files = tail ? c3d->ogonTexFile : c3d->wlosyTexFile;
+    const auto colour = [&](int n) {
+      tail ? g.zmienTextureOgona(n, 0) : g.zmienTextureWlosow(n, 0);
+    };
+    const auto& part = tail ? g.ogony[2] : g.wlosy[1];
+    const auto worn = [&part] {
+      const auto& t = part->brush->tex[0];
+      return t ? t->file : std::string("none");
+    };
+    colour(3);
+    EXPECT_EQ(worn(), files[3]) << tail;
+    files[4] = "gfx/3d/wlosy/wlosyNiebieskozielone.jpg";
+    colour(4);
+    EXPECT_EQ(worn(), "none") << tail;
+    EXPECT_EQ(tail ? g.aktywnaTexturaOgona : g.aktywnaTexturaWlosow, 4) << tail;
+    colour(3);  // a picture that is there dresses the part again
+    EXPECT_EQ(worn(), files[3]) << tail;
+  }
+  // A higher layer is added over the ones below, and is emptied the same way.
+  TGarderoba g;
+  auto part = CreateMesh();
+  g.zmienTextureElementu(part, c3d->wlosyTexFile[3], 1);
+  ASSERT_TRUE(part->brush->tex[1]);
+  EXPECT_EQ(part->brush->tex[1]->blend, 3);
+  g.zmienTextureElementu(part, "gfx/3d/wlosy/wlosyNiebieskozielone.jpg", 1);
+  EXPECT_FALSE(part->brush->tex[1]);
+}
+
 // Ponies that look alike wear one upload; a look changed for one of them, in the wardrobe
 // or on the pony, never shows on the others.
 TEST_F(Composition, AlikePoniesShareOneUploadAndALookChangeStaysOnItsPony) {
