@@ -443,15 +443,17 @@ struct FreeCell {
   }
 };
 
-// Drops every waypoint that a straight walk from the last kept point passes over, the
-// anchor starting at the requested point (x, y). The goal always stays.
+// One pass that drops waypoints. The anchor starts at the requested point (x, y) with the
+// first waypoint held: a waypoint in clear sight of the anchor drops the one held (the first
+// may drop itself) and is held in turn; one out of sight stays, and the anchor moves to the
+// held point, dropped or not, or back to (x, y) when none is held. The goal always stays.
 void shorten(std::vector<std::pair<int, int>>& points, int x, int y, const std::uint8_t* c) {
   const FreeCell free{c};
   const std::size_t last = points.size() - 1;
   static std::vector<char> keep;
   keep.assign(points.size(), 1);
   int ax = x, ay = y;
-  std::size_t held = points.size();
+  std::size_t held = 0;
   for (std::size_t n = 0; n < points.size(); ++n) {
     if (lineClear(ax, ay, points[n].first, points[n].second, free)) {
       if (held < points.size() && held != last) keep[held] = 0;

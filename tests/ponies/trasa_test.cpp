@@ -141,27 +141,32 @@ int literalPlan(const TKucyk& pony, int x, int y, Points& route) {
   if (!wolnyWezel(copy.at(gcx, gcy))) return 0;
   TKucyk scratch;
   if (!znajdzTrase(scratch, scx, scy, gcx, gcy, 15, copy)) return 0;
-  std::list<std::pair<int, int>> path;
-  for (const auto& n : scratch.path) path.emplace_back(n->x, n->y);
+  struct Node {
+    int x, y;
+    bool removed = false;
+  };
+  std::list<Node> path;
+  for (const auto& n : scratch.path) path.push_back({n->x, n->y});
   const auto last = std::prev(path.end());
-  if (sprawdzOdcinek(sx, sy, last->first, last->second, copy)) {
-    route.push_back(*last);
+  if (sprawdzOdcinek(sx, sy, last->x, last->y, copy)) {
+    route.emplace_back(last->x, last->y);
     return 1;
   }
+  // The held node starts as the first; a removed node keeps its point for the anchor.
   int ax = x, ay = y;
-  auto held = path.end();
-  for (auto it = path.begin(); it != path.end();) {
-    const auto n = it++;
-    if (sprawdzOdcinek(ax, ay, n->first, n->second, copy)) {
-      if (held != path.end() && held != last) path.erase(held);
+  auto held = path.begin();
+  for (auto n = path.begin(); n != path.end(); ++n) {
+    if (sprawdzOdcinek(ax, ay, n->x, n->y, copy)) {
+      if (held != path.end() && held != last) held->removed = true;
       held = n;
     } else {
-      ax = held != path.end() ? held->first : x;
-      ay = held != path.end() ? held->second : y;
+      ax = held != path.end() ? held->x : x;
+      ay = held != path.end() ? held->y : y;
       held = path.end();
     }
   }
-  route.assign(path.begin(), path.end());
+  for (const Node& n : path)
+    if (!n.removed) route.emplace_back(n.x, n.y);
   return 1;
 }
 
@@ -345,26 +350,21 @@ TEST_F(RouteTest, ClearLineWalksStraightToTheGoalCentre) {
   EXPECT_FLOAT_EQ(k->cdyp, 300);
 }
 
-TEST_F(RouteTest, RouteAroundAWallGoesPastItsEnd) {
-  // A wall across x = 300..314 from y = 0 to 449: the pony goes round its lower end.
+TEST_F(RouteTest, AFirstWaypointHiddenFromTheGoalStaysAndAnchorsThePass) {
+  // A wall down column 20 over rows 0 to 29; the pony in cell (10, 10), the goal in (25, 10).
   for (int y = 0; y < 30; ++y) farma->VA[20][y] = -1;
-  auto k = farmPony(150, 150);
-  ASSERT_EQ(trasa(k, 450, 150), 1);
+  auto k = farmPony(157, 157);
+  ASSERT_EQ(trasa(k, 382, 157), 1);
   EXPECT_EQ(k->akcja, "goto");
-  std::vector<std::pair<int, int>> legs{{k->aktx, k->akty}};
+  Points legs{{k->aktx, k->akty}};
   for (const auto& n : k->path) legs.emplace_back(n->x, n->y);
-  ASSERT_GE(legs.size(), 2u);
-  EXPECT_EQ(legs.back(), centre(30, 10));
-  // The kept waypoints are clear walks from the pony's point on; the last leg may cut
-  // the wall's corner, since the waypoints are thinned as seen from the goal.
-  const TKopiaTablicy c(farma->VA);
-  int px = 150, py = 150;
-  for (std::size_t i = 0; i + 1 < legs.size(); ++i) {
-    EXPECT_EQ(sprawdzOdcinek(px, py, legs[i].first, legs[i].second, c), 1) << i;
-    px = legs[i].first;
-    py = legs[i].second;
-  }
-  EXPECT_GE(legs[legs.size() - 2].second, 450);  // past the wall's lower end
+  // The search's 40 cells go down column 10 to row 20, along the diagonal to (20, 30) under
+  // the wall's end, up column 21 to row 14 and along the diagonal to the goal. The wall hides
+  // (10, 11) from the goal: it stays and anchors the pass, and sees every cell up to (19, 29).
+  // (20, 30) is hidden from it and (21, 29) from (19, 29): both stay, and the anchor goes
+  // back to the goal, which sees the rest.
+  EXPECT_EQ(legs, (Points{centre(10, 11), centre(19, 29), centre(20, 30), centre(21, 29),
+                          centre(25, 10)}));
 }
 
 TEST_F(RouteTest, WaypointsAllSeenFromTheGoalLeaveOnlyTheGoal) {
