@@ -736,7 +736,8 @@ class RingRows : public RowRunner<RingRow> {
   int offset = 0;
   bool pressed = false;
   int pressFrame = 0;
-  int lastDistance = 0;
+  bool stepped = false;  // A's place in the last frame is known
+  float lastX = 0, lastZ = 0;
 
   std::vector<Spot> options() const {
     std::vector<Spot> v;
@@ -790,7 +791,7 @@ class RingRows : public RowRunner<RingRow> {
         if (A->akcja2 != "idzieRozmawiac" || A->akcja != "goto") break;
         offset = 0;
         pressed = false;
-        lastDistance = 0;
+        stepped = false;
         plat::test::mouseMove(400, 300);
         to(kWalk);
         break;
@@ -814,14 +815,20 @@ class RingRows : public RowRunner<RingRow> {
           }
         }
         // The ring opens once a step of the walk brings A closer than 260: the press goes
-        // down in the frame whose step will.
-        if (now().before == Before::kOpening && !pressed && lastDistance > 0 &&
-            2 * ponyDistance() - lastDistance < 260) {
-          press(400, 300);
-          pressed = true;
-          pressFrame = frames;
+        // down in the frame whose step will. A's next place is foreseen from its last step,
+        // and cut to whole units as the walk's test cuts it.
+        if (now().before == Before::kOpening && !pressed && stepped) {
+          const float nx = 2 * A->x - lastX, nz = 2 * A->z - lastZ;
+          if (odleglosc(static_cast<int>(nx), static_cast<int>(nz), static_cast<int>(B->x),
+                        static_cast<int>(B->z)) < 260) {
+            press(400, 300);
+            pressed = true;
+            pressFrame = frames;
+          }
         }
-        lastDistance = ponyDistance();
+        lastX = A->x;
+        lastZ = A->z;
+        stepped = true;
         break;
       case kIn:
         return inTheRing();
