@@ -193,7 +193,7 @@ void registerBuildingPlaces() {
   places::Scene window;
   window.queue = [](places::Window) { queuePoniesAt("FARMA"); };
   window.draw = [](places::Window w) {
-    if (w == places::Window::Message && budowanie) budowanie->draw();
+    if (w == places::Window::Tip && budowanie) budowanie->draw();
   };
   places::add("BUDOWANIE", window);
 }

@@ -14,8 +14,9 @@ void registerFarmPlaces() {
   farm.queue = [](places::Window) { queuePoniesAt("FARMA"); };
   farm.draw = [](places::Window w) {
     if (!farma) return;
-    // Message windows show the farm without its fade veil.
-    if (w != places::Window::NameEntry) farma->fade = 0;
+    // The message and yes/no windows show the farm without its fade veil; the others leave
+    // the fade as it stands.
+    if (w == places::Window::Message || w == places::Window::Question) farma->fade = 0;
     farma->rysuj(1);
   };
   farm.origin = [](int& x, int& y) {
@@ -35,7 +36,7 @@ void registerFarmPlaces() {
   // The storage window over the farm, behind the tip it opens.
   places::Scene storage;
   storage.draw = [](places::Window w) {
-    if (w == places::Window::Message && magazyn) magazyn->draw();
+    if (w == places::Window::Tip && magazyn) magazyn->draw();
   };
   places::add("MAGAZYN", storage);
 

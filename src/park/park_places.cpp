@@ -13,18 +13,23 @@ void registerParkPlaces() {
   places::Scene parkScene;
   parkScene.queue = [](places::Window) { queuePoniesAt("PARK"); };
   parkScene.draw = [](places::Window w) {
+    const bool message = w == places::Window::Message;
     if (park) {
-      if (w != places::Window::NameEntry) park->fade = 0;
+      // Only the message and yes/no windows lift the park's fade; the others leave it.
+      if (message || w == places::Window::Question) park->fade = 0;
       park->rysuj(1);
     }
-    if (w != places::Window::Message) return;
-    // A message over the park keeps the top bar in view.
-    Use2D();
-    plat::setBlend(plat::kBlendAlpha);
-    plat::setAlpha(1);
-    plat::setColor(255, 255, 255);
-    plat::setScale(1, 1);
-    if (gornegui) gornegui->rysuj("");
+    if (message) {
+      Use2D();
+      plat::setBlend(plat::kBlendAlpha);
+      plat::setAlpha(1);
+      plat::setColor(255, 255, 255);
+      plat::setScale(1, 1);
+      if (gornegui) gornegui->rysuj("");
+    } else if (w == places::Window::Tip) {
+      Use2D();
+      if (gornegui) gornegui->rysuj("PARK");
+    }
   };
   parkScene.origin = [](int& x, int& y) {
     // The view of the park map being shown.

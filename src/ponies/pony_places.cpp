@@ -40,12 +40,12 @@ void registerPonyPlaces() {
   // The food choice and the statistics windows, over their scenes, behind a tip.
   places::Scene food;
   food.draw = [](places::Window w) {
-    if (w == places::Window::Message && wybierzJedzenie) wybierzJedzenie->draw();
+    if (w == places::Window::Tip && wybierzJedzenie) wybierzJedzenie->draw();
   };
   places::add("JEDZENIE", food);
   places::Scene stats;
   stats.draw = [](places::Window w) {
-    if (w == places::Window::Message && statystyki) statystyki->draw();
+    if (w == places::Window::Tip && statystyki) statystyki->draw();
   };
   places::add("STATYSTYKI", stats);
 

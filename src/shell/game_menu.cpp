@@ -84,7 +84,7 @@ int TGameMenu::draw() {
   else if (miejsce == "WESELE" && wesele)
     wesele->draw(1);
   else if (miejsce == "FARMA")
-    places::draw(miejsce, places::Window::Question);
+    places::draw(miejsce, places::Window::Notice);
   Use2D();
   plat::setAlpha(fade);
   if (panelix) panelix->draw();

@@ -63,7 +63,7 @@ int TInfoZachcianki::start(const std::string& place, TZachcianka& wish) {
   for (;;) {
     modal::frameStart();
     plat::cls();
-    places::queue(m, places::Window::Message);
+    places::queue(m, places::Window::Tip);
     if (deltatime) {
       deltatime->Update();
       delta = deltatime->CurrDelta();
@@ -90,7 +90,7 @@ int TInfoZachcianki::update() {
 
 int TInfoZachcianki::draw() {
   if (m == "FARMA" || m == "PARK" || m == "WESELE") {
-    places::draw(m, places::Window::Message);
+    places::draw(m, places::Window::Tip);
     Use2D();
   }
   plat::setBlend(plat::kBlendAlpha);

@@ -100,9 +100,9 @@ int TOknoInformacji::start(int number, int category, const std::string& place) {
   modal::dropEarlierInput();
   for (;;) {
     modal::beginFrame();
-    if (place != "SEN") places::queue(place, places::Window::Message);
+    if (place != "SEN") places::queue(place, places::Window::Notice);
     if (place == "FARMA" || place == "PARK" || place == "WESELE" || place == "SEN")
-      places::draw(place, places::Window::Message);
+      places::draw(place, places::Window::Notice);
     Use2D();
     if (mouse) mouse->fetchState();
     update();

@@ -166,8 +166,8 @@ std::shared_ptr<TTutorialTip> TTutorial::start(int id, const std::string& place,
   modal::dropEarlierInput(modal::HeldKeys::kGoUp);
   do {
     modal::beginFrame();
-    if (scene) places::queue(ponyPlace(skad), places::Window::Message);
-    places::draw(tipScene(skad), places::Window::Message);
+    if (scene) places::queue(ponyPlace(skad), places::Window::Tip);
+    places::draw(tipScene(skad), places::Window::Tip);
     if (mouse) mouse->normalMouse();
     Use2D();
     if (mouse) mouse->update();

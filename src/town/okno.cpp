@@ -10,9 +10,8 @@ namespace town {
 
 bool sceneBehind(const std::string& place, bool topBar) {
   if (place != "FARMA" && place != "PARK") return false;
-  // The park's message backdrop is the one that keeps the top bar.
   queuePoniesAt(place);
-  places::draw(place, topBar ? places::Window::Message : places::Window::Question);
+  places::draw(place, topBar ? places::Window::Tip : places::Window::Notice);
   return true;
 }
 

@@ -5,9 +5,10 @@
 
 namespace town {
 
-// Queues the ponies standing at the place and draws the farm or the park behind a window
-// when the place is one of them (the park with its top bar when asked). False, with nothing
-// queued or drawn, at any other place: no scene would take the queued ponies.
+// Queues the ponies standing at the place and draws the farm or the park behind a window,
+// as they stand, when the place is one of them (the park with its top bar when asked).
+// False, with nothing queued or drawn, at any other place: no scene would take the queued
+// ponies.
 bool sceneBehind(const std::string& place, bool topBar = false);
 // Moves v toward target by step, never past it.
 void approach(float& v, float target, float step);

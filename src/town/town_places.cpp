@@ -6,7 +6,7 @@
 void registerTownPlaces() {
   places::Scene map;
   map.draw = [](places::Window w) {
-    if (w == places::Window::Message && Wyjscie) Wyjscie->draw(0);
+    if ((w == places::Window::Message || w == places::Window::Tip) && Wyjscie) Wyjscie->draw(0);
   };
   // A message names the map "MAPA", a tutorial tip "MAPKA".
   places::add("MAPA", map);

@@ -56,7 +56,7 @@ int TInfoDoroslosci::update() {
 }
 
 int TInfoDoroslosci::draw() {
-  places::draw(sceneOf(kucyk.get()), places::Window::Message);
+  places::draw(sceneOf(kucyk.get()), places::Window::Notice);
   Use2D();
   notice::drawWindow(panelix.get(), listwa.get(), tytul, tekst, fade);
   if (auto ok = but->GetItem(1)) ok->alpha = fade;

@@ -91,7 +91,7 @@ int TInfoPracy::update() {
 int TInfoPracy::draw() {
   if (miejsce.empty()) {
     places::draw(kucyk && kucyk->lokalizacja == "PARK" ? "PARK" : "FARMA",
-                 places::Window::Message);
+                 places::Window::Notice);
     Use2D();
   } else {
     Use2D();
@@ -127,7 +127,7 @@ int TInfoPracy::start(const std::shared_ptr<TKucyk>& pony, int kind,
     // Behind the sleep picture no scene is drawn, so nothing would empty the pony layer.
     if (miejsce.empty())
       places::queue(kucyk && kucyk->lokalizacja == "PARK" ? "PARK" : "FARMA",
-                    places::Window::Message);
+                    places::Window::Notice);
     update();
     if (mouse) mouse->fetchState();
     draw();

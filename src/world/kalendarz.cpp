@@ -48,9 +48,9 @@ void kalendarzCentred(const std::string& s, int x, int y) {
   plat::drawText(s, static_cast<float>(x - plat::textWidth(s) / 2), static_cast<float>(y));
 }
 
-// The scene behind the window, from the place registry: as behind a question, the scene
-// alone (the park without its top bar). A place nobody registered shows and queues nothing.
-constexpr places::Window kScene = places::Window::Question;
+// The scene behind the window, from the place registry: the scene alone, as it stands (the
+// park without its top bar). A place nobody registered shows and queues nothing.
+constexpr places::Window kScene = places::Window::Notice;
 
 // The field's tint: the hover tint under the pointer, where a click selects its day, and
 // today's blue over either.

@@ -7,9 +7,22 @@
 
 namespace places {
 
-// The windows that stand over a scene. A scene may look different behind each (the park
-// shows its top bar behind a message only) or not be drawn behind some at all.
-enum class Window { Message, Question, NameEntry };
+// The windows that stand over a scene. A scene may look different behind each or not be
+// drawn behind some at all.
+enum class Window {
+  // The message window: the farm and the park without their fade, the park with its top bar.
+  Message,
+  // The yes/no window: the farm and the park without their fade.
+  Question,
+  // The name entry: the scene as it stands.
+  NameEntry,
+  // The tutorial tip and the windows drawn like it: the scene as it stands, the park with
+  // its top bar.
+  Tip,
+  // The notices and the other windows over the farm, the park or the party: the scene as it
+  // stands, without a top bar.
+  Notice,
+};
 
 struct Scene {
   // Queues what stands in the scene for one frame of a window that draws the scene.

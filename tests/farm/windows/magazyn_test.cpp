@@ -312,10 +312,11 @@ TEST_F(StorageTest, ItsTipDrawsTheStorageWindowBehindIt) {
   registerFarmPlaces();
   auto storage = std::make_shared<CountingStorage>();
   magazyn = storage;
-  places::draw("MAGAZYN", places::Window::Message);
+  places::draw("MAGAZYN", places::Window::Tip);
   EXPECT_EQ(storage->drawn, 1);
-  places::draw("MAGAZYN", places::Window::Question);
-  EXPECT_EQ(storage->drawn, 1) << "only behind a message such as the tip";
+  for (auto other : {places::Window::Message, places::Window::Question})
+    places::draw("MAGAZYN", other);
+  EXPECT_EQ(storage->drawn, 1) << "only behind the tip";
   magazyn.reset();
   modal::openHook = hook;
   for (const char* p : {"FARMA", "MAGAZYN"}) places::remove(p);
