@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "contests/memory_game.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/gfx/utils.h"
@@ -153,7 +154,8 @@ int TSpecTekst::clear() {
 }
 
 int TCredits::setup() {
-  img = FLoadImage("gfx/gui/tlo-quiz.jpg");
+  // The memory game's background, the same picture; none when it has none.
+  img = memoryGame ? memoryGame->img : nullptr;
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "contests/memory_game.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/windows/modal_loop.h"
@@ -13,6 +14,7 @@
 #include "platform/font.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "shell/credits.h"
@@ -61,6 +63,10 @@ class CreditsGLTest : public GLTest {
       auto it = script.find(frames);
       if (it != script.end()) it->second();
     };
+    // The background comes from the memory game, which loads it.
+    savedGame = memoryGame;
+    memoryGame = std::make_shared<TMemoryGame>();
+    memoryGame->img = plat::loadImage("gfx/gui/tlo-quiz.jpg");
     screen = std::make_shared<TCredits>();
     screen->setup();
   }
@@ -76,6 +82,7 @@ class CreditsGLTest : public GLTest {
     font.reset();
     fontTytulSredni.reset();
     creditTeksty.clear();
+    memoryGame = savedGame;
     lang = "pl";
     plat::changeDir(oldDir);
     GLTest::TearDown();
@@ -96,6 +103,7 @@ class CreditsGLTest : public GLTest {
   int bound = 300;
   std::map<int, std::function<void()>> script;
   std::shared_ptr<TCredits> screen;
+  std::shared_ptr<TMemoryGame> savedGame;
 };
 
 TEST_F(CreditsGLTest, AClickWhileFadingInFadesTheScreenOutFromThere) {

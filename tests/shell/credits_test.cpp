@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "contests/memory_game.h"
 #include "foundation/gfx/deltatime.h"
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/font.h"
 #include "platform/fs.h"
@@ -216,13 +218,41 @@ TEST_F(CreditsTest, TheScreenFadesInOverTheSettingsAndItsLinesFollowItOut) {
   EXPECT_FLOAT_EQ(line->a, 0);
 }
 
-TEST_F(CreditsTest, TheStarterDataHoldsTheBackground) {
-  ASSERT_TRUE(plat::changeDir(GAME_BUILD_DIR));
-  TCredits c;
-  c.setup();
-  ASSERT_NE(c.img, nullptr);
-  EXPECT_EQ(c.img->width(), 800);
-  EXPECT_EQ(c.img->height(), 600);
+// The background is the memory game's own picture object, loaded once by that game; where
+// the game has none the screen has none, and no missing-picture box opens for it.
+TEST_F(CreditsTest, TheBackgroundIsTheMemoryGamesPicture) {
+  std::vector<std::string> boxes;
+  plat::setMessageBoxHandler([&](const std::string& text, bool) { boxes.push_back(text); });
+  const auto savedGame = memoryGame;
+  struct Case {
+    const char* name;
+    bool game, starterData;
+  } cases[] = {
+      {"the starter data", true, true},
+      {"the picture file gone", true, false},
+      {"no memory game", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(plat::changeDir(c.starterData ? std::string(GAME_BUILD_DIR) : dir.path()));
+    memoryGame = c.game ? std::make_shared<TMemoryGame>() : nullptr;
+    if (c.starterData) memoryGame->setup();
+    boxes.clear();
+    TCredits screen;
+    screen.setup();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    if (c.starterData) {
+      ASSERT_NE(screen.img, nullptr);
+      EXPECT_EQ(screen.img, memoryGame->img);
+      EXPECT_EQ(screen.img->width(), 800);
+      EXPECT_EQ(screen.img->height(), 600);
+    } else {
+      EXPECT_EQ(screen.img, nullptr);
+      screen.draw();  // the screen goes on without a background
+    }
+  }
+  memoryGame = savedGame;
+  plat::setMessageBoxHandler(nullptr);
 }
 
 // The shipped file: every line well formed and on the screen at its place.
