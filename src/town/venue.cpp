@@ -191,7 +191,9 @@ void ListWindow::drawWindow(const std::vector<const TUsluga*>& items, int first,
   drawHead(nullptr, listwa, 45, title, 30);
   plat::setImageFont(fontTytul);
   town::centredText(tekscior, 400, 75);
-  const Rows r = drawRows(items, first, wybranaUsluga, active && !behind && dAlpha != 0, rowSound);
+  // Behind the result window the rows still answer; the command they set is read again
+  // from the menu before anything acts on it, so no second visit starts.
+  const Rows r = drawRows(items, first, wybranaUsluga, active && dAlpha != 0, rowSound);
   onOver = r.onOver;
   clicked = r.clicked;
   if (r.buy) wybrano();
@@ -227,9 +229,7 @@ void ListWindow::run(Sound sound, bool queueFarm) {
       if (Wyjscie) Wyjscie->wyjdz = 0;
     }
     if (wybor == 2 && wybranaUsluga > 0) {
-      behind = true;
       buy();
-      behind = false;
       if (zBuffer) zBuffer->clearAllLayers();
     }
     if (alpha == 0 && dAlpha == 0) koniec = 1;

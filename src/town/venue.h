@@ -110,7 +110,8 @@ class ListWindow {
   int readHead(const venue::LanguageFile& file, const std::string& group);
   // Fade, OK shown while a row is chosen, the slider's first row.
   void step(float fadeStep, int& first);
-  // Town map, window and rows; the rows answer only while `active`.
+  // Town map, window and rows; the rows answer only while `active` and the window is not
+  // closing.
   void drawWindow(const std::vector<const TUsluga*>& items, int first, bool active,
                   bool rowSound);
   // The loop: cancel keeps the town map open, buy runs `buy` (the result window). Rows and
@@ -120,8 +121,6 @@ class ListWindow {
   virtual int update() = 0;
   virtual void drawOwn() = 0;
   virtual void buy() = 0;
-  // True while the result window draws this one behind itself.
-  bool behind = false;
 };
 
 // A picture venue's window (library, skate park, disco, playground): the frame, the strip,
