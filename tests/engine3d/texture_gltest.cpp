@@ -92,11 +92,11 @@ TEST_F(TextureGLTest, CacheHitsShareTheUploadPerFlagSet) {
   EXPECT_EQ(hit->gltex, first->gltex);
   EXPECT_EQ(hit->pixmap, first->pixmap);
   EXPECT_EQ(by_path->gltex, first->gltex);
-  // Each answers its own name after the folder, as it was given.
+  // Each answers its own name after the folder, as it was given; a whole path as it stands.
   const std::string cwd = plat::currentDir();
   EXPECT_EQ(first->TextureName(), cwd + "/a.png");
   EXPECT_EQ(hit->TextureName(), cwd + "/./a.png");
-  EXPECT_EQ(by_path->TextureName(), cwd + "/" + dir_.file("a.png"));
+  EXPECT_EQ(by_path->TextureName(), dir_.file("a.png"));
   EXPECT_EQ(first->TextureWidth(), 8);
   EXPECT_EQ(hit->TextureWidth(), 0);  // a hit uploads nothing
   EXPECT_EQ(hit->TextureHeight(), 0);
