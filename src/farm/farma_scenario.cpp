@@ -309,10 +309,10 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   return k;
 }
 
-// Acquaintance records of block `block`; a record naming no pony is dropped.
+// Acquaintance records of block `block`; a record naming no pony is dropped. A block
+// without them tells its missing count like any other key.
 void readAcquaintances(const MapReader& r, TKucyk& k, int block) {
   const std::string group = "Kucyki::Kucyk_" + std::to_string(block) + "::Znajomosci";
-  if (!r.has(group)) return;
   const int n = std::min(plat::textToInt(r.text(group, "ilosc")), kMaxPonies);
   for (int i = 1; i <= n; ++i)
     if (auto rec = TZnajomosc::wczytaj(r.file(), group + "::ZN" + std::to_string(i)))

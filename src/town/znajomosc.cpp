@@ -344,10 +344,10 @@ std::shared_ptr<TZnajomosc> TZnajomosc::wczytaj(const std::shared_ptr<TTSCFile>&
                                                 const std::string& group) {
   auto rec = std::make_shared<TZnajomosc>();
   rec->kucyk = TKucyk::getById(GetTSCStringKey(file, group, "kucId", 0));
-  if (!rec->kucyk) return nullptr;
+  // Every key is read, so each missing one is told, before a record of no pony is dropped.
   rec->stan = plat::floatToInt(GetTSCNumberKey(file, group, "stan", 0));
   rec->wskaznikStanu = GetTSCNumberKey(file, group, "wskaznikstanu", 0);
   for (const auto& s : kStamps)
     (*rec).*(s.field) = plat::floatToInt(GetTSCNumberKey(file, group, s.key, 0));
-  return rec;
+  return rec->kucyk ? rec : nullptr;
 }

@@ -66,7 +66,8 @@ class TZnajomosc {
 
   // Writes the record's keys into the group ("kucId" first, then the numbers).
   int zapisz(const std::shared_ptr<TTSCFile>& file, const std::string& group) const;
-  // A record from a group written by zapisz; null when "kucId" names no pony of the game.
+  // A record from a group written by zapisz, every key read; null when "kucId" names no
+  // pony of the game.
   static std::shared_ptr<TZnajomosc> wczytaj(const std::shared_ptr<TTSCFile>& file,
                                              const std::string& group);
 

@@ -489,6 +489,55 @@ TEST_F(ScenarioTest, AcquaintancesMayNameAnyPonyAndUnknownOnesAreDropped) {
   EXPECT_TRUE(pony(2)->listaZnajomych.empty());
 }
 
+// Every key of every record is read, in the record's own order, before a record naming no
+// pony is dropped; a block without acquaintances says so once.
+TEST_F(ScenarioTest, AcquaintanceKeysAreAllReadInOrderAndEachMissingOneIsTold) {
+  const std::string emotions =
+      "Emocje{\nZlosc=0\nZmeczony=0\nSennosc=0\nChceJescPic=0\nChceJescSlodycze=0\n"
+      "Znudzenie=0\nSzukaniePartnera=0\nSzukanieTowazystwa=0\nChceMiecDziecko=0\n"
+      "ZakochanieSie=0\nMilosc=0\nZlamaneSerce=0\nChceSiusiu=0\nZakupy=0\nZabawa=0\n"
+      "ChceDoFryzjera=0\nChceDoKosmetyczki=0\nChceGdziesWyjsc=0\nChceUrzadzicParty=0\n"
+      "Szczesliwy=0\nSmutek=0\n}\n";
+  const std::string stamps =
+      "ostatniaPogawedka=1\nostatniDowcip=2\nostatniKomplement=3\nostatniPodarunek=4\n"
+      "ostatniaObraza=5\nostatniePrzeprosiny=6\nostatnieOswiadczyny=7\nostatniePocieszenie=8\n"
+      "ostatnieLove=9\nobrazony=0\nostatniaRozmowa=11\nczasZlamanegoSerca=12\n";
+  const std::string bId = "Bob#12#-3#1#2#3";
+  // A header with every key, so that the only missing keys are the acquaintances' own.
+  const std::string header =
+      "data=1,1,1,0,0\nKonto=0\nwarunek=\"0 0 0\"\n"
+      "Farma{\nox=0\noy=0\nosx=0\nosy=0\nszerokosc=1\nwysokosc=1\nTrawa{\nL1=\"1\"\n}\n"
+      "Dekory{\nilosc=0\n}\nRosliny{\nilosc=0\n}\nKolektory{\nilosc=0\nczasPojawienia=0\n}\n"
+      "Plotki{\nilosc=0\n}\nSpecjalne{\nilosc=0\n}\nPodlogi{\nilosc=0\n}\nPlamy{\nilosc=0\n}\n"
+      "kupionaZywnosc{\nIlosc=0\n}\nstajnie{\nilosc=0\n}\n}\n";
+  const auto out =
+      load(header + "Kucyki{\nLiczbaKucykow=2\n" +
+           ponyBlock(0, "NIGDZIE", 0, "Ann",
+                     emotions + "Znajomosci{\nilosc=2\nZN1{\nkucId=\"nobody\"\nwskaznikstanu=1\n" +
+                         stamps + "}\nZN2{\nkucId=\"" + bId + "\"\nstan=7\nwskaznikstanu=2\n" +
+                         stamps + "zakochany=10\n}\n}\n") +
+           ponyBlock(1, "NIGDZIE", 0, "Bob", emotions) + "}\n");
+  std::vector<std::string> missing;
+  for (const auto& l : out)
+    if (l.find("Znajomosci") != std::string::npos) missing.push_back(l);
+  // ZN1 lacks "stan" and "zakochany": both are told, in the record's order, though its pony
+  // is no pony of the farm; Bob's block has no acquaintances at all.
+  EXPECT_EQ(missing, (std::vector<std::string>{
+                         "The key Kucyki::Kucyk_0::Znajomosci::ZN1::stan does not exist",
+                         "The key Kucyki::Kucyk_0::Znajomosci::ZN1::zakochany does not exist",
+                         "The key Kucyki::Kucyk_1::Znajomosci::ilosc does not exist"}));
+  ASSERT_EQ(listaKucykow.size(), 2u);
+  const auto& ann = pony(0)->listaZnajomych;
+  ASSERT_EQ(ann.size(), 1u);
+  EXPECT_EQ(ann.front()->kucyk, pony(1));
+  EXPECT_EQ(ann.front()->stan, 7);
+  EXPECT_EQ(ann.front()->zakochany, 10);
+  EXPECT_EQ(ann.front()->czasZlamanegoSerca, 12);
+  // Bob read no record of his own; the family check gives him one of Ann.
+  ASSERT_EQ(pony(1)->listaZnajomych.size(), 1u);
+  EXPECT_EQ(pony(1)->listaZnajomych.front()->kucyk, pony(0));
+}
+
 TEST_F(ScenarioTest, FarmsTooBigForTheGridAreCut) {
   const auto out = load("Farma{\nszerokosc=40\nwysokosc=0\n}\n");
   EXPECT_EQ(f->szerokosc, 35);
