@@ -48,7 +48,9 @@ std::size_t skipNumberSpace(std::string_view s) {
   return i;
 }
 
-int textToInt(std::string_view s) {
+namespace {
+
+int leadingInt(std::string_view s, bool basePrefixes) {
   std::size_t i = skipNumberSpace(s);
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -56,10 +58,10 @@ int textToInt(std::string_view s) {
     ++i;
   }
   unsigned base = 10;
-  if (i < s.size() && s[i] == '$') {
+  if (basePrefixes && i < s.size() && s[i] == '$') {
     base = 16;
     ++i;
-  } else if (i < s.size() && s[i] == '%') {
+  } else if (basePrefixes && i < s.size() && s[i] == '%') {
     base = 2;
     ++i;
   }
@@ -73,6 +75,12 @@ int textToInt(std::string_view s) {
   if (negative) acc = 0u - acc;
   return static_cast<int>(acc);
 }
+
+}  // namespace
+
+int textToInt(std::string_view s) { return leadingInt(s, true); }
+
+int decimalToInt(std::string_view s) { return leadingInt(s, false); }
 
 double textToFloat(std::string_view s) {
   std::string z(s);  // strtod needs a terminated string

@@ -19,6 +19,9 @@ std::size_t skipNumberSpace(std::string_view s);
 // decimal digits; stops at the first character that does not fit; 0 when there are no
 // digits, so "\x01" "7" reads 0; wraps at 32 bits.
 int textToInt(std::string_view s);
+// The same with decimal digits only: "$10" and "%11" read 0, as does any text whose
+// digits do not follow the blanks and sign at once.
+int decimalToInt(std::string_view s);
 // C's atof with "." as the decimal point whatever the locale; it skips the same white space.
 double textToFloat(std::string_view s);
 // Truncates toward zero; NaN, infinities and values outside int32 give INT_MIN.

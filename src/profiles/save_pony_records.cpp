@@ -429,9 +429,9 @@ void wczytajKucykaHistorie(Reader& in, const std::string& grupa, TKucyk& k) {
 
 void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
   const std::string friends = grupa + "::Znajomosci";
-  // The count is a text of a whole number.
+  // The count is a text of a decimal whole number: "$10" reads 0.
   const std::string saved = in.text(friends, "ilosc");
-  int count = plat::textToInt(saved);
+  int count = plat::decimalToInt(saved);
   if (in.has(friends, "ilosc") && !saveio::wholeNumberText(saved))
     in.problem(friends, "ilosc", "is \"" + saved + "\", not a number", std::to_string(count));
   if (count < 0) {
@@ -447,23 +447,28 @@ void wczytajKucykaZnajomych(Reader& in, const std::string& grupa, TKucyk& k) {
   saveio::entriesPastCount(in, friends, "ZN", count, [&](int n) {
     return in.has(friends + "::ZN" + std::to_string(n), "kucId");
   });
-  // A record without its pony is dropped, and the records after it are read.
+  // Every record is read whole, then one without its pony is dropped; the records after
+  // it are read. The missing keys of a record that names no pony at all (a record missing
+  // from the file) are told among the list's own lines.
   saveio::ListLines lines(in, friends);
   for (int n = 1; n <= count; ++n) {
     const std::string g = friends + "::ZN" + std::to_string(n);
-    if (!in.has(g, "kucId")) {
-      lines.missing(g, "kucId");
-      continue;
-    }
+    const bool named = in.has(g, "kucId");
+    const auto unread = [&](const char* key) {
+      if (named || in.has(g, key)) return false;
+      lines.missing(g, key);
+      return true;
+    };
     auto rec = std::make_shared<TZnajomosc>();
-    const std::string id = in.text(g, "kucId");
-    rec->kucyk = TKucyk::getById(id);
-    rec->stan = in.number(g, "stan");
-    rec->wskaznikStanu = in.real(g, "wskaznikstanu");
-    for (const auto& s : kRecordStamps) (*rec).*(s.field) = in.number(g, s.key);
+    std::string id;
+    if (!unread("kucId")) id = in.text(g, "kucId");
+    rec->kucyk = named ? TKucyk::getById(id) : nullptr;
+    rec->stan = unread("stan") ? 0 : in.number(g, "stan");
+    rec->wskaznikStanu = unread("wskaznikstanu") ? 0 : in.real(g, "wskaznikstanu");
+    for (const auto& s : kRecordStamps) (*rec).*(s.field) = unread(s.key) ? 0 : in.number(g, s.key);
     if (rec->kucyk)
       k.listaZnajomych.push_back(std::move(rec));
-    else
+    else if (named)
       dropped(in, g, "kucId", "names no pony (\"" + id + "\")");
   }
 }

@@ -79,6 +79,19 @@ TEST(ConvertTest, TextToInt) {
   EXPECT_EQ(plat::textToInt(std::string("\0" "7", 2)), 0);
 }
 
+// Blanks, a sign, then decimal digits only: the base marks are no digits.
+TEST(ConvertTest, DecimalToIntKnowsNoOtherBase) {
+  struct Case {
+    const char* in;
+    int out;
+  } cases[] = {
+      {"$10", 0},        {"%11", 0},  {"-$1F", 0}, {"10$", 10}, {" \t+12.9x", 12},
+      {"-7", -7},        {"- 7", 0},  {"", 0},     {"abc", 0},  {"2147483647", 2147483647},
+      {"4294967297", 1}, {"0x1F", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::decimalToInt(c.in), c.out) << '"' << c.in << '"';
+}
+
 TEST(ConvertTest, TextToFloat) {
   struct Case {
     const char* in;

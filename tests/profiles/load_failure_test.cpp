@@ -622,7 +622,8 @@ TEST_F(OutOfMemoryLoadTest, TheLoadEndsInTheChooserWhereverMemoryRunsOut) {
       plat::setPrintSink([&](const std::string& line) {
         if (!count && line == file) count.emplace(LONG_MAX);
         if (!count) return;
-        if (line.find("Znajomosci::ZN20::kucId does not exist") != std::string::npos)
+        // The list's 20th line: the 16 keys of ZN1, then the fourth of ZN2.
+        if (line.find("Znajomosci::ZN2::ostatniaPogawedka does not exist") != std::string::npos)
           listCounting = count->asked();
         if (line.rfind("ZWROT : ", 0) == 0) read = count->asked();
       });

@@ -592,7 +592,35 @@ TEST_F(PonyRecordsTest, AcquaintancesResolveOnceEveryPonyExists) {
 
 TEST_F(PonyRecordsTest, AcquaintanceCountsAreTextAndARecordWithoutItsPonyIsDropped) {
   auto bo = pony("Bo");
-  const std::string rec = "{\nkucId=\"Bo#0#0#0#0#0\"\nstan=4\nwskaznikstanu=-1.5\n}\n";
+  // Every key of a record, in the order the reader takes them.
+  const std::vector<std::string> keys = {"kucId",
+                                         "stan",
+                                         "wskaznikstanu",
+                                         "ostatniaPogawedka",
+                                         "ostatniDowcip",
+                                         "ostatniKomplement",
+                                         "ostatniPodarunek",
+                                         "ostatniaObraza",
+                                         "ostatniePrzeprosiny",
+                                         "ostatnieOswiadczyny",
+                                         "ostatniePocieszenie",
+                                         "ostatnieLove",
+                                         "obrazony",
+                                         "zakochany",
+                                         "ostatniaRozmowa",
+                                         "czasZlamanegoSerca"};
+  std::string rec = "{\nkucId=\"Bo#0#0#0#0#0\"\nstan=4\nwskaznikstanu=-1.5\n";
+  for (std::size_t i = 3; i < keys.size(); ++i) rec += keys[i] + "=0\n";
+  rec += "}\n";
+  // The lines of record n's missing keys, those of `held` aside.
+  const auto told = [&](int n, const std::vector<std::string>& held = {}) {
+    V out;
+    for (const auto& key : keys)
+      if (std::find(held.begin(), held.end(), key) == held.end())
+        out.push_back(kPath + "::Znajomosci::ZN" + std::to_string(n) + "::" + key +
+                      " does not exist");
+    return out;
+  };
   struct Case {
     const char* name;
     const char* ilosc;
@@ -602,10 +630,14 @@ TEST_F(PonyRecordsTest, AcquaintanceCountsAreTextAndARecordWithoutItsPonyIsDropp
   } cases[] = {
       {"count with blanks and a fraction", "\" 2.7\"", {1, 2, 3}, 2, {}},
       {"negative count", "\"-3\"", {1, 2}, 0, {}},
-      {"gap in the middle", "\"3\"", {1, 3}, 2, {kPath + "::Znajomosci::ZN2::kucId does not exist"}},
-      {"gap at the end", "\"3\"", {1, 2}, 2, {kPath + "::Znajomosci::ZN3::kucId does not exist"}},
-      {"an empty group", "\"3\"", {1, 3, -2}, 2,
-       {kPath + "::Znajomosci::ZN2::kucId does not exist"}},
+      // Decimal digits only: no other base.
+      {"a hexadecimal mark", "\"$2\"", {1, 2}, 0, {}},
+      {"a binary mark", "\"%11\"", {1, 2, 3}, 0, {}},
+      {"digits after a mark", "\"2$1\"", {1, 2, 3}, 2, {}},
+      // A record missing from the file is read whole all the same: each key is told.
+      {"gap in the middle", "\"3\"", {1, 3}, 2, told(2)},
+      {"gap at the end", "\"3\"", {1, 2}, 2, told(3)},
+      {"an empty group", "\"3\"", {1, 3, -2}, 2, told(2, {"stan"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -618,18 +650,18 @@ TEST_F(PonyRecordsTest, AcquaintanceCountsAreTextAndARecordWithoutItsPonyIsDropp
                             std::string(c.ilosc) + "\n" + groups + "}\n}\n}\n}\n"),
                       "t.prof");
     wczytajKucykaZnajomych(in, block(0), *k);
-    ASSERT_EQ(k->listaZnajomych.size(), c.records);
+    EXPECT_EQ(k->listaZnajomych.size(), c.records);
     // The record after the gap is read whole.
     for (const auto& r : k->listaZnajomych) {
       EXPECT_EQ(r->kucyk, bo);
       EXPECT_EQ(r->stan, 4);
     }
-    EXPECT_EQ(reportedIn("kucId"), c.lines);
+    EXPECT_EQ(reportedIn(" does not exist"), c.lines);
     k->listaZnajomych.clear();
   }
 
   // A count far above the cap: cut with its line, the two records kept, and the thousands
-  // of missing records told in a few lines.
+  // of missing records, sixteen keys each, told in a few lines.
   auto k = std::make_shared<TKucyk>();
   printed.clear();
   saveio::Reader in(parse("Profile{\nKucyki{\nKucyk_0{\nZnajomosci{\nilosc=\"1000000000\"\nZN1" +
@@ -638,12 +670,12 @@ TEST_F(PonyRecordsTest, AcquaintanceCountsAreTextAndARecordWithoutItsPonyIsDropp
   wczytajKucykaZnajomych(in, block(0), *k);
   EXPECT_EQ(k->listaZnajomych.size(), 2u);
   EXPECT_EQ(reportedIn("::ilosc"), V{kPath + "::Znajomosci::ilosc is above 10000; 10000"});
-  const V lines = reportedIn("kucId");
-  ASSERT_EQ(lines.size(), 20u);
-  EXPECT_EQ(lines[0], kPath + "::Znajomosci::ZN2::kucId does not exist");
-  EXPECT_EQ(lines[1], kPath + "::Znajomosci::ZN4::kucId does not exist");
+  V shown = told(2);
+  for (std::size_t i = 0; i < 4; ++i) shown.push_back(told(4)[i]);
+  EXPECT_EQ(reportedIn(" does not exist"), shown);
+  // 9998 records of 16 keys, 20 of their lines shown.
   EXPECT_EQ(reportedIn("::*"),
-            V{kPath + "::Znajomosci::* 9978 more lines about its entries; not shown"});
+            V{kPath + "::Znajomosci::* 159948 more lines about its entries; not shown"});
   k->listaZnajomych.clear();
 }
 
