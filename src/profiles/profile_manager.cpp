@@ -739,8 +739,6 @@ namespace {
 
 // Room for a row between the scroll bar and the panel's right edge, centred on x 400.
 constexpr int kRowRoom = 360;
-// However narrow its text, a row is this wide to a click.
-constexpr int kRowLeast = 60;
 
 // What a profile's row shows in the current font: its name, or its save's where the name
 // draws nothing, cut to the room a row has.
@@ -761,9 +759,10 @@ int TProfileManager::drawPro(const std::shared_ptr<TProfile>& profile, int row) 
   const int half = plat::textWidth(text) / 2;
   const int top = 120 + row * h;
   const int left = 400 - half;
-  const int reach = std::max(half, kRowLeast / 2);
-  const bool over = mouse && mouse->x > 400 - reach && mouse->x < 400 + reach && mouse->y > top &&
-                    mouse->y < top + h;
+  const int right = 400 + half;
+  // Strictly inside the name's own width and the row's height.
+  const bool over =
+      mouse && mouse->x > left && mouse->x < right && mouse->y > top && mouse->y < top + h;
   if (over) {
     plat::setColor(255, 255, 0);
     if (picking_ && mouse->leftPressed) wybrany = row + nr;

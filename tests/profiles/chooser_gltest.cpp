@@ -225,9 +225,9 @@ TEST_F(ChooserTest, RenameActsOnTheProfileChosenAtThePress) {
 }
 
 // Whatever an index holds, each row the chooser shows is one of its saves and a click on it
-// chooses that save: a row without a name, or with one that draws nothing or is too narrow
-// or too wide for the panel, answers a click in its middle and a little right of it, in
-// the game's own font.
+// chooses that save: a row without a name, or with one that draws nothing or is too wide
+// for the panel, answers a click in its middle and a little right of it, in the game's own
+// font.
 // Every name is white, whatever its save: only the row under the pointer (yellow) and the
 // chosen one (magenta) differ.
 TEST_F(ChooserTest, EveryNameIsWhiteButTheHoveredAndTheChosenOne) {
@@ -265,6 +265,41 @@ TEST_F(ChooserTest, EveryNameIsWhiteButTheHoveredAndTheChosenOne) {
   fontTytulDuzy = oldFont;
 }
 
+// A row answers the pointer only strictly inside the width of its name, however narrow:
+// from 400 - w / 2 to 400 + w / 2, both ends left out.
+TEST_F(ChooserTest, ANarrowNameAnswersOnlyWithinItsOwnWidth) {
+  const auto oldFont = fontTytulDuzy;
+  fontTytulDuzy = plat::loadImageFont(std::string(GAME_BUILD_DIR) + "/gfx/fonts/aklatan.ttf", 30,
+                                      plat::kFontSmooth);
+  ASSERT_TRUE(fontTytulDuzy);
+  chooser->setup();
+  chooser->dodajProfil("'");
+  chooser->dodajProfil("Bob");
+  const int half = plat::textWidth(fontTytulDuzy.get(), "'") / 2;
+  ASSERT_GE(half, 1);
+  // Narrow enough that a row of some least width would reach further.
+  ASSERT_LT(half, 20);
+  const struct {
+    int x;
+    bool picks;
+  } clicks[] = {{400 - half, false}, {401 - half, true}, {400, true}, {399 + half, true},
+                {400 + half, false}, {380, false},       {420, false}};
+  std::vector<std::string> chosen;
+  int frame = 5;
+  for (const auto& c : clicks) {
+    at(frame - 1, [this] { chooser->wybrany = 2; });
+    clickAt(frame, c.x, rowY(0));
+    at(frame + 2, [this, &chosen] { chosen.push_back(chooser->getPro()->name); });
+    frame += 4;
+  }
+  keyAt(frame, 27);
+  ASSERT_NO_THROW(chooser->start(""));
+  std::vector<std::string> want;
+  for (const auto& c : clicks) want.push_back(c.picks ? "'" : "Bob");
+  EXPECT_EQ(chosen, want);
+  fontTytulDuzy = oldFont;
+}
+
 TEST_F(ChooserTest, AClickOnEveryRowOfADamagedIndexChoosesThatRowsSave) {
   const auto oldFont = fontTytulDuzy;
   fontTytulDuzy = plat::loadImageFont(std::string(GAME_BUILD_DIR) + "/gfx/fonts/aklatan.ttf", 30,
@@ -293,10 +328,6 @@ TEST_F(ChooserTest, AClickOnEveryRowOfADamagedIndexChoosesThatRowsSave) {
        {"Ann.prof", "Bob.prof", "Cid.prof"}},
       {"a name of marks that draw nothing on their own",
        "profil1=\"Ann.prof\",\"\u0301\u0301\"\nprofil2=\"Bob.prof\",\"Bob\"\n",
-       {"Ann.prof", "Bob.prof"},
-       {"Ann.prof", "Bob.prof"}},
-      {"names one narrow character wide",
-       "profil1=\"Ann.prof\",\"'\"\nprofil2=\"Bob.prof\",\".\"\n",
        {"Ann.prof", "Bob.prof"},
        {"Ann.prof", "Bob.prof"}},
       {"a name wider than the panel",
