@@ -79,15 +79,25 @@ int TWesele::Zabron(int x, int y, int kind, int id, int dir) {
 
 namespace {
 
-// The anchor cell of a fence piece; a piece without a record anchors at its own cell.
-void komorkaPlotka(int id, int dir, int x, int y, int rz, int& cx, int& cy) {
-  const auto rec = TPlotek::getByID(id);
+// The anchor cell of a fence piece by the picture of `rec`; a piece without a record
+// anchors at its own cell.
+void komorkaPlotka(const std::shared_ptr<TPlotek>& rec, int dir, int x, int y, int rz, int& cx,
+                   int& cy) {
   if (rec && maski::kierunekPlotka(dir)) {
     maski::komorkaPlotka(*rec, dir, x, y, rz, cx, cy);
     return;
   }
   cx = x / rz;
   cy = y / rz;
+}
+
+// An added piece anchors by the last fence record of its id; its mask is still the one
+// getByID finds.
+std::shared_ptr<TPlotek> ostatniPlotek(int id) {
+  std::shared_ptr<TPlotek> last;
+  for (const auto& p : listaPlotkow)
+    if (p && p->id == id) last = p;
+  return last;
 }
 
 bool blokujacaRoslina(int id) {
@@ -115,7 +125,7 @@ int TWesele::sprawdzVA() {
   for (const auto& o : plotki) {
     if (!o) continue;
     int cx = 0, cy = 0;
-    komorkaPlotka(o->id, o->frame, o->x, o->y, rz, cx, cy);
+    komorkaPlotka(TPlotek::getByID(o->id), o->frame, o->x, o->y, rz, cx, cy);
     Zabron(cx, cy, kPlotek, o->id, o->frame);
   }
   return 0;
@@ -148,7 +158,7 @@ int TWesele::dodajPlotek(int id, int dir, int x, int y) {
   auto o = std::make_shared<TObiekt>(id, x, y);
   o->frame = dir;
   int cx = 0, cy = 0;
-  komorkaPlotka(id, dir, x, y, rz, cx, cy);
+  komorkaPlotka(ostatniPlotek(id), dir, x, y, rz, cx, cy);
   Zabron(cx, cy, kPlotek, id, dir);
   plotki.push_back(o);
   return 0;

@@ -149,6 +149,23 @@ TEST_F(WeseleTerenTest, FencesAnchorOnTheirPictureAndFillByMaskValue) {
   EXPECT_EQ(w.plotki.front()->frame, 3);
 }
 
+// Two fence records of one id: an added piece anchors on the last one's picture and takes
+// the first one's mask; a rebuild anchors it on the first one's picture.
+TEST_F(WeseleTerenTest, AnAddedFenceAnchorsOnTheLastRecordOfItsId) {
+  farmtest::fence(4, 3, 64, 32, {{0, 0, 1}});
+  farmtest::fence(4, 3, 34, 64, {{1, 1, 1}});
+  w.dodajPlotek(4, 3, 200, 100);
+  // ((200 - 17) / 15, (100 - 32) / 15) = (12, 4); the first picture would give (11, 5).
+  EXPECT_EQ(va(12, 4), -1);
+  EXPECT_EQ(va(11, 5), 0);
+  EXPECT_EQ(va(13, 5), 0) << "the last record's mask is not used";
+  w.szerokosc = 10;
+  w.wysokosc = 8;
+  w.sprawdzVA();
+  EXPECT_EQ(va(11, 5), -1);
+  EXPECT_EQ(va(12, 4), 0);
+}
+
 TEST_F(WeseleTerenTest, LaunchersBlockFifteenCellsAndJoinTheRocketList) {
   fill(-4);
   w.dodajWyrzutnie(150, 300);
