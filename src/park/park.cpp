@@ -44,7 +44,8 @@ int TPark::loadmap(int i, const std::string& file) {
   if (static_cast<std::size_t>(i) >= mapa.size()) mapa.resize(static_cast<std::size_t>(i) + 1);
   auto m = std::make_shared<TMapaParku>();
   mapa[static_cast<std::size_t>(i)] = m;
-  // A short entry ends start-up with a line naming the file, group and key.
+  // The maps are read once, at start-up: an entry missing within its count, or short,
+  // ends start-up with a line naming the file, group and key. Pieces are decimal.
   const catalogues::Source src(CreateTSCFile(), file);
   const auto side = [&](const char* key) {
     return std::max(0, src.clip("Farma", key, src.number("Farma", key), TMapaParku::kMaxTiles));
@@ -54,11 +55,11 @@ int TPark::loadmap(int i, const std::string& file) {
 
   const auto list = [&](const std::string& group, const std::string& letter, std::size_t need,
                         const auto& add) {
-    const int n = src.keys(group, letter);
+    const int n = src.records(group, "ilosc");
     for (int k = 1; k <= n; ++k) {
       const auto p = src.pieces(group, letter + std::to_string(k), need);
       std::vector<int> v;
-      for (std::size_t j = 0; j < need; ++j) v.push_back(plat::textToInt(p[j]));
+      for (std::size_t j = 0; j < need; ++j) v.push_back(plat::decimalToInt(p[j]));
       add(v);
     }
   };
@@ -76,7 +77,7 @@ int TPark::loadmap(int i, const std::string& file) {
                               static_cast<std::size_t>(m->szerokosc));
     for (int c = 1; c <= m->szerokosc; ++c)
       m->trawa[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
-          plat::textToInt(p[static_cast<std::size_t>(c - 1)]);
+          plat::decimalToInt(p[static_cast<std::size_t>(c - 1)]);
   }
   m->sprawdzVA();
   return 0;

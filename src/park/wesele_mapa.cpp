@@ -99,19 +99,29 @@ int TWesele::loadmap(const std::string& path) {
   }
   ustawMuze();
 
-  // A short line loses its own entry only: the party goes on.
+  // The map is read as a party starts or a game saved at one loads: a missing or short
+  // line loses its own entry only, with its line, and the party goes on. Pieces are
+  // decimal.
+  const auto line = [&](const std::string& group, const std::string& key, std::size_t need,
+                        std::vector<int>& v) {
+    if (!src.has(group, key)) {
+      src.text(group, key);  // its "does not exist" line
+      return false;
+    }
+    try {
+      for (const auto& piece : src.pieces(group, key, need))
+        if (v.size() < need) v.push_back(plat::decimalToInt(piece));
+    } catch (const ListIndexError&) {
+      return false;
+    }
+    return true;
+  };
   const auto list = [&](const std::string& group, const std::string& letter, std::size_t need,
                         const auto& add) {
-    const int count = src.keys(group, letter);
+    const int count = src.records(group, "ilosc");
     for (int k = 1; k <= count; ++k) {
       std::vector<int> v;
-      try {
-        for (const auto& piece : src.pieces(group, letter + std::to_string(k), need))
-          if (v.size() < need) v.push_back(plat::textToInt(piece));
-      } catch (const ListIndexError&) {
-        continue;
-      }
-      add(v);
+      if (line(group, letter + std::to_string(k), need, v)) add(v);
     }
   };
   list("Farma::Plamy", "p", 3, [&](const std::vector<int>& v) { dodajPlame(v[0], v[1], v[2]); });
@@ -127,15 +137,12 @@ int TWesele::loadmap(const std::string& path) {
        [&](const std::vector<int>& v) { dodajPlotek(v[0], v[3], v[1], v[2]); });
 
   for (int r = 1; r <= wysokosc; ++r) {
-    std::vector<std::string> row;
-    try {
-      row = src.pieces("Farma::Trawa", "L" + std::to_string(r), static_cast<std::size_t>(szerokosc));
-    } catch (const ListIndexError&) {
+    std::vector<int> row;
+    if (!line("Farma::Trawa", "L" + std::to_string(r), static_cast<std::size_t>(szerokosc), row))
       continue;
-    }
     for (int c = 1; c <= szerokosc; ++c)
       trawa[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
-          plat::textToInt(row[static_cast<std::size_t>(c - 1)]);
+          row[static_cast<std::size_t>(c - 1)];
   }
 
   list("farma::baterieRakiet", "B", 2,

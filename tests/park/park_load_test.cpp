@@ -1,10 +1,15 @@
 // Reading a park map file: the pieces each group's lines give their adder, keys in any
 // case, grass rows, sizes beyond the grid, short lines, and the park of start-up.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "economy/plotek.h"
 #include "engine3d/camera.h"
 #include "park_fixture.h"
+#include "platform/app.h"
 #include "support/list_lines.h"
 #include "support/temp_dir.h"
 
@@ -109,14 +114,113 @@ TEST_F(ParkLoadTest, ASideBeyondTheGridIsCutWithALine) {
   EXPECT_EQ(map(1).VA[1][297], -1);
 }
 
-TEST_F(ParkLoadTest, AHugeCountIsCutAndTheListEndsAtItsFirstMissingEntry) {
+// The maps are read once, at start-up: an entry missing within its group's count tells
+// its line, reads as empty text and ends the read as a short line does.
+TEST_F(ParkLoadTest, AMissingEntryWithinItsCountEndsTheRead) {
+  stain(1);
+  plant(1, "drzewo");
+  decor(1);
+  fence(1, 1, 8, 8);
+  scenery(1);
+  struct Case {
+    std::string group;
+    std::string letter;
+    std::string count;
+    std::vector<int> present;  // entry numbers the file holds
+    int values;                // the entry's numbers
+    int missing;               // the entry that ends the read, 0 when the map loads
+  } cases[] = {
+      {"Plamy", "p", "3", {2, 3}, 3, 1},
+      {"Rosliny", "r", "3", {1, 3}, 3, 2},
+      {"Dekory", "D", "3", {1, 2}, 3, 3},
+      {"Plotki", "P", "2", {2}, 4, 1},
+      {"specjalne", "S", "2", {1}, 3, 2},
+      {"Dekory", "D", testutil::kHugeCount, {1, 2, 4}, 3, 3},
+      // Near misses: the count of what the file holds, and an entry past the count.
+      {"Rosliny", "r", "2", {1, 2}, 3, 0},
+      {"Plamy", "p", "1", {1, 3}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.group + " " + c.count;
+    std::string body =
+        "Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n " + c.group + "{ ilosc=" + c.count;
+    for (int n : c.present) {
+      std::string entry = "1";
+      for (int v = 1; v < c.values; ++v) entry += " 1";
+      body += " " + c.letter + std::to_string(n) + "=\"" + entry + "\"";
+    }
+    const std::string path = write("park.tsc", body + " } }");
+    const std::string key = "Farma::" + c.group + "::" + c.letter + std::to_string(c.missing);
+    testing::internal::CaptureStdout();
+    std::string error;
+    try {
+      p->loadmap(0, path);
+    } catch (const ListIndexError& e) {
+      error = e.what();
+    }
+    const auto lines = testutil::splitLines(testing::internal::GetCapturedStdout());
+    const auto count = [&](const std::string& line) {
+      return std::count(lines.begin(), lines.end(), line);
+    };
+    if (c.missing == 0) {
+      EXPECT_EQ(error, "") << what;
+      continue;
+    }
+    EXPECT_EQ(error, "List index out of range: " + path + ": " + key) << what;
+    EXPECT_EQ(count("The key " + key + " does not exist"), 1) << what;
+    EXPECT_EQ(
+        count(path + ": " + key + " = \"\" holds 0 of " + std::to_string(c.values) + " numbers"), 1)
+        << what;
+    EXPECT_EQ(count(path + ": Farma::" + c.group + "::ilosc = " + testutil::kHugeCount +
+                    " is more than 10000; cut to 10000"),
+              c.count == testutil::kHugeCount ? 1 : 0)
+        << what;
+  }
+}
+
+// The park of start-up with a map missing an entry: the program ends there, the entry's
+// lines on standard output, the error on standard error (both on the error stream here so
+// the test sees them), and status 255.
+TEST_F(ParkLoadTest, AMissingEntryOfAParkMapEndsStartUpWithStatus255) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   decor(3);
-  const std::string out =
-      load(std::string("Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n Dekory{ ilosc=") +
-           testutil::kHugeCount + " D1=\"3 50 60\" D2=\"3 70 80\" D4=\"3 1 1\" } }");
-  EXPECT_EQ(map(1).dekory.size(), 2u);
-  testutil::expectCutAndEnded(testutil::splitLines(out), dir.file("park.tsc"), "Farma::Dekory",
-                              "ilosc", "Farma::Dekory::D", 2);
+  std::vector<std::string> files;
+  for (int i = 0; i < 3; ++i)
+    files.push_back(write("p" + std::to_string(i) + ".tsc",
+                          "Farma{ szerokosc=1 wysokosc=1 Trawa{ L1=\"1\" }" +
+                              std::string(i == 1 ? " Dekory{ ilosc=2 D1=\"3 1 1\" }" : "") + " }"));
+  const auto startUp = [this, &files] {
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    const int status = plat::run([&files] {
+      TPark fresh(files);
+      plat::print("loaded");
+      return 0;
+    });
+    // The child ends without the fixture's clean-up.
+    std::filesystem::remove_all(dir.path());
+    std::exit(status);
+  };
+  // The child makes a folder of its own: the file is named by its end.
+  const std::string key = "p1.tsc: Farma::Dekory::D2";
+  EXPECT_EXIT(startUp(), ::testing::ExitedWithCode(255),
+              "The key Farma::Dekory::D2 does not exist\n[^\n]*" + key +
+                  " = \"\" holds 0 of 3 numbers\nList index out of range: [^\n]*" + key);
+}
+
+// Pieces are read by their decimal digits alone: a "$" or "%" before them is no number.
+TEST_F(ParkLoadTest, PiecesReadDecimalDigitsOnly) {
+  decor(3);
+  load(
+      "Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"$1 %1\" }\n"
+      " Dekory{ ilosc=2 D1=\"3 $50 %11\" D2=\"3 +50 -11x\" } }");
+  const auto& m = map(1);
+  ASSERT_EQ(m.dekory.size(), 2u);
+  EXPECT_EQ(m.dekory.front()->x, 0);
+  EXPECT_EQ(m.dekory.front()->y, 0);
+  EXPECT_EQ(m.dekory.back()->x, 50);
+  EXPECT_EQ(m.dekory.back()->y, -11);
+  EXPECT_EQ(m.trawa[1][1], 0);
+  EXPECT_EQ(m.trawa[2][1], 0);
 }
 
 TEST_F(ParkLoadTest, MissingKeysPastTheCapAreCountedInOneLineAtTheEnd) {

@@ -152,41 +152,69 @@ TEST_F(WeseleMapaTest, ObjectGroupsReachTheirAdders) {
   EXPECT_EQ(w.VA[26][24], -1);
 }
 
-TEST_F(WeseleMapaTest, AShortLineSkipsItsEntryWithALineAndTheRestLoads) {
+// A map read as a party starts, or as a game saved at one loads, never ends the game: a
+// short or missing line loses its own entry only, with its line, and the rest loads.
+TEST_F(WeseleMapaTest, AShortOrMissingLineLosesOnlyItsOwnEntry) {
   farmtest::decor(3, {{0, 0, 1}});
+  farmtest::plant(7, "drzewo");
   const std::string out = load(
-      "Farma{ szerokosc=2 wysokosc=2 Trawa{ L1=\"1\" L2=\"2 2\" }\n"
+      "Farma{ szerokosc=2 wysokosc=3 Trawa{ L1=\"1\" L3=\"2 2\" }\n"
       " Dekory{ ilosc=3 D1=\"3 150 150\" D2=\"3 300\" D3=\"3 450 450\" }\n"
+      " Rosliny{ ilosc=3 r2=\"7 30 30\" r3=\"7 60 60\" }\n"
       " Plotki{ ilosc=1 P1=\"1 2 3\" }\n"
       "}\n");
   EXPECT_NE(out.find(path + ": Farma::Dekory::D2"), std::string::npos) << out;
   EXPECT_NE(out.find(path + ": Farma::Trawa::L1"), std::string::npos) << out;
   EXPECT_NE(out.find(path + ": Farma::Plotki::P1"), std::string::npos) << out;
+  EXPECT_NE(out.find("The key Farma::Rosliny::r1 does not exist"), std::string::npos) << out;
+  EXPECT_NE(out.find("The key Farma::Trawa::L2 does not exist"), std::string::npos) << out;
   ASSERT_EQ(w.dekory.size(), 2u);
   EXPECT_EQ(w.dekory.back()->x, 450);
+  ASSERT_EQ(w.rosliny.size(), 2u);
+  EXPECT_EQ(w.rosliny.front()->x, 30);
   EXPECT_TRUE(w.plotki.empty());
   EXPECT_EQ(w.trawa[1][1], 0);
-  EXPECT_EQ(w.trawa[2][2], 2);
+  EXPECT_EQ(w.trawa[1][2], 0);
+  EXPECT_EQ(w.trawa[2][3], 2);
 }
 
-TEST_F(WeseleMapaTest, HugeCountsAreCutAndTheMapLinesEndAtTheirFirstMissingEntry) {
+TEST_F(WeseleMapaTest, HugeCountsAreCutAndTheMapLinesReadOnPastAMissingEntry) {
   farmtest::decor(3, {{0, 0, 1}});
   const std::string huge = testutil::kHugeCount;
   const auto lines = testutil::splitLines(
       load("Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n atrakcje{ ilosc=" + huge +
            " a1{ typ=\"LUZIK\" } a2{ typ=\"LUZIK\" } a4{ typ=\"MUZYKA\" } }\n"
            " Dekory{ ilosc=" + huge + " D1=\"3 150 150\" D2=\"3 300 300\" D4=\"3 1 1\" }\n}\n"));
-  // Attractions read on past a gap, as one of no kind; a map line must hold its numbers.
+  // Attractions read on past a gap, as one of no kind; so do the map lines.
   const auto read = attractions();
   ASSERT_EQ(read.size(), 10000u);
   EXPECT_EQ(read[2]->typ, "");
   EXPECT_EQ(read[3]->typ, "MUZYKA");
-  EXPECT_EQ(w.dekory.size(), 2u);
-  testutil::expectCutAndEnded(lines, path, "Farma::Dekory", "ilosc", "Farma::Dekory::D", 2);
+  ASSERT_EQ(w.dekory.size(), 3u);
+  EXPECT_EQ(w.dekory.back()->x, 1);
+  testutil::expectCutAndReadOn(lines, path, "Farma::Dekory", "ilosc");
   EXPECT_EQ(std::count(lines.begin(), lines.end(),
                        path + ": Farma::atrakcje::ilosc = " + huge +
                            " is more than 10000; cut to 10000"),
             1);
+}
+
+// Pieces are read by their decimal digits alone: a "$" or "%" before them is no number.
+TEST_F(WeseleMapaTest, PiecesReadDecimalDigitsOnly) {
+  farmtest::decor(3);
+  load(
+      "Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"$1 %1\" }\n"
+      " Dekory{ ilosc=2 D1=\"3 $50 %11\" D2=\"3 +50 -11x\" }\n"
+      " baterieRakiet{ ilosc=1 B1=\"$20 300\" }\n}\n");
+  ASSERT_EQ(w.dekory.size(), 2u);
+  EXPECT_EQ(w.dekory.front()->x, 0);
+  EXPECT_EQ(w.dekory.front()->y, 0);
+  EXPECT_EQ(w.dekory.back()->x, 50);
+  EXPECT_EQ(w.dekory.back()->y, -11);
+  EXPECT_EQ(w.trawa[1][1], 0);
+  EXPECT_EQ(w.trawa[2][1], 0);
+  ASSERT_EQ(TRakieta::listaWyrzutni.size(), 1u);
+  EXPECT_EQ(TRakieta::listaWyrzutni.front()->x, 0);
 }
 
 TEST_F(WeseleMapaTest, AGroundBeyondTheGridIsCutWithALine) {

@@ -1,7 +1,6 @@
-// What a counted list of a data file prints when its count is far too large and its
-// entries run out early: one line cutting the count, then either one line ending the list
-// and no line about any entry past the end, or (a list that reads on past a missing
-// entry) no line ending it.
+// What a counted list of a data file that reads on past its missing entries prints when
+// its count is far too large and its entries run out early: one line cutting the count and
+// no line ending the list.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,29 +18,6 @@ inline std::vector<std::string> splitLines(const std::string& text) {
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
-}
-
-// `lines` hold the cut of `group`::`key` of `path` to 10000 once and the end of the list
-// after `read` entries once (the entry `entry` + (read + 1) is missing), and mention no
-// entry from read + 1 on otherwise.
-inline void expectCutAndEnded(const std::vector<std::string>& lines, const std::string& path,
-                              const std::string& group, const std::string& key,
-                              const std::string& entry, int read) {
-  const std::string head = path + ": " + group + "::" + key + " = ";
-  const std::string cut = head + kHugeCount + " is more than 10000; cut to 10000";
-  const std::string missing = entry + std::to_string(read + 1);
-  const std::string ended =
-      head + "10000 but " + missing + " is missing; " + std::to_string(read) + " read";
-  int cuts = 0, ends = 0, beyond = 0;
-  for (const auto& l : lines) {
-    cuts += l == cut;
-    ends += l == ended;
-    beyond += l != ended && l.find(missing) != std::string::npos;
-  }
-  EXPECT_EQ(cuts, 1) << cut;
-  EXPECT_EQ(ends, 1) << ended;
-  EXPECT_EQ(beyond, 0) << "a line about " << missing;
-  EXPECT_LT(lines.size(), 60u) << "the output stays short";
 }
 
 // `lines` hold the cut of `group`::`key` of `path` to 10000 once, end no list, count the

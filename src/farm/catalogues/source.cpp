@@ -32,6 +32,11 @@ std::string Source::text(const std::string& group, const std::string& key, int i
 
 std::vector<std::string> Source::pieces(const std::string& group, const std::string& key,
                                         std::size_t need) const {
+  if (need > 0 && !has(group, key)) {
+    // The read ends here, so this line is shown even past the cap on missing-key lines.
+    plat::print("The key " + group + "::" + key + " does not exist");
+    return split(group, key, "", need);  // no piece: throws
+  }
   return split(group, key, text(group, key), need);
 }
 
@@ -54,15 +59,6 @@ int Source::records(const std::string& group, const std::string& key) const {
   return listCount(file_, path_, group, key, kMaxRecords);
 }
 
-int Source::count(const std::string& group, const std::string& entry,
-                  const std::string& key) const {
-  return listLength(file_, path_, group, key, entry, kMaxRecords);
-}
-
-int Source::keys(const std::string& group, const std::string& letter) const {
-  return keyListLength(file_, path_, group, "ilosc", letter, kMaxRecords);
-}
-
 int Source::clip(const std::string& group, const std::string& key, int value, int limit) const {
   return clipToLimit(value, limit, path_, group, key);
 }
@@ -78,11 +74,6 @@ void setHandle(const std::shared_ptr<plat::Image>& img, float x, float y) {
 }
 
 void readColbox(const Source& src, const std::string& group, TObrazek& record) {
-  if (!src.has(group, "colbox")) {
-    // The run ends here, so this line is shown even past the cap on missing-key lines.
-    plat::print("The key " + group + "::colbox does not exist");
-    src.split(group, "colbox", "", 4);  // no piece: throws
-  }
   record.setColbox(src.pieces(group, "colbox", 4));
 }
 

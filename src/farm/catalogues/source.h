@@ -35,15 +35,9 @@ class Source {
   // The count key `key` of `group`, cut to kMaxRecords with one line when above it. Every
   // record from 1 to it is read: one missing from the file reads as its missing keys do.
   int records(const std::string& group, const std::string& key = "Ilosc") const;
-  // For the maps, whose lines must hold their numbers: records 1 to the count key `key` of
-  // `group`, each a group `entry` + number, cut as above, and ending before the first
-  // record that is not there, with one line.
-  int count(const std::string& group, const std::string& entry,
-            const std::string& key = "Ilosc") const;
-  // The same for entries that are keys `letter` + number of `group`, counted by "ilosc".
-  int keys(const std::string& group, const std::string& letter) const;
   // The value split at every single blank. With fewer than `need` pieces one line names
-  // the file, group, key and value, and ListIndexError is thrown.
+  // the file, group, key and value, and ListIndexError is thrown; a missing key tells its
+  // "does not exist" line first, whatever the cap on those lines.
   std::vector<std::string> pieces(const std::string& group, const std::string& key,
                                   std::size_t need) const;
   // The same for a value already read.
