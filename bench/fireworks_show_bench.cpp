@@ -8,7 +8,8 @@
 // show. Needs a display:
 //   xvfb-run -a -s "-screen 0 800x600x24" env LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 //     ./bench/fireworks_show_bench
-// FIREWORKS_BENCH_SECONDS sets the show's length (default 60).
+// FIREWORKS_BENCH_SECONDS sets the show's length (default 60). FIREWORKS_BENCH_SHOTS=FOLDER
+// writes frames 45 (the first burst) and 1800 (half a minute in) there as PNG, untimed.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -114,6 +115,7 @@ void BM_FireworksShow(benchmark::State& state) {
   double sparksSum = 0;
   std::size_t sparksPeak = 0;
   double heapBefore = 0, heapPeak = 0, rssBefore = 0, rssPeak = 0, unused = 0;
+  const char* shots = std::getenv("FIREWORKS_BENCH_SHOTS");
   for (auto _ : state) {
     // A few frames with nothing in the air: the window's own first uploads are not the show's.
     for (int n = 0; n < 30; ++n) {
@@ -131,6 +133,7 @@ void BM_FireworksShow(benchmark::State& state) {
       const auto t0 = std::chrono::steady_clock::now();
       frame(n);
       const auto t1 = std::chrono::steady_clock::now();
+      if (shots && (n == 45 || n == 1800)) bench::saveShot(shots, "burst", n);
       plat::flip(0);
       ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
       sparksPeak = std::max(sparksPeak, listaSwiatelek.size());

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/fs.h"
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
 
 namespace bench {
 
@@ -22,6 +24,12 @@ inline bool drawInGameFolder(benchmark::State& state, bool (*open)(), std::strin
     return false;
   }
   return true;
+}
+
+// The whole 800 x 600 picture as FOLDER/NAME-FRAME.png (the folder made by the caller).
+inline void saveShot(const std::string& folder, const std::string& name, int frame) {
+  auto pm = plat::grabPixmap(0, 0, 800, 600);
+  if (pm) plat::savePixmapPNG(*pm, folder + "/" + name + "-" + std::to_string(frame) + ".png");
 }
 
 }  // namespace bench

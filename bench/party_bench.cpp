@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,9 @@ BENCHMARK(BM_PartyFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(300)->R
 // ponies' meshes, the ground and every effect drawn, waited for until it is done. Needs a
 // display (run under Xvfb, LP_NUM_THREADS=8 for llvmpipe) and the game folder's particle
 // pictures. Goal: within 33 ms. The 90th percentile and the frames over 33 ms show the
-// two seconds in which the rockets' smoke peaks.
+// two seconds in which the rockets' smoke peaks. PARTY_BENCH_SHOTS=FOLDER writes frames 40
+// (the smoke), 110 (the first bursts) and 170 (sparks and smoke) there as PNG, untimed, to
+// hold two builds' pictures side by side.
 void BM_PartyWholeFrame(benchmark::State& state) {
   std::string before;
   if (!bench::drawInGameFolder(state, openPonyWindow, before)) return;
@@ -185,6 +188,7 @@ void BM_PartyWholeFrame(benchmark::State& state) {
     farma->setup3d();
     p.w->setup3d();
     std::vector<double> ms;
+    const char* shots = std::getenv("PARTY_BENCH_SHOTS");
     const auto batches = plat::batchesDrawn();
     for (auto _ : state) {
       const auto t0 = std::chrono::steady_clock::now();
@@ -195,6 +199,8 @@ void BM_PartyWholeFrame(benchmark::State& state) {
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
               .count());
+      if (shots && (p.frames == 40 || p.frames == 110 || p.frames == 170))
+        bench::saveShot(shots, "party", p.frames);
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
