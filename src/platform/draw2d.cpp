@@ -553,14 +553,44 @@ namespace {
 // spark as it grows).
 bool drawnLarger() { return std::fabs(g_state.sx) > 1.0f && std::fabs(g_state.sy) > 1.0f; }
 
+// The copies of a mipmapped frame that a filtered draw smaller than the frame can sample, at
+// the given scale and turn in the given view: OpenGL picks them from the texels a pixel spans,
+// give or take its rounding (and, turned, its way of measuring the span); false when it
+// cannot be told.
+bool sampledLevels(const Image* img, int frame, const View& view, const Transform& t, int& first,
+                   int& last) {
+  if (!view.affine()) return false;
+  const double hx = view.vp[2] / 2.0, hy = view.vp[3] / 2.0;
+  // Window pixels per texel along the frame's x (u) and y (v).
+  const double ux = (view.c[0] * t.a + view.c[4] * t.c) * hx;
+  const double uy = (view.c[1] * t.a + view.c[5] * t.c) * hy;
+  const double vx = (view.c[0] * t.b + view.c[4] * t.d) * hx;
+  const double vy = (view.c[1] * t.b + view.c[5] * t.d) * hy;
+  const double det = ux * vy - vx * uy;
+  if (!(std::fabs(det) > 1e-12)) return false;
+  // Texels per window pixel, along the window's x and y.
+  const double dudx = vy / det, dudy = -vx / det, dvdx = -uy / det, dvdy = ux / det;
+  const double rx = std::hypot(dudx, dvdx), ry = std::hypot(dudy, dvdy);
+  const bool upright = std::fabs(dudy) <= 1e-9 * rx && std::fabs(dvdx) <= 1e-9 * ry;
+  const double margin = upright ? 0.1 : 0.5;
+  const double lo = std::log2(std::min(rx, ry)) - margin, hi = std::log2(std::max(rx, ry)) + margin;
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+  const int levels = img->levelCount(frame);
+  first = int(std::clamp(std::floor(lo), 0.0, double(levels - 1)));
+  last = int(std::clamp(std::floor(hi) + 1, 0.0, double(levels - 1)));
+  return true;
+}
+
 // The part of a frame that can change a pixel at the current blending and alpha, as
 // fractions of the frame (left, top, right, bottom); false when no part can. A texel whose
 // alpha after the draw's own comes to less than half a step of 255 leaves the pixel under it
-// as it was (masked: fails the test), and filtering reaches one texel further: faint puffs
-// of smoke cover a fraction of their square.
-bool visiblePart(const Image* img, int frame, bool exact, float (&part)[4]) {
+// as it was (masked: fails the test), and filtering reaches one texel further, in each copy
+// the draw samples: faint puffs of smoke cover a fraction of their square.
+bool visiblePart(const Image* img, int frame, bool exact, const View& view, const Transform& t,
+                 float (&part)[4]) {
   part[0] = part[1] = 0;
   part[2] = part[3] = 1;
+  if (g_drawWhole) return true;
   float minAlpha = 0;  // in texel alpha, 0-255
   switch (g_state.blend) {
     case kBlendAlpha:
@@ -573,30 +603,47 @@ bool visiblePart(const Image* img, int frame, bool exact, float (&part)[4]) {
     default:
       return true;
   }
-  // Smaller mipmap levels spread a texel's alpha wider.
-  if ((img->flags() & kMipmapped) && !exact && !drawnLarger()) return true;
-  const Image::Box box = img->alphaBox(frame, minAlpha);
-  if (box.empty()) return false;
+  // Drawn smaller, the halved copies spread a texel's alpha wider.
+  int first = 0, last = 0;
+  if ((img->flags() & kMipmapped) && !exact && !drawnLarger() &&
+      !sampledLevels(img, frame, view, t, first, last))
+    return true;
   const Pixmap& pm = img->frame(frame);
-  const int w = pm.width(), h = pm.height();
-  part[0] = float(std::max(box.x0 - 1, 0)) / float(w);
-  part[1] = float(std::max(box.y0 - 1, 0)) / float(h);
-  part[2] = float(std::min(box.x1 + 1, w)) / float(w);
-  part[3] = float(std::min(box.y1 + 1, h)) / float(h);
-  return true;
+  int w = pm.width(), h = pm.height();
+  for (int l = 0; l < first; ++l) w = std::max(1, w / 2), h = std::max(1, h / 2);
+  bool any = false;
+  for (int l = first; l <= last; ++l) {
+    const Image::Box box = img->alphaBox(frame, minAlpha, l);
+    if (!box.empty()) {
+      const float left = float(std::max(box.x0 - 1, 0)) / float(w);
+      const float top = float(std::max(box.y0 - 1, 0)) / float(h);
+      const float right = float(std::min(box.x1 + 1, w)) / float(w);
+      const float bottom = float(std::min(box.y1 + 1, h)) / float(h);
+      part[0] = any ? std::min(part[0], left) : left;
+      part[1] = any ? std::min(part[1], top) : top;
+      part[2] = any ? std::max(part[2], right) : right;
+      part[3] = any ? std::max(part[3], bottom) : bottom;
+      any = true;
+    }
+    w = std::max(1, w / 2);
+    h = std::max(1, h / 2);
+  }
+  return any;
 }
 
 void imageNow(Image* img, float x, float y, int frame) {
   if (!img || !graphicsOpen() || frame < 0 || frame >= img->frameCount()) return;
   // Blended or masked at no alpha it leaves every pixel as it was (fading smoke).
-  if (g_state.alpha <= 0.0f && g_state.blend != kBlendSolid && g_state.blend != kBlendShade) return;
+  if (g_state.alpha <= 0.0f && g_state.blend != kBlendSolid && g_state.blend != kBlendShade &&
+      !g_drawWhole)
+    return;
   const View view = View::current();
   // Drawn unturned and unscaled onto whole pixels it samples its texels' centres.
   const bool exact = g_state.sx == 1.0f && g_state.sy == 1.0f && g_state.rotation == 0.0f &&
                      view.pixelAligned(x - img->handleX(), y - img->handleY());
-  float part[4];
-  if (!visiblePart(img, frame, exact, part)) return;
   const Transform t = currentTransform();
+  float part[4];
+  if (!visiblePart(img, frame, exact, view, t, part)) return;
   const float left = -img->handleX(), top = -img->handleY();
   const float u0 = left + part[0] * img->width(), v0 = top + part[1] * img->height();
   const float u1 = left + part[2] * img->width(), v1 = top + part[3] * img->height();
@@ -610,7 +657,7 @@ void imageNow(Image* img, float x, float y, int frame) {
     ys[i] += y;
   }
   // A picture off the screen (much of a scrolled farm) costs nothing.
-  if (view.outside(xs, ys)) return;
+  if (view.outside(xs, ys) && !g_drawWhole) return;
   pictureTouched();
   if (!g_lines.xy.empty()) flushBatch();
   const void* texture = img->textureOf(frame);

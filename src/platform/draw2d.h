@@ -65,7 +65,8 @@ void recordDraw(DrawRecord::Kind kind, const Image* img, float x, float y, float
                 int frame, const std::string& text = std::string());
 
 // Test seam: with true every line is drawn point by point, each of its pixels' points sent
-// whether or not it lands on the picture, to hold the shortcuts to the same pixels.
+// whether or not it lands on the picture, and every picture over its whole frame, even one
+// that cannot change a pixel, to hold the shortcuts to the same pixels.
 void setDrawWhole(bool whole);
 
 // One draw held back instead of drawn, with everything that decides its pixels.

@@ -64,7 +64,7 @@ GLuint makeTexture(const Pixmap& pm, int flags) {
     std::shared_ptr<Pixmap> level;
     const Pixmap* prev = &pm;
     for (int i = 1; prev->width() > 1 || prev->height() > 1; ++i) {
-      level = prev->resized(std::max(1, prev->width() / 2), std::max(1, prev->height() / 2));
+      level = halvedCopy(*prev);
       uploadLevel(i, *level);
       prev = level.get();
     }
@@ -174,9 +174,7 @@ constexpr std::size_t kStepCount = std::size(kAlphaSteps);
 
 }  // namespace
 
-void Image::findAlphaBoxes(int i) const {
-  const Pixmap& pm = *frames_[std::size_t(i)];
-  AlphaBoxes& out = alphaBoxes_[std::size_t(i)];
+void Image::findAlphaBoxes(const Pixmap& pm, AlphaBoxes& out) {
   const int w = pm.width(), h = pm.height();
   out.steps.assign(kStepCount, Box{});
   if (pm.format() != PixFormat::RGBA8888) {
@@ -220,14 +218,45 @@ void Image::findAlphaBoxes(int i) const {
   }
 }
 
-Image::Box Image::alphaBox(int i, float minAlpha) const {
-  if (i < 0 || i >= frameCount()) return {};
+std::shared_ptr<Pixmap> halvedCopy(const Pixmap& pm) {
+  return pm.resized(std::max(1, pm.width() / 2), std::max(1, pm.height() / 2));
+}
+
+int Image::levelCount(int i) const {
+  if (i < 0 || i >= frameCount()) return 0;
+  int n = 1;
+  if (flags_ & kMipmapped)
+    for (int w = frame(i).width(), h = frame(i).height(); w > 1 || h > 1;
+         w = std::max(1, w / 2), h = std::max(1, h / 2))
+      ++n;
+  return n;
+}
+
+Image::Box Image::alphaBox(int i, float minAlpha, int level) const {
+  if (level < 0 || level >= levelCount(i)) return {};
   const Pixmap& pm = *frames_[std::size_t(i)];
-  if (minAlpha <= 0) return {0, 0, pm.width(), pm.height()};
+  if (minAlpha <= 0) {
+    int w = pm.width(), h = pm.height();
+    for (int l = 0; l < level; ++l) w = std::max(1, w / 2), h = std::max(1, h / 2);
+    return {0, 0, w, h};
+  }
   if (minAlpha > 255) return {};
   if (alphaBoxes_.size() != frames_.size()) alphaBoxes_.resize(frames_.size());
-  const AlphaBoxes& boxes = alphaBoxes_[std::size_t(i)];
-  if (boxes.strongest < 0) findAlphaBoxes(i);
+  std::vector<AlphaBoxes>& levels = alphaBoxes_[std::size_t(i)];
+  if (levels.empty()) {
+    levels.resize(1);
+    findAlphaBoxes(pm, levels[0]);
+  }
+  // The halved copies all at once, each from the one above, as the texture is made.
+  if (level > 0 && levels.size() == 1) {
+    levels.resize(std::size_t(levelCount(i)));
+    std::shared_ptr<Pixmap> copy = halvedCopy(pm);
+    for (std::size_t l = 1; l < levels.size(); ++l) {
+      findAlphaBoxes(*copy, levels[l]);
+      if (l + 1 < levels.size()) copy = halvedCopy(*copy);
+    }
+  }
+  const AlphaBoxes& boxes = levels[std::size_t(level)];
   if (minAlpha > float(boxes.strongest)) return {};
   // The strongest step at or below the asked alpha.
   std::size_t k = 0;

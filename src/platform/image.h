@@ -48,8 +48,12 @@ class Image {
     bool empty() const { return x0 >= x1 || y0 >= y1; }
   };
   // A box of frame `i` holding every texel whose alpha (0-255) is `minAlpha` or more; it may
-  // hold fainter ones too. Empty when no texel is that strong.
-  Box alphaBox(int i, float minAlpha) const;
+  // hold fainter ones too. Empty when no texel is that strong. A mipmapped frame answers for
+  // each of its halved copies too, `level` 0 being the frame itself, in that copy's texels.
+  Box alphaBox(int i, float minAlpha, int level = 0) const;
+  // How many copies frame `i` is drawn from: itself and, when mipmapped, each halved copy
+  // down to 1 x 1.
+  int levelCount(int i) const;
 
  private:
   friend bool packImages(const std::vector<std::shared_ptr<Image>>& images);
@@ -62,16 +66,20 @@ class Image {
   float hx_ = 0, hy_ = 0;
   std::vector<unsigned> textures_;
   std::vector<signed char> opaque_;  // per frame: 1 opaque, 0 not, -1 not looked at yet
-  // Per frame, once asked: its strongest alpha and the box of each alpha step's texels.
+  // Per frame and copy, once asked: its strongest alpha and the box of each alpha step's
+  // texels.
   struct AlphaBoxes {
     int strongest = -1;
     std::vector<Box> steps;
   };
-  mutable std::vector<AlphaBoxes> alphaBoxes_;
-  void findAlphaBoxes(int i) const;
+  mutable std::vector<std::vector<AlphaBoxes>> alphaBoxes_;
+  static void findAlphaBoxes(const Pixmap& pm, AlphaBoxes& out);
   int generation_ = -1;
   std::uint64_t serial_ = 0;
 };
+
+// The next smaller copy of a mipmapped picture, made from the one above it.
+std::shared_ptr<Pixmap> halvedCopy(const Pixmap& pm);
 
 // Puts every frame of the images into one texture, so that draws of any of them in a row go
 // to OpenGL together; each draws the same pixels as before. They must share their flags and

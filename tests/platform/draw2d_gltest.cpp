@@ -855,6 +855,93 @@ TEST_F(Draw2DTest, AMipmappedPictureDrawnLargerShowsOnlyItsOwnSize) {
   }
 }
 
+namespace {
+
+// A 16 x 16 picture: a 4 x 4 heart at full alpha in a ring of alpha 2. Its first halved copy
+// (each texel the mean of two pairs) keeps a 2 x 2 heart in faint texels, its second spreads
+// the heart to alpha 129 over its middle and faint texels at its edge.
+std::vector<std::vector<std::uint32_t>> heartInFaintRing() {
+  std::vector<std::vector<std::uint32_t>> rows(16, std::vector<std::uint32_t>(16, 0x02FFFFFFu));
+  for (int y = 6; y < 10; ++y)
+    for (int x = 6; x < 10; ++x) rows[y][x] = 0xFFFFFFFFu;
+  return rows;
+}
+
+// Fragments OpenGL makes for what `draw` sends, waited for.
+unsigned fragmentsOf(const std::function<void()>& draw) {
+  GLuint query = 0;
+  glGenQueries(1, &query);
+  glBeginQuery(GL_SAMPLES_PASSED, query);
+  draw();
+  plat::flushDraws();
+  glEndQuery(GL_SAMPLES_PASSED);
+  GLuint n = 0;
+  glGetQueryObjectuiv(query, GL_QUERY_RESULT, &n);
+  glDeleteQueries(1, &query);
+  return n;
+}
+
+}  // namespace
+
+// A mipmapped picture drawn smaller than itself is cut to what the copies it samples can show
+// at the draw's alpha: each pixel is as the whole quad leaves it. At alpha 0.1 a texel under
+// 4.9 changes nothing; drawn at 0.7 (copies 0 and 1) only the middle half of the picture can
+// show, 5.6 pixels across, so at most 7 x 7 pixels are filled against 11 x 11 or more for the
+// whole; at 0.4 (copies 1 and 2) and turned (copies 0 to 2) the second copy reaches every edge.
+TEST_F(Draw2DTest, AMipmappedPictureDrawnSmallerIsCutToWhatItsCopiesShow) {
+  auto img = imageOf(heartInFaintRing(), plat::kFiltered | plat::kMipmapped);
+  img->midHandle();
+  struct Case {
+    float scale, rotation;
+    int blend;
+    float alpha;
+    unsigned least;  // fragments of the whole quad at least
+    unsigned most;   // fragments at most; 0: the whole quad's
+  };
+  const Case cases[] = {{0.7f, 0, plat::kBlendAlpha, 0.1f, 121, 49},
+                        {0.7f, 0, plat::kBlendLight, 0.1f, 121, 49},
+                        {0.7f, 0, plat::kBlendAlpha, 0.002f, 121, 49},
+                        {0.4f, 0, plat::kBlendAlpha, 0.1f, 36, 0},
+                        {0.7f, 30, plat::kBlendLight, 0.1f, 100, 0},
+                        {0.7f, 0, plat::kBlendAlpha, 1.0f, 121, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale << " turn " << c.rotation << " blend "
+                                    << c.blend << " alpha " << c.alpha);
+    auto draw = [&](bool whole, unsigned& fragments) {
+      plat::cls();
+      fillRect(0, 0, 60, 60, 0x404040);
+      plat::flushDraws();
+      plat::setDrawWhole(whole);
+      fragments = fragmentsOf([&] {
+        plat::setBlend(c.blend);
+        plat::setAlpha(c.alpha);
+        plat::setScale(c.scale, c.scale);
+        plat::setRotation(c.rotation);
+        plat::drawImage(img, 30.3f, 30.6f);
+      });
+      plat::setDrawWhole(false);
+      reset2D();
+      return plat::grabPixmap(0, 0, 60, 60);
+    };
+    unsigned cut = 0, whole = 0;
+    const auto a = draw(false, cut), b = draw(true, whole);
+    int differ = 0, shown = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x) {
+        differ += a->readPixel(x, y) != b->readPixel(x, y);
+        shown += (b->readPixel(x, y) & 0xFFFFFF) != 0x404040;
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(shown, 0);
+    EXPECT_GE(whole, c.least);
+    if (c.most) {
+      EXPECT_LE(cut, c.most);
+    } else {
+      EXPECT_EQ(cut, whole);
+    }
+  }
+}
+
 // A picture whose strongest texel cannot change a pixel at the draw's alpha is not handed to
 // OpenGL at all.
 TEST_F(Draw2DTest, PictureTooFaintToShowIsSkipped) {
