@@ -55,6 +55,13 @@ void nullInThisFile() {
   std::exit(none->CountVertices());
 }
 
+// A float beyond the int range made a whole number by a plain cast. The value comes through a
+// volatile, so the compiler cannot fold the cast away.
+void castInThisFile() {
+  volatile float far = 1e32f;
+  std::exit(static_cast<int>(far));
+}
+
 TEST(SanitizerBuildDeathTest, EachKindOfFileReportsUndefinedBehaviour) {
   if (!kSanitized) GTEST_SKIP() << "only the sanitizer build has the checks";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -67,6 +74,10 @@ TEST(SanitizerBuildDeathTest, EachKindOfFileReportsUndefinedBehaviour) {
                R"(sanitizer_build_test\.cpp:[0-9]+:[0-9]+: runtime error: member call on misaligned)");
   EXPECT_DEATH(nullInThisFile(),
                R"(sanitizer_build_test\.cpp:[0-9]+:[0-9]+: runtime error: member call on null pointer)");
+  EXPECT_DEATH(
+      castInThisFile(),
+      R"(sanitizer_build_test\.cpp:[0-9]+:[0-9]+: runtime error: 1e\+32 is outside the range )"
+      R"(of representable values of type 'int')");
 }
 
 // What the build compiled each file with, file by file, from its compile commands.
@@ -89,11 +100,17 @@ std::vector<std::pair<std::string, std::string>> compileCommands() {
 // the checks (-fwrapv, -fno-sanitize-..., -fsanitize-...-trap..., -U, --param, -Wp,...) fails.
 bool keepsEveryCheck(const std::string& flag) {
   static const std::regex allowed(
-      "-fsanitize=address,undefined|-fno-sanitize-recover=undefined|-fno-omit-frame-pointer|"
+      "-fsanitize=address,undefined,float-cast-overflow|"
+      "-fno-sanitize-recover=undefined,float-cast-overflow|-fno-omit-frame-pointer|"
       "-fPIC|-c|-o|-x|-include|-isystem|-std=c\\+\\+20|-O[0-3]|-g[0-3]?|"
       "-D.+|-I.+|-W(all|extra|invalid-pch)|-Wno-[a-z-]+");
   return std::regex_match(flag, allowed);
 }
+
+// The two flags that make the checks and halt on them. g++'s "undefined" leaves out a float
+// converted to a whole number beyond its range, so that check is named as well.
+constexpr const char* kChecks = "-fsanitize=address,undefined,float-cast-overflow";
+constexpr const char* kNoRecover = "-fno-sanitize-recover=undefined,float-cast-overflow";
 
 // The flags of one compile command (a JSON string from the compile commands) that are not
 // the sanitizer build's own, and the checks it lacks.
@@ -108,20 +125,21 @@ std::vector<std::string> faultsOf(const std::string& jsonCommand) {
   std::istringstream words(command);
   for (std::string word; words >> word;) {
     if (word.empty() || word[0] != '-') continue;
-    checks = checks || word == "-fsanitize=address,undefined";
-    noRecover = noRecover || word == "-fno-sanitize-recover=undefined";
+    checks = checks || word == kChecks;
+    noRecover = noRecover || word == kNoRecover;
     if (!keepsEveryCheck(word)) faults.push_back(word);
   }
-  if (!checks) faults.push_back("no -fsanitize=address,undefined");
-  if (!noRecover) faults.push_back("no -fno-sanitize-recover=undefined");
+  if (!checks) faults.push_back(std::string("no ") + kChecks);
+  if (!noRecover) faults.push_back(std::string("no ") + kNoRecover);
   return faults;
 }
 
 // A compile command of the sanitizer build as the compile commands hold it.
 const std::string kCommand =
     R"(/usr/bin/c++ -DTEST_SOURCE_DIR=\\\"/src/tests\\\" -I/src/src -isystem /usr/include/SDL2 )"
-    "-g1 -O1 -std=c++20 -Wall -Wextra -fsanitize=address,undefined -fno-omit-frame-pointer "
-    "-fno-sanitize-recover=undefined -Wno-maybe-uninitialized -Wno-array-bounds -O0 "
+    "-g1 -O1 -std=c++20 -Wall -Wextra -fsanitize=address,undefined,float-cast-overflow "
+    "-fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow "
+    "-Wno-maybe-uninitialized -Wno-array-bounds -O0 "
     "-Winvalid-pch -include /b/cmake_pch.hxx -o x.o -c /b/Unity/unity_0_cxx.cxx";
 
 TEST(SanitizerBuildTest, AnyFlagBesideTheBuildsOwnIsCaught) {
@@ -147,6 +165,9 @@ TEST(SanitizerBuildTest, AnyFlagBesideTheBuildsOwnIsCaught) {
       {"-fsanitize-recover=undefined", false},
       {"-fsanitize=address", false},
       {"-fsanitize=address,undefined,vptr", false},
+      {"-fsanitize=float-cast-overflow", false},
+      {"-fno-sanitize=float-cast-overflow", false},
+      {"-fsanitize-recover=float-cast-overflow", false},
       {"-fsanitize-address-use-after-scope", false},
       {"-fno-sanitize-recover=address", false},
       {"-fsanitize-ignorelist=x.txt", false},
@@ -167,11 +188,28 @@ TEST(SanitizerBuildTest, AnyFlagBesideTheBuildsOwnIsCaught) {
     EXPECT_EQ(faults.empty(), row.keeps) << ::testing::PrintToString(faults);
   }
   // A command that lost either of the two flags that make the checks and halt on them.
-  for (const char* flag : {" -fsanitize=address,undefined", " -fno-sanitize-recover=undefined"}) {
+  for (const std::string& flag : {std::string(" ") + kChecks, std::string(" ") + kNoRecover}) {
     std::string command = kCommand;
-    command.erase(command.find(flag), std::string(flag).size());
+    command.erase(command.find(flag), flag.size());
     SCOPED_TRACE(command);
     EXPECT_EQ(faultsOf(command).size(), 1u);
+  }
+  // One that checks everything but a float converted out of range, or goes on after it: g++'s
+  // "undefined" alone leaves that check out.
+  struct Lost {
+    const char* from;
+    const char* to;
+  } lost[] = {
+      {"-fsanitize=address,undefined,float-cast-overflow", "-fsanitize=address,undefined"},
+      {"-fno-sanitize-recover=undefined,float-cast-overflow", "-fno-sanitize-recover=undefined"},
+  };
+  for (const Lost& row : lost) {
+    std::string command = kCommand;
+    const std::string from = row.from;
+    command.replace(command.find(from), from.size(), row.to);
+    SCOPED_TRACE(command);
+    const auto faults = faultsOf(command);
+    EXPECT_EQ(faults, (std::vector<std::string>{row.to, std::string("no ") + row.from}));
   }
 }
 
