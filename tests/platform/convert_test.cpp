@@ -149,7 +149,29 @@ TEST(ConvertTest, Trunc32CutsTowardZeroAndSaturates) {
   for (const Case& c : cases) EXPECT_EQ(plat::trunc32(c.in), c.out) << c.in;
 }
 
+TEST(ConvertTest, WholeNumberSumsWrapAtThirtyTwoBits) {
+  struct Case {
+    int a, b, sum, difference, product;
+  } cases[] = {
+      {2, 3, 5, -1, 6},
+      {INT_MAX, 1, INT_MIN, INT_MAX - 1, INT_MAX},
+      {2147482648, 1000, INT_MIN, 2147481648, -1000000},
+      {2147483008, 1000, -2147483288, 2147482008, -640000},
+      {INT_MIN, -1, INT_MAX, -2147483647, INT_MIN},
+      {INT_MIN, INT_MIN, 0, 0, 0},
+      {-5, 800, 795, -805, -4000},
+      {-444306269, 800, -444305469, -444307069, 1037270368},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
+    EXPECT_EQ(plat::add32(c.a, c.b), c.sum);
+    EXPECT_EQ(plat::sub32(c.a, c.b), c.difference);
+    EXPECT_EQ(plat::mul32(c.a, c.b), c.product);
+  }
+}
+
 // A desktop locale with a decimal comma must not change the file formats.
+
 TEST(ConvertTest, CommaLocaleStillUsesPoint) {
   const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
   const char* set = nullptr;
