@@ -13,6 +13,7 @@
 #include "foundation/text/floating_text.h"
 #include "foundation/wallet/kasa.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/trasa.h"
@@ -63,7 +64,7 @@ void replanWalks() {
   for (const auto& k : listaKucykow) {
     if (!k || k->lokalizacja != "FARMA" || k->akcja != "goto") continue;
     if (k->obcy == 0 && globalSnd) globalSnd->click();
-    trasa(k, static_cast<int>(k->cdxp), static_cast<int>(k->cdyp));
+    trasa(k, plat::trunc32(k->cdxp), plat::trunc32(k->cdyp));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine3d/global.h"
 #include "engine3d/quaternion.h"
+#include "platform/convert.h"
 #include "platform/graphics.h"
 #include "platform/pending_draws.h"
 
@@ -274,5 +275,6 @@ float ProjectedX() { return TCamera::ProjectedX(); }
 float ProjectedY() { return TCamera::ProjectedY(); }
 float ProjectedZ() { return TCamera::ProjectedZ(); }
 int EntityInView(const TEntityPtr& entity, const TCameraPtr& cam) {
-  return static_cast<int>(cam->EntityInView(*entity));
+  // NaN (an entity placed at an infinity) reads 0.
+  return plat::trunc32(cam->EntityInView(*entity));
 }

@@ -2,7 +2,6 @@
 
 #include <GL/glew.h>
 
-
 #include "engine3d/animate.h"
 #include "engine3d/camera.h"
 #include "engine3d/entity.h"
@@ -10,6 +9,7 @@
 #include "engine3d/mesh.h"
 #include "engine3d/sprite.h"
 #include "engine3d/texture.h"
+#include "platform/convert.h"
 #include "platform/fs.h"
 #include "platform/graphics.h"
 #include "platform/pending_draws.h"
@@ -180,7 +180,8 @@ int TGlobal::RenderPass(TCamera& camera, bool perspective, bool draw) {
   for (const auto& e : TEntity::entity_list) {
     TMesh* mesh = e->AsMesh();
     if (!mesh || mesh->EntityHidden() == 1) continue;
-    if (mesh->cull_radius != 0 && int(camera.EntityInFrustum(*mesh)) == 0) continue;
+    if (mesh->cull_radius != 0 && plat::trunc32(camera.EntityInFrustum(*mesh)) == 0) continue;
+
     mesh->alpha_order = mesh->Alpha(nullptr) == 1 ? camera.EntityDistanceSquared(*mesh) : 0.0f;
     if (listed) RenderListAdd(std::shared_ptr<TMesh>(e, mesh), list);
   }

@@ -16,6 +16,7 @@
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
+#include "platform/convert.h"
 #include "platform/image.h"
 #include "ponies/klasy.h"
 #include "ponies/kucyk.h"
@@ -165,8 +166,9 @@ int TFarma::kucykRozmawiaj(const std::shared_ptr<TKucyk>& inny) {
   inny->odblokujPrzedmiot();
   k->dPrzedmiot = inny;
   inny->dPrzedmiot = k;
-  const float d = odleglosc(static_cast<int>(k->x), static_cast<int>(k->z),
-                            static_cast<int>(inny->x), static_cast<int>(inny->z));
+  const float d = odleglosc(plat::trunc32(k->x), plat::trunc32(k->z), plat::trunc32(inny->x),
+                            plat::trunc32(inny->z));
+
   if (d <= 200.0f) {
     k->rozmawiaj(inny);
     uruchomCzas();

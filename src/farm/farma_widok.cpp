@@ -7,6 +7,7 @@
 #include "farm/farma.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/places/places.h"
+#include "platform/convert.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/mucha.h"
@@ -50,8 +51,8 @@ int TFarma::_przesunKucyki(int dx, int dy) {
     k->z += sz;
     k->xPom -= sx;
     k->zPom += sz;
-    k->dX = static_cast<int>(static_cast<float>(k->dX) - sx);
-    k->dZ = static_cast<int>(static_cast<float>(k->dZ) + sz);
+    k->dX = plat::trunc32(static_cast<float>(k->dX) - sx);
+    k->dZ = plat::trunc32(static_cast<float>(k->dZ) + sz);
     k->makeScreenCoords();
     k->updateWorldPosition();
     // Flies were placed by their pony's update earlier in the frame: they move with it.

@@ -11,6 +11,7 @@
 #include "foundation/sound/global_snd.h"
 #include "park/gui_park.h"
 #include "park/park.h"
+#include "platform/convert.h"
 #include "ponies/kucyk.h"
 #include "ponies/trasa.h"
 #include "world/world_time.h"
@@ -119,14 +120,15 @@ int TPark::kucykRozmawiaj(const std::shared_ptr<TKucyk>& inny) {
   }
   if (inny->akcja2 == "rozmawia" || inny->akcja2 == "wpieprza") return 0;
   const auto k = kucyk;
-  k->dX = static_cast<int>(k->x);
-  k->dZ = static_cast<int>(k->z);
+  k->dX = plat::trunc32(k->x);
+  k->dZ = plat::trunc32(k->z);
   k->path.clear();
   k->akcja = "noaction";
   k->dPrzedmiot = inny;
   inny->dPrzedmiot = k;
-  const float d = odleglosc(static_cast<int>(k->x), static_cast<int>(k->z),
-                            static_cast<int>(inny->x), static_cast<int>(inny->z));
+  const float d = odleglosc(plat::trunc32(k->x), plat::trunc32(k->z), plat::trunc32(inny->x),
+                            plat::trunc32(inny->z));
+
   if (d <= 200.0f) {
     k->rozmawiaj(inny);
     return 0;

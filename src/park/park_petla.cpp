@@ -20,6 +20,7 @@
 #include "park/park.h"
 #include "platform/app.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/keys.h"
@@ -86,8 +87,8 @@ void przywroc(TKucyk& k) {
   k.xr = k.xrPom;
   k.yr = k.yrPom;
   k.zr = k.zrPom;
-  k.dX = static_cast<int>(k.x);
-  k.dZ = static_cast<int>(k.z);
+  k.dX = plat::trunc32(k.x);
+  k.dZ = plat::trunc32(k.z);
 }
 
 }  // namespace
@@ -262,8 +263,8 @@ int TPark::daneStartowe() {
   k.x = offset;
   k.z = 1100;
   k.yr = -70;
-  k.dX = static_cast<int>(k.x);
-  k.dZ = static_cast<int>(k.z);
+  k.dX = plat::trunc32(k.x);
+  k.dZ = plat::trunc32(k.z);
   k.updateWorldPosition();
   k.makeScreenCoords();
   return 0;
@@ -281,8 +282,8 @@ int TPark::wywalKucyki() {
       k->czyscZadania();
       // The farm may have filled the kept spot meanwhile.
       k->powrocNaFarme();
-      k->dX = static_cast<int>(k->x);
-      k->dZ = static_cast<int>(k->z);
+      k->dX = plat::trunc32(k->x);
+      k->dZ = plat::trunc32(k->z);
     }
     if (k->lokalizacja == "PARK" && k->obcy == 1) k->lokalizacja = "NIGDZIE";
   }
@@ -298,8 +299,8 @@ int TPark::daneWychodzace() {
     puscPartnera(k);
     k.czyscZadania();
     k.powrocNaFarme();
-    k.dX = static_cast<int>(k.x);
-    k.dZ = static_cast<int>(k.z);
+    k.dX = plat::trunc32(k.x);
+    k.dZ = plat::trunc32(k.z);
     k.akcja2 = "noaction";
     k.dPrzedmiot.reset();
     k.path.clear();

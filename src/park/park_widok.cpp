@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "farm/chmura.h"
-#include "foundation/gfx/deltatime.h"
-#include "foundation/places/places.h"
-#include "foundation/gfx/switch2d.h"
-#include "park/gui_park.h"
 #include "farm/wspolne_rysowanie.h"
+#include "foundation/gfx/deltatime.h"
+#include "foundation/gfx/switch2d.h"
+#include "foundation/places/places.h"
+#include "park/gui_park.h"
 #include "park/park.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -45,9 +46,9 @@ int TPark::_przesunKucyki(int dx, int dy) {
   for (const auto& k : listaKucykow) {
     if (!k || k->lokalizacja != "PARK" || k->numerMiejsca != numer) continue;
     k->x -= sx;
-    k->dX = static_cast<int>(static_cast<float>(k->dX) - sx);
+    k->dX = plat::trunc32(static_cast<float>(k->dX) - sx);
     k->z += sz;
-    k->dZ = static_cast<int>(static_cast<float>(k->dZ) + sz);
+    k->dZ = plat::trunc32(static_cast<float>(k->dZ) + sz);
     k->updateWorldPosition();
     k->makeScreenCoords();
   }

@@ -27,6 +27,7 @@
 #include "park/atrakcja.h"
 #include "park/info_wesela.h"
 #include "park/wesele_gui.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
@@ -153,8 +154,8 @@ int TWesele::naWolneMiejsca() {
     if (!cell) continue;
     k->x = static_cast<float>(k->screenX2WorldX(cell->x * rz + rz / 2 - vx));
     k->z = static_cast<float>(k->screenY2WorldZ(cell->y * rz + rz / 2 - vy));
-    k->dX = static_cast<int>(k->x);
-    k->dZ = static_cast<int>(k->z);
+    k->dX = plat::trunc32(k->x);
+    k->dZ = plat::trunc32(k->z);
     k->path.clear();
     k->makeScreenCoords();
     k->updateWorldPosition();
@@ -327,8 +328,8 @@ int TWesele::daneWychodzace() {
       k->xr = k->xrPom;
       k->yr = k->yrPom;
       k->zr = k->zrPom;
-      k->dX = static_cast<int>(k->x);
-      k->dZ = static_cast<int>(k->z);
+      k->dX = plat::trunc32(k->x);
+      k->dZ = plat::trunc32(k->z);
       k->path.clear();
       k->akcja = "noaction";
       k->akcja2 = "noaction";

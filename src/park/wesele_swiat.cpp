@@ -15,6 +15,7 @@
 #include "park/atrakcja.h"
 #include "park/wesele.h"
 #include "park/wesele_gui.h"
+#include "platform/convert.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
@@ -30,9 +31,12 @@ constexpr int kWeseleSwiatLast = TWesele::kVASize - 1;
 double cosd(double a) { return std::cos(a * kPi / 180.0); }
 double sind(double a) { return std::sin(a * kPi / 180.0); }
 
-// Screen point of a party ground point, as a pony's own projection gives it.
-int ekranX(float x) { return static_cast<int>(x + 1000) * 800 / 2000; }
-int ekranY(float z) { return 600 - static_cast<int>(z + 1450) * 600 / 2900; }
+// Screen point of a party ground point, as a pony's own projection gives it; the product is
+// taken in long long, so a point from a far map read as the int's end stays defined.
+int ekranX(float x) { return static_cast<int>(plat::trunc32(double(x) + 1000) * 800LL / 2000); }
+int ekranY(float z) {
+  return static_cast<int>(600 - plat::trunc32(double(z) + 1450) * 600LL / 2900);
+}
 
 bool weseleSwiatWPoblizu(const TKucyk& k, int mx, int my) {
   return k.screenx - 30 < mx && mx < k.screenx + 30 && k.screeny - 30 < my && my < k.screeny + 30;
@@ -198,8 +202,8 @@ int TWesele::kucykRozmawiaj(const std::shared_ptr<TKucyk>& partner) {
   const auto s = kucyk;
   s->dPrzedmiot = partner;
   partner->dPrzedmiot = s;
-  const float d = odleglosc(static_cast<int>(s->x), static_cast<int>(s->z),
-                            static_cast<int>(partner->x), static_cast<int>(partner->z));
+  const float d = odleglosc(plat::trunc32(s->x), plat::trunc32(s->z), plat::trunc32(partner->x),
+                            plat::trunc32(partner->z));
   if (d <= 200.0f) {
     s->rozmawiaj(partner);
     return 0;
@@ -304,9 +308,9 @@ int TWesele::_przesunKucyki(int dx, int dy) {
   for (const auto& k : Kucyki) {
     if (!k || k->lokalizacja != "WESELE") continue;
     k->x -= sx;
-    k->dX = static_cast<int>(static_cast<float>(k->dX) - sx);
+    k->dX = plat::trunc32(static_cast<float>(k->dX) - sx);
     k->z += sz;
-    k->dZ = static_cast<int>(static_cast<float>(k->dZ) + sz);
+    k->dZ = plat::trunc32(static_cast<float>(k->dZ) + sz);
     k->makeScreenCoords();
     k->updateWorldPosition();
   }
@@ -352,8 +356,8 @@ int TWesele::wrzucKucyki(const std::shared_ptr<TKucyk>& kuc1, const std::shared_
       if (!k) continue;
       k->lokalizacja = "WESELE";
       k->pozycjaNaOkregu = -1;
-      k->dX = static_cast<int>(k->x);
-      k->dZ = static_cast<int>(k->z);
+      k->dX = plat::trunc32(k->x);
+      k->dZ = plat::trunc32(k->z);
       k->akcja = "noaction";
       k->akcja2 = "noaction";
       k->path.clear();
@@ -407,8 +411,8 @@ int TWesele::ustawKucyki() {
     k->x = static_cast<float>(xStart + cosd(angle) * wStart);
     k->z = static_cast<float>(yStart + sind(angle) * hStart);
     k->yr = static_cast<float>(angle + 180);
-    k->dX = static_cast<int>(k->x);
-    k->dZ = static_cast<int>(k->z);
+    k->dX = plat::trunc32(k->x);
+    k->dZ = plat::trunc32(k->z);
     angle += 120 / n;
     k->updateWorldPosition();
     k->makeScreenCoords();
@@ -498,8 +502,8 @@ int TWesele::dodajDoAtrakcji(const std::string& kind, const std::shared_ptr<TKuc
 int TWesele::loozik(const std::shared_ptr<TKucyk>& pony) {
   const auto a = atrakcja(*this, "LUZIK");
   if (!a || !pony) return 0;
-  const int tx = plat::randInt(static_cast<int>(a->x), static_cast<int>(a->x + a->w));
-  const int ty = plat::randInt(static_cast<int>(a->y), static_cast<int>(a->y + a->h));
+  const int tx = plat::randInt(plat::trunc32(a->x), plat::trunc32(a->x + a->w));
+  const int ty = plat::randInt(plat::trunc32(a->y), plat::trunc32(a->y + a->h));
   kucykIdz(pony, tx, ty);
   return 0;
 }
@@ -535,8 +539,8 @@ int postaw(TWesele& w, const std::string& kind, const char* sub, const std::shar
   const double kat = a->rStart + 15.0 * slot;
   k->x = static_cast<float>(a->x + cosd(kat) * a->h);
   k->z = static_cast<float>(a->y + sind(kat) * a->w);
-  k->dX = static_cast<int>(k->x);
-  k->dZ = static_cast<int>(k->z);
+  k->dX = plat::trunc32(k->x);
+  k->dZ = plat::trunc32(k->z);
   k->pozycjaNaOkregu = slot;
   k->yr = static_cast<float>(kat + 180);
   k->akcja2 = sub;

@@ -575,7 +575,43 @@ TEST_F(ClickTest, TalkStartsAtOnceUpToTwoHundredAndTheWaitingPartnerLetsGoOfItsB
   EXPECT_EQ(bed->uzywany, 0);
 }
 
+// Ponies far beyond the int range (where the console's SETPOSITION can send one) are
+// measured by their cut coordinates, each held at the int's end beyond it: two at the two ends
+// stand far apart, two beyond one end stand together, and one just past the end talks at once with
+// one 127 short of it.
+TEST_F(ClickTest, TalkBetweenPoniesPastTheIntRangeMeasuresTheirHeldCoordinates) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float ax, bx;
+    bool atOnce;
+  } cases[] = {
+      {1e32f, -1e32f, false}, {inf, -inf, false},
+      {-inf, 1e32f, false},   {1e32f, inf, true},
+      {-1e32f, -inf, true},   {2147483648.0f, 2147483520.0f, true},
+      {300, 501, false},      {-2147483648.0f, -2147483520.0f, true},
+  };
+  auto a = at(300, 300);
+  auto b = at(300, 300);
+  farm->kucyk = a;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ax << " and " << c.bx);
+    for (auto* k : {a.get(), b.get()}) {
+      k->akcja = k->akcja2 = "noaction";
+      k->dPrzedmiot.reset();
+      k->z = 0;
+    }
+    a->x = c.ax;
+    b->x = c.bx;
+    a->makeScreenCoords();
+    b->makeScreenCoords();
+    farm->kucykRozmawiaj(b);
+    EXPECT_EQ(a->akcja2, c.atOnce ? "noaction" : "idzieRozmawiac");
+    EXPECT_EQ(a->dPrzedmiot.as<TKucyk>(), b);
+  }
+}
+
 // The walker stops where the talk begins, a little under 260 from its partner, and neither
+
 // pony moves while they talk; the partner never leaves its place.
 TEST_F(ClickTest, AWalkerStopsShortOfItsPartnerWhenTheTalkBegins) {
   // Across the farm on both axes.

@@ -1,6 +1,7 @@
 // Orders for the park's selected pony: walking and selecting, talking near and far, in the
 // tutorial and with a busy partner, collecting, the kiosk; and the searches for a cell to
 // stand on near a target.
+#include <climits>
 #include <set>
 #include <utility>
 
@@ -169,6 +170,33 @@ TEST_F(ParkTalkTest, WithinTwoHundredTheTalkStartsAtOnceFurtherTheWalkerGoesToAC
   pointer(cx * 15 - map().widokX(), cy * 15 - map().widokY(), 1);
   p->chodzenieKucykiem();
   EXPECT_EQ(nopes(), 1);
+}
+
+// A walker beyond one end of the int range and a partner beyond the other stand far apart: the
+// walker stops at its own held coordinates and no talk starts at once; one beyond the same end as
+// its partner talks at once.
+TEST_F(ParkTalkTest, PoniesPastTheIntRangeAreMeasuredAtItsEnds) {
+  struct Case {
+    float kx, ox;
+    bool atOnce;
+    int dX;
+  } cases[] = {{1e32f, -1e32f, false, INT_MAX},
+               {-1e32f, 1e32f, false, INT_MIN},
+               {1e32f, 3e38f, true, INT_MAX}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kx << " and " << c.ox);
+    k->akcja = k->akcja2 = "noaction";
+    k->x = c.kx;
+    k->z = 0;
+    k->makeScreenCoords();
+    auto o = partner(0);
+    o->x = c.ox;
+    o->makeScreenCoords();
+    p->kucykRozmawiaj(o);
+    EXPECT_EQ(k->akcja2, c.atOnce ? "noaction" : "idzieRozmawiac");
+    EXPECT_EQ(k->dX, c.dX);
+    EXPECT_EQ(k->dZ, 0);
+  }
 }
 
 TEST_F(ParkTalkTest, BusyPartnersAndTheTutorialRefuseSilently) {

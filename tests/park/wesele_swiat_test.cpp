@@ -369,6 +369,34 @@ TEST_F(WeseleSwiatTest, ATalkWithinTwoHundredStartsAtOnceFurtherTheSelectedPonyW
   EXPECT_FALSE(s->dPrzedmiot.as<TKucyk>() == s);
 }
 
+// Ponies beyond the two ends of the int range stand far apart: no talk starts at once, and
+// with no cell of the ground beside the partner none starts.
+TEST_F(WeseleSwiatTest, PoniesAtTheTwoEndsOfTheIntRangeDoNotTalkAtOnce) {
+  auto s = gosc(200, 300), q = gosc(600, 300);
+  w->kucyk = s;
+  s->x = 1e32f;
+  q->x = -1e32f;
+  s->makeScreenCoords();
+  q->makeScreenCoords();
+  w->kucykRozmawiaj(q);
+  EXPECT_EQ(s->akcja2, "noaction");
+  EXPECT_FALSE(s->dPrzedmiot);
+  EXPECT_FALSE(q->dPrzedmiot);
+}
+
+// A circle placed beyond the int range in its map file puts its spot where a pony's own
+// projection of that point lies, the int's end cut as a whole number: far off the ground, so
+// no walk starts.
+TEST_F(WeseleSwiatTest, ACircleBeyondTheIntRangeSendsNoGuestOffTheGround) {
+  atrakcja("MUZYKA")->x = 1e32f;
+  auto g = gosc(600, 500);
+  w->dodajDoAtrakcji("MUZYKA", g);
+  // 2147483647 x 800 / 2000 = 858993458, in the cell whose centre is 858993457.
+  EXPECT_FLOAT_EQ(g->cdx, 858993457.0f);
+
+  EXPECT_EQ(g->akcja, "noaction");
+}
+
 TEST_F(WeseleSwiatTest, ATalkWithNowhereToStandBesideThePartnerDoesNotStart) {
   for (auto& col : w->VA) std::fill(col.begin(), col.end(), -1);
   auto s = gosc(200, 300), q = gosc(600, 300);
