@@ -1,7 +1,6 @@
 #include "foundation/zbuffer/zbuffer.h"
 
-#include <cmath>
-
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/image.h"
 
@@ -39,7 +38,7 @@ int TZBuffer::addImage(int layer, const std::shared_ptr<plat::Image>& image, int
   it.frame = frame;
   const double hx = image ? image->handleX() : 0.0;
   const int row = (sortRow < 0 && y >= 0) ? -sortRow : y;
-  it.z = static_cast<int>(std::trunc(x + hx + static_cast<double>(row) * SCREEN_WIDTH));
+  it.z = plat::trunc32(x + hx + static_cast<double>(row) * SCREEN_WIDTH);
   layers[layer]->push_back(std::move(it));
   return 0;
 }
@@ -49,7 +48,9 @@ int TZBuffer::addObject(int layer, const std::shared_ptr<TKucyk>& object, int x,
   it.obj = object;
   it.x = x;
   it.y = y;
-  it.z = z != 0 ? z : x + SCREEN_WIDTH * y;
+  // A pony far off the screen wraps its key as whole numbers do.
+  it.z = z != 0 ? z : plat::add32(x, plat::mul32(SCREEN_WIDTH, y));
+
   layers[layer]->push_back(std::move(it));
   return 0;
 }
@@ -66,9 +67,9 @@ int TZBuffer::sortAllLayers() {
 }
 
 int TZBuffer::sortLayer(int layer) {
-  // std::list::sort is a stable merge sort.
-  layers[layer]->sort(
-      [](const TZBufferItem& a, const TZBufferItem& b) { return sortZBuffer(a, b) < 0; });
+  // std::list::sort is a stable merge sort; the keys themselves are compared, since their
+  // difference wraps for keys more than the int's range apart.
+  layers[layer]->sort([](const TZBufferItem& a, const TZBufferItem& b) { return a.z < b.z; });
   return 0;
 }
 
@@ -95,7 +96,7 @@ int TZBuffer::drawLayer(int layer, int) {
 }
 
 int TZBuffer::sortZBuffer(const TZBufferItem& first, const TZBufferItem& second) {
-  return first.z - second.z;
+  return plat::sub32(first.z, second.z);
 }
 
 int TZBuffer::markOverlapping(int, int, int, int, int) { return 0; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "platform/image.h"
@@ -101,6 +102,31 @@ TEST(ZBufferTest, ObjectDepthIsGivenOrComputed) {
   EXPECT_EQ(q.layers[2]->front().simple, 0);
   EXPECT_EQ(q.layers[2]->front().frame, 0);
   EXPECT_EQ(q.layers[2]->back().z, 7);
+}
+
+// A pony sent far off the screen (the console's SETPOSITION) has screen coordinates near the
+// int's ends: its key wraps as whole numbers do, an image's key is held at the int's ends,
+// and the layer still sorts by the keys themselves, however far apart.
+TEST(ZBufferTest, KeysFarOffTheScreenWrapOrHoldAndStillSort) {
+  TZBuffer q;
+  q.setup(1);
+  auto pony = std::make_shared<TKucyk>();
+  q.addObject(0, pony, 858993459, -444306269, 0);
+  q.addObject(0, pony, -858993459, 444307469, 0);
+  q.addImage(0, imageWithHandle(6), 0, 10, 2147483, 0, 1, 255, 255, 255, 0, 1, 1, 0);
+  q.addImage(0, imageWithHandle(6), 0, 10, 2684355, 0, 1, 255, 255, 255, 0, 1, 1, 0);
+  q.addImage(0, imageWithHandle(6), 0, 10, -2684355, 0, 1, 255, 255, 255, 0, 1, 1, 0);
+  // 858993459 + 800 x -444306269 wraps to 1896263827; -858993459 + 800 x 444307469 to
+  // -1895303827; 10 + 6 + 800 x 2147483 is 1717986416; beyond that the key holds at an end.
+  EXPECT_EQ(keys(*q.layers[0]),
+            (std::vector<int>{1896263827, -1895303827, 1717986416, INT_MAX, INT_MIN}));
+  q.sortLayer(0);
+  EXPECT_EQ(keys(*q.layers[0]),
+            (std::vector<int>{INT_MIN, -1895303827, 1717986416, 1896263827, INT_MAX}));
+  TZBufferItem low, high;
+  low.z = INT_MIN;
+  high.z = 1896263827;
+  EXPECT_EQ(TZBuffer::sortZBuffer(high, low), -251219821);
 }
 
 TEST(ZBufferTest, SortIsAscendingAndStable) {
