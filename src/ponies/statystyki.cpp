@@ -1,5 +1,6 @@
 #include "ponies/statystyki.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/budowanie.h"
@@ -18,6 +19,7 @@
 #include "foundation/windows/modal_loop.h"
 #include "park/park.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
@@ -128,7 +130,11 @@ std::vector<Star> starRow(float a, int starWidth) {
     row.push_back({240, 0});
     return row;
   }
-  const int tens = int(a / 10), units = int(std::fmod(a, 10.0f));
+  // Past 140 stars the step is 0 and every star stands on the first. A pile of one star is
+  // kept to kDeepestPile: each draw moves an 8-bit channel at least one step toward the star
+  // or leaves it there for good, so a deeper pile shows the same picture.
+  const int tens = std::min(plat::trunc32(a / 10), kDeepestPile);
+  const int units = plat::trunc32(std::fmod(a, 10.0f));
   int step = starWidth;
   if (tens + units > 6) step = 140 / (tens + units);
   for (int k = 0; k < tens; ++k) row.push_back({240 + k * step, 1});

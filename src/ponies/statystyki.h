@@ -55,5 +55,7 @@ struct Star {
 };
 // The row starting at x 240 for stars starWidth pixels wide.
 std::vector<Star> starRow(float atrakcyjnosc, int starWidth);
+// The most red stars the row holds: more stand on the first and change nothing drawn.
+inline constexpr int kDeepestPile = 255;
 
 extern std::shared_ptr<TStatystyki> statystyki;

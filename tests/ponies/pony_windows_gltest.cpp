@@ -21,6 +21,7 @@
 #include "park/park.h"
 #include "park/wesele.h"
 #include "park/wesele_gui.h"
+#include "platform/draw2d.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -340,6 +341,34 @@ TEST_F(StatisticsTest, ArrowsChangeAttractivenessAndEscapeClosesSilently) {
   statystyki->start(shown, 1);
   EXPECT_FLOAT_EQ(shown->atrakcyjnosc, 13);
   EXPECT_EQ(clicks, 1);
+}
+
+// The star row keeps a pile of red stars to kDeepestPile. The starter star has see-through
+// edges, so one star drawn alone differs from a pile; a pile deeper than kDeepestPile, with
+// the white stars over it, shows exactly what kDeepestPile of them show.
+TEST_F(StatisticsTest, APileDeeperThanTheRowKeepsShowsTheSamePicture) {
+  const auto star = plat::loadImage("gfx/gui/gwiazdka.png");
+  ASSERT_TRUE(star);
+  plat::setBlend(plat::kBlendAlpha);
+  const auto pile = [&](float x, int red) {
+    plat::setColor(255, 0, 0);
+    for (int i = 0; i < red; ++i) plat::drawImage(star, x, 100);
+    plat::setColor(255, 255, 255);
+    for (int i = 0; i < 9; ++i) plat::drawImage(star, x, 100);
+  };
+  pile(100, 1);
+  pile(300, kDeepestPile);
+  pile(500, 1000);
+  int alone = 0, deeper = 0, drawn = 0;
+  for (int y = 90; y < 140; ++y)
+    for (int x = 0; x < 150; ++x) {
+      alone += pixel(100 + x - 50, y) != pixel(300 + x - 50, y);
+      deeper += pixel(500 + x - 50, y) != pixel(300 + x - 50, y);
+      drawn += pixel(300 + x - 50, y) != 0;
+    }
+  EXPECT_GT(drawn, 50);
+  EXPECT_GT(alone, 0);
+  EXPECT_EQ(deeper, 0);
 }
 
 TEST_F(StatisticsTest, TheOpeningClickDoesNotPressOk) {

@@ -3,7 +3,9 @@
 // happiness text and stars.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "economy/artykuly.h"
 #include "economy/obiekt.h"
@@ -340,6 +342,36 @@ TEST(Statistics, StarRowOfTensAndUnits) {
       EXPECT_EQ(row[i].colour, c.row[i].colour) << c.a << " star " << i;
     }
   }
+}
+
+// Past 140 stars every star stands on the first, and the red pile stops at 255: what a saved
+// attractiveness of any size shows, without building a star per ten of it every frame.
+TEST(Statistics, StarRowBeyondItsWidthPilesOnTheFirstStar) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float a;
+    int red, white, lastX;
+  } cases[] = {
+      {1400, 140, 0, 379},    {1401, 140, 1, 240},     {2559.5f, 255, 9, 240}, {2560, 255, 0, 240},
+      {2569.9f, 255, 9, 240}, {16777216, 255, 6, 240}, {1e9f, 255, 0, 240},    {1e30f, 255, 0, 240},
+      {FLT_MAX, 255, 0, 240}, {inf, 255, 0, 240},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a);
+    const auto row = starRow(c.a, 20);
+    ASSERT_EQ(row.size(), static_cast<std::size_t>(c.red + c.white));
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      EXPECT_EQ(row[i].colour, i < static_cast<std::size_t>(c.red) ? 1 : 2) << "star " << i;
+      if (c.lastX == 240) {
+        EXPECT_EQ(row[i].x, 240) << "star " << i;
+      }
+    }
+    EXPECT_EQ(row.back().x, c.lastX);
+  }
+  // Not a number is not below 1 and cuts to no tens and no units; minus infinity is below 1.
+  EXPECT_TRUE(starRow(std::nanf(""), 20).empty());
+  ASSERT_EQ(starRow(-inf, 20).size(), 1u);
+  EXPECT_EQ(starRow(-inf, 20)[0].colour, 0);
 }
 
 TEST_F(PonyWindows, FriendsMostAndLeastLikedFirstMetWins) {
