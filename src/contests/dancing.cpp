@@ -20,6 +20,7 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -103,13 +104,14 @@ int TDancing::wczytajRuchy(const std::string& file) {
   auto f = CreateTSCFile();
   LoadTSCFile(f, file);
   listaAnimacji = {};
-  const int n = static_cast<int>(GetTSCNumberKey(f, "animacje", "ilosc", 0));
+  const int n = plat::trunc32(GetTSCNumberKey(f, "animacje", "ilosc", 0));
   for (int i = 1; i <= n; ++i) {
     const std::string group = "animacje::A" + std::to_string(i);
     auto a = std::make_shared<TAnimacja>();
-    a->startF = static_cast<int>(GetTSCNumberKey(f, group, "start", 0));
-    a->endF = static_cast<int>(GetTSCNumberKey(f, group, "koniec", 0));
-    a->id = static_cast<int>(GetTSCNumberKey(f, group, "id", 0));
+    a->startF = plat::trunc32(GetTSCNumberKey(f, group, "start", 0));
+    a->endF = plat::trunc32(GetTSCNumberKey(f, group, "koniec", 0));
+    a->id = plat::trunc32(GetTSCNumberKey(f, group, "id", 0));
+
     // The colour picks a picture and a button: there are five of each.
     if (a->id < 1 || a->id > kColours) {
       plat::print("Dance move A" + std::to_string(i) + " has colour " + std::to_string(a->id) +

@@ -20,6 +20,7 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/info.h"
 #include "foundation/windows/modal_loop.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -120,7 +121,8 @@ int TKonkursStart::start(int kind) {
   nrKonkursu = kind;
   if (knownKind(kind)) {
     const std::string group = introGroup(kind);
-    const int n = static_cast<int>(Teksty ? GetTSCNumberKey(Teksty, group, "iloscWstepow", 0) : 0);
+    const int n = plat::trunc32(Teksty ? GetTSCNumberKey(Teksty, group, "iloscWstepow", 0) : 0);
+
     wstep = contestText(group, "wstep" + std::to_string(plat::randInt(1, n)));
   }
   const int keptFade = farma ? static_cast<int>(farma->fade) : 0;

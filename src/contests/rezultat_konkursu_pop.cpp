@@ -9,6 +9,7 @@
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
 #include "platform/app.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/random.h"
@@ -26,9 +27,9 @@ int TRezultatKonkursuPop::setup(int points) {
   if (!kucyk) return 0;
   const std::string verb = contestText(kGroup, kucyk->plec == "M" ? "zajal" : "zajela");
   atrakcyjnosc =
-      contestText(kGroup, "punkty3") + std::to_string(static_cast<int>(kucyk->atrakcyjnosc));
-  tresc[0] =
-      contestText(kGroup, "punkty1") + std::to_string(static_cast<int>(kucyk->Cechy[3] / 10));
+      contestText(kGroup, "punkty3") + std::to_string(plat::trunc32(kucyk->atrakcyjnosc));
+  tresc[0] = contestText(kGroup, "punkty1") + std::to_string(plat::trunc32(kucyk->Cechy[3] / 10));
+
   tresc[1] = contestText(kGroup, "punkty2") + std::to_string(points);
   tresc[2] = contestText(kGroup, "wRezultacie") + " " + kucyk->imie + " " + verb;
   tresc[3] = contestText("Teksty::zajeteMiejsca", "m" + std::to_string(miejsce)) +

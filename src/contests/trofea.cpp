@@ -21,6 +21,7 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
@@ -49,7 +50,7 @@ int TTrofeum::setup() {
   for (int i = 1; i <= n; ++i) {
     const std::string g = "trofea::trofeum" + std::to_string(i);
     auto num = [&](const char* key, int index) {
-      return static_cast<int>(GetTSCNumberKey(file, g, key, index));
+      return plat::trunc32(GetTSCNumberKey(file, g, key, index));
     };
     auto t = std::make_shared<TTrofeum>();
     t->id = num("id", 0);

@@ -197,9 +197,10 @@ int TOrganizujSlub::update() {
   for (const auto& b : butt->items)
     if (b) b->alpha = fade;
   float s = static_cast<float>(cena(0, wybrane[0]));
-  s = static_cast<float>(static_cast<int>(static_cast<float>(cena(1, wybrane[1])) + s));
-  s = static_cast<float>(static_cast<int>(static_cast<float>(cena(2, wybrane[2])) + s));
-  suma = static_cast<int>(s);
+  s = static_cast<float>(plat::trunc32(static_cast<float>(cena(1, wybrane[1])) + s));
+  s = static_cast<float>(plat::trunc32(static_cast<float>(cena(2, wybrane[2])) + s));
+  suma = plat::trunc32(s);
+
   if (fade < dFade) {
     fade += kOrganizujSlubKrok * delta;
     if (fade > dFade) fade = dFade;

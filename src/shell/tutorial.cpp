@@ -19,6 +19,7 @@
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
@@ -45,7 +46,7 @@ constexpr int kSoundOpen = 5;
 constexpr int kSoundFirework = 23;
 
 int tutorialNumber(const TSCFilePtr& f, const std::string& group, const std::string& key) {
-  return static_cast<int>(GetTSCNumberKey(f, group, key, 0));
+  return plat::trunc32(GetTSCNumberKey(f, group, key, 0));
 }
 
 // Ponies of the farm stand behind the windows that open over it.

@@ -7,6 +7,7 @@
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "ponies/kucyk.h"
 #include "town/lista_wyjsc.h"
@@ -49,8 +50,9 @@ int TKawiarnia::setup() {
     auto k = std::make_shared<TKawa>();
     const std::string group = "kawiarnia::U" + std::to_string(i);
     venue::readEntry(file, group, *k);
-    k->towazystwo = static_cast<int>(GetTSCNumberKey(file, group, "towazystwo", 0));
-    k->szczescie = static_cast<int>(GetTSCNumberKey(file, group, "szczescie", 0));
+    k->towazystwo = plat::trunc32(GetTSCNumberKey(file, group, "towazystwo", 0));
+    k->szczescie = plat::trunc32(GetTSCNumberKey(file, group, "szczescie", 0));
+
     listaKaw.push_back(k);
   }
   return 0;

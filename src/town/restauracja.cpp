@@ -6,6 +6,7 @@
 #include "foundation/text/text_draw.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/wallet/kasa.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/random.h"
@@ -47,8 +48,9 @@ int TRestauracja::setup() {
     auto d = std::make_shared<TDanie>();
     const std::string group = "Restauracja::U" + std::to_string(k);
     venue::readEntry(file, group, *d);
-    d->sytosc = static_cast<int>(GetTSCNumberKey(file, group, "sytosc", 0));
-    d->szczescie = static_cast<int>(GetTSCNumberKey(file, group, "szczescie", 0));
+    d->sytosc = plat::trunc32(GetTSCNumberKey(file, group, "sytosc", 0));
+    d->szczescie = plat::trunc32(GetTSCNumberKey(file, group, "szczescie", 0));
+
     listaDan.push_back(d);
   }
   return 0;

@@ -77,10 +77,11 @@ int TTeatr::setup() {
     for (int i = 1; i <= n; ++i) {
       const std::string show = group + "::s" + std::to_string(i);
       auto s = std::make_shared<TSpektakl>();
-      s->id = static_cast<int>(GetTSCNumberKey(file, show, "id", 0));
+      s->id = plat::trunc32(GetTSCNumberKey(file, show, "id", 0));
       s->tytul = GetTSCStringKey(file, show, "tytul", 0);
-      s->radocha = static_cast<int>(GetTSCNumberKey(file, show, "radocha", 0));
-      s->cena = static_cast<int>(GetTSCNumberKey(file, show, "cena", 0));
+      s->radocha = plat::trunc32(GetTSCNumberKey(file, show, "radocha", 0));
+      s->cena = plat::trunc32(GetTSCNumberKey(file, show, "cena", 0));
+
       s->UID = std::to_string(c) + "-" + std::to_string(s->id);
       list.push_back(s);
     }

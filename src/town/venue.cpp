@@ -14,6 +14,7 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -58,11 +59,11 @@ std::string placeText(const std::string& place, const std::string& key) {
 
 void readEntry(const std::shared_ptr<TTSCFile>& file, const std::string& group, TUsluga& u) {
   u.tytul = GetTSCStringKey(file, group, "tytul", 0);
-  u.cena = static_cast<int>(GetTSCNumberKey(file, group, "cena", 0));
+  u.cena = plat::trunc32(GetTSCNumberKey(file, group, "cena", 0));
   u.opis = GetTSCStringKey(file, group, "opis", 0);
   u.tekst1 = GetTSCStringKey(file, group, "tekst1", 0);
   u.tekst2 = GetTSCStringKey(file, group, "tekst2", 0);
-  u.id = static_cast<int>(GetTSCNumberKey(file, group, "id", 0));
+  u.id = plat::trunc32(GetTSCNumberKey(file, group, "id", 0));
 }
 
 namespace {
