@@ -19,6 +19,7 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/app.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -321,17 +322,18 @@ int TBeautyContest::modKuca(const TKucyk& pony) {
 
 int TBeautyContest::playerScore(int n, int bad, const TKucyk& pony) {
   const float beauty = pony.Cechy[3];
-  return static_cast<int>(static_cast<float>(n - (bad + modKuca(pony))) + pony.atrakcyjnosc / 5 +
-                          beauty / 10);
+  return plat::trunc32(static_cast<float>(n - (bad + modKuca(pony))) + pony.atrakcyjnosc / 5 +
+                       beauty / 10);
 }
 
 int TBeautyContest::rivalScore(const TKucyk& pony) {
-  const int A = static_cast<int>(pony.atrakcyjnosc / 5);
+  const int A = plat::trunc32(pony.atrakcyjnosc / 5);
   const int a = plat::randInt(1, A);
   const int b = plat::randInt(15, 20);
   const int c = plat::randInt(0, 10);
   const int d = plat::randInt(0, 10);
-  return a + b + c - d;
+  // An attractiveness near the int's end (a damaged save) wraps the sum as whole numbers do.
+  return plat::sub32(plat::add32(plat::add32(a, b), c), d);
 }
 
 int TBeautyContest::placeOf(const std::array<int, kRivals + 1>& scores) {
@@ -453,9 +455,9 @@ int TBeautyContest::execute(const std::shared_ptr<TKucyk>& pony) {
   }
 
   if (!left) {
-    pony->zarobionePieniadze += prize;
-    if (place == 1) ++pony->wygraneKonkursy;
-    ++pony->udzialKonkursy;
+    pony->zarobionePieniadze = plat::add32(pony->zarobionePieniadze, prize);
+    if (place == 1) pony->wygraneKonkursy = plat::add32(pony->wygraneKonkursy, 1);
+    pony->udzialKonkursy = plat::add32(pony->udzialKonkursy, 1);
     if (gazeta) {
       auto result = std::make_shared<TWynik>();
       result->rodzaj = 0;

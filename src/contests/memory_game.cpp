@@ -17,6 +17,7 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -377,9 +378,9 @@ int TWynikiKart::start(int place, int prize, const std::shared_ptr<TKucyk>& pony
   if (nagroda > 0) {
     if (KasaGracza) KasaGracza->dodajKase(nagroda);
     if (kucyk) {
-      kucyk->zarobionePieniadze += nagroda;
-      ++kucyk->udzialQuizy;
-      if (miejsce == 1) ++kucyk->wygraneQuizy;
+      kucyk->zarobionePieniadze = plat::add32(kucyk->zarobionePieniadze, nagroda);
+      kucyk->udzialQuizy = plat::add32(kucyk->udzialQuizy, 1);
+      if (miejsce == 1) kucyk->wygraneQuizy = plat::add32(kucyk->wygraneQuizy, 1);
       kucyk->czasPowrotu = (WorldTime ? WorldTime->liczbaMinut() : 0) + 120;
       kucyk->akcja = "powrotNaFarme";
     }

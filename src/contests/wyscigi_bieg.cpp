@@ -21,6 +21,7 @@
 #include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/random.h"
@@ -148,8 +149,8 @@ int TWyscigi::daneWychodzace() {
   kucyk->akcja = "noaction";
   kucyk->UstawCechyKucyka(kucyk->Cechy[2] - 50, 2);
   koniecWyscigu = 0;
-  ++kucyk->udzialWyscigi;
-  if (pierwszeMiejsce == kucyk) ++kucyk->WygraneWyscigi;
+  kucyk->udzialWyscigi = plat::add32(kucyk->udzialWyscigi, 1);
+  if (pierwszeMiejsce == kucyk) kucyk->WygraneWyscigi = plat::add32(kucyk->WygraneWyscigi, 1);
   kucyk->path.clear();
   if (nastapiloZlamanie == 1) {
     kucyk->lokalizacja = "SZPITAL";
@@ -420,7 +421,7 @@ int TWyscigi::rezultatWyscigu() {
   if (place <= 3 && WorldTime) prize = WorldTime->dzisiaj().nagroda[static_cast<std::size_t>(place - 1)];
   pokazWynik(place, prize);
   koniecWyscigu = 1;
-  if (kucyk) kucyk->zarobionePieniadze += prize;
+  if (kucyk) kucyk->zarobionePieniadze = plat::add32(kucyk->zarobionePieniadze, prize);
   if (gazeta) {
     auto result = std::make_shared<TWynik>();
     result->rodzaj = 1;

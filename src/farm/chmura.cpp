@@ -5,6 +5,7 @@
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "park/park.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/image.h"
 #include "platform/mathdeg.h"
@@ -60,8 +61,10 @@ int TChmura::dodaj(Lista& list, int x, int y, int r, int delay, int life) {
   c->stan = st_czeka;
   c->a = 0;
   const int now = minutes();
-  c->opoznienie = now + delay;
-  c->lifeTime = now + delay + life;
+  // A saved life near the int's end comes back through the same wrap it left by.
+  c->opoznienie = plat::add32(now, delay);
+  c->lifeTime = plat::add32(plat::add32(now, delay), life);
+
   list.push_back(c);
   return 0;
 }
@@ -126,7 +129,7 @@ int TChmura::updateAll(Lista& list) {
     }
     c->update();
     if (edges) {
-      const int cx = static_cast<int>(c->x), cy = static_cast<int>(c->y);
+      const int cx = plat::trunc32(c->x), cy = plat::trunc32(c->y);
       // A cloud past two edges at once comes back once, at the opposite corner.
       int nx = cx, ny = cy;
       bool out = false;
@@ -136,7 +139,8 @@ int TChmura::updateAll(Lista& list) {
       if (c->y < static_cast<float>(-3 * imgH(c->nrImg))) ny = H - 10, out = true;
       if (out) {
         it = list.erase(it);
-        dodaj(list, nx, ny, c->r, 0, c->lifeTime - minutes());
+        dodaj(list, nx, ny, c->r, 0, plat::sub32(c->lifeTime, minutes()));
+
         continue;
       }
     }

@@ -18,11 +18,12 @@
 #include "foundation/route/path_finder.h"
 #include "park/park.h"
 #include "park/wesele.h"
+#include "platform/convert.h"
 #include "platform/mathdeg.h"
 #include "platform/random.h"
 #include "ponies/garderoba.h"
-#include "ponies/kucyk_detail.h"
 #include "ponies/klasy.h"
+#include "ponies/kucyk_detail.h"
 #include "ponies/manager_3d.h"
 #include "ponies/mucha.h"
 #include "ponies/pilka.h"
@@ -812,7 +813,7 @@ int TKucyk::sprawdzStatus() {
   const auto farmValue = [] { return farma ? farma->cenaFarmy() : 0; };
   switch (aspiracje) {
     case 1: {
-      const int w = wygraneKonkursy + WygraneWyscigi;
+      const int w = plat::add32(wygraneKonkursy, WygraneWyscigi);
       if (w >= 5 && w <= 6) status = 5;
       if (w >= 7) status = 6;
       break;

@@ -14,6 +14,7 @@
 #include "foundation/tsc/tsc_store.h"
 #include "platform/app.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_detail.h"
 #include "ponies/kucyk_manager.h"
@@ -339,7 +340,8 @@ void savePoniesReadPony(saveio::Reader& in, int n) {
   if (k.akcja == "wchodziDoParku") {
     k.akcja = "noaction";
     k.lokalizacja = "NIGDZIE";
-    k.czasPobytu += 1000;
+    // A saved stamp near the int's end wraps as the clock's stamps do.
+    k.czasPobytu = plat::add32(k.czasPobytu, 1000);
   }
   if (k.obcy == 0) {
     kucykManager->init3d(kp, 0.3f);

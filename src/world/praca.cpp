@@ -4,6 +4,7 @@
 #include "economy/zakupy.h"
 #include "farm/farma.h"
 #include "foundation/wallet/kasa.h"
+#include "platform/convert.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "world/info_pracy.h"
@@ -37,19 +38,19 @@ int TWorldTime::sprawdzPrace(const std::string& place) {
     // A pony sent from a scenario or a save without a job earns nothing.
     const int pay = k->zawod ? k->zawod->pensja : 0;
     if (KasaGracza) KasaGracza->dodajKase(pay);
-    k->zarobionePieniadze += pay;
+    k->zarobionePieniadze = plat::add32(k->zarobionePieniadze, pay);
     k->powrocNaFarme();
     sprawdzChorobePoPracy(k);
     centrujNaKucyka(k);
     k->bylDzisiajWPracy = 1;
-    ++k->praca;
+    k->praca = plat::add32(k->praca, 1);
     if (k->praca <= kPromotionRecord || !k->zawod) continue;
     // On the top level there is nothing to offer; the pony keeps its job.
     auto next = TZawod::getByStopien(k->zawod->nrDrzewa, k->zawod->stopien + 1);
     if (!next) continue;
     if (infoPracy(k, TInfoPracy::kAwans, next, place) != 0) {
       k->zawod = next;
-      ++k->liczbaAwansow;
+      k->liczbaAwansow = plat::add32(k->liczbaAwansow, 1);
       k->praca = 4;
     }
   }
@@ -57,7 +58,7 @@ int TWorldTime::sprawdzPrace(const std::string& place) {
   for (const auto& k : ponies) {
     if (!k || k->obcy != 0) continue;
     if (k->pracuje != 0 && k->bylDzisiajWPracy == 0 && k->lokalizacja != "PRACA") {
-      --k->praca;
+      k->praca = plat::sub32(k->praca, 1);
       infoPracy(k, k->praca <= 1 ? TInfoPracy::kWylany : TInfoPracy::kOstrzezenie, nullptr, "");
     } else if (k->pracuje == 0 && k->praca < kIdleRecordCap) {
       ++k->praca;

@@ -198,7 +198,7 @@ int TWorldTime::addday() {
   if (licznikTygodnia >= 7) licznikTygodnia = 0;
   for (const auto& k : ponies()) {
     const int young = k->mlody();
-    ++k->wiek;
+    k->wiek = plat::add32(k->wiek, 1);
     if (k->dorosly() && young && k->obcy == 0) infoDoroslosci(k);
     if (k->praca < 4) ++k->praca;
     k->skalujKucykaZgodnieZWiekiem();

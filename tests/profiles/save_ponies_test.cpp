@@ -912,6 +912,27 @@ TEST_F(PonyBlockTest, APonyCaughtEnteringTheParkStaysAtHome) {
   }
 }
 
+// The 1000 minutes go on a saved stamp of any size as the clock's 32-bit stamps go: past the
+// int's end they wrap. The stamp passes through single precision first (2147483000 reads
+// 2147483008) and one beyond the int reads as its end.
+TEST_F(PonyBlockTest, ThePonyCaughtEnteringTheParkWrapsAStampNearTheIntsEnd) {
+  struct Case {
+    const char* saved;
+    int stay;
+  } cases[] = {{"2147482647", 2147483624},
+               {"2147483000", -2147483288},
+               {"2147483647", -2147482649},
+               {"-2147483648", -2147482648}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    wyczyscKucyki();
+    auto k = pony("Ola", 0);
+    k->akcja = k->akcja2 = "wchodziDoParku";
+    pass1(edit(save(), "czasPobytu=0.00000000", std::string("czasPobytu=") + c.saved), 1);
+    EXPECT_EQ(listaKucykow.front()->czasPobytu, c.stay);
+  }
+}
+
 TEST_F(PonyBlockTest, LoadingTwiceLeavesNoModelBehind) {
   meshes();
   testutil::writeFile(saveFile("a.prof"), testutil::readFile(kFixture));
