@@ -457,6 +457,18 @@ TEST_F(ScenarioTest, PositionsBeyondTheFarmsReachReadZero) {
   EXPECT_EQ(count(out, far), 11);
 }
 
+// Whole tiles far beyond reach that the pixels bring back (16777216 tiles are 2147483648
+// pixels, and -2147483548 reads -2147483520 in single precision) still read 0 and 0.
+TEST_F(ScenarioTest, AViewWhoseTilesAloneLieBeyondReachReadsZero) {
+  const auto out = load("Farma{\nszerokosc=2\nwysokosc=2\nox=16777216\nosx=-2147483548\n}\n");
+  EXPECT_EQ(f->ox, 0);
+  EXPECT_EQ(f->osx, 0);
+  EXPECT_EQ(count(out,
+                  "t.tsc: Farma::ox = 16777216 with osx = -2147483520 is a view farther "
+                  "than 1000000 from the farm's corner; both read 0"),
+            1);
+}
+
 TEST_F(ScenarioTest, ANamelessPonyIsNamedWithALine) {
   const auto out = load(std::string(kSmall) +
                         "}\nKucyki{\nLiczbaKucykow=1\nKucyk_0{\nOsobowosc{\nobcy=0\n}\n}\n}\n");

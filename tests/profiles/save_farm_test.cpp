@@ -772,6 +772,33 @@ TEST_F(SaveFarmTest, PositionsBeyondTheFarmsReachReadZeroAndTheRecordStays) {
                     "y 0, field y 0"}));
 }
 
+// A view is within reach only when its whole tiles are as well as tiles and pixels together:
+// tiles far out that pixels bring back still read 0, since the farm's own view arithmetic
+// multiplies the tiles by 128 alone. The file's numbers pass through single precision, so
+// -2147483548 reads -2147483520, 128 pixels short of 2147483648 (16777216 tiles).
+TEST_F(SaveFarmTest, AViewWhoseTilesAloneLieBeyondReachReadsZero) {
+  struct Case {
+    int tiles, pixels, read;
+    bool kept;
+  } cases[] = {{16777216, -2147483548, -2147483520, false},
+               {7813, -1000, -1000, false},
+               {7812, -1000, -1000, true},
+               {-7813, 1000, 1000, false},
+               {-7812, 1000, 1000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tiles << " " << c.pixels);
+    loadFarm("Szerokosc=35\nWysokosc=35\nox=" + std::to_string(c.tiles) +
+             "\nosx=" + std::to_string(c.pixels) + "\noy=0\nosy=0\n");
+    EXPECT_EQ(farma->ox, c.kept ? c.tiles : 0);
+    EXPECT_EQ(farma->osx, c.kept ? c.pixels : 0);
+    const std::string line = "Profile::Farma::ox is " + std::to_string(c.tiles) + " with osx " +
+                             std::to_string(c.read) +
+                             ", a view farther than 1000000 from the farm's corner; ox 0, osx 0";
+    const auto lines = problems();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), c.kept ? 0 : 1);
+  }
+}
+
 TEST_F(SaveFarmTest, CollectablesKeepTheirStamps) {
   farmtest::collectable(2);
   farmtest::collectable(4);
