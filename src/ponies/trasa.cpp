@@ -181,9 +181,10 @@ int znajdzTrase(TKucyk& pony, int sx, int sy, int gx, int gy, int rz, const TKop
 // ---- planning ----
 
 float odleglosc(int x1, int y1, int x2, int y2) {
-  const long long dx = std::llabs(static_cast<long long>(x1) - x2);
-  const long long dy = std::llabs(static_cast<long long>(y1) - y2);
-  return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+  // In double: exact for any two points of a map, and no product of two points at the
+  // int's ends overflows.
+  const double dx = static_cast<double>(x1) - x2, dy = static_cast<double>(y1) - y2;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
 namespace {

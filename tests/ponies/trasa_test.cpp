@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <list>
 #include <utility>
 #include <vector>
@@ -207,6 +208,9 @@ TEST_F(RouteTest, CellTests) {
   EXPECT_EQ(wezelWody(-11), 1);
   EXPECT_EQ(wezelWody(0), 0);
   EXPECT_FLOAT_EQ(odleglosc(0, 0, 3, 4), 5);
+  // Points at the int's two ends: 4294967295 apart on each axis, sqrt(2) times that across.
+  EXPECT_FLOAT_EQ(odleglosc(INT_MIN, 7, INT_MAX, 7), 4294967295.0f);
+  EXPECT_FLOAT_EQ(odleglosc(INT_MAX, INT_MAX, INT_MIN, INT_MIN), 6074000998.5f);
 }
 
 TEST_F(RouteTest, SearchMatchesTheWholeListWaveOnRandomGrids) {
