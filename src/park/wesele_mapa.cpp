@@ -57,17 +57,17 @@ int TWesele::loadmap(const std::string& path) {
   };
   szerokosc = side("szerokosc");
   wysokosc = side("wysokosc");
-  punktStartowyY1 = src.number("Farma", "punktStartowyY1");
-  punktStartowyX1 = src.number("Farma", "punktStartowyX1");
-  punktStartowyY2 = src.number("Farma", "punktStartowyY2");
-  punktStartowyX2 = src.number("Farma", "punktStartowyX2");
+  punktStartowyY1 = src.point("Farma", "punktStartowyY1");
+  punktStartowyX1 = src.point("Farma", "punktStartowyX1");
+  punktStartowyY2 = src.point("Farma", "punktStartowyY2");
+  punktStartowyX2 = src.point("Farma", "punktStartowyX2");
   xStart = src.real("Farma", "xstart");
   yStart = src.real("Farma", "ystart");
   wStart = src.real("Farma", "wstart");
   hStart = src.real("Farma", "hstart");
   katStartowy = src.number("Farma", "katStartowy");
-  xSprzet = src.number("Farma", "xsprzetu");
-  ySprzet = src.number("Farma", "ysprzetu");
+  xSprzet = src.point("Farma", "xsprzetu");
+  ySprzet = src.point("Farma", "ysprzetu");
   const std::string gfx = src.text("Farma", "sprzetGFX");
   sprzet = gfx.empty() ? nullptr : plat::loadImage(gfx);
 
@@ -84,12 +84,12 @@ int TWesele::loadmap(const std::string& path) {
     a->rStart = src.number(group, "r");
     a->typ = src.text(group, "typ");
     if (a->typ == "MUZYKA") {
-      a->mapX = src.number(group, "mapX");
-      a->mapY = src.number(group, "mapY");
+      a->mapX = src.point(group, "mapX");
+      a->mapY = src.point(group, "mapY");
     }
     if (a->typ == "ZARCIE") {
-      const int y = src.number(group, "mapY");
-      const int x = src.number(group, "mapX");
+      const int y = src.point(group, "mapY");
+      const int x = src.point(group, "mapX");
       // Cakes 1 to 3 are scenery 10 to 12.
       dodajScenerie(9 + wybraneJedzenie, x, y);
     }
@@ -117,23 +117,28 @@ int TWesele::loadmap(const std::string& path) {
     return true;
   };
   const auto list = [&](const std::string& group, const std::string& letter, std::size_t need,
-                        const auto& add) {
+                        std::size_t at, const auto& add) {
     const int count = src.records(group, "ilosc");
     for (int k = 1; k <= count; ++k) {
       std::vector<int> v;
-      if (line(group, letter + std::to_string(k), need, v)) add(v);
+      const std::string key = letter + std::to_string(k);
+      if (!line(group, key, need, v)) continue;
+      src.reach(group, key, v[at], v[at + 1]);
+      add(v);
     }
   };
-  list("Farma::Plamy", "p", 3, [&](const std::vector<int>& v) { dodajPlame(v[0], v[1], v[2]); });
-  list("Farma::Plytki", "p", 3, [&](const std::vector<int>& v) {
+  list("Farma::Plamy", "p", 3, 1,
+       [&](const std::vector<int>& v) { dodajPlame(v[0], v[1], v[2]); });
+  list("Farma::Plytki", "p", 3, 1, [&](const std::vector<int>& v) {
     chodniki.push_back(std::make_shared<TObiekt>(v[0], v[1], v[2]));
   });
-  list("Farma::Rosliny", "r", 3,
+  list("Farma::Rosliny", "r", 3, 1,
        [&](const std::vector<int>& v) { dodajRosline(v[0], v[1], v[2], 0); });
-  list("Farma::Dekory", "D", 3, [&](const std::vector<int>& v) { dodajDekor(v[0], v[1], v[2]); });
-  list("Farma::Sceneria", "S", 3,
+  list("Farma::Dekory", "D", 3, 1,
+       [&](const std::vector<int>& v) { dodajDekor(v[0], v[1], v[2]); });
+  list("Farma::Sceneria", "S", 3, 1,
        [&](const std::vector<int>& v) { dodajScenerie(v[0], v[1], v[2]); });
-  list("Farma::Plotki", "P", 4,
+  list("Farma::Plotki", "P", 4, 1,
        [&](const std::vector<int>& v) { dodajPlotek(v[0], v[3], v[1], v[2]); });
 
   for (int r = 1; r <= wysokosc; ++r) {
@@ -145,7 +150,7 @@ int TWesele::loadmap(const std::string& path) {
           row[static_cast<std::size_t>(c - 1)];
   }
 
-  list("farma::baterieRakiet", "B", 2,
+  list("farma::baterieRakiet", "B", 2, 0,
        [&](const std::vector<int>& v) { dodajWyrzutnie(v[0], v[1]); });
   return 0;
 }

@@ -217,6 +217,74 @@ TEST_F(WeseleMapaTest, PiecesReadDecimalDigitsOnly) {
   EXPECT_EQ(TRakieta::listaWyrzutni.front()->x, 0);
 }
 
+// Every map point of the ground further than a million pixels from its corner, one of the
+// header, an attraction's or a list entry's, reads 0 with a line naming its key; a million
+// itself stays.
+TEST_F(WeseleMapaTest, PointsBeyondTheGroundsReachReadZero) {
+  farmtest::plant(7, "drzewo");
+  farmtest::fence(12, 2, 30, 30);
+  const auto lines = testutil::splitLines(load(
+      "Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n"
+      " punktStartowyX1=1000000 punktStartowyY1=-1000000\n"
+      " punktStartowyX2=1000001 punktStartowyY2=-2147483648\n"
+      " xsprzetu=2147483647 ysprzetu=-1000001\n"
+      " atrakcje{ ilosc=2\n"
+      "  a1{ typ=\"MUZYKA\" mapX=3000000 mapY=999999 }\n"
+      "  a2{ typ=\"ZARCIE\" mapX=-1000000 mapY=1000001 } }\n"
+      " Plamy{ ilosc=1 p1=\"5 1000001 20\" }\n"
+      " Plytki{ ilosc=1 p1=\"2 -5 -1000001\" }\n"
+      " Rosliny{ ilosc=1 r1=\"7 2147483647 -2147483648\" }\n"
+      " Dekory{ ilosc=1 D1=\"3 1000000 -1000000\" }\n"
+      " Sceneria{ ilosc=1 S1=\"13 -1000001 5\" }\n"
+      " Plotki{ ilosc=1 P1=\"12 300 4000000 2\" }\n"
+      " baterieRakiet{ ilosc=1 B1=\"1000001 -1000001\" }\n"
+      "}\n"));
+  EXPECT_EQ(std::vector<int>({w.punktStartowyX1, w.punktStartowyY1, w.punktStartowyX2,
+                              w.punktStartowyY2, w.xSprzet, w.ySprzet}),
+            std::vector<int>({1000000, -1000000, 0, 0, 0, 0}));
+  const auto a = attractions();
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0]->mapX, 0);
+  EXPECT_EQ(a[0]->mapY, 999999);
+  using Places = std::vector<std::pair<int, int>>;
+  const auto places = [](const TWesele::ObjList& list) {
+    Places out;
+    for (const auto& o : list) out.emplace_back(o->x, o->y);
+    return out;
+  };
+  // The cake, the DJ stand of music 1 at the music's point, then the scenery entry.
+  EXPECT_EQ(places(w.sceneria), (Places{{-1000000, 0}, {0, 999999}, {0, 5}}));
+  EXPECT_EQ(places(w.plamy), (Places{{0, 20}}));
+  EXPECT_EQ(places(w.chodniki), (Places{{-5, 0}}));
+  EXPECT_EQ(places(w.rosliny), (Places{{0, 0}}));
+  EXPECT_EQ(places(w.dekory), (Places{{1000000, -1000000}}));
+  EXPECT_EQ(places(w.plotki), (Places{{300, 0}}));
+  EXPECT_EQ(w.plotki.front()->frame, 2);
+  ASSERT_EQ(TRakieta::listaWyrzutni.size(), 1u);
+  EXPECT_EQ(TRakieta::listaWyrzutni.front()->x, 0);
+  EXPECT_EQ(TRakieta::listaWyrzutni.front()->y, 0);
+  const std::string far = " farther than 1000000 from the farm's corner; ";
+  const std::string at = path + ": Farma::";
+  const std::vector<std::string> expected = {
+      at + "punktStartowyY2 = -2147483648 is" + far + "read 0",
+      at + "punktStartowyX2 = 1000001 is" + far + "read 0",
+      // A number past the int range reads the int's end, as every whole number does.
+      at + "xsprzetu = -2147483648 is" + far + "read 0",
+      at + "ysprzetu = -1000001 is" + far + "read 0",
+      at + "atrakcje::a1::mapX = 3000000 is" + far + "read 0",
+      at + "atrakcje::a2::mapY = 1000001 is" + far + "read 0",
+      at + "Plamy::p1 is at (1000001, 20)," + far + "read (0, 20)",
+      at + "Plytki::p1 is at (-5, -1000001)," + far + "read (-5, 0)",
+      at + "Rosliny::r1 is at (2147483647, -2147483648)," + far + "read (0, 0)",
+      at + "Sceneria::S1 is at (-1000001, 5)," + far + "read (0, 5)",
+      at + "Plotki::P1 is at (300, 4000000)," + far + "read (300, 0)",
+      path + ": farma::baterieRakiet::B1 is at (1000001, -1000001)," + far + "read (0, 0)"};
+  std::vector<std::string> told;
+  for (const auto& l : lines)
+    if (l.find(" farther than ") != std::string::npos) told.push_back(l);
+  EXPECT_EQ(told, expected);
+}
+
 TEST_F(WeseleMapaTest, AGroundBeyondTheGridIsCutWithALine) {
   const std::string out = load("Farma{ szerokosc=40 wysokosc=2 }");
   EXPECT_EQ(w.szerokosc, 35);

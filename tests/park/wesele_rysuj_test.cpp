@@ -4,6 +4,7 @@
 #include "farm/farm_records.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "support/temp_dir.h"
 #include "wesele_fixture.h"
 
 namespace weseletest {
@@ -182,6 +183,75 @@ TEST_F(WeseleRysujTest, AMapWithoutMusicEquipmentOrFreeAreaSkipsThem) {
   g->akcja2 = "MUZYKA";
   w->przydzielKuce();
   EXPECT_EQ(g->akcja2, "MUZYKA");
+}
+
+// A ground whose file puts its points at the int's ends reads them 0: its stand, speakers,
+// equipment, notes, stains and objects are placed, drawn and sung from 0 under a moved view,
+// with no sum past the int's range.
+TEST_F(WeseleRysujTest, AGroundReadAtTheIntsEndsPlacesDrawsAndSingsFromZero) {
+  auto decor = farmtest::decor(3);
+  decor->img = parktest::image(200, 10);
+  TFarma::woda1 = parktest::image(128, 128);
+  testutil::TempDir dir;
+  const std::string path = dir.file("wesele.tsc");
+  testutil::writeFile(path,
+                      "Farma{ szerokosc=10 wysokosc=8\n"
+                      " xsprzetu=-2147483648 ysprzetu=2147483647\n"
+                      " atrakcje{ ilosc=1 a1{ typ=\"MUZYKA\" mapX=-2147483648 mapY=2147483647 } }\n"
+                      " Plamy{ ilosc=1 p1=\"13 -2147483648 -2147483648\" }\n"
+                      " Dekory{ ilosc=1 D1=\"3 -2147483648 300\" }\n"
+                      " baterieRakiet{ ilosc=1 B1=\"-2147483648 2147483647\" }\n}\n");
+  w->wybranaMuzyka = 3;
+  testing::internal::CaptureStdout();
+  w->TWesele::loadmap(path);
+  testing::internal::GetCapturedStdout();
+  using Places = std::vector<std::pair<int, int>>;
+  Places placed;
+  for (const auto& o : w->sceneria) placed.emplace_back(o->x, o->y);
+  EXPECT_EQ(placed, (Places{{0, 0}, {-130, -15}, {45, 75}, {-70, -85}, {155, 5}}));
+  ASSERT_EQ(TRakieta::listaWyrzutni.size(), 1u);
+  EXPECT_EQ(TRakieta::listaWyrzutni.front()->x, 0);
+
+  w->sprzet = parktest::image(20, 20);
+  w->ox = 1;
+  w->osy = 2;
+  zBuffer->clearAllLayers();
+  w->rysujFarme();
+  ASSERT_EQ(layerSize(2), 1) << "the decoration reaches onto the screen";
+  EXPECT_EQ(zBuffer->layers[2]->front().z, -128 + 800 * 298);
+  zBuffer->clearAllLayers();
+  w->cyklWody();
+  auto water = imagesOf(TFarma::woda1);
+  ASSERT_EQ(water.size(), 1u);
+  EXPECT_FLOAT_EQ(water[0].x, -128 - 64);
+  EXPECT_FLOAT_EQ(water[0].y, -2 - 64);
+  w->rysujMuze();
+  auto equipment = imagesOf(w->sprzet);
+  ASSERT_EQ(equipment.size(), 1u);
+  EXPECT_FLOAT_EQ(equipment[0].x, -128);
+  EXPECT_FLOAT_EQ(equipment[0].y, -2);
+
+  // Music 3 sings from its four speakers, music 1 from the equipment: each note within ten
+  // pixels of its point.
+  int now = 5000;
+  plat::setClockSource([&now] { return now; });
+  for (auto [music, points] : {std::pair{3, Places{{-130, -15}, {45, 75}, {-70, -85}, {155, 5}}},
+                               {1, Places{{0, 0}}}}) {
+    SCOPED_TRACE(music);
+    listaNutek.clear();
+    w->wybranaMuzyka = music;
+    TNutka::czas = 0;
+    ++now;
+    w->updateMuza();
+    ASSERT_EQ(listaNutek.size(), points.size());
+    std::size_t i = 0;
+    for (const auto& n : listaNutek) {
+      EXPECT_NEAR(n->x, points[i].first, 10) << i;
+      EXPECT_NEAR(n->y, points[i].second, 10) << i;
+      ++i;
+    }
+  }
+  TFarma::woda1.reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "economy/katalog.h"
 #include "economy/list_length.h"
+#include "farm/farma.h"
 #include "foundation/gfx/utils.h"
 #include "foundation/tsc/tsc_missing.h"
 #include "platform/app.h"
@@ -61,6 +62,32 @@ int Source::records(const std::string& group, const std::string& key) const {
 
 int Source::clip(const std::string& group, const std::string& key, int value, int limit) const {
   return clipToLimit(value, limit, path_, group, key);
+}
+
+namespace {
+
+std::string farther() {
+  return " farther than " + std::to_string(TFarma::kFarthest) + " from the farm's corner; ";
+}
+
+}  // namespace
+
+int Source::point(const std::string& group, const std::string& key) const {
+  const int v = number(group, key);
+  if (TFarma::withinReach(v)) return v;
+  plat::print(path_ + ": " + group + "::" + key + " = " + std::to_string(v) + " is" + farther() +
+              "read 0");
+  return 0;
+}
+
+void Source::reach(const std::string& group, const std::string& key, int& x, int& y) const {
+  if (TFarma::withinReach(x) && TFarma::withinReach(y)) return;
+  const int keptX = TFarma::withinReach(x) ? x : 0, keptY = TFarma::withinReach(y) ? y : 0;
+  plat::print(path_ + ": " + group + "::" + key + " is at (" + std::to_string(x) + ", " +
+              std::to_string(y) + ")," + farther() + "read (" + std::to_string(keptX) + ", " +
+              std::to_string(keptY) + ")");
+  x = keptX;
+  y = keptY;
 }
 
 std::shared_ptr<plat::Image> picture(const std::string& path, int flags) {

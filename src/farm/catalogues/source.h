@@ -45,6 +45,12 @@ class Source {
                                  const std::string& value, std::size_t need) const;
   // `value` cut to `limit` when above it, with one line.
   int clip(const std::string& group, const std::string& key, int value, int limit) const;
+  // A map point's coordinate: one further out than TFarma::kFarthest is damage and reads 0,
+  // with one line.
+  int point(const std::string& group, const std::string& key) const;
+  // An entry's x and y further out than TFarma::kFarthest read 0, with one line for the
+  // entry.
+  void reach(const std::string& group, const std::string& key, int& x, int& y) const;
 
  private:
   TSCFilePtr file_;
