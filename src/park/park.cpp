@@ -45,7 +45,8 @@ int TPark::loadmap(int i, const std::string& file) {
   auto m = std::make_shared<TMapaParku>();
   mapa[static_cast<std::size_t>(i)] = m;
   // The maps are read once, at start-up: an entry missing within its count, or short,
-  // ends start-up with a line naming the file, group and key. Pieces are decimal.
+  // ends start-up with a line naming the file, group and key. Pieces are decimal; an
+  // entry's point too far out reads 0.
   const catalogues::Source src(CreateTSCFile(), file);
   const auto side = [&](const char* key) {
     return std::max(0, src.clip("Farma", key, src.number("Farma", key), TMapaParku::kMaxTiles));
@@ -57,9 +58,11 @@ int TPark::loadmap(int i, const std::string& file) {
                         const auto& add) {
     const int n = src.records(group, "ilosc");
     for (int k = 1; k <= n; ++k) {
-      const auto p = src.pieces(group, letter + std::to_string(k), need);
+      const std::string key = letter + std::to_string(k);
+      const auto p = src.pieces(group, key, need);
       std::vector<int> v;
       for (std::size_t j = 0; j < need; ++j) v.push_back(plat::decimalToInt(p[j]));
+      src.reach(group, key, v[1], v[2]);
       add(v);
     }
   };

@@ -223,6 +223,47 @@ TEST_F(ParkLoadTest, PiecesReadDecimalDigitsOnly) {
   EXPECT_EQ(m.trawa[2][1], 0);
 }
 
+// An entry's point further than a million pixels from the map's corner reads 0 with a
+// line naming the entry, the rest of it kept; a million itself stays.
+TEST_F(ParkLoadTest, PointsBeyondTheMapsReachReadZero) {
+  plant(7, "drzewo");
+  fence(12, 2, 30, 30);
+  stain(5);
+  decor(3);
+  scenery(13);
+  const auto lines = testutil::splitLines(load(
+      "Farma{ szerokosc=2 wysokosc=1 Trawa{ L1=\"1 1\" }\n"
+      " Plamy{ ilosc=1 p1=\"5 -1000001 20\" }\n"
+      " Rosliny{ ilosc=1 r1=\"7 2147483647 -2147483648\" }\n"
+      " Dekory{ ilosc=1 D1=\"3 1000000 -1000000\" }\n"
+      " Plotki{ ilosc=1 P1=\"12 300 1000001 2\" }\n"
+      " specjalne{ ilosc=1 S1=\"13 3000000 100\" }\n}\n"));
+  const auto& m = map(1);
+  using Places = std::vector<std::pair<int, int>>;
+  const auto places = [](const auto& list) {
+    Places out;
+    for (const auto& o : list) out.emplace_back(o->x, o->y);
+    return out;
+  };
+  EXPECT_EQ(places(m.plamy), (Places{{0, 20}}));
+  EXPECT_EQ(places(m.rosliny), (Places{{0, 0}}));
+  EXPECT_EQ(places(m.dekory), (Places{{1000000, -1000000}}));
+  EXPECT_EQ(places(m.plotki), (Places{{300, 0}}));
+  EXPECT_EQ(m.plotki.front()->frame, 2);
+  EXPECT_EQ(places(m.specjalne), (Places{{0, 100}}));
+  const std::string at = dir.file("park.tsc") + ": Farma::";
+  const std::string far = " farther than 1000000 from the farm's corner; ";
+  const std::vector<std::string> expected = {
+      at + "Plamy::p1 is at (-1000001, 20)," + far + "read (0, 20)",
+      at + "Rosliny::r1 is at (2147483647, -2147483648)," + far + "read (0, 0)",
+      at + "Plotki::P1 is at (300, 1000001)," + far + "read (300, 0)",
+      at + "specjalne::S1 is at (3000000, 100)," + far + "read (0, 100)"};
+  std::vector<std::string> told;
+  for (const auto& l : lines)
+    if (l.find(" farther than ") != std::string::npos) told.push_back(l);
+  EXPECT_EQ(told, expected);
+}
+
 TEST_F(ParkLoadTest, MissingKeysPastTheCapAreCountedInOneLineAtTheEnd) {
   // Thirty rows of no width and the five list counts are missing: 20 told, 15 counted.
   const auto lines = testutil::splitLines(load("Farma{ szerokosc=0 wysokosc=30 Trawa{ } }"));
