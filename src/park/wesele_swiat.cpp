@@ -410,10 +410,11 @@ int TWesele::ustawKucyki() {
     if (!k || k == mlodyKucyk1 || k == mlodyKucyk2) continue;
     k->x = static_cast<float>(xStart + cosd(angle) * wStart);
     k->z = static_cast<float>(yStart + sind(angle) * hStart);
-    k->yr = static_cast<float>(angle + 180);
+    // The map's first angle may stand at the int's end: the angles wrap at 32 bits.
+    k->yr = static_cast<float>(plat::add32(angle, 180));
     k->dX = plat::trunc32(k->x);
     k->dZ = plat::trunc32(k->z);
-    angle += 120 / n;
+    angle = plat::add32(angle, 120 / n);
     k->updateWorldPosition();
     k->makeScreenCoords();
   }

@@ -226,6 +226,31 @@ TEST_F(WeseleSwiatTest, AtMostThreeGuestsComeAndSitFromTheStartAngle) {
   EXPECT_FLOAT_EQ(a->z, 800);
 }
 
+// A first angle at the int's end: the guests' angles and headings wrap at 32 bits, 24
+// degrees apart for five at the party. 2147483647 is 127 degrees round the circle, the next
+// two -2147483625 and -2147483601 are 255 and 279; their headings 180 further are whole
+// numbers a float holds to 128.
+TEST_F(WeseleSwiatTest, AFirstAngleAtTheIntsEndSeatsTheGuestsRoundTheWrappedAngles) {
+  w->katStartowy = 2147483647;
+  auto a = gosc(100, 100), b = gosc(140, 100);
+  Lista guests{gosc(200, 400), gosc(230, 400), gosc(260, 400)};
+  const Lista seated = guests;
+  w->wrzucKucyki(a, b, &guests);
+  const struct {
+    double degrees;
+    float yr;
+  } expected[] = {{127, -2147483520.0f}, {255, -2147483392.0f}, {279, -2147483392.0f}};
+  int i = 0;
+  for (const auto& g : seated) {
+    SCOPED_TRACE(i);
+    const double rad = expected[i].degrees * 3.14159265358979323846 / 180;
+    EXPECT_NEAR(g->x, 300 * std::cos(rad), 1e-2);
+    EXPECT_NEAR(g->z, 200 * std::sin(rad), 1e-2);
+    EXPECT_EQ(g->yr, expected[i].yr);
+    ++i;
+  }
+}
+
 TEST_F(WeseleSwiatTest, TheCoupleGetsFullTraitsAndTheGuestsFestiveOnes) {
   auto a = gosc(100, 100), b = gosc(140, 100), g = gosc(200, 100);
   for (const auto& k : {a, b, g}) {
