@@ -389,3 +389,16 @@ int centrujNaPozycje(int x, int y);
 int centrujFarme();
 // The lamps' light.
 extern std::shared_ptr<plat::Image> swiatlo;
+
+// The fertiliser stock arc: one icon for each whole ten of the stock and one more, icon i at
+// stockArcAngle(i) degrees. 13 and 360 share no factor, so each round of 360 icons stands
+// once on every whole degree, in the same order. A round leaves each 8-bit colour channel a
+// non-decreasing function of what it held, as every blend does; rounds then move it one way
+// only until it stands still, after at most 255 of them. The deeper rounds are left out, so
+// a stock of any size shows the picture of all its icons at once.
+inline constexpr int kArcRound = 360;
+inline constexpr int kArcRounds = 255;
+// The icons drawn for a stock.
+int stockArcIcons(float nawoz);
+// 210 + 13 i, i taken within its round.
+float stockArcAngle(int i);

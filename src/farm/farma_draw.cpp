@@ -30,6 +30,7 @@
 #include "foundation/text/fonts.h"
 #include "foundation/zbuffer/zbuffer.h"
 #include "park/park.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
@@ -612,17 +613,26 @@ int TFarma::drawNawoz() {
   if (store && mouse) {
     const float cx = static_cast<float>(store->x - farmDrawOrigin(ox, osx) + 35);
     const float cy = static_cast<float>(store->y - farmDrawOrigin(oy, osy) + 40);
-    if (store->nawoz / 10 > 0) {
-      const int n = static_cast<int>(store->nawoz / 10);
-      for (int i = 0; i <= n; ++i) {
-        const float a = 210.0f + 13.0f * static_cast<float>(i);
-        plat::drawImage(mouse->nawoz, cx + 50 * static_cast<float>(plat::cosDeg(a)),
-                        cy + 50 * static_cast<float>(plat::sinDeg(a)), 0);
-      }
+    const int icons = stockArcIcons(store->nawoz);
+    for (int i = 0; i < icons; ++i) {
+      const float a = stockArcAngle(i);
+      plat::drawImage(mouse->nawoz, cx + 50 * static_cast<float>(plat::cosDeg(a)),
+                      cy + 50 * static_cast<float>(plat::sinDeg(a)), 0);
     }
   }
   plat::setScale(1, 1);
   return 0;
+}
+
+int stockArcIcons(float nawoz) {
+  if (!(nawoz / 10 > 0)) return 0;
+  const long long icons = static_cast<long long>(plat::trunc32(nawoz / 10)) + 1;
+  if (icons / kArcRound <= kArcRounds) return static_cast<int>(icons);
+  return kArcRounds * kArcRound + static_cast<int>(icons % kArcRound);
+}
+
+float stockArcAngle(int i) {
+  return 210.0f + 13.0f * static_cast<float>(i % kArcRound);
 }
 
 // ---------------------------------------------------------------- crop-field overlays

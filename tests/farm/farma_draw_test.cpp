@@ -2,7 +2,10 @@
 // and the overlays, checked on the queued entries and the recorded draws.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "economy/plotek.h"
 #include "economy/zakupy.h"
@@ -420,6 +423,44 @@ TEST_F(FarmTest, FertiliserArcShowsOneIconPerTenthOfTheStockAndOneMore) {
   draws.clear();
   farm->drawNawoz();
   EXPECT_TRUE(draws.empty());
+}
+
+// One icon per whole ten and one more; past 255 rounds of 360 icons the deeper rounds are
+// left out and the rest of the last round kept, so the arc ends on the icon it ends on with
+// every icon drawn.
+TEST_F(FarmTest, FertiliserArcKeepsTheLastRoundsOfAStockOfAnySize) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float stock;
+    int icons;
+  } cases[] = {
+      {0, 0},          {-5, 0},     {0.5f, 1},  {9.99f, 1},   {10, 2},        {100, 11},
+      {3590, 360},     {921580, 92159},          {921590, 91800},            {921600, 91801},
+      // 214748368 tenths, 596523 rounds and 89; the int's end, 5965232 rounds and 128.
+      {2147483647.0f, 91889},   {FLT_MAX, 91928}, {inf, 91928},              {std::nanf(""), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(stockArcIcons(c.stock), c.icons) << c.stock;
+
+  mouse->nawoz = image(20, 20, 10, 0);
+  auto k = pony(400, 300);
+  farm->kucyk = k;
+  k->akcja2 = "nawoz";
+  auto store = std::make_shared<TObiekt>(12, 400, 300);
+  k->dPrzedmiot = store;
+  store->nawoz = 2147483647.0f;
+  draws.clear();
+  farm->drawNawoz();
+  const auto drawn = imagesOf(mouse->nawoz.get());
+  ASSERT_EQ(drawn.size(), 91889u);
+  // Icon 214748368, the last, stands at 210 + 13 x 88 = 1354 degrees, 274 round the circle;
+  // the first at 210, as every round's first does.
+  const double last = 274 * 3.14159265358979323846 / 180;
+  EXPECT_NEAR(drawn.back().x, 435 + 50 * std::cos(last), 0.01);
+  EXPECT_NEAR(drawn.back().y, 340 + 50 * std::sin(last), 0.01);
+  for (std::size_t i : {std::size_t{0}, std::size_t{360}, std::size_t{91800}}) {
+    EXPECT_NEAR(drawn[i].x, 391.7f, 0.05f) << i;
+    EXPECT_NEAR(drawn[i].y, 315.0f, 0.05f) << i;
+  }
 }
 
 TEST_F(FarmTest, LevelBarFillsOneRowPerLevelPoint) {
