@@ -107,8 +107,9 @@ int TWyscigi::dodajPlotekZBelka(int id, int x, int y, int lane) {
   p->id = id;
   p->x = x;
   p->y = y;
-  p->bx = static_cast<float>(x + k->bx);
-  p->by = static_cast<float>(y + k->by);
+  // The kind's offsets are the catalogue's own, of any size.
+  p->bx = static_cast<float>(static_cast<long long>(x) + k->bx);
+  p->by = static_cast<float>(static_cast<long long>(y) + k->by);
   p->cx = k->belka ? k->belka->width() / 2 : 0;
   p->cy = k->belka ? k->belka->height() / 2 : 0;
   p->mbx = p->bx;
@@ -154,12 +155,14 @@ int TWyscigi::dodajKonstrukcje(int id, int x, int y) {
 
 int TWyscigi::loadMap(const std::string& path) {
   // A missing or short row or entry ends start-up with a line naming the file, group and
-  // key.
+  // key; a view or an entry's point too far out reads 0.
   const catalogues::Source src(CreateTSCFile(), path);
   ox = src.number("Farma", "ox");
   oy = src.number("Farma", "oy");
   osx = src.number("Farma", "osx");
   osy = src.number("Farma", "osy");
+  src.view("Farma", "ox", "osx", ox, osx);
+  src.view("Farma", "oy", "osy", oy, osy);
   // The grass grid holds 40 x 40 tiles.
   const auto side = [&](const char* key) {
     const int v = src.number("Farma", key);
@@ -188,6 +191,7 @@ int TWyscigi::loadMap(const std::string& path) {
       const auto p = src.pieces(group, key, need);
       std::vector<int> v;
       for (std::size_t j = 0; j < need; ++j) v.push_back(plat::textToInt(p[j]));
+      src.reach(group, key, v[1], v[2]);
       add(v, group + "::" + key);
     }
   };

@@ -218,6 +218,55 @@ TEST_F(RaceTrackTest, HurdleTakesItsKindsOffsetsAndHalfItsBeam) {
   EXPECT_EQ(race->belki.back()->typ, 0);
 }
 
+// A view or an entry's point further than a million pixels from the track's corner reads 0
+// with a line naming it, the rest of the entry kept; a million itself stays.
+TEST_F(RaceTrackTest, AViewOrPointsBeyondTheTracksReachReadZero) {
+  auto k = kind(1, "belka1");
+  k->bx = 2147483647;
+  k->by = -2147483647 - 1;
+  const std::string path = track(
+      "ox=7813\n osx=0\n oy=-7812\n osy=-64\n szerokosc=0\n wysokosc=0\n"
+      " Dekory{\n ilosc=2\n D1=\"5 1000000 -1000000\"\n D2=\"5 1000001 20\"\n }\n"
+      " Plotki{\n ilosc=1\n P1=\"7 -2147483648 450 2\"\n }\n"
+      " Rosliny{\n ilosc=1\n R1=\"9 10 2147483647 3\"\n }\n"
+      " Podlogi{\n ilosc=1\n P1=\"2 -1000001 6\"\n }\n"
+      " Plamy{\n ilosc=1\n P1=\"3 7 3000000\"\n }\n"
+      " Przeszkody{\n ilosc=1\n P1=\"1 5000000 20 3\"\n }");
+  race->loadMap(path);
+  EXPECT_EQ(std::vector<int>({race->ox, race->osx, race->oy, race->osy}),
+            std::vector<int>({0, 0, -7812, -64}));
+  using Places = std::vector<std::pair<int, int>>;
+  const auto places = [](const auto& list) {
+    Places out;
+    for (const auto& o : list) out.emplace_back(o->x, o->y);
+    return out;
+  };
+  EXPECT_EQ(places(race->dekory), (Places{{1000000, -1000000}, {0, 20}}));
+  EXPECT_EQ(places(race->plotki), (Places{{0, 450}}));
+  EXPECT_EQ(places(race->rosliny), (Places{{10, 0}}));
+  EXPECT_EQ(race->rosliny.front()->frame, 3);
+  EXPECT_EQ(places(race->podlogi), (Places{{0, 6}}));
+  EXPECT_EQ(places(race->plamy), (Places{{7, 0}}));
+  ASSERT_EQ(race->belki.size(), 1u);
+  EXPECT_EQ(race->belki.front()->x, 0);
+  EXPECT_EQ(race->belki.front()->nrKuca, 3);
+  // The kind's beam offsets stand however far they reach.
+  EXPECT_FLOAT_EQ(race->belki.front()->bx, 2147483647.0f);
+  EXPECT_FLOAT_EQ(race->belki.front()->by, 20.0f - 2147483648.0f);
+  const std::string at = path + ": Farma::";
+  const std::string far = " farther than 1000000 from the farm's corner; ";
+  for (const std::string& line :
+       {at + "ox = 7813 with osx = 0 is a view" + far + "both read 0",
+        at + "Dekory::D2 is at (1000001, 20)," + far + "read (0, 20)",
+        at + "Plotki::P1 is at (-2147483648, 450)," + far + "read (0, 450)",
+        at + "Rosliny::R1 is at (10, 2147483647)," + far + "read (10, 0)",
+        at + "Podlogi::P1 is at (-1000001, 6)," + far + "read (0, 6)",
+        at + "Plamy::P1 is at (7, 3000000)," + far + "read (7, 0)",
+        at + "Przeszkody::P1 is at (5000000, 20)," + far + "read (0, 20)"})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+  EXPECT_EQ(linesContaining(far), 7);
+}
+
 TEST_F(RaceTrackTest, TrackWithoutHurdlesSaysSoOnce) {
   race->loadMap(track("szerokosc=0\n wysokosc=2\n Trawa{\n L1=\"1\"\n }"));
   EXPECT_TRUE(race->belki.empty());

@@ -90,6 +90,15 @@ void Source::reach(const std::string& group, const std::string& key, int& x, int
   y = keptY;
 }
 
+void Source::view(const std::string& group, const std::string& tilesKey,
+                  const std::string& pixelsKey, int& tiles, int& pixels) const {
+  if (TFarma::viewWithinReach(tiles, pixels)) return;
+  plat::print(path_ + ": " + group + "::" + tilesKey + " = " + std::to_string(tiles) + " with " +
+              pixelsKey + " = " + std::to_string(pixels) + " is a view" + farther() +
+              "both read 0");
+  tiles = pixels = 0;
+}
+
 std::shared_ptr<plat::Image> picture(const std::string& path, int flags) {
   // A record missing from its file names no picture: nothing to ask the disk for.
   if (path.empty()) return nullptr;

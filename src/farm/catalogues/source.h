@@ -51,6 +51,10 @@ class Source {
   // An entry's x and y further out than TFarma::kFarthest read 0, with one line for the
   // entry.
   void reach(const std::string& group, const std::string& key, int& x, int& y) const;
+  // A view origin of whole tiles and pixels further out than TFarma::kFarthest reads 0 and
+  // 0, with one line.
+  void view(const std::string& group, const std::string& tilesKey, const std::string& pixelsKey,
+            int& tiles, int& pixels) const;
 
  private:
   TSCFilePtr file_;
