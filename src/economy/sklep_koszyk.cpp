@@ -168,7 +168,7 @@ int TSklep::dodajDoZakupow(const std::shared_ptr<TObjectSprzedazy>& article) {
       if (iloscWybranych(article->id, article->typP) >= kMaxUnits) return 0;
       const int stored = farma ? farma->iloscZywnosci() : 0;
       const int room = farma ? farma->pojemnosc : 0;
-      if (liczbaZywnosci() + stored < room) {
+      if (static_cast<long long>(liczbaZywnosci()) + stored < room) {
         listaWybranych.push_back(article);
       } else if (!komunikat) {
         komunikat = 1;

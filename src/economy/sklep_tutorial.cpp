@@ -28,7 +28,7 @@ void fadeOut(const std::shared_ptr<TStrzalka>& a) {
 // The second visit's three units must fit: 3 taken from every entry holding more, and
 // some money for a poor player.
 void makeRoom() {
-  if (!farma || farma->iloscZywnosci() + 3 <= farma->pojemnosc) return;
+  if (!farma || farma->iloscZywnosci() + 3LL <= farma->pojemnosc) return;
   for (const auto& a : farma->listaKupionejZywnosci)
     if (a && a->liczba > 3) a->liczba -= 3;
   if (KasaGracza && KasaGracza->cash < 95) KasaGracza->cash += 95;

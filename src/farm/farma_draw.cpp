@@ -2,6 +2,7 @@
 // layers and the ponies rendered among them, and the overlays (shadows, away markers,
 // pond shimmer, lamps, fertiliser arc, level bars, dry-field drops, occupancy grid).
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "contests/wyscigi.h"
@@ -130,10 +131,12 @@ int TFarma::_dodajZabawke(int layer, const std::shared_ptr<plat::Image>& img, in
 }
 
 int TFarma::iloscZywnosci() {
-  int sum = 0;
+  // Saved counts may each reach the int's end: more units than an int counts is a full store.
+  long long sum = 0;
   for (const auto& a : listaKupionejZywnosci)
     if (a) sum += a->liczba;
-  return sum;
+  return static_cast<int>(std::clamp(sum, static_cast<long long>(INT_MIN),
+                                     static_cast<long long>(INT_MAX)));
 }
 
 int TFarma::rysujFarme(float) {

@@ -246,8 +246,9 @@ int TKucyk::zabierzPoletko() {
   for (const auto& crop : farma->listaChodowlanych)
     if (crop && crop->wskaznik == plot && ripe(*crop)) ripeCrops.push_back(crop);
   int take = int(ripeCrops.size());
-  if (farma->iloscZywnosci() + take > farma->pojemnosc) {
-    take = farma->pojemnosc - farma->iloscZywnosci();
+  const long long room = static_cast<long long>(farma->pojemnosc) - farma->iloscZywnosci();
+  if (take > room) {
+    take = static_cast<int>(std::max(room, 0LL));
     storageMessage("maloMiejsca1", "zapelniony", "FARMA");
   }
   const int px = plot->x + (rec ? rec->cx : 0) - ox;

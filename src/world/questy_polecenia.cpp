@@ -1,5 +1,8 @@
 // The quests' command lines: words that change the player's money, ponies, storage and
 // crops, or award a trophy.
+#include <algorithm>
+#include <climits>
+
 #include "contests/trofea.h"
 #include "economy/artykuly.h"
 #include "economy/zakupy.h"
@@ -125,7 +128,9 @@ int TWyswietlaczQuestowD::dajGraczowi(int id, int count) {
   bool stored = false;
   for (const auto& a : farma->listaKupionejZywnosci)
     if (a && a->id == id) {
-      a->liczba += count;
+      // A saved count at the int's end stays there.
+      a->liczba = static_cast<int>(std::min(static_cast<long long>(a->liczba) + count,
+                                            static_cast<long long>(INT_MAX)));
       stored = true;
     }
   if (stored) return 0;

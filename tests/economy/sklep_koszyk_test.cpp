@@ -89,6 +89,27 @@ TEST_F(BasketTest, FoodStopsAtTheStoragesRoomWithOneMessage) {
   EXPECT_EQ(counting->messages, std::vector<std::string>{"Storage full"});
 }
 
+// Stored counts saved near the int's end: food fits while the store and the basket hold
+// less than the room, however large both are.
+TEST_F(BasketTest, AStoreSavedNearTheIntsEndTakesFoodOnlyBelowTheRoom) {
+  farm->pojemnosc = INT_MAX;
+  const struct {
+    int first, second;
+    std::size_t taken;
+  } cases[] = {{1073741823, 1073741822, 2}, {1073741823, 1073741823, 1},
+               {1073741824, 1073741823, 0}, {2000000000, 2000000000, 0}};
+  auto apple = food(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    farm->listaKupionejZywnosci.clear();
+    shop->listaWybranych.clear();
+    stored(5, c.first);
+    stored(6, c.second);
+    for (int i = 0; i < 3; ++i) shop->dodajDoZakupow(apple);
+    EXPECT_EQ(shop->listaWybranych.size(), c.taken);
+  }
+}
+
 TEST_F(BasketTest, GiftsStopAtTwelveItemsWhileBrushesWaitUncounted) {
   auto flowers = add<TUpominek>(listaUpominkow, 1, 30, "UPOMINEK_K");
   auto brush = add<TOsobisty>(listaRzeczyOsobistych, 1, 25, "SZCZOTKA");

@@ -1,5 +1,7 @@
 // The tutorial's shop visits: the apple step and its arrows, bananas and pumpkin with the
 // short pause before OK's arrow, the room made for them, and what OK does at each step.
+#include <climits>
+
 #include "economy/shop_fixture.h"
 #include "platform/keys.h"
 
@@ -85,14 +87,20 @@ TEST_F(ShopLessonTest, BananasAndPumpkinLeadToOkArrowAHundredMillisecondsLater) 
 
 TEST_F(ShopLessonTest, SecondVisitMakesRoomInAFullStorage) {
   struct Case {
+    std::vector<int> before;
     int capacity, cash;
     std::vector<int> after;
     int cashAfter;
-  } cases[] = {{16, 90, {2, 3, 1, 4}, 185}, {16, 95, {2, 3, 1, 4}, 95}, {19, 90, {5, 3, 1, 7}, 90}};
+  } cases[] = {{{5, 3, 1, 7}, 16, 90, {2, 3, 1, 4}, 185},
+               {{5, 3, 1, 7}, 16, 95, {2, 3, 1, 4}, 95},
+               {{5, 3, 1, 7}, 19, 90, {5, 3, 1, 7}, 90},
+               // A stock saved at the int's end: three more never fit.
+               {{INT_MAX}, INT_MAX, 95, {INT_MAX - 3}, 95},
+               {{INT_MAX - 3}, INT_MAX, 95, {INT_MAX - 3}, 95}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.capacity * 1000 + c.cash);
+    SCOPED_TRACE(std::to_string(c.capacity) + " " + std::to_string(c.cash));
     farm->listaKupionejZywnosci.clear();
-    for (int n : {5, 3, 1, 7}) {
+    for (int n : c.before) {
       auto a = std::make_shared<TArt>();
       a->liczba = n;
       farm->listaKupionejZywnosci.push_back(a);

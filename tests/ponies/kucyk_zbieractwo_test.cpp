@@ -1,6 +1,8 @@
 // Collecting: arrival, the storage test, taking an item and harvesting a plot.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "economy/artykuly.h"
 #include "economy/katalog.h"
 #include "economy/obiekt.h"
@@ -257,6 +259,22 @@ TEST_F(CollectTest, HarvestTakesWhatFitsWithFlightsAQuarterSecondApart) {
   const std::list<std::shared_ptr<TObiekt>> left{ripeOnes[3], ripeOnes[4], green};
   EXPECT_EQ(farma->listaChodowlanych, left);
   EXPECT_EQ(k->dPrzedmiot.as<TObiekt>(), plot);
+}
+
+// A stock saved at the int's end leaves no room: the harvest takes nothing, with the
+// message, and the crops stay.
+TEST_F(CollectTest, HarvestIntoAStoreSavedAtTheIntsEndTakesNothing) {
+  storage(INT_MAX);
+  auto k = pony();
+  auto plot = std::make_shared<TObiekt>(kPlot, 500, 400);
+  crop(plot, kCarrot, 0);
+  crop(plot, kCarrot, 0);
+  k->dPrzedmiot = plot;
+  k->zabierzPoletko();
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(stored(kCarrotFood), 0);
+  EXPECT_TRUE(listaZebranych.empty());
+  EXPECT_EQ(farma->listaChodowlanych.size(), 2u);
 }
 
 TEST_F(CollectTest, PlotWithoutRipeCropsChangesNothing) {

@@ -288,6 +288,18 @@ TEST_F(QuestTest, CommandLinesRunTheirWordsLeftToRight) {
          }
          EXPECT_EQ(ids, (std::vector<int>{4, 1, 5}));
        }},
+      {"JABLKA",
+       [&] {
+         auto art = std::make_shared<TArt>();
+         art->id = 1;
+         art->liczba = INT_MAX - 2;
+         farma->listaKupionejZywnosci = {art};
+       },
+       [&](const std::string&) {
+         // Three to five more on a saved count two below the int's end stop at its end.
+         ASSERT_EQ(farma->listaKupionejZywnosci.size(), 1u);
+         EXPECT_EQ(farma->listaKupionejZywnosci.front()->liczba, INT_MAX);
+       }},
       {"WYCIECZKA PRZERWA", {},
        [&](const std::string&) {
          EXPECT_EQ(a->czasPowrotu, now + 60);

@@ -1,5 +1,8 @@
 #include "farm/windows/magazyn.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "economy/artykuly.h"
 #include "economy/budowanie.h"
 #include "economy/zakupy.h"
@@ -181,21 +184,31 @@ int TMagazyn::iloscNaLiscie(const std::shared_ptr<TArt>& art) {
 
 int TMagazyn::iloscNaFarmie(const std::shared_ptr<TArt>& art) { return art ? farmCount(art->id) : 0; }
 
+namespace {
+
+// Money past the int's ends stops there, as the wallet does.
+int heldMoney(long long sum) {
+  return static_cast<int>(
+      std::clamp(sum, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
+}  // namespace
+
 int TMagazyn::sumaZarobku() {
-  int sum = 0;
+  long long sum = 0;
   if (lista)
     for (const auto& a : *lista)
-      if (a) sum += magazynPriceOf(a->id) * a->liczba;
-  return sum;
+      if (a) sum += static_cast<long long>(magazynPriceOf(a->id)) * a->liczba;
+  return heldMoney(sum);
 }
 
 int TMagazyn::sprzedaj() {
-  int total = 0;
+  long long total = 0;
   if (lista && farma) {
     auto& store = farma->listaKupionejZywnosci;
     for (const auto& a : *lista) {
       if (!a) continue;
-      total += magazynPriceOf(a->id) * a->liczba;
+      total += static_cast<long long>(magazynPriceOf(a->id)) * a->liczba;
       for (auto it = store.begin(); it != store.end(); ++it) {
         if (!*it || (*it)->id != a->id) continue;
         (*it)->liczba -= a->liczba;
@@ -204,7 +217,7 @@ int TMagazyn::sprzedaj() {
       }
     }
   }
-  if (KasaGracza) KasaGracza->dodajKase(total);
+  if (KasaGracza) KasaGracza->dodajKase(heldMoney(total));
   wybrany.reset();
   if (lista) lista->clear();
   nr = 0;

@@ -224,6 +224,22 @@ TEST_F(StorageTest, SaleOfTwoAtFifteenAndOneAtFortyPaysSeventy) {
   EXPECT_EQ(win->wybrany, nullptr);
 }
 
+// Saved counts of any size: the store holds as many units as an int counts, and a sale
+// worth more than an int pays the int's end, as the wallet stops there.
+TEST_F(StorageTest, AStockSavedPastTheIntsEndIsFullAndSellsForTheIntsEnd) {
+  food(3, 15);
+  auto big = stored(3, 2000000000);
+  stored(2, 2000000000);
+  EXPECT_EQ(farm->iloscZywnosci(), INT_MAX);
+  KasaGracza->cash = 100;
+  win->dodajWszystko(big);
+  EXPECT_EQ(win->sumaZarobku(), INT_MAX);
+  win->sprzedaj();
+  EXPECT_EQ(KasaGracza->cash, INT_MAX);
+  EXPECT_EQ(farm->listaKupionejZywnosci.size(), 3u) << "the sold food leaves the store";
+  EXPECT_EQ(farm->iloscZywnosci(), 2000000005);
+}
+
 TEST_F(StorageTest, AnArticleMissingFromTheCatalogueSellsForNothing) {
   auto odd = stored(9, 4);
   win->dodajWszystko(odd);
