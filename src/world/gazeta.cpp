@@ -208,7 +208,7 @@ int TGazeta::wygeneruj(int flag) {
     czyChmurka = 1;
     godzinaChmur = plat::randInt(1, 24);
     czasChmur = plat::randInt(30, 240);
-    gestoscChmur = plat::randInt(2, 6);
+    gestoscChmur = plat::randInt(2, kMaxDensity);
   } else {
     czyChmurka = 0;
   }

@@ -60,6 +60,8 @@ class TGazeta {
   int godzinaChmur = 0;
   int czasChmur = 0;
   int gestoscChmur = 0;
+  // The densest sky a paper forecasts.
+  static constexpr int kMaxDensity = 6;
   std::shared_ptr<TMenu> butt;
   // The result waiting for the next edition; null when none.
   std::shared_ptr<TWynik> wyniki;

@@ -408,6 +408,36 @@ TEST_F(SaveWorldTest, AMissingItemOrOfferIsOneLine) {
   EXPECT_EQ(gazeta->gestoscChmur, 2);
 }
 
+// A cloud density outside what a paper can hold reads its nearest end with a line: each
+// unit is four more clouds at once, so a saved billion would make four billion.
+TEST_F(SaveWorldTest, ACloudDensityBeyondTheForecastsIsCutWithALine) {
+  const struct {
+    const char* saved;
+    int density;
+    bool told;
+  } cases[] = {{"0", 0, false},           {"6", 6, false},    {"7", 6, true},
+               {"-1", 0, true},           {"1000000000", 6, true},
+               {"-2147483648", 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    auto f = CreateTSCFile();
+    f->loadFromText(std::string("Profile{\nGazeta{\nchmurka=1\ndeszcz=0\ngodzinaChmur=9\n"
+                                "czasChmur=30\ngestosc=") +
+                    c.saved + "\n}\n}\n");
+    LoadState s(saveio::Reader(f, "Ann.prof"));
+    printed.clear();
+    wczytajGazete(s);
+    odtworzGazete(s);
+    EXPECT_EQ(gazeta->gestoscChmur, c.density);
+    const std::string line = std::string("Ann.prof: Profile::Gazeta::gestosc is out of range (") +
+                             c.saved + "); " + std::to_string(c.density);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), line), c.told ? 1 : 0);
+    EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                            [](const std::string& l) { return l.find("gestosc") != l.npos; }),
+              c.told ? 1 : 0);
+  }
+}
+
 // A save without one of the world's groups costs one line for the group, whatever it holds.
 TEST_F(SaveWorldTest, AMissingGroupIsOneLine) {
   struct Case {
