@@ -6,6 +6,7 @@
 #include "contests/contest_window.h"
 #include "contests/memory_game.h"
 #include "contests/wyscigi.h"
+#include "economy/katalog.h"
 #include "economy/list_length.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
@@ -52,19 +53,23 @@ int TTrofeum::setup() {
     auto num = [&](const char* key, int index) {
       return plat::trunc32(GetTSCNumberKey(file, g, key, index));
     };
+    // The trophy's places and sizes on the screen.
+    auto place = [&](const char* key, int index) {
+      return withinScreen(num(key, index), path, g, key, index);
+    };
     auto t = std::make_shared<TTrofeum>();
     t->id = num("id", 0);
-    t->x = num("pozycja", 0);
-    t->y = num("pozycja", 1);
-    t->w = num("pozycja", 2);
-    t->xP = num("panel", 0);
-    t->yP = num("panel", 1);
-    t->wh = num("panel", 2);
+    t->x = place("pozycja", 0);
+    t->y = place("pozycja", 1);
+    t->w = place("pozycja", 2);
+    t->xP = place("panel", 0);
+    t->yP = place("panel", 1);
+    t->wh = place("panel", 2);
     t->title = GetTSCStringKey(file, g, "tytul", 0);
     t->opis = GetTSCStringKey(file, g, "opis", 0);
     t->gfx = plat::loadImage(GetTSCStringKey(file, g, "gfx", 0));
-    t->xt = num("tekst", 0);
-    t->yt = num("tekst", 1);
+    t->xt = place("tekst", 0);
+    t->yt = place("tekst", 1);
     if (t->gfx) t->gfx->midHandle();
     listaTrofeow.push_back(t);
   }

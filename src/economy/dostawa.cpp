@@ -185,7 +185,7 @@ void kup(const std::shared_ptr<TObjectSprzedazy>& article, int kind, float delay
     item->wskaznik = article;
     pony->listaRzeczy.push_back(item);
   }
-  if (KasaGracza) KasaGracza->dodajKase(-article->Cena);
+  if (KasaGracza) KasaGracza->pay(article->Cena);
   burst();
 
   if (kind == kDoMagazynu) {

@@ -29,6 +29,16 @@ int clipToLimit(int value, int limit, const std::string& source, const std::stri
   return limit;
 }
 
+int withinScreen(int value, const std::string& source, const std::string& group,
+                 const std::string& key, int index) {
+  if (value >= -kScreenReach && value <= kScreenReach) return value;
+  plat::print((source.empty() ? std::string() : source + ": ") + group + "::" + key +
+              (index >= 0 ? " value " + std::to_string(index) : std::string()) + " = " +
+              std::to_string(value) + " is farther than " + std::to_string(kScreenReach) +
+              " from the screen's corner; read 0");
+  return 0;
+}
+
 void readMaskPlace(const TSCFilePtr& file, const std::string& group, int& rx, int& ry, int& oy,
                    int& ox) {
   rx = catalogueNumber(file, group, "rx");

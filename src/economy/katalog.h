@@ -36,6 +36,15 @@ int catalogueNumber(const TSCFilePtr& file, const std::string& group, const std:
 int clipToLimit(int value, int limit, const std::string& source, const std::string& group,
                 const std::string& key);
 
+// A screen position or size read from a file lies within this many pixels of the screen's
+// corner; one further out is damage. Its sums with a picture's or a text's size stay far
+// inside an int.
+inline constexpr int kScreenReach = 1000000;
+// `value` of `group`::`key` (its piece `index` when one is given), or 0, with one line
+// naming the file, when it is further out than kScreenReach.
+int withinScreen(int value, const std::string& source, const std::string& group,
+                 const std::string& key, int index = -1);
+
 // "rx", "ry", "oy", "ox" of `group`, in that order.
 void readMaskPlace(const TSCFilePtr& file, const std::string& group, int& rx, int& ry, int& oy,
                    int& ox);

@@ -80,8 +80,8 @@ void TSmakolyk::loadFrom(const std::string& path) {
     t->addGlod = catalogueNumber(f, g, "glod");
     t->tytul = GetTSCStringKey(f, g, "tytul", 0);
     t->opis = GetTSCStringKey(f, g, "opis", 0);
-    t->x = catalogueNumber(f, g, "x");
-    t->y = catalogueNumber(f, g, "y");
+    t->x = withinScreen(catalogueNumber(f, g, "x"), path, g, "x");
+    t->y = withinScreen(catalogueNumber(f, g, "y"), path, g, "y");
     const std::string file = GetTSCStringKey(f, g, "gfx", 0);
     t->img = file.empty() ? nullptr : plat::loadImage(file);
     if (!t->img)
@@ -217,7 +217,7 @@ int TKiosk::drawWybrany() {
 
 int TKiosk::kupSmakolyk() {
   if (!wybrany || !kucyk) return 0;
-  if (KasaGracza) KasaGracza->dodajKase(-wybrany->cena);
+  if (KasaGracza) KasaGracza->pay(wybrany->cena);
   int X = 0, Y = 0;
   widokSceny(1, X, Y);
   const int sx = kucyk->screenx, sy = kucyk->screeny;

@@ -158,7 +158,7 @@ int TKonstrukt::postawPlotek(int x1, int y1, int x2, int y2, int gx, int gy,
     pending.push_front(piece);
     TLecacyTekst::dodajTekst(std::to_string(plotek->cena), x, y, 1, 1, 255, 0, 255, -50, nullptr,
                              nullptr, 0);
-    KasaGracza->dodajKase(-plotek->cena);
+    KasaGracza->pay(plotek->cena);
   }
   for (const auto& piece : pending) farma->dodajPlotek(piece->id, piece->nr, piece->xx, piece->yy);
   return 0;

@@ -38,7 +38,7 @@ void konstruktPostawPriceText(int price, int x, int y) {
 bool affords(int price) { return KasaGracza && KasaGracza->cash >= price; }
 
 void pay(int price) {
-  if (KasaGracza) KasaGracza->dodajKase(-price);
+  if (KasaGracza) KasaGracza->pay(price);
 }
 
 // Where the tutorial's equipment steps take their piece; the element of postawiono, or -1

@@ -71,6 +71,14 @@ void organizujSlubCentred(const std::string& s, int x, int y) {
 
 int organizujSlubCash() { return KasaGracza ? KasaGracza->cash : 0; }
 
+// The three prices summed in single precision, each sum cut to a whole number.
+int organizujSlubSuma(const std::array<int, 3>& wybrane) {
+  float s = static_cast<float>(TOrganizujSlub::cena(0, wybrane[0]));
+  s = static_cast<float>(plat::trunc32(static_cast<float>(TOrganizujSlub::cena(1, wybrane[1])) + s));
+  s = static_cast<float>(plat::trunc32(static_cast<float>(TOrganizujSlub::cena(2, wybrane[2])) + s));
+  return plat::trunc32(s);
+}
+
 int imageWidth(const std::shared_ptr<plat::Image>& img) { return img ? img->width() : 0; }
 int imageHeight(const std::shared_ptr<plat::Image>& img) { return img ? img->height() : 0; }
 
@@ -171,14 +179,14 @@ int TOrganizujSlub::start(const std::shared_ptr<TKucyk>& pony,
 int TOrganizujSlub::zarezerwuj() {
   if (dFade != 1) return 0;
   // The choices may have changed since the last total.
-  suma = cena(0, wybrane[0]) + cena(1, wybrane[1]) + cena(2, wybrane[2]);
+  suma = organizujSlubSuma(wybrane);
   if (suma > organizujSlubCash()) return 0;
   if (ogloszenie) ogloszenie(kuc1, kuc2);
   dFade = 0;
   if (kuc1) kuc1->dataSlubu = 1;
   if (WorldTime && wybraneKucyki)
     WorldTime->slub(kuc1, kuc2, *wybraneKucyki, wybrane[0] + 1, wybrane[1] + 1, wybrane[2] + 1);
-  if (KasaGracza) KasaGracza->dodajKase(-suma);
+  if (KasaGracza) KasaGracza->pay(suma);
   return 0;
 }
 
@@ -196,10 +204,7 @@ int TOrganizujSlub::update() {
   }
   for (const auto& b : butt->items)
     if (b) b->alpha = fade;
-  float s = static_cast<float>(cena(0, wybrane[0]));
-  s = static_cast<float>(plat::trunc32(static_cast<float>(cena(1, wybrane[1])) + s));
-  s = static_cast<float>(plat::trunc32(static_cast<float>(cena(2, wybrane[2])) + s));
-  suma = plat::trunc32(s);
+  suma = organizujSlubSuma(wybrane);
 
   if (fade < dFade) {
     fade += kOrganizujSlubKrok * delta;

@@ -107,7 +107,7 @@ void TInfoLekarstw::ok() {
   if (apteka) apteka->dAlpha = 0;
   pony->akcja = "powrotNaFarme";
   pony->lokalizacja = "APTEKA";
-  if (KasaGracza) KasaGracza->dodajKase(-u->cena);
+  if (KasaGracza) KasaGracza->pay(u->cena);
   pony->czasPowrotu = (WorldTime ? WorldTime->liczbaMinut() : 0) + 60;
   farma->kucyk = nullptr;
 }

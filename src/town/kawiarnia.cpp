@@ -26,7 +26,7 @@ int TKawa::wplywNaKucyka(const std::shared_ptr<TKucyk>& pony) {
   if (!pony) return 0;
   pony->UstawCechyKucyka(pony->Cechy[1] + static_cast<float>(towazystwo), 1);
   pony->UstawCechyKucyka(pony->Cechy[4] + static_cast<float>(szczescie), 4);
-  if (KasaGracza) KasaGracza->dodajKase(-cena);
+  if (KasaGracza) KasaGracza->pay(cena);
   pony->czasPowrotu = (WorldTime ? WorldTime->liczbaMinut() : 0) + 60;
   pony->akcja = "powrotNaFarme";
   pony->lokalizacja = "KAWIARNIA";

@@ -25,7 +25,7 @@ int TDanie::wplywNaKucyka(const std::shared_ptr<TKucyk>& pony) {
   pony->UstawCechyKucyka(pony->Cechy[0] + static_cast<float>(sytosc), 0);
   pony->UstawCechyKucyka(pony->Cechy[4] + static_cast<float>(szczescie), 4);
   pony->UstawCechyKucyka(pony->Cechy[1] + static_cast<float>(plat::randInt(25, 30)), 1);
-  if (KasaGracza) KasaGracza->dodajKase(-cena);
+  if (KasaGracza) KasaGracza->pay(cena);
   pony->czasPowrotu = (WorldTime ? WorldTime->liczbaMinut() : 0) + 60;
   pony->akcja = "powrotNaFarme";
   pony->lokalizacja = "RESTAURACJA";

@@ -172,7 +172,7 @@ int TTeatr::start(const std::shared_ptr<TKucyk>& partner) {
     const auto show = spektakl(wybrany);
     if (wybor == kTeatrOk && show && selectedPony()) {
       sprawdzPartnera(partner);
-      if (KasaGracza) KasaGracza->dodajKase(-(show->cena * mnoznik));
+      if (KasaGracza) KasaGracza->pay(static_cast<long long>(show->cena) * mnoznik);
       std::make_shared<TInfoTeatru>()->start(*category(wybrany), dzisiejszeId(wybrany));
     }
     if (plat::keyHit(27)) dAlpha = 0;
@@ -236,7 +236,7 @@ int TTeatr::rysujSpektakle() {
     const auto show = spektakl(k);
     plat::setColor(255, 255, 255);
     // A day naming a show the list lacks leaves its row empty and closed.
-    if (!show || cash < show->cena * mnoznik) {
+    if (!show || cash < static_cast<long long>(show->cena) * mnoznik) {
       plat::setColor(255, 0, 0);
     } else if (mouse && mouse->x > 250 && mouse->x < 500 && mouse->y > y && mouse->y < y + 40) {
       plat::setColor(200, 200, 200);

@@ -71,6 +71,34 @@ TEST_F(TrofeaTest, TheCatalogueReadsItsEntriesAndTheFirstOfAnIdWins) {
   EXPECT_EQ(record(1), nullptr);
 }
 
+// A trophy's places and sizes further than a million pixels from the screen's corner read
+// 0 with a line naming the value; a million itself stays. It then draws and is pointed at
+// with no sum past the int's range.
+TEST_F(TrofeaTest, PlacesBeyondTheScreensReachReadZeroWithALine) {
+  catalogue(
+      "trofea{ ilosc=1\n trofeum1{ id=2 pozycja=1000000,-1000001,2147483647"
+      " panel=-2147483648,1000000,3000000000 tytul=\"Far\" opis=\"x\" gfx=\"gfx/t.png\""
+      " tekst=-1000000,1000001 }\n}\n");
+  const auto t = record(2);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(std::vector<int>({t->x, t->y, t->w, t->xP, t->yP, t->wh, t->xt, t->yt}),
+            std::vector<int>({1000000, 0, 0, 0, 1000000, 0, -1000000, 0}));
+  const std::string at = "dane/lang/eng/trofea.tsc: trofea::trofeum1::";
+  const std::string far = " is farther than 1000000 from the screen's corner; read 0";
+  const std::vector<std::string> expected = {
+      at + "pozycja value 1 = -1000001" + far,  at + "pozycja value 2 = 2147483647" + far,
+      at + "panel value 0 = -2147483648" + far, at + "panel value 2 = 2147483647" + far,
+      at + "tekst value 1 = 1000001" + far};
+  std::vector<std::string> told;
+  for (const auto& l : lines)
+    if (l.find(" from the screen's corner") != std::string::npos) told.push_back(l);
+  EXPECT_EQ(told, expected);
+  t->draw(1, 0.5f);
+  TObiektTrofeum shown;
+  shown.trofeum = t;
+  shown.update();
+}
+
 TEST_F(TrofeaTest, ACaptionCarriesTheCountAboveOne) {
   TTrofeum t;
   t.title = "T";

@@ -287,6 +287,30 @@ TEST_F(KioskTest, BuyingPaysLiftsTheTraitsTakesTheWishAndFliesFromTheViewsTop) {
   EXPECT_EQ(f.obr, listaSmakolykow.front()->img);
 }
 
+// A treat placed further than a million pixels from the screen's corner stands at 0 with a
+// line for each value, and one priced at the int's lower end pays that much in.
+TEST_F(KioskTest, ATreatPlacedAndPricedAtTheIntsEndsStandsAtZeroAndPaysIn) {
+  testutil::writeFile(dir.file("dane/lang/eng/smakolyki.tsc"),
+                      "candys{ ilosc=1\n" + treat(1, 1, INT_MIN, 2000000000, -1000001, "gfx/t.png") +
+                          "}\n");
+  testing::internal::CaptureStdout();
+  kupnoKiosk = std::make_shared<TKiosk>();
+  kupnoKiosk->setup();
+  const auto lines = testutil::splitLines(testing::internal::GetCapturedStdout());
+  ASSERT_EQ(listaSmakolykow.size(), 1u);
+  EXPECT_EQ(listaSmakolykow.front()->x, 0);
+  EXPECT_EQ(listaSmakolykow.front()->y, 0);
+  const std::string at = "dane/lang/eng/smakolyki.tsc: candys::c1::";
+  const std::string far = " is farther than 1000000 from the screen's corner; read 0";
+  for (const std::string& line : {at + "x = 2000000000" + far, at + "y = -1000001" + far})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+  auto mare = pony(430, 160, "PARK");
+  clickAt(2, 35, 30);
+  clickAt(5, 532, 446);
+  kupnoKiosk->start(mare);
+  EXPECT_EQ(KasaGracza->cash, INT_MAX);
+}
+
 TEST_F(KioskTest, FlightStepsAreWholePixelsOfAFortiethOfTheWay) {
   kiosk();
   struct Case {

@@ -2,6 +2,8 @@
 // slider, invitations, the booking and what a new opening keeps.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/slider/suwak.h"
@@ -183,6 +185,39 @@ TEST_F(OrganizujSlubTest, BookingTestsTheCurrentChoicesAgainstTheCash) {
   EXPECT_TRUE(listaSlubow.empty());
   EXPECT_EQ(KasaGracza->cash, 500);
   EXPECT_EQ(o->suma, 600);
+}
+
+// Prices at the int's ends from a damaged text: the booking pays the total as the window
+// sums it, in single precision with each sum cut to a whole number, and a total at the
+// int's lower end pays that much in.
+TEST_F(OrganizujSlubTest, BookingPaysATotalAtTheIntsEndsAsTheWindowSumsIt) {
+  const struct {
+    float cake, place, music;
+    int cash, suma, after;
+  } cases[] = {
+      // 4e9 cut to 2147483647, which single precision holds as 2147483648; so again.
+      {2e9f, 2e9f, 2e9f, INT_MAX, INT_MAX, 0},
+      {-3e9f, 0, 0, 5000, INT_MIN, INT_MAX},
+      // -4e9 cut to the int's lower end, then 1e9 more.
+      {-2e9f, -2e9f, 1e9f, 0, -1147483648, 1147483648},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cake);
+    Teksty = CreateTSCFile();
+    const float first[3] = {c.cake, c.place, c.music};
+    for (int r = 0; r < 3; ++r)
+      SetTSCNumberKey(Teksty, "teksty::slub::a" + std::to_string(r) + "0", "cena", first[r], 0, 0);
+    listaSlubow.clear();
+    o->otworz(a, b);
+    o->wybrane = {0, 0, 0};
+    KasaGracza->cash = c.cash;
+    o->update();
+    EXPECT_EQ(o->suma, c.suma);
+    o->fade = 1;
+    o->zarezerwuj();
+    EXPECT_EQ(listaSlubow.size(), 1u);
+    EXPECT_EQ(KasaGracza->cash, c.after);
+  }
 }
 
 TEST_F(OrganizujSlubTest, ReopeningKeepsTheChoicesAndClearsTheGuests) {

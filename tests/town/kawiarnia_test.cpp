@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "farm/farma.h"
 #include "foundation/panel/panel.h"
 #include "foundation/slider/suwak.h"
@@ -86,6 +88,15 @@ TEST_F(Cafe, VisitClampsTraitsChargesAndTakesTheCafeWish) {
     EXPECT_FALSE(farma->kucyk);
     ann->listaZachcianek.clear();
   }
+}
+
+// A price read at the int's lower end, which an int cannot negate, pays that much in.
+TEST_F(Cafe, AnItemPricedAtTheIntsLowerEndPaysIn) {
+  TKawa::getByNr(1)->cena = INT_MIN;
+  farma->kucyk = ann;
+  KasaGracza->cash = 100;
+  buy(1);
+  EXPECT_EQ(KasaGracza->cash, INT_MAX);
 }
 
 TEST_F(Cafe, KnownStrangerIsNeverMetAndAMeetingIntroducesBothWays) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "farm/farma.h"
 #include "platform/input.h"
@@ -112,6 +113,31 @@ TEST_F(Theatre, TicketsForTwoNeedTwiceTheCash) {
   KasaGracza->cash = 60;
   see(3, friendPony);
   EXPECT_EQ(KasaGracza->cash, 0);
+}
+
+// A comedy priced near the int's end: two tickets cost more than any cash an int holds,
+// one is paid whole.
+TEST_F(Theatre, TicketsPricedNearTheIntsEndAreMeasuredAndPaidWhole) {
+  komedie.front()->cena = 2000000000;
+  for (bool withFriend : {true, false}) {
+    SCOPED_TRACE(withFriend);
+    KasaGracza->cash = INT_MAX;
+    frames = 0;
+    int chosen = -1;
+    onFrame = [&] {
+      if (frames == 3) click(300, showY(3));
+      if (frames == 6) {
+        chosen = teatr->wybrany;
+        plat::test::keyEvent(27, true);
+      }
+      if (frames == 7) plat::test::keyEvent(27, false);
+    };
+    teatr->start(withFriend ? friendPony : nullptr);
+    EXPECT_EQ(chosen == 3, !withFriend);
+    EXPECT_EQ(KasaGracza->cash, INT_MAX);
+  }
+  see(3);
+  EXPECT_EQ(KasaGracza->cash, INT_MAX - 2000000000);
 }
 
 TEST_F(Theatre, FunFollowsTheAspirations) {

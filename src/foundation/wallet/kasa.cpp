@@ -9,7 +9,11 @@
 std::shared_ptr<TKasa> KasaGracza;
 std::function<void(int slot)> TKasa::soundWatcher;
 
-int TKasa::dodajKase(int amount) {
+int TKasa::dodajKase(int amount) { return change(amount); }
+
+int TKasa::pay(long long price) { return change(-price); }
+
+int TKasa::change(long long amount) {
   // The int's own ends are the only bound: a sum past one stops there, never wraps.
   cash = static_cast<int>(std::clamp(static_cast<long long>(cash) + amount,
                                      static_cast<long long>(INT_MIN),

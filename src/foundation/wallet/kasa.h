@@ -20,7 +20,13 @@ class TKasa {
 
   // Negative amounts pay.
   virtual int dodajKase(int amount);
+  // Takes a price off, as dodajKase with its negation: a price read at the int's lower end,
+  // which an int cannot negate, pays that much in.
+  int pay(long long price);
   virtual std::string stanKonta();
+
+ private:
+  int change(long long amount);
 };
 
 extern std::shared_ptr<TKasa> KasaGracza;

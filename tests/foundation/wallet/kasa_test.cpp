@@ -67,6 +67,29 @@ TEST_F(KasaTest, ABalanceStopsAtTheEndsOfItsType) {
   }
 }
 
+// A price is taken off as its negation is added, even one at the int's lower end, which an
+// int cannot negate: it pays 2147483648 in. A product of prices past the int stops there too.
+TEST_F(KasaTest, APriceOfAnySizeIsTakenOffAsItsNegationIsAdded) {
+  struct Step {
+    long long price;
+    int cash, slot;
+  } steps[] = {
+      {150, -150, 2},
+      {0, -150, 3},
+      {-150, 0, 3},
+      {INT_MIN, INT_MAX, 3},
+      {INT_MAX, 0, 2},
+      {2LL * INT_MAX, INT_MIN, 2},
+      {-2LL * INT_MIN, INT_MIN, 2},
+  };
+  for (const auto& s : steps) {
+    slots.clear();
+    kasa.pay(s.price);
+    EXPECT_EQ(kasa.cash, s.cash) << s.price;
+    EXPECT_EQ(slots, std::vector<int>{s.slot}) << s.price;
+  }
+}
+
 TEST_F(KasaTest, WorksWithoutASoundTable) {
   globalSnd.reset();
   kasa.cash = 5;
