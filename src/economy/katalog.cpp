@@ -29,26 +29,41 @@ int clipToLimit(int value, int limit, const std::string& source, const std::stri
   return limit;
 }
 
-int withinScreen(int value, const std::string& source, const std::string& group,
-                 const std::string& key, int index) {
+namespace {
+
+int withinReach(int value, const std::string& source, const std::string& group,
+                const std::string& key, int index, const std::string& beyond) {
   if (value >= -kScreenReach && value <= kScreenReach) return value;
   plat::print((source.empty() ? std::string() : source + ": ") + group + "::" + key +
               (index >= 0 ? " value " + std::to_string(index) : std::string()) + " = " +
-              std::to_string(value) + " is farther than " + std::to_string(kScreenReach) +
-              " from the screen's corner; read 0");
+              std::to_string(value) + beyond + "; read 0");
   return 0;
 }
 
+}  // namespace
+
+int withinScreen(int value, const std::string& source, const std::string& group,
+                 const std::string& key, int index) {
+  return withinReach(value, source, group, key, index,
+                     " is farther than " + std::to_string(kScreenReach) + " from the screen's corner");
+}
+
+int withinOffset(int value, const std::string& source, const std::string& group,
+                 const std::string& key, int index) {
+  return withinReach(value, source, group, key, index,
+                     " is more than " + std::to_string(kScreenReach) + " either way");
+}
+
 void readMaskPlace(const TSCFilePtr& file, const std::string& group, int& rx, int& ry, int& oy,
-                   int& ox) {
+                   int& ox, const std::string& source) {
   rx = catalogueNumber(file, group, "rx");
   ry = catalogueNumber(file, group, "ry");
-  oy = catalogueNumber(file, group, "oy");
-  ox = catalogueNumber(file, group, "ox");
+  oy = withinOffset(catalogueNumber(file, group, "oy"), source, group, "oy");
+  ox = withinOffset(catalogueNumber(file, group, "ox"), source, group, "ox");
 }
 
 int TObrazek::loadVA(const std::string& group, const TSCFilePtr& file, const std::string& source) {
-  readMaskPlace(file, group, rx, ry, oy, ox);
+  readMaskPlace(file, group, rx, ry, oy, ox, source);
   readMaskRows(tab, rx, ry, group, file, source);
   return 0;
 }

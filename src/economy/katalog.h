@@ -45,9 +45,15 @@ inline constexpr int kScreenReach = 1000000;
 int withinScreen(int value, const std::string& source, const std::string& group,
                  const std::string& key, int index = -1);
 
-// "rx", "ry", "oy", "ox" of `group`, in that order.
+// The same for an offset or a size of a catalogue record, in pixels or walk-grid cells: one
+// of more than kScreenReach either way reads 0.
+int withinOffset(int value, const std::string& source, const std::string& group,
+                 const std::string& key, int index = -1);
+
+// "rx", "ry", "oy", "ox" of `group`, in that order; an offset too far out reads 0 with a
+// line naming `source`.
 void readMaskPlace(const TSCFilePtr& file, const std::string& group, int& rx, int& ry, int& oy,
-                   int& ox);
+                   int& ox, const std::string& source);
 
 // Rows "z0", "z1", ... of `group`: cell [c][r] from value c of row r. A size above the
 // mask is cut to it (one line each) and stored cut, so no user reads past the array.

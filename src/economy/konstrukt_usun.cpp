@@ -122,7 +122,7 @@ int TKonstrukt::usun() {
       if (const auto rec = TSpecjalny::getById(id)) {
         releasePonies(o.get());
         bool refused = false;
-        if (rec->typ == "MAGAZYN" && storedFood() > farma->pojemnosc - rec->pojemnosc) {
+        if (rec->typ == "MAGAZYN" && storedFood() > static_cast<long long>(farma->pojemnosc) - rec->pojemnosc) {
           refuse(kStorageRefusal);
           refused = true;
         }
@@ -155,7 +155,7 @@ int TKonstrukt::usun() {
           if (c && c->typ == "KORYTO") troughs += 5;
         });
         bool refused = false;
-        if (storedFood() > farma->pojemnosc - troughs) {
+        if (storedFood() > static_cast<long long>(farma->pojemnosc) - troughs) {
           refuse(kStableRefusal);
           refused = true;
         }

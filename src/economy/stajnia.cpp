@@ -34,7 +34,7 @@ int TStajnia::draw(int x, int y) {
 }
 
 int TStajnia::loadVA(const std::string& group, const TSCFilePtr& file, const std::string& source) {
-  readMaskPlace(file, group, rx, ry, oy, ox);
+  readMaskPlace(file, group, rx, ry, oy, ox, source);
   readMaskRows(tab, rx, ry, group, file, source);
   return 0;
 }
@@ -53,9 +53,9 @@ int TSpecjalny::draw(int x, int y) {
 
 int TSpecjalny::loadVA(const std::string& group, const TSCFilePtr& file,
                        const std::string& source) {
-  readMaskPlace(file, group, rx, ry, oy, ox);
-  cx = catalogueNumber(file, group, "cx");
-  cy = catalogueNumber(file, group, "cy");
+  readMaskPlace(file, group, rx, ry, oy, ox, source);
+  cx = withinOffset(catalogueNumber(file, group, "cx"), source, group, "cx");
+  cy = withinOffset(catalogueNumber(file, group, "cy"), source, group, "cy");
   readMaskRows(tab, rx, ry, group, file, source);
   return 0;
 }

@@ -188,7 +188,9 @@ int TFarma::rysujFarme(float) {
     _dodajObrazek(1, TPilka::cien, static_cast<int>(b->x), static_cast<int>(b->y), 0, 1, b->skcx,
                   b->skcy, 0.6f);
   }
-  int happiness = 0;
+  // The catalogues' bonuses and capacities are summed wide: every placed object adds its
+  // record's, of any size.
+  long long happiness = 0, capacity = 0;
   for (const auto& o : rosliny) {
     if (!o) continue;
     auto rec = std::dynamic_pointer_cast<TRoslina>(o->OBJ);
@@ -209,7 +211,7 @@ int TFarma::rysujFarme(float) {
       if (part)
         plain(4, TObrazek::getImgByID(listaPodlog, part->id), o->x + part->x - s->hx,
               o->y + part->y - s->hy);
-    if (s->typ == "MAGAZYN") pojemnosc += s->pojemnosc;
+    if (s->typ == "MAGAZYN") capacity += s->pojemnosc;
   }
   for (const auto& o : listaKolektorow)
     if (o) plain(2, TObrazek::getImgByID(listaZbieractwa, o->id), o->x, o->y);
@@ -240,13 +242,15 @@ int TFarma::rysujFarme(float) {
     if (!o) continue;
     auto k = TKonstrukcja::getByID(o->id);
     if (!k) continue;
-    if (k->typ == "KORYTO") pojemnosc += 5;
+    if (k->typ == "KORYTO") capacity += 5;
     _dodajObrazek(2, k->img, o->x, o->y, TObrazek::getOpBlendByID(listaKonstrukcji, o->id), 1, 1, 1,
                   1);
   }
   for (const auto& o : plotki)
     if (o) plain(2, TPlotek::getGFXByID(o->id, o->frame), o->x, o->y);
-  dodajnikSzczescia = std::min(happiness / 15, 15);
+  dodajnikSzczescia = static_cast<int>(std::clamp(happiness / 15, static_cast<long long>(INT_MIN), 15LL));
+  pojemnosc = static_cast<int>(
+      std::clamp(capacity, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
   return 0;
 }
 

@@ -564,19 +564,29 @@ TEST_F(ToolClick, TutorialRemovesOnlyItsUmbrella) {
 TEST_F(ToolClick, StorageBuildingStaysWhileItsFoodWouldNotFit) {
   loadTexts();
   auto shed = farmtest::equipment(4, "MAGAZYN");
-  shed->pojemnosc = 20;
   shed->szerokosc = shed->wysokosc = 40;
   shed->cena = 100;
   auto k = pony(500, 500);
-  for (int stored : {41, 40}) {
-    SCOPED_TRACE(stored);
+  const struct {
+    int shedHolds, farmHolds, stored;
+    bool stays;
+  } cases[] = {{20, 60, 41, true},
+               {20, 60, 40, false},
+               // Capacities at the int's ends leave room measured whole.
+               {INT_MAX, INT_MIN, 1, true},
+               {-2000000000, 2000000000, 1, false}};
+  for (const auto& c : cases) {
+    const int stored = c.stored;
+    SCOPED_TRACE(std::to_string(c.shedHolds) + " " + std::to_string(stored));
+    shed->pojemnosc = c.shedHolds;
+    KasaGracza->cash = kCash;
     farm->specjale.clear();
     farm->listaKupionejZywnosci.clear();
     auto o = place(farm->specjale, 4, 100, 100);
     k->dPrzedmiot = o;
     k->akcja = "goto";
     store(stored);
-    farm->pojemnosc = 60;
+    farm->pojemnosc = c.farmHolds;
     removalMode();
     pointer(120, 120);
     konstrukt->update();
@@ -584,15 +594,15 @@ TEST_F(ToolClick, StorageBuildingStaysWhileItsFoodWouldNotFit) {
     draws.clear();
     konstrukt->use();
     modal::frameHook = nullptr;
-    EXPECT_EQ(farm->specjale.size(), stored == 41 ? 1u : 0u);
-    EXPECT_EQ(KasaGracza->cash, stored == 41 ? kCash : kCash + 100);
-    EXPECT_EQ(windowFrames > 0, stored == 41);
+    EXPECT_EQ(farm->specjale.size(), c.stays ? 1u : 0u);
+    EXPECT_EQ(KasaGracza->cash, c.stays ? kCash : kCash + 100);
+    EXPECT_EQ(windowFrames > 0, c.stays);
     EXPECT_FALSE(k->dPrzedmiot) << "ponies let go also when it stays";
     EXPECT_EQ(k->akcja, "noaction");
     bool title = false;
     for (const auto& d : draws)
       title |= d.kind == plat::DrawRecord::kText && d.text == "The storage stays";
-    EXPECT_EQ(title, stored == 41);
+    EXPECT_EQ(title, c.stays);
   }
 }
 

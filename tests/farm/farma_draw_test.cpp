@@ -86,6 +86,32 @@ TEST_F(FarmTest, CapacityCountsEveryStorageBuildingAndTrough) {
   EXPECT_EQ(farm->iloscZywnosci(), 7);
 }
 
+// Records of any size: the bonus and the capacity sum every placed object's, and stop at
+// the int's ends.
+TEST_F(FarmTest, BonusesAndCapacitiesOfAnySizeSumWhole) {
+  auto deco = std::make_shared<TDekor>();
+  deco->id = 4;
+  listaDekorow.push_back(deco);
+  auto store = equipment(7, "MAGAZYN");
+  for (int i = 0; i < 3; ++i) {
+    place(farm->dekory, 4, 5000, 5000)->OBJ = deco;
+    place(farm->specjale, 7, 9000, 9000);
+  }
+  const struct {
+    int each, bonus, capacity;
+  } cases[] = {{1000000000, 15, INT_MAX}, {-1000000000, -200000000, -2147483647 - 1},
+               {INT_MIN, -429496729, INT_MIN}, {700000000, 15, 2100000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.each);
+    deco->dodSzczescie = c.each;
+    store->pojemnosc = c.each;
+    farm->rysujFarme(1);
+    EXPECT_EQ(farm->dodajnikSzczescia, c.bonus);
+    EXPECT_EQ(farm->pojemnosc, c.capacity);
+    zBuffer->clearAllLayers();
+  }
+}
+
 TEST_F(FarmTest, CropsShowTheirGrowthStageByTheTimeLeft) {
   auto crop = std::make_shared<TPrzedmiotZbierania>();
   crop->id = 6;

@@ -12,9 +12,11 @@ void readPieces(const Source& src, const std::string& g, const std::string& coun
                 const std::string& key, std::list<std::shared_ptr<TObiekt>>& to) {
   const int n = src.number(g, countKey);
   for (int j = 1; j <= n; ++j) {
-    auto p = src.pieces(g, key + std::to_string(j), 3);
-    to.push_back(std::make_shared<TObiekt>(plat::textToInt(p[0]), plat::textToInt(p[1]),
-                                           plat::textToInt(p[2])));
+    const std::string k = key + std::to_string(j);
+    auto p = src.pieces(g, k, 3);
+    to.push_back(std::make_shared<TObiekt>(plat::textToInt(p[0]),
+                                           withinOffset(plat::textToInt(p[1]), src.path(), g, k, 1),
+                                           withinOffset(plat::textToInt(p[2]), src.path(), g, k, 2)));
   }
 }
 
@@ -26,14 +28,14 @@ void readEquipment(const Source& src, List<TSpecjalny>& out) {
     const std::string g = "sprzet::s" + std::to_string(i);
     auto r = std::make_shared<TSpecjalny>();
     r->id = src.number(g, "id");
-    r->hx = src.number(g, "hx");
-    r->hy = src.number(g, "hy");
-    r->adx = src.number(g, "adx");
-    r->ady = src.number(g, "ady");
+    r->hx = src.offset(g, "hx");
+    r->hy = src.offset(g, "hy");
+    r->adx = src.offset(g, "adx");
+    r->ady = src.offset(g, "ady");
     r->skala = src.real(g, "skala");
     r->typ = src.text(g, "typ");
-    r->szerokosc = src.number(g, "szerokosc");
-    r->wysokosc = src.number(g, "wysokosc");
+    r->szerokosc = src.offset(g, "szerokosc");
+    r->wysokosc = src.offset(g, "wysokosc");
     r->pojemnosc = src.number(g, "pojemnosc");
     readPieces(src, g, "dekory", "dekor", r->dekory);
     readPieces(src, g, "podlogi", "podlogi", r->podlogi);
@@ -51,13 +53,13 @@ void readStables(const Source& src, List<TStajnia>& out) {
     const std::string g = "stajnie::s" + std::to_string(i);
     auto r = std::make_shared<TStajnia>();
     r->id = src.number(g, "id");
-    r->hx = src.number(g, "hx");
-    r->hy = src.number(g, "hy");
-    r->adx = src.number(g, "adx");
-    r->ady = src.number(g, "ady");
+    r->hx = src.offset(g, "hx");
+    r->hy = src.offset(g, "hy");
+    r->adx = src.offset(g, "adx");
+    r->ady = src.offset(g, "ady");
     r->czas = src.number(g, "czas");
-    r->szerokosc = src.number(g, "szerokosc");
-    r->wysokosc = src.number(g, "wysokosc");
+    r->szerokosc = src.offset(g, "szerokosc");
+    r->wysokosc = src.offset(g, "wysokosc");
     readPieces(src, g, "konstrukcje", "C", r->konstrukcje);
     readPieces(src, g, "podlogi", "P", r->podlogi);
     r->cena = src.number(g, "cena");

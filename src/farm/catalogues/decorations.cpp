@@ -11,8 +11,8 @@ namespace {
 std::shared_ptr<TDekor> readDekor(const Source& src, const std::string& g, bool decoration) {
   auto r = std::make_shared<TDekor>();
   r->id = src.number(g, "id");
-  r->hx = src.number(g, "hx");
-  r->hy = src.number(g, "hy");
+  r->hx = src.offset(g, "hx");
+  r->hy = src.offset(g, "hy");
   if (decoration) r->czas = src.number(g, "czas");
   r->typ = src.text(g, "typ");
   r->akcja = src.text(g, "akcja");
@@ -29,8 +29,8 @@ void finishDekor(const Source& src, const std::string& g, TDekor& r, bool decora
   r.img = picture(r.plik);
   r.loadVA(g, src.file(), src.path());
   if (decoration && r.akcja == "lampa") {
-    r.cx = src.number(g, "cx");
-    r.cy = src.number(g, "cy");
+    r.cx = src.offset(g, "cx");
+    r.cy = src.offset(g, "cy");
   }
   setHandle(r.img, static_cast<float>(r.hx), static_cast<float>(r.hy));
 }
@@ -65,23 +65,23 @@ void readConstructions(const Source& src, List<TKonstrukcja>& out) {
     const std::string g = "Konstrukcje::C" + std::to_string(i);
     auto r = std::make_shared<TKonstrukcja>();
     r->id = src.number(g, "id");
-    r->hx = src.number(g, "hx");
-    r->hy = src.number(g, "hy");
+    r->hx = src.offset(g, "hx");
+    r->hy = src.offset(g, "hy");
     r->opBlend = src.number(g, "blendOption");
     if (r->opBlend == 1) r->con = src.number(g, "Connection");
     r->typ = src.text(g, "typ");
     const bool trough = r->typ == "KORYTO";
     if (trough) {
-      r->px = src.number(g, "punkt", 0);
-      r->py = src.number(g, "punkt", 1);
+      r->px = src.offset(g, "punkt", 0);
+      r->py = src.offset(g, "punkt", 1);
     }
     r->plik = src.text(g, "plik");
     readColbox(src, g, *r);
     r->img = picture(r->plik);
     r->loadVA(g, src.file(), src.path());
     if (trough) {
-      r->cx = src.number(g, "centrum", 0);
-      r->cy = src.number(g, "centrum", 1);
+      r->cx = src.offset(g, "centrum", 0);
+      r->cy = src.offset(g, "centrum", 1);
     }
     setHandle(r->img, static_cast<float>(r->hx), static_cast<float>(r->hy));
     out.push_back(r);

@@ -9,7 +9,7 @@ namespace {
 
 void readPerDirection(const Source& src, const std::string& g, const std::string& key,
                       TPlotek::PerDirection<int>& to) {
-  for (std::size_t d = 0; d < to.size(); ++d) to[d] = src.number(g, key + std::to_string(d));
+  for (std::size_t d = 0; d < to.size(); ++d) to[d] = src.offset(g, key + std::to_string(d));
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ void readFences(const Source& src, List<TPlotek>& out) {
     readPerDirection(src, g, "xo", r->xo);
     readPerDirection(src, g, "yo", r->yo);
     r->id = src.number(g, "id");
-    r->hx = src.number(g, "hx");
-    r->hy = src.number(g, "hy");
+    r->hx = src.offset(g, "hx");
+    r->hy = src.offset(g, "hy");
     r->cena = src.number(g, "cena");
     r->tytul = src.text(g, "tytul");
     r->opis = src.text(g, "opis");

@@ -17,8 +17,8 @@ void readStains(const Source& src, List<TObrazek>& out) {
     r->img = picture(r->plik, plat::kMipmapped);
     // Only a marked stain has a hot spot and a mask.
     if (src.real(g, "spec") != 0) {
-      r->hx = src.number(g, "hx");
-      r->hy = src.number(g, "hy");
+      r->hx = src.offset(g, "hx");
+      r->hy = src.offset(g, "hy");
       setHandle(r->img, static_cast<float>(r->hx), static_cast<float>(r->hy));
       r->loadVA(g, src.file(), src.path());
     }
@@ -53,10 +53,10 @@ void readFloors(const Source& src, List<TObrazek>& out) {
     r->typ = src.text(g, "typ");
     r->rx = src.number(g, "rx");
     r->ry = src.number(g, "ry");
-    r->ox = src.number(g, "ox");
-    r->oy = src.number(g, "oy");
-    r->cx = src.number(g, "cx");
-    r->cy = src.number(g, "cy");
+    r->ox = src.offset(g, "ox");
+    r->oy = src.offset(g, "oy");
+    r->cx = src.offset(g, "cx");
+    r->cy = src.offset(g, "cy");
     r->cena = src.number(g, "cena");
     // The handle stays at the top-left corner.
     r->img = picture(r->plik);

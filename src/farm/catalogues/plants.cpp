@@ -12,8 +12,8 @@ void readPlants(const Source& src, List<TRoslina>& out) {
     const std::string lower = "Rosliny::r" + std::to_string(i);
     auto r = std::make_shared<TRoslina>();
     r->id = src.number(g, "id");
-    r->hx = src.number(g, "hx");
-    r->hy = src.number(g, "hy");
+    r->hx = src.offset(g, "hx");
+    r->hy = src.offset(g, "hy");
     r->typ = src.text(g, "typ");
     r->plik = src.text(g, "frame1");
     r->opis = src.text(g, "opis");
@@ -44,8 +44,8 @@ void readPaths(const Source& src, List<TChodnik>& out) {
     const std::string g = "Podlogi::P" + std::to_string(i);
     auto r = std::make_shared<TChodnik>();
     r->id = src.number(g, "id");
-    r->hx = src.number(g, "hx");
-    r->hy = src.number(g, "hy");
+    r->hx = src.offset(g, "hx");
+    r->hy = src.offset(g, "hy");
     r->typ = src.text(g, "typ");
     r->plik = src.text(g, "plik");
     r->opis = src.text(g, "opis");
@@ -68,15 +68,15 @@ void readCollectables(const Source& src, List<TPrzedmiotZbierania>& out) {
     r->typ = src.text(g, "typ");
     r->rosnacy = src.number(g, "rosnacy");
     if (r->rosnacy == 0) {
-      r->hx = src.number(g, "hx");
-      r->hy = src.number(g, "hy");
+      r->hx = src.offset(g, "hx");
+      r->hy = src.offset(g, "hy");
       r->plik = src.text(g, "plik");
       r->img = picture(r->plik);
       setHandle(r->img, static_cast<float>(r->hx), static_cast<float>(r->hy));
     } else {
       // A crop: the record's hot spot is the fresh stage's, its picture the ripe one.
-      r->hx = src.number(g, "hx3");
-      r->hy = src.number(g, "hy3");
+      r->hx = src.offset(g, "hx3");
+      r->hy = src.offset(g, "hy3");
       for (std::size_t s = 0; s < 3; ++s)
         r->frame[s] = picture(src.text(g, "f" + std::to_string(s + 1)));
       for (std::size_t s = 0; s < 3; ++s) {

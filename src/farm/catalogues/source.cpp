@@ -1,5 +1,6 @@
 #include "farm/catalogues/source.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/katalog.h"
@@ -71,6 +72,10 @@ std::string farther() {
 }
 
 }  // namespace
+
+int Source::offset(const std::string& group, const std::string& key, int index) const {
+  return withinOffset(number(group, key, std::max(index, 0)), path_, group, key, index);
+}
 
 int Source::point(const std::string& group, const std::string& key) const {
   const int v = number(group, key);

@@ -45,6 +45,9 @@ class Source {
                                  const std::string& value, std::size_t need) const;
   // `value` cut to `limit` when above it, with one line.
   int clip(const std::string& group, const std::string& key, int value, int limit) const;
+  // An offset or a size of a record, in pixels or walk-grid cells: one of more than
+  // kScreenReach either way is damage and reads 0, with one line.
+  int offset(const std::string& group, const std::string& key, int index = -1) const;
   // A map point's coordinate: one further out than TFarma::kFarthest is damage and reads 0,
   // with one line.
   int point(const std::string& group, const std::string& key) const;

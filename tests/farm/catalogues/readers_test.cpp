@@ -620,6 +620,52 @@ TEST_F(CatalogueTest, PiecesAreIdXAndYWithBlanksCounted) {
   EXPECT_EQ(e.tab[0][0], 2);
 }
 
+// An offset or a size of more than a million pixels or cells either way is damage: it reads
+// 0 with a line naming its key (and value), so the sums of drawing, building and walking
+// stay inside an int; a million itself stays.
+TEST_F(CatalogueTest, OffsetsAndSizesBeyondAMillionReadZeroWithALine) {
+  List<TSpecjalny> out;
+  read<TSpecjalny>(catalogues::readEquipment,
+                   "sprzet{ Ilosc=1 s1{ id=1 hx=2000000000 hy=-1000001 adx=1000000 ady=-1000000 "
+                   "szerokosc=3000000 wysokosc=5 dekory=1 dekor1=\"12 -2147483648 7\" "
+                   "podlogi=1 podlogi1=\"5 6 1000001\" rx=1 ry=1 oy=-5 ox=1000001 "
+                   "cx=-2147483648 cy=1000000 z0=2 } }",
+                   out);
+  const TSpecjalny& e = *out.front();
+  EXPECT_EQ(std::vector<int>({e.hx, e.hy, e.adx, e.ady, e.szerokosc, e.wysokosc}),
+            std::vector<int>({0, 0, 1000000, -1000000, 0, 5}));
+  EXPECT_EQ(std::vector<int>({e.ox, e.oy, e.cx, e.cy}), std::vector<int>({0, -5, 0, 1000000}));
+  EXPECT_EQ(std::vector<int>({e.dekory.front()->id, e.dekory.front()->x, e.dekory.front()->y}),
+            std::vector<int>({12, 0, 7}));
+  EXPECT_EQ(e.podlogi.front()->y, 0);
+  const std::string at = dir.file("catalogue.tsc") + ": sprzet::s1::";
+  const std::string more = " is more than 1000000 either way; read 0";
+  const std::vector<std::string> expected = {
+      at + "hx = 2000000000" + more,          at + "hy = -1000001" + more,
+      at + "szerokosc = 3000000" + more,      at + "dekor1 value 1 = -2147483648" + more,
+      at + "podlogi1 value 2 = 1000001" + more, at + "ox = 1000001" + more,
+      at + "cx = -2147483648" + more};
+  std::vector<std::string> told;
+  for (const auto& l : printed)
+    if (l.find(" either way") != std::string::npos) told.push_back(l);
+  EXPECT_EQ(told, expected);
+
+  // A fence's offsets by direction, as one more reader of them.
+  List<TPlotek> fences;
+  read<TPlotek>(catalogues::readFences,
+                "Ploty{ Ilosc=1 P1{ id=3 xo2=1000001 yo2=-1000000 ohx7=-2000000000 "
+                "colbox=\"0 0 1 1\" } }",
+                fences);
+  const TPlotek& f = *fences.front();
+  EXPECT_EQ(std::vector<int>({f.xo[2], f.yo[2], f.ohx[7]}), std::vector<int>({0, -1000000, 0}));
+  const std::string fence = dir.file("catalogue.tsc") + ": Ploty::P1::";
+  told.clear();
+  for (const auto& l : printed)
+    if (l.find(" either way") != std::string::npos) told.push_back(l);
+  EXPECT_EQ(told, (std::vector<std::string>{fence + "ohx7 = -2000000000" + more,
+                                            fence + "xo2 = 1000001" + more}));
+}
+
 TEST_F(CatalogueTest, ShortPieceNamesTheEntryAndStops) {
   List<TStajnia> out;
   EXPECT_THROW(
