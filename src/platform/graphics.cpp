@@ -177,8 +177,11 @@ void makeTarget() {
                nullptr);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(prevTex));
 
-  bool ok = (g.packedDepthStencil && attachTarget(GL_DEPTH24_STENCIL8_EXT, true)) ||
-            attachTarget(GL_DEPTH_COMPONENT24, false);
+  // Depth alone, as the window has; a driver that offers 24 bits of depth only beside a
+  // stencil gets the packed buffer.
+  bool stencil = false;
+  bool ok = attachTarget(GL_DEPTH_COMPONENT24, false);
+  if (!ok && g.packedDepthStencil) ok = stencil = attachTarget(GL_DEPTH24_STENCIL8_EXT, true);
   if (!ok) {
     destroyTarget();
     debugLog("Offscreen picture unavailable: drawing straight into the window");
@@ -186,7 +189,7 @@ void makeTarget() {
   }
   ++g.serial;
   debugLog("Offscreen picture " + std::to_string(g.width) + "x" + std::to_string(g.height) +
-           (g.packedDepthStencil ? " with depth and stencil" : " with depth"));
+           (stencil ? " with depth and stencil" : " with depth"));
 }
 
 bool drawsDirect() { return g.direct && !g.offscreenFrame; }
@@ -245,10 +248,12 @@ bool createWindow(int width, int height, bool full) {
   if (full && SDL_GetDisplayBounds(0, &place) != 0)
     place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
 
+  // No stencil: nothing draws with one, and a depth buffer packed with stencil bits is
+  // cleared pixel by pixel around them on a software renderer, at every depth clear.
   struct Attempt {
-    int alpha, depth, stencil;
+    int alpha, depth;
   };
-  const Attempt attempts[] = {{8, 24, 8}, {0, 24, 8}, {0, 24, 0}, {0, 16, 0}};
+  const Attempt attempts[] = {{8, 24}, {0, 24}, {0, 16}};
   for (const Attempt& a : attempts) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -256,12 +261,11 @@ bool createWindow(int width, int height, bool full) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     Uint32 flags = SDL_WINDOW_OPENGL | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    std::string attrs = "alpha " + std::to_string(a.alpha) + " depth " + std::to_string(a.depth) +
-                        " stencil " + std::to_string(a.stencil);
+    std::string attrs = "alpha " + std::to_string(a.alpha) + " depth " + std::to_string(a.depth);
     g.window = SDL_CreateWindow(appTitle().c_str(), place.x, place.y, place.w, place.h, flags);
     if (!g.window) {
       debugLog("Window (" + attrs + ") failed: " + SDL_GetError());

@@ -73,6 +73,20 @@ TEST_F(GraphicsTest, OpensAnEightHundredBySixHundredWindow) {
   EXPECT_NE(target, 0);
 }
 
+// The window and the offscreen picture each have at least 24 bits of depth and no stencil,
+// which nothing draws with.
+TEST_F(GraphicsTest, WindowAndOffscreenPictureHaveDepthAndNoStencil) {
+  for (bool direct : {true, false}) {
+    plat::internal::setDirectDrawing(direct);
+    ASSERT_EQ(plat::internal::drawingDirect(), direct);
+    GLint depth = 0, stencil = -1;
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    glGetIntegerv(GL_STENCIL_BITS, &stencil);
+    EXPECT_GE(depth, 24) << (direct ? "window" : "offscreen");
+    EXPECT_EQ(stencil, 0) << (direct ? "window" : "offscreen");
+  }
+}
+
 // The large screen's shard draws on the tests' own thread, as the others do.
 TEST_F(GraphicsTest, DrawsWithNoRasteriserThread) { expectNoRasteriserThreads(); }
 
