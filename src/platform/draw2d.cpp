@@ -681,6 +681,11 @@ void imageNow(Image* img, float x, float y, int frame) {
     const bool mip = (img->flags() & kMipmapped) && !drawnLarger();
     key.mag = exact ? GL_NEAREST : GL_LINEAR;
     key.min = exact ? GL_NEAREST : mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+  } else if (img->flags() & kMipmapped) {
+    // Unscaled, the halved copies are never sampled; leaving them out of the filter spares
+    // a software renderer their level choice at every pixel.
+    key.mag = GL_NEAREST;
+    key.min = exact ? GL_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
   }
   key.scissor = currentScissor();
   if (!g_batch.corners.empty() && !(g_batch.key == key && g_batch.view.sameAs(view))) flushBatch();

@@ -77,7 +77,16 @@ TEST_F(ImageGLTest, MipmappedImagesAverageWhenDrawnSmaller) {
   for (const Case& c : {Case{0, false}, Case{plat::kMipmapped, true},
                         Case{plat::kMipmapped | plat::kFiltered, true}}) {
     SCOPED_TRACE(c.flags);
-    plat::drawImage(plat::loadImage(checker, c.flags), float(x), 10);
+    const auto img = plat::loadImage(checker, c.flags);
+    // Unscaled first: the picture's own pixels, and the draw after it still uses the copies.
+    plat::setScale(1, 1);
+    plat::drawImage(img, float(x), 100);
+    for (int i = 0; i < 16; i += 5) {
+      EXPECT_EQ(pixel(x + i, 100 + i), kBlack) << i;
+      EXPECT_EQ(pixel(x + i + 1, 100 + i), kWhite) << i;
+    }
+    plat::setScale(0.25f, 0.25f);
+    plat::drawImage(img, float(x), 10);
     for (int i = 0; i < 16; i += 5) {
       const std::uint32_t p = pixel(x + i, 10 + i);
       if (c.grey)
