@@ -42,6 +42,16 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 
 namespace {
 
+// This process's home, removed at exit also when a test ends the program (a death test's
+// child, the game ending itself); a forked child shares the path and leaves it.
+std::string homeDir;
+pid_t homeOwner = 0;
+
+void removeHome() {
+  std::error_code ec;
+  if (getpid() == homeOwner) std::filesystem::remove_all(homeDir, ec);
+}
+
 // Each test composes its ponies' looks from the pictures as they are: none shares an upload
 // or a decoded picture with a test before it.
 class ForgetLooksAfterEachTest : public ::testing::EmptyTestEventListener {
@@ -54,6 +64,9 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   std::string tmpl = (fs::temp_directory_path() / "slt-home-XXXXXX").string();
   if (char* dir = mkdtemp(tmpl.data())) {
+    homeDir = dir;
+    homeOwner = getpid();
+    std::atexit(removeHome);
     setenv("HOME", dir, 1);
     setenv("XDG_DATA_HOME", (std::string(dir) + "/.local/share").c_str(), 1);
   }
@@ -92,7 +105,5 @@ int main(int argc, char** argv) {
   closeLibrariesForLeakCheck();
   __lsan_do_leak_check();
 #endif
-  std::error_code ec;
-  fs::remove_all(tmpl, ec);
   return rc;
 }
