@@ -1,11 +1,14 @@
 // Playing the farm with the mouse after the real start-up: select a pony, walk it, send it
-// to the trough, deselect it, carry a ball and put it down. Runs in a process of its own.
+// to the trough, deselect it, carry a ball and put it down; then send the selected pony past
+// the int range from the console and ask another to talk through the pony menu. Runs in a
+// process of its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "economy/obiekt.h"
+#include "farm/console/konsola.h"
 #include "farm/farma.h"
 #include "foundation/gfx/deltatime.h"
 #include "foundation/gfx/kucyki_mouse.h"
@@ -16,6 +19,7 @@
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "ponies/pilka.h"
+#include "ponies/podreczne_menu.h"
 #include "shell/main_menu.h"
 #include "support/game_process.h"
 #include "world/world_time.h"
@@ -34,6 +38,26 @@ void frame() {
   mouse->fetchState();
   farma->UpdateWorld();
   farma->rysuj(1);
+}
+
+// The pony menu's frames, on the stepped clock: once it has opened, the pointer goes to its
+// talk icon, then the button goes down and up there. Any other window counts.
+int menuStep = 0, otherWindows = 0;
+
+void menuFrame() {
+  fakeNow += 16;
+  const bool open = podreczneMenu && (podreczneMenu->fade > 0 || podreczneMenu->dFade > 0);
+  const auto k = open ? podreczneMenu->obiekt.as<TKucyk>() : nullptr;
+  if (!k) {
+    ++otherWindows;
+    return;
+  }
+  if (menuStep == 0 && podreczneMenu->fade < 1) return;
+  const MenuPoint talk = menuIconAt(float(k->screenx), float(k->screeny), 50, 205);
+  plat::test::mouseMove(int(talk.x), int(talk.y));
+  if (menuStep == 1) plat::test::mouseButton(1, true);
+  if (menuStep == 2) plat::test::mouseButton(1, false);
+  ++menuStep;
 }
 
 void click(int x, int y, int button = 1) {
@@ -141,6 +165,34 @@ std::string playGame() {
          std::to_string(watering && kept && stillWatering && own->akcja2 == "noaction" &&
                         mouse->nrWskaznika != 15);
 
+  // SETPOSITION sends the selected pony to x = 1 and 32 zeros, then to a number of 40 digits
+  // (infinity as a float); a click on another pony and the menu's talk measure the two where
+  // their coordinates are held, at the int's end: far apart, so the pony sets off to talk.
+  // The walk then goes on for a while.
+  own->akcja = own->akcja2 = "noaction";
+  own->odblokujPrzedmiot();
+  auto other = kucykManager->dodajKucyka(0.3f, 0, 0, "FARMA");
+  other->imie = "Clover";
+  other->akcja = other->akcja2 = "noaction";
+  for (const std::string& far : {"1" + std::string(32, '0'), std::string(40, '9')}) {
+    // The menu centred the view on the pony it was opened over.
+    farma->ox = farma->oy = farma->osx = farma->osy = 0;
+    farma->kucyk = own;
+    own->akcja = own->akcja2 = other->akcja = other->akcja2 = "noaction";
+    own->dPrzedmiot.reset();
+    other->dPrzedmiot.reset();
+    konsola->wpis = "SETPOSITION K Bella " + far + " 300";
+    konsola->enter();
+    out += " moved=" + std::to_string(own->x > 2147483648.0f && own->z == 300);
+    frame();
+    menuStep = 0;
+    click(400, 300);
+    out += " menu=" + std::to_string(menuStep > 2) + " talk=" + own->akcja2 + "," +
+           std::to_string(own->dPrzedmiot.as<TKucyk>() == other);
+    for (int f = 0; f < 60; ++f) frame();
+  }
+  out += " otherWindows=" + std::to_string(otherWindows);
+
   wyczyscKucyki();
   plat::setClockSource({});
   plat::test::mouseMove(0, 0);
@@ -151,10 +203,11 @@ std::string playGame() {
 
 TEST(FarmClickFlow, ThePlayerSelectsWalksFeedsAndCarriesABallWithTheMouse) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, nullptr)),
+  EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, menuFrame)),
               ::testing::ExitedWithCode(0),
               "flow: selected=1 marker=1 reached=1 eat=1 deselected=1 carried=1 dropped=1 "
-              "afterRelease=010 spaceWaitsForTheButton=1 boxes=0 leaks=0\n");
+              "afterRelease=010 spaceWaitsForTheButton=1 moved=1 menu=1 talk=idzieRozmawiac,1 "
+              "moved=1 menu=1 talk=idzieRozmawiac,1 otherWindows=0 boxes=0 leaks=0\n");
 }
 
 }  // namespace
