@@ -4,6 +4,7 @@
 // process of its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "foundation/gfx/kucyki_mouse.h"
 #include "foundation/route/cel_trasy.h"
 #include "platform/clock.h"
+#include "platform/convert.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
@@ -21,6 +23,7 @@
 #include "ponies/pilka.h"
 #include "ponies/podreczne_menu.h"
 #include "shell/main_menu.h"
+#include "shell/start.h"
 #include "support/game_process.h"
 #include "world/world_time.h"
 
@@ -165,15 +168,16 @@ std::string playGame() {
          std::to_string(watering && kept && stillWatering && own->akcja2 == "noaction" &&
                         mouse->nrWskaznika != 15);
 
-  // SETPOSITION sends the selected pony to x = 1 and 32 zeros, then to a number of 40 digits
-  // (infinity as a float); a click on another pony and the menu's talk measure the two where
-  // their coordinates are held, at the int's end: far apart, so the pony sets off to talk.
-  // The walk then goes on for a while.
+  // SETPOSITION, typed into the console, sends the selected pony (the first) to x = 1 and 32
+  // zeros, then to as many nines as the console's 50 characters take of 40 (about 1e34); a
+  // click on another pony and the menu's talk measure the two where their coordinates are
+  // held, at the int's end: far apart, so the pony sets off to talk. The walk then goes on.
   own->akcja = own->akcja2 = "noaction";
   own->odblokujPrzedmiot();
   auto other = kucykManager->dodajKucyka(0.3f, 0, 0, "FARMA");
   other->imie = "Clover";
-  other->akcja = other->akcja2 = "noaction";
+  debugOptions = 1;
+  konsola->show();
   for (const std::string& far : {"1" + std::string(32, '0'), std::string(40, '9')}) {
     // The menu centred the view on the pony it was opened over.
     farma->ox = farma->oy = farma->osx = farma->osy = 0;
@@ -181,9 +185,12 @@ std::string playGame() {
     own->akcja = own->akcja2 = other->akcja = other->akcja2 = "noaction";
     own->dPrzedmiot.reset();
     other->dPrzedmiot.reset();
-    konsola->wpis = "SETPOSITION K Bella " + far + " 300";
-    konsola->enter();
-    out += " moved=" + std::to_string(own->x > 2147483648.0f && own->z == 300);
+    // The Space strokes above are still queued for text: this line is typed on its own.
+    plat::flushKeys();
+    for (char c : "SETPOSITION K 1 " + far + "\r") gameprocess::tap(c == '\r' ? 13 : c);
+    konsola->update();
+    out += " moved=" + std::to_string(plat::trunc32(std::floor(std::log10(own->x)))) + "," +
+           std::to_string(int(own->z));
     frame();
     menuStep = 0;
     click(400, 300);
@@ -191,6 +198,7 @@ std::string playGame() {
            std::to_string(own->dPrzedmiot.as<TKucyk>() == other);
     for (int f = 0; f < 60; ++f) frame();
   }
+  konsola->hide();
   out += " otherWindows=" + std::to_string(otherWindows);
 
   wyczyscKucyki();
@@ -206,8 +214,9 @@ TEST(FarmClickFlow, ThePlayerSelectsWalksFeedsAndCarriesABallWithTheMouse) {
   EXPECT_EXIT(std::exit(gameprocess::runMenuPlay(GAME_BUILD_DIR, playGame, menuFrame)),
               ::testing::ExitedWithCode(0),
               "flow: selected=1 marker=1 reached=1 eat=1 deselected=1 carried=1 dropped=1 "
-              "afterRelease=010 spaceWaitsForTheButton=1 moved=1 menu=1 talk=idzieRozmawiac,1 "
-              "moved=1 menu=1 talk=idzieRozmawiac,1 otherWindows=0 boxes=0 leaks=0\n");
+              "afterRelease=010 spaceWaitsForTheButton=1 moved=32,0 menu=1 "
+              "talk=idzieRozmawiac,1 moved=34,0 menu=1 talk=idzieRozmawiac,1 "
+              "otherWindows=0 boxes=0 leaks=0\n");
 }
 
 }  // namespace
