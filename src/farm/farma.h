@@ -36,10 +36,12 @@ class TFarma {
   static constexpr int kVASize = 301;
   // The largest farm whose cells fit VA.
   static constexpr int kMaxTiles = 35;
-  // A position or view origin read from a file lies at most this many pixels from the
-  // farm's corner either way; one further out is damage. A farm is at most kMaxTiles tiles
-  // of 128 pixels, so every place a player can reach lies far inside, and a position less
-  // the view (800 times it, as the depth queue keys) still fits an int.
+  // An object's position or a view origin read from a file lies at most this many pixels
+  // from the farm's corner either way; one further out is damage. A farm is at most
+  // kMaxTiles tiles of 128 pixels, so every place a player can reach lies far inside, and a
+  // position less the view (800 times it, as the depth queue keys) still fits an int. A
+  // pony's position is read as it stands (its id is made from it): every use of it takes
+  // its whole numbers through the saturating cut.
   static constexpr int kFarthest = 1000000;
   static bool withinReach(long long v) { return v >= -kFarthest && v <= kFarthest; }
   // A view origin of whole tiles and further pixels within reach, each part too.

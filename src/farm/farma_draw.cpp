@@ -63,8 +63,8 @@ bool drawable(const std::shared_ptr<plat::Image>& img) {
 }
 
 // The farm pixel at the screen's left or top edge for a view of whole tiles and pixels.
-// Sums with map positions are made in long long: a position and a view read from a file
-// lie within TFarma::kFarthest, and no sum of ints overflows a long long.
+// Sums with map positions are made in long long: every position and view is an int (a
+// far pony's screen point cut at the int's ends), and no sum of ints overflows a long long.
 long long farmDrawOrigin(int tiles, int pixels) { return 128LL * tiles + pixels; }
 
 // A screen coordinate the depth queue takes: exact for every position and view within

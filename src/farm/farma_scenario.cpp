@@ -4,7 +4,8 @@
 //
 // A scenario file never ends the game: an entry too short for its reader or naming no
 // catalogue record is skipped, a short grass row, goal or date reads 0 for the missing
-// numbers, and a coordinate or view origin further out than TFarma::kFarthest reads 0;
+// numbers, and an object's coordinate or a view origin further out than TFarma::kFarthest
+// reads 0 (a pony's position is read as it stands, one that is no finite number 0);
 // each case prints one line naming the file, group and key. A list of
 // placed objects skips a missing entry and reads on, as the storage, which reads a missing
 // entry as an empty one; the pony blocks end at the first missing one, as each pony's
@@ -158,14 +159,12 @@ void scenarioView(const MapReader& r, const std::string& tilesKey, const std::st
   tiles = pixels = 0;
 }
 
-// One coordinate of a pony's "Position": one further out than TFarma::kFarthest, or not a
-// number, reads 0.
+// One coordinate of a pony's "Position", as it stands however far out: the pony's id is
+// made from it, and the acquaintances name that id. One that is not a finite number reads 0.
 float scenarioPonyPosition(const MapReader& r, const std::string& loc, int index) {
   const float v = r.real(loc, "Position", index);
-  // Not a number fails the test too.
-  if (std::fabs(v) <= static_cast<float>(TFarma::kFarthest)) return v;
-  r.say(loc, "Position", "value " + std::to_string(index) + " is farther than " +
-                             std::to_string(TFarma::kFarthest) + " from the farm's corner; read 0");
+  if (std::isfinite(v)) return v;
+  r.say(loc, "Position", "value " + std::to_string(index) + " is not a finite number; read 0");
   return 0;
 }
 
@@ -214,8 +213,9 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   const std::string block = "Kucyki::Kucyk_" + std::to_string(i);
   const std::string loc = block + "::Lokalizacja";
   // Place and position.
-  const int x = plat::floatToInt(scenarioPonyPosition(r, loc, 0));
-  const int z = plat::floatToInt(scenarioPonyPosition(r, loc, 2));
+  // Past the int's range a coordinate is its nearer end, as the pony's id cuts it.
+  const int x = plat::trunc32(scenarioPonyPosition(r, loc, 0));
+  const int z = plat::trunc32(scenarioPonyPosition(r, loc, 2));
   auto k = factory.dodajKucyka(0.28f, x, z, r.text(block, "lokacja"));
   k->y = scenarioPonyPosition(r, loc, 1);
   k->xr = r.real(loc, "Rotation", 0);

@@ -4,7 +4,6 @@
 // links them to the ponies and farm objects they were busy with.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "economy/artykuly.h"
@@ -217,17 +216,6 @@ void writePony(saveio::Writer& out, TKucyk& k, int n) {
 
 // ---- pass 1 ----
 
-// One coordinate of "Position": damage (further out than any place the
-// game's arithmetic can take, TFarma::kFarthest) reads 0.
-float position(saveio::Reader& in, const std::string& lok, int index) {
-  const float v = in.real(lok, "Position", 0, index);
-  if (std::fabs(v) > static_cast<float>(TFarma::kFarthest)) {
-    in.problem(lok, "Position", "value " + std::to_string(index) + " is out of range", "0");
-    return 0;
-  }
-  return v;
-}
-
 // Numbers of the pony groups the block holds ("Kucyk_" and decimal digits, any case).
 std::vector<int> ponyGroupNumbers(const saveio::Reader& in) {
   std::vector<int> numbers;
@@ -296,12 +284,15 @@ void readLooks(saveio::Reader& in, const std::string& g, TKucyk& k) {
 void savePoniesReadPony(saveio::Reader& in, int n) {
   const std::string g = ponyGroup(n);
   const std::string lok = g + "::Lokalizacja";
-  const float x = position(in, lok, 0);
-  const float z = position(in, lok, 2);
+  // The place is read as it stands, however far out: the pony's id is made from it, and
+  // every link the save holds names the id the writer made. A coordinate that is not a
+  // finite number reads 0, with a line.
+  const float x = in.real(lok, "Position", 0, 0);
+  const float z = in.real(lok, "Position", 0, 2);
   const std::string place = in.text(g, "lokacja");
   const auto kp = kucykManager->dodajKucyka(0.28f, trunc32(x), trunc32(z), place);
   TKucyk& k = *kp;
-  k.y = position(in, lok, 1);
+  k.y = in.real(lok, "Position", 0, 1);
 
   k.xr = in.real(lok, "Rotation", 0, 0);
   k.yr = in.real(lok, "Rotation", 0, 1);

@@ -397,7 +397,7 @@ TEST_F(ScenarioTest, TheLayoutHoldsNoBalls) {
 
 // A coordinate further out than a million pixels from the farm's corner reads 0, with one
 // line for its entry, which is placed with the rest of what it holds; a view origin likewise,
-// tiles and pixels together, and each value of a pony's position. A million itself stays.
+// tiles and pixels together. A million itself stays, and a pony's position as it stands.
 TEST_F(ScenarioTest, PositionsBeyondTheFarmsReachReadZero) {
   farmtest::decor(1);
   farmtest::plant(3, "drzewo");
@@ -439,7 +439,9 @@ TEST_F(ScenarioTest, PositionsBeyondTheFarmsReachReadZero) {
   EXPECT_EQ(places(f->podlogi).front(), (std::pair{80, 0}));
   EXPECT_EQ(std::vector<int>({f->ox, f->osx, f->oy, f->osy}), std::vector<int>({-7812, -64, 0, 0}));
   ASSERT_EQ(listaKucykow.size(), 1u);
-  EXPECT_EQ(pony(0)->y, 0.0f);
+  EXPECT_EQ(pony(0)->x, -3000000.0f);
+  EXPECT_EQ(pony(0)->y, 2000000.0f);
+  EXPECT_EQ(pony(0)->z, -1000000.0f);
   const std::string far = " farther than 1000000 from the farm's corner; ";
   for (const std::string& line :
        {"t.tsc: Farma::oy = 20000 with osy = 0 is a view" + far + "both read 0",
@@ -450,11 +452,50 @@ TEST_F(ScenarioTest, PositionsBeyondTheFarmsReachReadZero) {
         "t.tsc: Farma::Specjalne::S1 is at (-1000001, -1000001)," + far + "read (0, 0)",
         "t.tsc: Farma::Podlogi::P1 is at (80, 3000000)," + far + "read (80, 0)",
         "t.tsc: Farma::Plamy::P1 is at (2147483647, 20)," + far + "read (0, 20)",
-        "t.tsc: Farma::stajnie::s1 is at (300, -5000000)," + far + "read (300, 0)",
-        "Kucyk_0::Lokalizacja::Position value 0 is" + far + "read 0",
-        "Kucyk_0::Lokalizacja::Position value 1 is" + far + "read 0"})
+        "t.tsc: Farma::stajnie::s1 is at (300, -5000000)," + far + "read (300, 0)"})
     EXPECT_EQ(count(out, line), 1) << line;
-  EXPECT_EQ(count(out, far), 11);
+  EXPECT_EQ(count(out, far), 9);
+  EXPECT_EQ(count(out, "Lokalizacja::Position"), 0);
+}
+
+// A pony's id is made from its place: an acquaintance naming a pony placed far out finds it,
+// past the int's range too, where the place is the range's nearer end as the id cuts it.
+// Only a coordinate that is no finite number reads 0, with a line.
+TEST_F(ScenarioTest, AnAcquaintanceFindsAPonyPlacedFarOut) {
+  struct Case {
+    const char* position;
+    const char* id;
+    float x, z;
+    int lines;
+  } cases[] = {
+      {"1000000,0,-1000000", "Bob#1000000#-1000000#1#2#3", 1000000, -1000000, 0},
+      {"2000000,0.5,-3000000.5", "Bob#2000000#-3000000#1#2#3", 2000000, -3000000, 0},
+      {"1.00000000e+34,0,-1.00000000e+34", "Bob#2147483647#-2147483648#1#2#3", 2147483648.0f,
+       -2147483648.0f, 0},
+      {"\"nan\",0,5", "Bob#0#5#1#2#3", 0, 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    wyczyscKucyki();
+    std::string bob = ponyBlock(1, "NIGDZIE", 0, "Bob");
+    const std::string at = "Position=12.7,0.5,-3.9";
+    bob.replace(bob.find(at), at.size(), std::string("Position=") + c.position);
+    const auto out =
+        load(std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=2\n" +
+             ponyBlock(0, "NIGDZIE", 0, "Ann",
+                       std::string("Znajomosci{\nilosc=1\nZN1{\nkucId=\"") + c.id +
+                           "\"\nstan=8\n}\n}\n") +
+             bob + "}\n");
+    ASSERT_EQ(listaKucykow.size(), 2u);
+    EXPECT_EQ(pony(1)->x, c.x);
+    EXPECT_EQ(pony(1)->z, c.z);
+    ASSERT_EQ(pony(0)->listaZnajomych.size(), 1u);
+    EXPECT_EQ(pony(0)->listaZnajomych.front()->kucyk, pony(1));
+    EXPECT_EQ(count(out, "names no pony"), 0);
+    EXPECT_EQ(count(out, "t.tsc: Kucyki::Kucyk_1::Lokalizacja::Position value 0 is not a "
+                         "finite number; read 0"),
+              c.lines);
+  }
 }
 
 // Whole tiles far beyond reach that the pixels bring back (16777216 tiles are 2147483648

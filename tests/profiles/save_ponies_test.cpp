@@ -1260,7 +1260,10 @@ TEST_F(PonyBlockTest, AMissingPonyGroupIsALossAndNoPonyIsMadeForIt) {
   EXPECT_EQ(none.poniesSaved, 0);
 }
 
-TEST_F(PonyBlockTest, APositionThatCannotBeAPlaceReadsZero) {
+// A place is read as it stands however far out (the pony's id is made from it); x and z
+// become whole numbers, past the int's range its nearer end, as the id cuts them. Only a
+// coordinate that is no finite number reads 0, with a line.
+TEST_F(PonyBlockTest, APositionIsReadAsItStandsAndOnlyNoNumberReadsZero) {
   pony("Ola", 0)->x = 5;
   const std::string text = save();
   struct Case {
@@ -1269,12 +1272,10 @@ TEST_F(PonyBlockTest, APositionThatCannotBeAPlaceReadsZero) {
     std::vector<std::string> lines;
   } cases[] = {
       {"1000000,-1000000,999999.9", 1000000, -1000000, 999999, {}},
-      {"1000001,0.5,-2000000",
-       0,
-       0.5f,
-       0,
-       {"Profile::Kucyki::Kucyk_0::Lokalizacja::Position value 0 is out of range; 0",
-        "Profile::Kucyki::Kucyk_0::Lokalizacja::Position value 2 is out of range; 0"}},
+      {"1000001,0.5,-2000000.7", 1000001, 0.5f, -2000000, {}},
+      {"2147483520,1.00000000e+34,-2147483520", 2147483520.0f, 1e34f, -2147483520.0f, {}},
+      {"1.00000000e+34,-1.00000000e+32,-1.00000000e+32", 2147483648.0f, -1e32f, -2147483648.0f,
+       {}},
       {"\"nan\",\"inf\",3",
        0,
        0,

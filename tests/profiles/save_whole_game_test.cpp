@@ -91,6 +91,76 @@ TEST_F(WholeGameTest, ARichGameLoadsWithNothingLostKeptOrTold) {
   EXPECT_EQ(saveGame(), second);
 }
 
+// Every link in a save names a pony by an id made from its place: ponies saved far out,
+// past the farm's million pixels and past the int's range, come back where their ids say,
+// and every acquaintance, calendar day, wedding, proposal, target and party couple that
+// names them finds them again.
+struct FarCase {
+  float x, z;
+  // Ela's id as the file holds it, and where she stands after the load.
+  const char* id;
+  float loadedX, loadedZ;
+};
+
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.id; }
+
+class FarPonies : public WholeGameTest, public testing::WithParamInterface<FarCase> {};
+
+TEST_P(FarPonies, KeepEveryLinkToThem) {
+  const FarCase& c = GetParam();
+  richGame();
+  ela->x = bo->x = c.x;
+  ela->z = bo->z = c.z;
+  ula->dPrzedmiot = ela;
+  const std::string first = saveGame();
+  EXPECT_NE(first.find(std::string("kuc2=\"") + c.id + "\""), std::string::npos);
+  loadGame(first);
+  EXPECT_EQ(record.bladOdczytu, TProfile::kReadWhole);
+  EXPECT_TRUE(copies().empty());
+  const std::string file = saveFile("Ann.prof");
+  EXPECT_EQ(fileLines(),
+            (V{"The key Profile::Kucyki::Kucyk_0::Spektakle::S2 does not exist in " + file,
+               "The key Profile::Kucyki::Kucyk_0::Jedzenie::J3 does not exist in " + file}));
+  ASSERT_EQ(names(), (V{"Ola", "Ula", "Ela", "Bo", "Iskra"}));
+  const auto at = [](int i) { return *std::next(listaKucykow.begin(), i); };
+  const auto o = at(0), u = at(1), e = at(2), b = at(3);
+  EXPECT_EQ(e->x, c.loadedX);
+  EXPECT_EQ(e->z, c.loadedZ);
+  EXPECT_EQ(e->stworzId(), c.id);
+  EXPECT_EQ(b->x, c.loadedX);
+  // Each pony knows the four others, the far two among them.
+  for (const auto& k : listaKucykow) {
+    std::string known;
+    for (const auto& z : k->listaZnajomych) known += (z->kucyk ? z->kucyk->imie : "-") + " ";
+    std::string others = "Ola Ula Ela Bo Iskra ";
+    others.erase(others.find(k->imie + " "), k->imie.size() + 1);
+    EXPECT_EQ(known, others) << k->imie;
+  }
+  EXPECT_EQ(WorldTime->dzien[5]->kuc1, u);
+  EXPECT_EQ(WorldTime->dzien[5]->kuc2, e);
+  ASSERT_EQ(listaSlubow.size(), 1u);
+  EXPECT_EQ(listaSlubow.front()->kuc1, o);
+  EXPECT_EQ(listaSlubow.front()->kuc2, b);
+  EXPECT_EQ(u->oswiadczyny, e);
+  EXPECT_EQ(e->oswiadczyny, u);
+  EXPECT_EQ(u->dPrzedmiot.as<TKucyk>(), e);
+  EXPECT_EQ(party->mlodyKucyk2, e);
+
+  // Saved again, the game keeps its form.
+  const std::string second = saveGame();
+  loadGame(second);
+  EXPECT_EQ(record.bladOdczytu, TProfile::kReadWhole);
+  EXPECT_EQ(saveGame(), second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FarPonies,
+    testing::Values(FarCase{1000000, -1000000, "Ela#1000000#-1000000#0#0#0", 1000000, -1000000},
+                    FarCase{1000001, -1000001, "Ela#1000001#-1000001#0#0#0", 1000001, -1000001},
+                    FarCase{2000000.75f, 2000000, "Ela#2000000#2000000#0#0#0", 2000000, 2000000},
+                    FarCase{1e34f, -1e32f, "Ela#2147483647#-2147483648#0#0#0", 2147483648.0f,
+                            -2147483648.0f}));
+
 TEST_F(WholeGameTest, CountsThatDisagreeWithTheFileAreLossesKeptAndTold) {
   richGame();
   const std::string whole = saveGame();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "park/zaslubiny.h"
 #include "platform/clock.h"
 #include "platform/draw2d.h"
+#include "platform/convert.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
 #include "shell/main_menu.h"
@@ -31,6 +33,7 @@
 #include "shell/tutorial.h"
 #include "shell/user_folders.h"
 #include "support/game_process.h"
+#include "town/znajomosc.h"
 #include "world/slub.h"
 #include "world/world_time.h"
 
@@ -341,6 +344,141 @@ std::string describe() {
 int runLoadFlow() {
   gameprocess::markTutorialPlayed();
   return gameprocess::runFlow(GAME_BUILD_DIR, onFrame, describe);
+}
+
+// ---- A pony sent far out, saved and loaded from the console ----
+
+// The ponies that know `who`, by name, in list order.
+std::string knowers(const std::shared_ptr<TKucyk>& who) {
+  std::string names;
+  for (const auto& k : listaKucykow)
+    if (k)
+      for (const auto& z : k->listaZnajomych)
+        if (z && z->kucyk == who) names += (names.empty() ? "" : ",") + k->imie;
+  return names;
+}
+
+// The calendar's wedding day names the couple.
+std::string calendarCouple() {
+  for (const auto& d : WorldTime->dzien)
+    if (d && d->rodzajKonkursu == 3)
+      return (d->kuc1 ? d->kuc1->imie : "?") + "+" + (d->kuc2 ? d->kuc2->imie : "?");
+  return "none";
+}
+
+// Where the console can send a pony: two million on both axes, and as many nines as its
+// line takes (about 1e34, past the int's range).
+const char* const kFarPlaces[] = {"2000000 2000000", "9999999999999999999999999999999999"};
+int farRound = 0;
+std::string knewThistle;
+
+void onFarFrame() {
+  if (++frames > 3000) {
+    std::fprintf(stderr, "flow: stuck at stage %d after%s\n", stage, out.c_str());
+    std::_Exit(9);
+  }
+  if (frames == 1) {
+    useClock();
+    gameprocess::captureStdout();
+  }
+  if (realTime) {
+    clockNow += realMs();
+    realTime = false;
+  }
+  clockNow += 16;
+  if (gameprocess::leaveCreator()) return;
+  if (tutorial && tutorial->fade > 0) {
+    if (frames % 10 == 0) tap(13);
+    return;
+  }
+  switch (stage) {
+    case 0:
+      if (gameprocess::newGameStep({}, 2) && farma && farma->wPetli == 1) stage = 1;
+      break;
+    case 1: {
+      if (farma->fade != 0) break;
+      holdChance();
+      const auto a = named("Maple"), b = named("Thistle");
+      if (!a || !b) {
+        note("fixture=none");
+        stage = 9;
+        break;
+      }
+      if (farRound == 0) {
+        WorldTime->slub(a, b, {}, 1, 1, 1);
+        knewThistle = knowers(b);
+        note("knew=" + knewThistle);
+        debugOptions = 1;
+        tap(192);
+      }
+      int nr = 1;
+      for (const auto& k : listaKucykow) {
+        if (k == b) break;
+        ++nr;
+      }
+      type("SETPOSITION K " + std::to_string(nr) + " " + kFarPlaces[farRound] + "\r");
+      stage = 2;
+      break;
+    }
+    case 2: {
+      const auto b = named("Thistle");
+      note("moved=" + std::to_string(plat::trunc32(std::floor(std::log10(b->x)))));
+      type("SAVEPROFILE\r");
+      stage = 3;
+      break;
+    }
+    case 3:
+      farmBefore = farma;
+      load();
+      stage = 4;
+      break;
+    case 4: {
+      if (!loaded()) break;
+      holdChance();
+      const auto b = named("Thistle");
+      if (!b) {
+        note("thistle=none");
+        stage = 9;
+        break;
+      }
+      const std::string printed = gameprocess::capturedStdout();
+      note("loaded=" + std::to_string(plat::trunc32(std::floor(std::log10(b->x)))) +
+           " wedding=" + wedding() + " day=" + calendarCouple() +
+           " known=" + std::to_string(knowers(b) == knewThistle) +
+           " lost=" + std::to_string(gameprocess::count(printed, "names no pony") +
+                                     gameprocess::count(printed, "out of range")));
+      waited = 0;
+      stage = 5;
+      break;
+    }
+    case 5:
+      // The loaded farm plays on with the far pony for a while.
+      if (++waited < 30) break;
+      stage = ++farRound < 2 ? 1 : 9;
+      break;
+    default:
+      if (stage == 9 && farma && !farma->wPetli && mainMenu && mainMenu->cel == 0) {
+        note("menu=1");
+        stage = 10;
+      }
+      gameprocess::quitFromFarmStep();
+      break;
+  }
+}
+
+int runFarFlow() {
+  gameprocess::markTutorialPlayed();
+  return gameprocess::runFlow(GAME_BUILD_DIR, onFarFrame, [] { return out.substr(1); });
+}
+
+// Every link the save wrote to a pony the console sent far out comes back with the load.
+TEST(ConsoleLoadFlow, APonySentFarOutKeepsEveryLinkThroughSaveAndLoad) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(runFarFlow()), ::testing::ExitedWithCode(0),
+              "flow: knew=[A-Za-z,]+ moved=6 loaded=6 wedding=Maple\\+Thistle@[0-9]+ "
+              "day=Maple\\+Thistle known=1 lost=0 moved=34 loaded=9 "
+              "wedding=Maple\\+Thistle@[0-9]+ day=Maple\\+Thistle known=1 lost=0 menu=1 "
+              "boxes=0 leaks=0\n");
 }
 
 TEST(ConsoleLoadFlow, TheFarmLoopCarriesOnWithTheGameLoadedFromTheConsole) {
