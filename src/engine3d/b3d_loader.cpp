@@ -447,8 +447,7 @@ class Loader {
     bool full = false;
     eachRecord(record, [&](const std::uint8_t* p) {
       const float x = getFloat(p), y = getFloat(p), z = getFloat(p);
-      // A vertex stands where the file puts it, however far; a NaN is no place at all.
-      if (std::isnan(x) || std::isnan(y) || std::isnan(z)) invalid();
+      // A vertex stands where the file puts it, however far, not a number too.
       if (vrts_flags_ & 1) {
         vrts_nx_ = getFloat(p);
         vrts_ny_ = getFloat(p);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "b3d/pony_model.h"
 #include "engine3d/b3d_fixtures.h"
@@ -106,37 +107,36 @@ TEST_F(B3DLoad, HeaderChecks) {
 
 // A vertex is kept exactly where the file puts it, however far; only a NaN, which names
 // no place, refuses the model.
-TEST_F(B3DLoad, VerticesLoadWhereverTheyLieButANaNRejectsTheMesh) {
+// Every vertex record adds a vertex where the record puts it: however far, and where a
+// coordinate is not a number.
+TEST_F(B3DLoad, VerticesLoadWhereverTheyLieNotANumberAmongThem) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const float big = std::numeric_limits<float>::max();
   struct Case {
     float x, y, z;
-    std::string error;
-  } cases[] = {{0, 0, 0, ""},
-               {1e6f, -1e6f, 0, ""},
-               {1000001.0f, 0, -1000001.0f, ""},
-               {0, 1e30f, 0, ""},
-               {0, 0, -2e6f, ""},
-               {big, -big, big, ""},
-               {0, 0, -inf, ""},
-               {inf, 0, 0, ""},
-               {nan, 0, 0, "Invalid b3d file"},
-               {0, nan, 0, "Invalid b3d file"},
-               {0, 0, -nan, "Invalid b3d file"}};
+  } cases[] = {{0, 0, 0},     {1e6f, -1e6f, 0}, {1000001.0f, 0, -1000001.0f},
+               {0, 1e30f, 0}, {0, 0, -2e6f},    {big, -big, big},
+               {0, 0, -inf},  {inf, 0, 0},      {nan, 0, 0},
+               {0, nan, 0},   {0, 0, -nan},     {nan, nan, nan}};
+  // The same value, or not a number both.
+  const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.z));
     b3d::Model m;
-    m.roots.push_back(meshNode("root", fan({vertex(0, 0, 0), vertex(c.x, c.y, c.z), vertex(0, 1, 0)})));
+    m.roots.push_back(
+        meshNode("root", fan({vertex(0, 0, 0), vertex(c.x, c.y, c.z), vertex(0, 1, 0)})));
     const b3d::Bytes bytes = b3d::write(m);
-    EXPECT_EQ(errorOf(bytes), c.error) << c.x << " " << c.y << " " << c.z;
-    if (!c.error.empty()) continue;
+    EXPECT_EQ(errorOf(bytes), "");
     auto mesh = load(bytes);
     ASSERT_TRUE(mesh);
     auto s = mesh->GetSurface(1);
     ASSERT_EQ(s->CountVertices(), 3);
-    EXPECT_EQ(s->VertexX(1), c.x);
-    EXPECT_EQ(s->VertexY(1), c.y);
-    EXPECT_EQ(s->VertexZ(1), c.z);
+    ASSERT_EQ(s->CountTriangles(), 1);
+    EXPECT_TRUE(same(s->VertexX(1), c.x)) << s->VertexX(1);
+    EXPECT_TRUE(same(s->VertexY(1), c.y)) << s->VertexY(1);
+    EXPECT_TRUE(same(s->VertexZ(1), c.z)) << s->VertexZ(1);
+    EXPECT_EQ(s->VertexY(2), 1.0f);
   }
 }
 

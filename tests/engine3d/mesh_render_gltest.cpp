@@ -712,4 +712,121 @@ TEST_F(MeshRender, FarVertexLoadsAndItsMeshDrawsAndPicks) {
   }
 }
 
+// A vertex whose x, y or z is not a number loads as written, as any other vertex does, and
+// its mesh is posed, drawn near and small (through the lighter triangle list), picked,
+// copied, scaled, fitted and smoothed: the sanitizers watch the arithmetic, and the mesh's
+// other vertices come out as they would without it.
+TEST_F(MeshRender, NaNVertexLoadsAndItsMeshDrawsPicksAndReshapes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    bool x, y, z;
+  } cases[] = {{"x", true, false, false},
+               {"y", false, true, false},
+               {"z", false, false, true},
+               {"all three", true, true, true}};
+  // A dense unit sphere as a model file: one of its ring points is the odd vertex.
+  auto sphere = TMesh::CreateMesh();
+  TSurface& ball = *sphere->CreateSurface();
+  denseSphere(ball, 1, 40, 80);
+  constexpr int kOdd = 5;  // on the ring next to the top pole
+  const int top = 0, bottom = ball.no_verts - 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    b3d::MeshData data;
+    for (int v = 0; v < ball.no_verts; ++v) {
+      b3d::Vertex vx = b3dtest::vertex(ball.VertexX(v), ball.VertexY(v), ball.VertexZ(v));
+      if (v == kOdd) {
+        if (c.x) vx.pos[0] = nan;
+        if (c.y) vx.pos[1] = nan;
+        if (c.z) vx.pos[2] = nan;
+      }
+      data.vertices.verts.push_back(vx);
+    }
+    b3d::Triangles tris;
+    for (int t = 0; t < ball.no_tris; ++t)
+      // A model file winds its triangles the other way round.
+      tris.tris.push_back(
+          {ball.TriangleVertex(t, 0), ball.TriangleVertex(t, 2), ball.TriangleVertex(t, 1)});
+    data.surfaces.push_back(tris);
+    b3d::Node root = b3dtest::meshNode("odd", data);
+    root.anim = b3d::Anim{0, 1, 30};
+    root.children.push_back(
+        b3dtest::boneNode("b", {{kOdd, 1}, {top, 1}}, {{1, {b3dtest::posKey(0, 0, 0, 0)}}}));
+    b3d::Model model;
+    model.roots.push_back(root);
+
+    auto mesh = b3dtest::load(model);
+    ASSERT_TRUE(mesh);
+    auto surf = mesh->GetSurface(1);
+    ASSERT_EQ(surf->CountVertices(), ball.no_verts);
+    EXPECT_EQ(std::isnan(surf->VertexX(kOdd)), c.x);
+    EXPECT_EQ(std::isnan(surf->VertexY(kOdd)), c.y);
+    EXPECT_EQ(std::isnan(surf->VertexZ(kOdd)), c.z);
+    EXPECT_EQ(surf->VertexY(top), 1.0f);
+
+    mesh->SetAnimTime(0);
+    mesh->EntityColor(255, 0, 0);
+    mesh->EntityFX(1);
+    mesh->EntityPickMode(2, 0);
+    struct Depth {
+      float z;
+      bool lighter;
+    } depths[] = {{3, false}, {6, true}, {30, true}};
+    for (const Depth& d : depths) {
+      SCOPED_TRACE(d.z);
+      mesh->PositionEntity(0, 0, d.z);
+      frame();
+      GLuint query = 0;
+      if (GLEW_VERSION_3_0) {
+        glGenQueries(1, &query);
+        glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+      }
+      mesh->Update();
+      if (GLEW_VERSION_3_0) {
+        glEndQuery(GL_PRIMITIVES_GENERATED);
+        GLuint sent = 0;
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &sent);
+        glDeleteQueries(1, &query);
+        if (d.lighter)
+          EXPECT_LT(int(sent), surf->no_tris);
+        else
+          EXPECT_EQ(int(sent), surf->no_tris);
+      }
+      EXPECT_EQ(pixel(400, 300), 0xFF0000u);  // the ball's middle
+      EXPECT_EQ(pixel(20, 20), 0x000040u);    // the corner, clear
+      // A line down the middle meets the ball's near side.
+      EXPECT_EQ(TPick::LinePick(0, 0, 0, 0, 0, 100), mesh);
+      EXPECT_NEAR(TPick::PickedZ(), d.z - 1, 0.01);
+    }
+
+    // A copy shares the vertices; scaling, fitting and smoothing move every other vertex
+    // as they would without the odd one, which stays not a number where it was.
+    auto copy = std::dynamic_pointer_cast<TMesh>(mesh->CopyEntity(nullptr));
+    ASSERT_TRUE(copy);
+    auto cs = copy->GetSurface(1);
+    const auto oddStays = [&] {
+      EXPECT_TRUE(!c.x || std::isnan(cs->VertexX(kOdd)));
+      EXPECT_TRUE(!c.y || std::isnan(cs->VertexY(kOdd)));
+      EXPECT_TRUE(!c.z || std::isnan(cs->VertexZ(kOdd)));
+    };
+    oddStays();
+    copy->ScaleMesh(2, 2, 2);
+    EXPECT_EQ(cs->VertexY(top), 2.0f);
+    EXPECT_EQ(cs->VertexY(bottom), -2.0f);
+    EXPECT_EQ(copy->MeshHeight(), 4.0f);
+    oddStays();
+    copy->FitMesh(0, 0, 0, 1, 1, 1, 0);
+    EXPECT_EQ(cs->VertexY(top), 1.0f);
+    EXPECT_EQ(cs->VertexY(bottom), 0.0f);
+    oddStays();
+    copy->UpdateNormals();
+    EXPECT_NEAR(cs->VertexNY(bottom), -1.0f, 1e-4);
+    EXPECT_NEAR(cs->VertexNX(bottom), 0.0f, 1e-4);
+    copy->FreeEntity();
+    mesh->FreeEntity();
+  }
+  sphere->FreeEntity();
+}
+
 }  // namespace
