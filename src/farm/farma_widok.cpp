@@ -132,11 +132,12 @@ int TFarma::zachmurzenie() {
   // time is over go.
   if (places::current() != "FARMA") TChmura::dropEnded(listaChmur);
   const int heading = plat::randInt(1, 360);
-  const int n = 4 * gazeta->gestoscChmur;
-  for (int i = 0; i <= n; ++i) {
+  // Four more clouds for each unit of density; a density below 0 brings none.
+  const long long n = 4LL * gazeta->gestoscChmur;
+  for (long long i = 0; i <= n; ++i) {
     const int y = plat::randInt(10, 128 * wysokosc) - (128 * oy + osy);
     const int x = plat::randInt(10, 128 * szerokosc) - (128 * ox + osx);
-    TChmura::dodaj(listaChmur, x, y, heading, 2 * i, gazeta->czasChmur);
+    TChmura::dodaj(listaChmur, x, y, heading, static_cast<int>(2 * i), gazeta->czasChmur);
   }
   return 0;
 }

@@ -280,9 +280,10 @@ void wczytajGazete(LoadState& s) {
   if (p.clouds != 0) {
     p.cloudHour = in.number(kGazeta, "godzinaChmur");
     p.cloudLength = in.number(kGazeta, "czasChmur");
-    // Each unit of density is four more clouds at once; a paper forecasts 2 to 6.
+    // Each unit of density is four more clouds at once; a paper forecasts 2 to 6. One
+    // below 0 brings none and is kept as it stands.
     const int density = in.number(kGazeta, "gestosc");
-    p.density = std::clamp(density, 0, TGazeta::kMaxDensity);
+    p.density = std::min(density, TGazeta::kMaxDensity);
     if (p.density != density)
       in.problem(kGazeta, "gestosc", "is out of range (" + std::to_string(density) + ")",
                  std::to_string(p.density));

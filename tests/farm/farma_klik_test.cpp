@@ -2,6 +2,7 @@
 // collectables, scrolling, next/previous pony, clouds and rockets.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -1068,14 +1069,16 @@ TEST_F(ClickTest, AStrangerIsSelectedAndWalkedAsAnyPony) {
 
 // ---------------------------------------------------------------- clouds, rockets
 
+// A density below 0 brings none, down to the int's end.
 TEST_F(ClickTest, ACloudFrontHasFourCloudsPerDensityAndOneMore) {
   gazeta = std::make_shared<TGazeta>();
-  for (int d : {2, 6}) {
+  for (auto [d, n] : {std::pair{INT_MIN, 0u}, {-1, 0u}, {0, 1u}, {2, 9u}, {6, 25u}}) {
+    SCOPED_TRACE(d);
     farm->listaChmur.clear();
     gazeta->gestoscChmur = d;
     gazeta->czasChmur = 100;
     farm->zachmurzenie();
-    EXPECT_EQ(farm->listaChmur.size(), std::size_t(4 * d + 1));
+    EXPECT_EQ(farm->listaChmur.size(), n);
   }
   const int now = WorldTime->liczbaMinut();
   EXPECT_EQ(farm->listaChmur.front()->opoznienie, now);

@@ -2,6 +2,7 @@
 // unfolded, centring, the park's clouds, the fade step and veil, and stepping through the
 // player's ponies.
 #include <algorithm>
+#include <climits>
 
 #include "farm/chmura.h"
 #include "foundation/places/places.h"
@@ -112,11 +113,15 @@ TEST_F(ParkViewTest, CentringOnAPonyOrAPointStopsAtTheEdges) {
 TEST_F(ParkViewTest, CloudHourAddsFourPerDensityAndOneTwoMinutesApartOneWay) {
   gazeta = std::make_shared<TGazeta>();
   gazeta->czasChmur = 60;
-  for (auto [density, n] : {std::pair{3, 13u}, {2, 9u}, {6, 25u}}) {
+  // A density below 0 brings none, down to the int's end.
+  for (auto [density, n] :
+       {std::pair{3, 13u}, {2, 9u}, {6, 25u}, {0, 1u}, {-1, 0u}, {INT_MIN, 0u}}) {
+    SCOPED_TRACE(density);
     p->listaChmur.clear();
     gazeta->gestoscChmur = density;
     p->zachmurzenie();
     ASSERT_EQ(p->listaChmur.size(), n);
+    if (n == 0) continue;
     int i = 0;
     const int heading = p->listaChmur.front()->r;
     const int now = WorldTime->liczbaMinut();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <list>
 #include <set>
 #include <string>
@@ -408,16 +409,16 @@ TEST_F(SaveWorldTest, AMissingItemOrOfferIsOneLine) {
   EXPECT_EQ(gazeta->gestoscChmur, 2);
 }
 
-// A cloud density outside what a paper can hold reads its nearest end with a line: each
-// unit is four more clouds at once, so a saved billion would make four billion.
+// A cloud density above what a paper can hold reads 6 with a line: each unit is four more
+// clouds at once, so a saved billion would make four billion. One below 0 brings no cloud,
+// as it stands.
 TEST_F(SaveWorldTest, ACloudDensityBeyondTheForecastsIsCutWithALine) {
   const struct {
     const char* saved;
     int density;
     bool told;
-  } cases[] = {{"0", 0, false},           {"6", 6, false},    {"7", 6, true},
-               {"-1", 0, true},           {"1000000000", 6, true},
-               {"-2147483648", 0, true}};
+  } cases[] = {{"0", 0, false},   {"6", 6, false},          {"7", 6, true},
+               {"-1", -1, false}, {"1000000000", 6, true},  {"-2147483648", INT_MIN, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
     auto f = CreateTSCFile();
