@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 
@@ -148,27 +150,35 @@ TEST_F(BeautyContestTest, PlayerScoreTakesItemsClicksLooksAttractivenessAndBeaut
   }
 }
 
+// A fifth of an attractiveness past the int's range (a damaged save) is the int's end, and
+// the sum wraps as whole numbers do.
 TEST_F(BeautyContestTest, ARivalScoresFourDrawsAgainstAFifthOfTheAttractiveness) {
-  for (const float attractiveness : {0.0f, 4.9f, 5.0f, 24.0f, 100.0f}) {
-    SCOPED_TRACE(attractiveness);
+  const struct {
+    float attractiveness;
+    int fifth;
+  } cases[] = {{0.0f, 0}, {4.9f, 0}, {5.0f, 1}, {24.0f, 4}, {100.0f, 20}, {1e11f, INT_MAX}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attractiveness);
     TKucyk k;
-    k.atrakcyjnosc = attractiveness;
-    const int A = static_cast<int>(attractiveness / 5);
-    int low = 1000, high = -1000;
+    k.atrakcyjnosc = c.attractiveness;
+    const int A = c.fifth;
+    long long low = 1000, high = -1000;
     std::set<int> firstTerms;
     for (int seed = 1; seed <= 3000; ++seed) {
       plat::seedRandom(seed);
       const int a = plat::randInt(1, A);
-      const int expected = a + plat::randInt(15, 20) + plat::randInt(0, 10) - plat::randInt(0, 10);
+      const long long sum = static_cast<long long>(a) + plat::randInt(15, 20) +
+                            plat::randInt(0, 10) - plat::randInt(0, 10);
+      const int expected = static_cast<int>(static_cast<std::uint32_t>(sum));
       plat::seedRandom(seed);
       const int score = TBeautyContest::rivalScore(k);
       ASSERT_EQ(score, expected) << seed;
       firstTerms.insert(a);
-      low = std::min(low, score);
-      high = std::max(high, score);
+      low = std::min(low, sum);
+      high = std::max(high, sum);
     }
     EXPECT_GE(low, 5);
-    EXPECT_LE(high, 30 + std::max(A, 1));
+    EXPECT_LE(high, 30LL + std::max(A, 1));
     // Below 5 the first draw is Rand(1, 0): 0 or 1.
     if (A == 0) {
       EXPECT_EQ(firstTerms, (std::set<int>{0, 1}));
