@@ -4,6 +4,7 @@
 
 #include "contests/rzucanie.h"
 #include "contests/tutoriale.h"
+#include "economy/list_length.h"
 #include "engine3d/camera.h"
 #include "engine3d/global.h"
 #include "engine3d/light.h"
@@ -16,6 +17,7 @@
 #include "foundation/gfx/switch2d.h"
 #include "foundation/text/fonts.h"
 #include "foundation/tsc/tsc_api.h"
+#include "foundation/tsc/tsc_missing.h"
 #include "foundation/widgets/button.h"
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
@@ -104,7 +106,11 @@ int TDancing::wczytajRuchy(const std::string& file) {
   auto f = CreateTSCFile();
   LoadTSCFile(f, file);
   listaAnimacji = {};
-  const int n = plat::trunc32(GetTSCNumberKey(f, "animacje", "ilosc", 0));
+  // The count is cut as every list's is; the lines about its moves are capped.
+  const MissingKeyLines capped(f, file);
+  const ListReading reading(f);
+  const int n = listCount(f, file, "animacje", "ilosc");
+  EntryLines leftOut(file, " of dance moves left out not shown");
   for (int i = 1; i <= n; ++i) {
     const std::string group = "animacje::A" + std::to_string(i);
     auto a = std::make_shared<TAnimacja>();
@@ -114,8 +120,8 @@ int TDancing::wczytajRuchy(const std::string& file) {
 
     // The colour picks a picture and a button: there are five of each.
     if (a->id < 1 || a->id > kColours) {
-      plat::print("Dance move A" + std::to_string(i) + " has colour " + std::to_string(a->id) +
-                  ", not 1 to 5; left out");
+      leftOut.print("Dance move A" + std::to_string(i) + " has colour " +
+                    std::to_string(a->id) + ", not 1 to 5; left out");
       continue;
     }
     listaAnimacji.push_back(a);

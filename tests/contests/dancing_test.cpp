@@ -3,6 +3,7 @@
 // it was found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "contest_fixture.h"
@@ -109,6 +110,31 @@ TEST_F(DancingTest, AMoveOfAnUnknownColourIsLeftOutWithOneLine) {
   EXPECT_TRUE(game->listaRuchow.empty());
   game->updateWorld();
   EXPECT_EQ(game->stan, "KONIEC");
+}
+
+// A count far past the moves the file holds reads as every list's does: cut to 10,000,
+// its missing moves left out with a few lines and a count, not one line each.
+TEST_F(DancingTest, AMoveCountPastTheFileIsCutAndItsLinesCapped) {
+  testutil::TempDir dir;
+  testutil::writeFile(dir.file("anims.tsc"),
+                      "animacje{ ilosc=2000000000\n A1{ start=10\n koniec=20\n id=2\n }\n"
+                      " A2{ start=50\n koniec=60\n id=6\n }\n}\n");
+  lines.clear();
+  TDancing::wczytajRuchy(dir.file("anims.tsc"));
+  ASSERT_EQ(listaAnimacji.size(), 1u);
+  EXPECT_EQ(listaAnimacji.front()->id, 2);
+  EXPECT_LT(lines.size(), 100u);
+  int cut = 0, leftOut = 0;
+  for (const auto& l : lines) {
+    cut += l.find("animacje::ilosc = 2000000000") != std::string::npos;
+    leftOut += l.find("Dance move A") == 0;
+  }
+  EXPECT_EQ(cut, 1);
+  EXPECT_EQ(leftOut, 20);
+  // Moves 2 to 10,000 are left out: 20 told, the rest counted.
+  const std::string counted =
+      dir.file("anims.tsc") + ": 9979 more lines of dance moves left out not shown";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), counted), 1);
 }
 
 TEST_F(DancingTest, ASequenceHoldsThirtyFiveToFiftyUnlitSymbolsBelowTheScreen) {
