@@ -180,23 +180,44 @@ std::string wedding() {
 // The load has put a new farm in place of the one before it.
 bool loaded() { return farma && farma.get() != farmBefore.lock().get(); }
 
-void onFrame() {
+// The steps every frame of a flow begins with: the guard against a stuck flow, the clock
+// moved by `stepMs` (from the first frame on, when `capture` also sends standard output to
+// a file), the pony creator's and the tutorial's frames. False when one of those took it.
+bool frameOpen(int stepMs, bool capture = false) {
   if (++frames > 3000) {
     std::fprintf(stderr, "flow: stuck at stage %d after%s\n", stage, out.c_str());
     std::_Exit(9);
   }
-  if (frames == 1) useClock();
+  if (frames == 1) {
+    useClock();
+    if (capture) gameprocess::captureStdout();
+  }
   if (realTime) {
     clockNow += realMs();
     realTime = false;
   }
-  // Game minutes go by one a frame while the wedding's hour is waited for.
-  clockNow += stage == 6 ? 1500 : 16;
-  if (gameprocess::leaveCreator()) return;
+  clockNow += stepMs;
+  if (gameprocess::leaveCreator()) return false;
   if (tutorial && tutorial->fade > 0) {
     if (frames % 10 == 0) tap(13);
-    return;
+    return false;
   }
+  return true;
+}
+
+// The game menu's way back to the main menu, then out of the game; at stage `from` the
+// main menu, once reached, is noted.
+void leaveStep(int from) {
+  if (stage == from && farma && !farma->wPetli && mainMenu && mainMenu->cel == 0) {
+    note("menu=1");
+    stage = from + 1;
+  }
+  gameprocess::quitFromFarmStep();
+}
+
+void onFrame() {
+  // Game minutes go by one a frame while the wedding's hour is waited for.
+  if (!frameOpen(stage == 6 ? 1500 : 16)) return;
   switch (stage) {
     case 0:
       if (gameprocess::newGameStep({}, 2) && farma && farma->wPetli == 1) stage = 1;
@@ -321,12 +342,7 @@ void onFrame() {
       stage = 12;
       break;
     default:
-      // The game menu's way back to the main menu, then out of the game.
-      if (stage == 12 && farma && !farma->wPetli && mainMenu && mainMenu->cel == 0) {
-        note("menu=1");
-        stage = 13;
-      }
-      gameprocess::quitFromFarmStep();
+      leaveStep(12);
       break;
   }
 }
@@ -373,24 +389,7 @@ int farRound = 0;
 std::string knewThistle;
 
 void onFarFrame() {
-  if (++frames > 3000) {
-    std::fprintf(stderr, "flow: stuck at stage %d after%s\n", stage, out.c_str());
-    std::_Exit(9);
-  }
-  if (frames == 1) {
-    useClock();
-    gameprocess::captureStdout();
-  }
-  if (realTime) {
-    clockNow += realMs();
-    realTime = false;
-  }
-  clockNow += 16;
-  if (gameprocess::leaveCreator()) return;
-  if (tutorial && tutorial->fade > 0) {
-    if (frames % 10 == 0) tap(13);
-    return;
-  }
+  if (!frameOpen(16, true)) return;
   switch (stage) {
     case 0:
       if (gameprocess::newGameStep({}, 2) && farma && farma->wPetli == 1) stage = 1;
@@ -457,11 +456,7 @@ void onFarFrame() {
       stage = ++farRound < 2 ? 1 : 9;
       break;
     default:
-      if (stage == 9 && farma && !farma->wPetli && mainMenu && mainMenu->cel == 0) {
-        note("menu=1");
-        stage = 10;
-      }
-      gameprocess::quitFromFarmStep();
+      leaveStep(9);
       break;
   }
 }
