@@ -48,7 +48,7 @@ int TObiektPlotka::update() {
       const int dx = k->screenx - srx, dy = k->screeny - sry;
       const double d = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
       if (k != wyscigi->kucyk && typ >= 1 && typ <= 8 && d < jumpDistance(typ) &&
-          k->akcja2 != "skok" && i == nrKuca - 1)
+          k->akcja2 != "skok" && i + 1 == nrKuca)
         wyscigi->skacz(k);
       if (d < knockDistance(typ) && k->h < kClearHeight) {
         if (k == wyscigi->kucyk) zlamanie();

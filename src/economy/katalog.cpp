@@ -17,7 +17,7 @@ std::list<std::shared_ptr<TRoslina>> listaRoslin;
 
 int catalogueNumber(const TSCFilePtr& file, const std::string& group, const std::string& key,
                     int index) {
-  return plat::floatToInt(GetTSCNumberKey(file, group, key, index));
+  return plat::trunc32(GetTSCNumberKey(file, group, key, index));
 }
 
 int clipToLimit(int value, int limit, const std::string& source, const std::string& group,

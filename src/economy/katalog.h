@@ -28,8 +28,8 @@ struct ListIndexError : plat::RuntimeError {
                                          : "List index out of range: " + where) {}
 };
 
-// A number key of a catalogue group as an int, cut toward zero (NaN and huge values give
-// INT_MIN, which no count or loop takes).
+// A number key of a catalogue group as an int, cut toward zero: past the int's range its
+// nearer end, not a number 0 (plat::trunc32), as a saved number reads.
 int catalogueNumber(const TSCFilePtr& file, const std::string& group, const std::string& key,
                     int index = 0);
 // `value` cut to `limit` when above it, with one line naming the file, group and key.

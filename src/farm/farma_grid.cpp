@@ -223,7 +223,8 @@ int TFarma::dodajChodnik(int id, int x, int y) {
 
 int TFarma::dodajSamorodne(int id, int x, int y, int minutes) {
   auto o = std::make_shared<TObiekt>(id, snap(x, rz), snap(y, rz));
-  o->czas = static_cast<float>(nowMinutes() + minutes);
+  // Summed wide: a scenario's minutes may be any whole number.
+  o->czas = static_cast<float>(static_cast<double>(nowMinutes()) + minutes);
   Zabron(o->x / rz, o->y / rz, 5, 0, -1, 0, 0);
   listaKolektorow.push_back(o);
   return 0;
@@ -232,7 +233,7 @@ int TFarma::dodajSamorodne(int id, int x, int y, int minutes) {
 int TFarma::dodajChodowlany(int id, int x, int y, const std::shared_ptr<TObiekt>& field,
                             int minutes) {
   auto o = std::make_shared<TObiekt>(id, x, y);
-  o->czas = static_cast<float>(nowMinutes() + minutes);
+  o->czas = static_cast<float>(static_cast<double>(nowMinutes()) + minutes);
   o->wskaznik = field;
   o->woda = 25.0f;
   Zabron(x / rz, y / rz, 5, 0, -1, 0, 0);

@@ -3,13 +3,18 @@
 // the clock, the wallet and the pony list, then the looks of the player's ponies.
 //
 // A scenario file never ends the game: an entry too short for its reader or naming no
-// catalogue record is skipped, a short grass row, goal or date reads 0 for the missing
-// numbers, and an object's coordinate or a view origin further out than TFarma::kFarthest
-// reads 0 (a pony's position is read as it stands, one that is no finite number 0);
-// each case prints one line naming the file, group and key. A list of
+// catalogue record is skipped, a short grass row or goal reads 0 for the missing numbers, a
+// date outside the clock's range reads its nearer ends, an object's coordinate or a view
+// origin further out than TFarma::kFarthest reads 0 (a pony's position is read as it
+// stands, one that is no finite number 0), and a pony's other numbers are read with a saved
+// pony's bounds; each case prints one line naming the file, group and key. A number past
+// the int's range is its nearer end and one that is not a number 0, as a saved number
+// reads (plat::trunc32), without a line. A list of
 // placed objects skips a missing entry and reads on, as the storage, which reads a missing
 // entry as an empty one; the pony blocks end at the first missing one, as each pony's
 // acquaintances are read by its block's place.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,9 +31,9 @@
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/tsc/tsc_missing.h"
 #include "foundation/wallet/kasa.h"
+#include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/random.h"
-#include "platform/app.h"
 #include "ponies/kucyk.h"
 #include "ponies/kucyk_manager.h"
 #include "ponies/tworzenie_kuca.h"
@@ -53,7 +58,7 @@ class MapReader {
   // 1 when the group holds any key; optional groups are read only then.
   bool has(const std::string& group) const { return !GetTSCKeyList(file_, group).empty(); }
   int number(const std::string& group, const std::string& key) const {
-    return plat::floatToInt(GetTSCNumberKey(file_, group, key, 0));
+    return plat::trunc32(GetTSCNumberKey(file_, group, key, 0));
   }
   float real(const std::string& group, const std::string& key, int index = 0) const {
     return GetTSCNumberKey(file_, group, key, index);
@@ -93,6 +98,26 @@ class MapReader {
   }
   void say(const std::string& group, const std::string& key, const std::string& what) const {
     plat::print(path_ + ": " + group + "::" + key + " " + what);
+  }
+  // A number key within low to high: one outside reads the nearer end, with one line.
+  int bounded(const std::string& group, const std::string& key, int low, int high) const {
+    const int n = number(group, key);
+    const int kept = std::clamp(n, low, high);
+    if (kept != n)
+      say(group, key,
+          "is " + std::to_string(n) + ", outside " + std::to_string(low) + " to " +
+              std::to_string(high) + "; read " + std::to_string(kept));
+    return kept;
+  }
+  // A real that is no finite number reads 0, with one line; `index` names the value of a
+  // key that holds several.
+  float finite(const std::string& group, const std::string& key, int index = -1) const {
+    const float v = real(group, key, std::max(index, 0));
+    if (std::isfinite(v)) return v;
+    say(group, key,
+        (index >= 0 ? "value " + std::to_string(index) + " " : std::string()) +
+            "is not a finite number; read 0");
+    return 0;
   }
   // A count key within 0 to `limit`; a larger one is cut with one line.
   int count(const std::string& group, const std::string& key, int limit) const {
@@ -162,10 +187,7 @@ void scenarioView(const MapReader& r, const std::string& tilesKey, const std::st
 // One coordinate of a pony's "Position", as it stands however far out: the pony's id is
 // made from it, and the acquaintances name that id. One that is not a finite number reads 0.
 float scenarioPonyPosition(const MapReader& r, const std::string& loc, int index) {
-  const float v = r.real(loc, "Position", index);
-  if (std::isfinite(v)) return v;
-  r.say(loc, "Position", "value " + std::to_string(index) + " is not a finite number; read 0");
-  return 0;
+  return r.finite(loc, "Position", index);
 }
 
 // One numbered list group: count, then entries letter + 1 ... letter + count; pieces 1 and 2
@@ -185,6 +207,46 @@ void readList(const MapReader& r, const std::string& label, const std::string& g
     scenarioReach(r, group, key, v[1], v[2]);
     place(key, v);
   }
+}
+
+// Day, month, year, hour and minute within the clock's range, as a saved date is read: each
+// outside it the nearer end, with one line for the date. A date missing from the file is
+// the first minute of year 1, after its missing-key line.
+std::array<int, 5> scenarioDate(const MapReader& r) {
+  std::array<int, 5> v = {1, 1, 1, 0, 0};
+  if (!r.file()->ResolveKey("", "data")) {
+    MissingKeyLines::report(r.file().get(), "", "data");
+    return v;
+  }
+  constexpr std::array<int, 5> low = {1, 1, 1, 0, 0};
+  constexpr std::array<int, 5> high = {TWorldTime::kDays, 12, TWorldTime::kLastYear, 23, 59};
+  std::string read;
+  bool clamped = false;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const int n = plat::trunc32(r.real("", "data", static_cast<int>(i)));
+    read += (i ? " " : "") + std::to_string(n);
+    v[i] = std::clamp(n, low[i], high[i]);
+    clamped = clamped || v[i] != n;
+  }
+  if (clamped)
+    r.say("", "data",
+          "is out of range (" + read + "); read " + std::to_string(v[0]) + "." +
+              std::to_string(v[1]) + "." + std::to_string(v[2]) + " " + std::to_string(v[3]) + ":" +
+              std::to_string(v[4]));
+  return v;
+}
+
+// One value of a pony's "ScreenPosition": beyond where the game can put a pony on screen it
+// reads the nearer end, with one line.
+int screenPosition(const MapReader& r, const std::string& loc, int index) {
+  const int v = plat::trunc32(r.real(loc, "ScreenPosition", index));
+  const int kept = std::clamp(v, -TKucyk::kFarthestScreen, TKucyk::kFarthestScreen);
+  if (kept != v)
+    r.say(loc, "ScreenPosition",
+          "value " + std::to_string(index) + " is " + std::to_string(v) + ", outside " +
+              std::to_string(-TKucyk::kFarthestScreen) + " to " +
+              std::to_string(TKucyk::kFarthestScreen) + "; read " + std::to_string(kept));
+  return kept;
 }
 
 void setDate(TData& d, const std::vector<int>& v) {
@@ -218,11 +280,13 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   const int z = plat::trunc32(scenarioPonyPosition(r, loc, 2));
   auto k = factory.dodajKucyka(0.28f, x, z, r.text(block, "lokacja"));
   k->y = scenarioPonyPosition(r, loc, 1);
-  k->xr = r.real(loc, "Rotation", 0);
-  k->yr = r.real(loc, "Rotation", 1);
-  k->zr = r.real(loc, "Rotation", 2);
-  k->screenx = plat::floatToInt(r.real(loc, "ScreenPosition", 0));
-  k->screeny = plat::floatToInt(r.real(loc, "ScreenPosition", 1));
+  // The pony's numbers are read with a saved pony's bounds: its reals finite, its screen
+  // position where the game can put one, its age, pregnancy, illness and kind its own.
+  k->xr = r.finite(loc, "Rotation", 0);
+  k->yr = r.finite(loc, "Rotation", 1);
+  k->zr = r.finite(loc, "Rotation", 2);
+  k->screenx = screenPosition(r, loc, 0);
+  k->screeny = screenPosition(r, loc, 1);
   k->pozycjaNaOkregu = r.number(loc, "pozycjaNaOkregu");
   k->numerFarmy = r.number(loc, "numerFarmy");
   // Action.
@@ -240,7 +304,8 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   wypisz("Cechy...");
   static const char* const kTraits[6] = {"GlodIPragnienie", "Towazystwo", "Energia",
                                          "Uroda",           "Szczescie",  "Komfort"};
-  for (int t = 0; t < 6; ++t) k->Cechy[static_cast<std::size_t>(t)] = r.real(block + "::Cechy", kTraits[t]);
+  for (int t = 0; t < 6; ++t)
+    k->Cechy[static_cast<std::size_t>(t)] = r.finite(block + "::Cechy", kTraits[t]);
   // Timers.
   wypisz("Czasy...");
   const std::string times = block + "::czasy";
@@ -248,8 +313,8 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   k->czasJedzenia = r.number(times, "czasJedzenia");
   k->czasRozmowy = r.number(times, "czasRozmowy");
   k->czasEmotaRozmowy = r.number(times, "czasEmotaRozmowy");
-  k->skokRozmowy = r.real(times, "skokRozmowy");
-  k->adSkokRozmowy = r.real(times, "adskokrozmowy");
+  k->skokRozmowy = r.finite(times, "skokRozmowy");
+  k->adSkokRozmowy = r.finite(times, "adskokrozmowy");
   k->czasPobytu = r.number(times, "czasPobytu");
   k->czasPowrotu = r.number(times, "czasPowrotu");
   // Service dates.
@@ -262,7 +327,7 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   for (const auto& [key, field] : dates) setDate((*k).*field, r.padded(services, key, 5));
   const std::string other = block + "::Inne";
   k->d = r.number(other, "d");
-  k->anim_time = r.real(other, "animTime");
+  k->anim_time = r.finite(other, "animTime");
   // Wishes held when the map was made.
   wypisz("Emocje...");
   static const char* const kWishes[21] = {
@@ -285,10 +350,20 @@ std::shared_ptr<TKucyk> readPony(const MapReader& r, TKucykManager& factory, int
   k->aspiracje = r.number(who, "aspiracje");
   k->status = r.number(who, "status");
   k->obcy = r.number(who, "obcy");
-  k->wiek = r.number(who, "wiek");
-  k->ciaza = r.number(other, "ciaza");
+  // The game knows only its own ponies (0) and strangers (1).
+  if (k->obcy != 0 && k->obcy != 1) {
+    r.say(who, "obcy", "is " + std::to_string(k->obcy) + "; read 1");
+    k->obcy = 1;
+  }
+  k->wiek = r.bounded(who, "wiek", 0, TKucyk::kOldest);
+  k->ciaza = r.bounded(other, "ciaza", 0, TKucyk::kLastPregnancyStage);
   k->godzinaCiazy = r.number(other, "godzinaCiazy");
   k->zdrowie = r.number(other, "zdrowie");
+  // An illness the game does not know is none.
+  if (k->zdrowie < 0 || k->zdrowie > TKucyk::kIllnesses) {
+    r.say(other, "zdrowie", "is " + std::to_string(k->zdrowie) + ", no illness; read 0");
+    k->zdrowie = 0;
+  }
   const std::string career = block + "::Kariera";
   k->zawod = TZawod::getById(r.number(career, "zawod"));
   k->dniOdAwansu = r.number(career, "dniOdAwansu");
@@ -335,17 +410,13 @@ int TFarma::loadFarm(const std::string& fileName) {
   const MissingKeyLines capped(file, path);
 
   // Header: date, money, pony count and goal.
-  const int day = plat::floatToInt(r.real("", "data", 0));
-  const int month = plat::floatToInt(r.real("", "data", 1));
-  const int year = plat::floatToInt(r.real("", "data", 2));
-  const int hour = plat::floatToInt(r.real("", "data", 3));
-  const int minute = plat::floatToInt(r.real("", "data", 4));
+  const auto date = scenarioDate(r);
   if (WorldTime) {
-    WorldTime->day = day;
-    WorldTime->month = month;
-    WorldTime->year = year;
-    WorldTime->g = hour;
-    WorldTime->m = minute;
+    WorldTime->day = date[0];
+    WorldTime->month = date[1];
+    WorldTime->year = date[2];
+    WorldTime->g = date[3];
+    WorldTime->m = date[4];
   }
   const int cash = r.number("", "Konto");
   if (KasaGracza) KasaGracza->cash = cash;

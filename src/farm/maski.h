@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/convert.h"
+
 class TObrazek;
 class TPlotek;
 
@@ -39,7 +41,8 @@ void oznacz(Siatka& va, const Mask& tab, int x0, int y0, int cols, int rows, int
       const int y = y0 + r;
       if (y < 0 || y < lo || y > hi || static_cast<std::size_t>(y) >= column.size()) continue;
       int& cell = column[static_cast<std::size_t>(y)];
-      if (cell == 0) cell = -v;
+      // Negated in 32 bits: a catalogue's cell may be the int's lower end.
+      if (cell == 0) cell = plat::sub32(0, v);
     }
   }
 }

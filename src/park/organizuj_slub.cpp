@@ -110,7 +110,7 @@ TOrganizujSlub::TOrganizujSlub()
 }
 
 int TOrganizujSlub::cena(int row, int option) {
-  return Teksty ? plat::floatToInt(Teksty->GetNumberKey(grupa(row, option), "cena", 0)) : 0;
+  return Teksty ? plat::trunc32(Teksty->GetNumberKey(grupa(row, option), "cena", 0)) : 0;
 }
 
 int TOrganizujSlub::zerujAlpha() {

@@ -9,6 +9,7 @@
 #include "farm/maski.h"
 #include "park/atrakcja.h"
 #include "park/wesele.h"
+#include "platform/convert.h"
 #include "platform/random.h"
 #include "ponies/pilka.h"
 
@@ -58,7 +59,8 @@ int TWesele::Zabron(int x, int y, int kind, int id, int dir) {
           for (int j = 0; j < rows; ++j) {
             const int cx = x + rec->ox + i, cy = y + rec->oy + j;
             if (!weseleTerenNaSiatce(cx, cy) || VA[cx][cy] == -8) continue;
-            VA[cx][cy] = -rec->tab[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            VA[cx][cy] =
+                plat::sub32(0, rec->tab[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
           }
       }
       break;

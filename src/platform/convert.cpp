@@ -4,8 +4,6 @@
 
 #include <locale.h>
 
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -85,11 +83,6 @@ int decimalToInt(std::string_view s) { return leadingInt(s, false); }
 double textToFloat(std::string_view s) {
   std::string z(s);  // strtod needs a terminated string
   return strtod_l(z.c_str(), nullptr, cLocale());
-}
-
-int floatToInt(double v) {
-  if (!(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;  // NaN fails too
-  return static_cast<int>(v);
 }
 
 }  // namespace plat

@@ -25,11 +25,9 @@ int textToInt(std::string_view s);
 int decimalToInt(std::string_view s);
 // C's atof with "." as the decimal point whatever the locale; it skips the same white space.
 double textToFloat(std::string_view s);
-// Truncates toward zero; NaN, infinities and values outside int32 give INT_MIN.
-int floatToInt(double v);
 // Truncates toward zero; values beyond int32 saturate at its ends and NaN gives 0. Every
-// real number that a file, the console or play can push past the int range becomes a whole
-// number through this (a plain cast of such a value is undefined).
+// real number that a file (a save or a data file), the console or play can push past the
+// int range becomes a whole number through this (a plain cast of such a value is undefined).
 inline int trunc32(double v) {
   if (v != v) return 0;
   if (v >= 2147483647.0) return 2147483647;

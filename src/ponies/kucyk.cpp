@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -257,10 +258,12 @@ std::shared_ptr<TKucyk> TKucyk::kochanyKucyk() const {
 }
 
 int TKucyk::nieByloDawnoUFryzjera() const {
-  const int stored = std::abs(dataStrzyzenia.day) + 30 * std::abs(dataStrzyzenia.month) +
-                     360 * std::abs(dataStrzyzenia.year);
-  const int today = WorldTime ? WorldTime->day + 30 * WorldTime->month + 360 * WorldTime->year : 0;
-  return std::abs(today - stored) > 2 ? 1 : 0;
+  // Wide: a service date read from a file may hold any whole numbers.
+  const auto days = [](long long d, long long m, long long y) { return d + 30 * m + 360 * y; };
+  const long long stored = days(std::llabs(dataStrzyzenia.day), std::llabs(dataStrzyzenia.month),
+                                std::llabs(dataStrzyzenia.year));
+  const long long today = WorldTime ? days(WorldTime->day, WorldTime->month, WorldTime->year) : 0;
+  return std::llabs(today - stored) > 2 ? 1 : 0;
 }
 
 int TKucyk::bylUFryzjeraNieDawno() const { return 1; }

@@ -72,6 +72,15 @@ class TKucyk : public std::enable_shared_from_this<TKucyk> {
 
   // Name a new pony carries until its creator names it.
   static constexpr const char* kPlaceholderName = "KONSTANTYNOPOLITANCZYKOWANECZKA";
+  // What the game itself gives a pony: an age in days from birth, an illness from 0
+  // (healthy) to 6 (in hospital), a pregnancy from 0 to its ninth stage. A pony kept for a
+  // million days is far beyond any game. A file's values beyond these are damage.
+  static constexpr int kOldest = 1000000;
+  static constexpr int kIllnesses = 6;
+  static constexpr int kLastPregnancyStage = 9;
+  // A screen position the game works out lies within this either way (a place past the
+  // int's range gives about 860 million), so its sums with a view's offset stay in an int.
+  static constexpr int kFarthestScreen = 1000000000;
 
   TKucyk();
   virtual ~TKucyk();

@@ -61,7 +61,9 @@ int TKucyk::AKCJA_2_prawieSzczotka() {
   const auto brush = maSzczotke() && ofiarowanie ? ofiarowanie->start(self, "SZCZOTKA") : nullptr;
   if (brush) {
     akcja2 = "szczotka";
-    if (mouse && brush->wskaznik) mouse->nrSzczotki = brush->wskaznik->id - 1;
+    // The brush's id comes from the shop's file: any int, so the step down wraps; only the
+    // brushes 1 to 3 have a cursor.
+    if (mouse && brush->wskaznik) mouse->nrSzczotki = plat::sub32(brush->wskaznik->id, 1);
     uPrzedmiot = brush;
     return 0;
   }

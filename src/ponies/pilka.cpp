@@ -177,7 +177,7 @@ int TPilka::update() {
     f += fa * delta * 0.05f;
     fa -= 0.01f;
     // The drawn frame stays within the toy's frames, also while fa runs backwards.
-    if (f > float(toy->frames - 1) || f < 0) f = 0;
+    if (f > float(toy->frames) - 1 || f < 0) f = 0;
   }
   if (h < 180) {
     skcx = skcy = float(plat::cosDeg(h / 2));

@@ -297,8 +297,11 @@ void savePoniesReadPony(saveio::Reader& in, int n) {
   k.xr = in.real(lok, "Rotation", 0, 0);
   k.yr = in.real(lok, "Rotation", 0, 1);
   k.zr = in.real(lok, "Rotation", 0, 2);
-  k.screenx = in.number(lok, "ScreenPosition", 0, 0);
-  k.screeny = in.number(lok, "ScreenPosition", 0, 1);
+  // Beyond where the game ever puts a pony on screen, the sums with a view would overflow.
+  k.screenx =
+      in.bounded(lok, "ScreenPosition", -TKucyk::kFarthestScreen, TKucyk::kFarthestScreen, 0, 0);
+  k.screeny =
+      in.bounded(lok, "ScreenPosition", -TKucyk::kFarthestScreen, TKucyk::kFarthestScreen, 0, 1);
   k.pozycjaNaOkregu = in.number(lok, "pozycjaNaOkregu");
   k.numerMiejsca = in.number(g, "numerMiejsca");
   if (k.numerMiejsca < 0 || k.numerMiejsca > 2) {

@@ -24,13 +24,6 @@ namespace {
 using saveio::Reader;
 using saveio::Writer;
 
-// What the game itself gives a pony: an age in days from birth, an illness from 0
-// (healthy) to 6 (in hospital), a pregnancy from 0 to its ninth stage. A pony kept for a
-// million days is far beyond any game.
-constexpr int kOldestPony = 1000000;
-constexpr int kIllnesses = 6;
-constexpr int kLastPregnancyStage = 9;
-
 struct PonyInt {
   const char* key;
   int TKucyk::*field;
@@ -390,15 +383,15 @@ void wczytajKucykaHistorie(Reader& in, const std::string& grupa, TKucyk& k) {
     in.problem(who, "obcy", "is " + std::to_string(k.obcy), "1");
     k.obcy = 1;
   }
-  k.wiek = in.bounded(who, "wiek", 0, kOldestPony);
+  k.wiek = in.bounded(who, "wiek", 0, TKucyk::kOldest);
   k.atrakcyjnosc = in.real(who, "atrakcyjnosc");
 
   const std::string other = grupa + "::Inne";
-  k.ciaza = in.bounded(other, "ciaza", 0, kLastPregnancyStage);
+  k.ciaza = in.bounded(other, "ciaza", 0, TKucyk::kLastPregnancyStage);
   k.godzinaCiazy = in.number(other, "godzinaCiazy");
   k.zdrowie = in.number(other, "zdrowie");
   // An illness the game does not know is none.
-  if (k.zdrowie < 0 || k.zdrowie > kIllnesses) {
+  if (k.zdrowie < 0 || k.zdrowie > TKucyk::kIllnesses) {
     in.problem(other, "zdrowie", "is " + std::to_string(k.zdrowie) + ", no illness", "0");
     k.zdrowie = 0;
   }

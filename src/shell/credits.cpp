@@ -179,10 +179,11 @@ int TCredits::loadUp() {
     if (i >= 1 && i <= n) present.emplace(i, key->value(0));
   }
 
-  int expected = 1;
+  // Wide: the last line's number may be the int's end.
+  std::int64_t expected = 1;
   for (const auto& [i, value] : present) {
-    if (i > expected) reportMissing(expected, i - 1);
-    expected = i + 1;
+    if (i > expected) reportMissing(static_cast<int>(expected), i - 1);
+    expected = std::int64_t{i} + 1;
     std::vector<std::string> f = splitString(value, " ");
     if (f.size() < 5) {
       plat::print("Credits: line t" + std::to_string(i) + " has fewer than five fields, skipped");
@@ -199,7 +200,7 @@ int TCredits::loadUp() {
     TSpecTekst::dodaj(f[4], yy, wholeNumber(f[2]), yy, lineFont, szybkoPrzetworz(f[0]),
                       static_cast<int>(show));
   }
-  if (n >= expected) reportMissing(expected, n);
+  if (n >= expected) reportMissing(static_cast<int>(expected), n);
 
   tytul = GetTSCStringKey(file, kCreditsGroup, "tytul", 0);
   return 0;

@@ -129,11 +129,10 @@ int TListaWyjsc::setup() {
       image = pm;
     else if (boxes-- <= 0)
       image = plat::createPixmap(0, 0);  // cuts into no image, without a box
-    auto button =
-        CreateAnimButton(plat::floatToInt(GetTSCNumberKey(farms, g, "id", 0)), image, {0, 1},
-                         listaWyjscAt(plat::floatToInt(GetTSCNumberKey(farms, g, "pos", 0)),
-                                      plat::floatToInt(GetTSCNumberKey(farms, g, "pos", 1))),
-                         1);
+    auto button = CreateAnimButton(plat::trunc32(GetTSCNumberKey(farms, g, "id", 0)), image, {0, 1},
+                                   listaWyjscAt(plat::trunc32(GetTSCNumberKey(farms, g, "pos", 0)),
+                                                plat::trunc32(GetTSCNumberKey(farms, g, "pos", 1))),
+                                   1);
     but2->AddItem(button);
     listaFarm.push_back(button);
   }
@@ -474,7 +473,8 @@ int TListaWyjsc::doPracy() {
     return 0;
   }
   pony->lokalizacja = "PRACA";
-  pony->czasPowrotu = stamp() + (pony->zawod ? pony->zawod->czasPracy : 0);
+  // The shift's length comes from the career file: summed as the clock's stamps are.
+  pony->czasPowrotu = plat::add32(stamp(), pony->zawod ? pony->zawod->czasPracy : 0);
   oczyscWybor();
   wyjdz = 1;
   if (farma) farma->kucyk = nullptr;

@@ -1,5 +1,6 @@
 #include "town/odwiedziny.h"
 
+#include "economy/katalog.h"
 #include "economy/list_length.h"
 #include "foundation/tsc/tsc_api.h"
 #include "foundation/tsc/tsc_missing.h"
@@ -48,7 +49,7 @@ int TOdwiedziny::wczytaj() {
   LoadTSCFile(file, path);
   const MissingKeyLines capped(file, path);
   auto number = [](const std::string& group, const char* key) {
-    return plat::floatToInt(GetTSCNumberKey(file, group, key, 0));
+    return plat::trunc32(GetTSCNumberKey(file, group, key, 0));
   };
   auto text = [](const std::string& group, const char* key) {
     return GetTSCStringKey(file, group, key, 0);
@@ -68,8 +69,9 @@ int TOdwiedziny::wczytaj() {
     o->minH = number(g, "min");
     o->maxH = number(g, "max");
     o->id = number(g, "id");
-    o->x = number(g, "x");
-    o->y = number(g, "y");
+    // The map draws the place's picture and its panel from here.
+    o->x = withinScreen(number(g, "x"), path, g, "x");
+    o->y = withinScreen(number(g, "y"), path, g, "y");
     o->przycisk = text(g, "przycisk");
     o->img2 = plat::loadImage(text(g, "obramowanie"), plat::kDefaultFlags);
     o->img = plat::loadImage(o->plik, plat::kDefaultFlags);

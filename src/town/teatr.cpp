@@ -15,6 +15,7 @@
 #include "foundation/widgets/menu.h"
 #include "foundation/windows/modal_loop.h"
 #include "foundation/zbuffer/zbuffer.h"
+#include "platform/convert.h"
 #include "platform/draw2d.h"
 #include "platform/font.h"
 #include "platform/input.h"
@@ -98,8 +99,6 @@ int TTeatr::setupObj() {
   std::cout << "SETUP OBJ DONE\n";
   return 0;
 }
-
-#include "platform/convert.h"
 
 std::shared_ptr<TSpektakl> TSpektakl::getByUID(const std::string& uid) {
   // A key too short to hold a number names no show.
@@ -187,15 +186,16 @@ int TTeatr::sprawdzPartnera(const std::shared_ptr<TKucyk>& partner) {
   const auto pony = selectedPony();
   const auto show = spektakl(wybrany);
   if (!pony || !show) return 0;
-  const int r = show->radocha;
+  // Wide: the show's joy comes from the file and may be the int's end.
+  const long long r = show->radocha;
   if (partner) {
-    const int b = likedCategory(partner->aspiracje) == wybrany ? 2 * r : r;
+    const long long b = likedCategory(partner->aspiracje) == wybrany ? 2 * r : r;
     if (const auto zn = TZnajomosc::getByKucyk(*pony, partner.get())) {
       zn->wskaznikStanu += static_cast<float>(b / 2);
       zn->update(*pony);
     }
   }
-  const int h = likedCategory(pony->aspiracje) == wybrany ? 2 * r : r;
+  const long long h = likedCategory(pony->aspiracje) == wybrany ? 2 * r : r;
   pony->UstawCechyKucyka(pony->Cechy[4] + static_cast<float>(h / 2), 4);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "town/znajomosc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -12,6 +13,7 @@
 #include "foundation/text/teksty.h"
 #include "foundation/tsc/tsc_api.h"
 #include "park/wesele.h"
+#include "platform/app.h"
 #include "platform/convert.h"
 #include "platform/random.h"
 #include "ponies/kucyk.h"
@@ -22,7 +24,10 @@
 namespace {
 
 // A spaced act runs once at least `minutes` passed since its stamp, either way.
-bool spaced(int stamp, int minutes) { return std::abs(worldMinutes() - stamp) >= minutes; }
+bool spaced(int stamp, int minutes) {
+  // Wide: a stamp read from a file may lie anywhere in the int's range.
+  return std::llabs(static_cast<long long>(worldMinutes()) - stamp) >= minutes;
+}
 
 bool owns(const TKucyk& k, const std::string& typ) {
   for (const auto& item : k.listaRzeczy)
@@ -252,7 +257,7 @@ int TZnajomosc::rozmowa(TKucyk& owner, const std::string& topic) {
   } else if (topic == "oswiadczany") {
     if (stan < 10) {
       // A refusal never takes the level below 0.
-      stan = std::max(0, stan - 1);
+      stan = stan > 0 ? stan - 1 : 0;
       wskaznikStanu -= static_cast<float>(plat::randInt(40, 50));
     }
   } else if (topic == "przepraszany") {
@@ -345,9 +350,14 @@ std::shared_ptr<TZnajomosc> TZnajomosc::wczytaj(const std::shared_ptr<TTSCFile>&
   auto rec = std::make_shared<TZnajomosc>();
   rec->kucyk = TKucyk::getById(GetTSCStringKey(file, group, "kucId", 0));
   // Every key is read, so each missing one is told, before a record of no pony is dropped.
-  rec->stan = plat::floatToInt(GetTSCNumberKey(file, group, "stan", 0));
+  rec->stan = plat::trunc32(GetTSCNumberKey(file, group, "stan", 0));
   rec->wskaznikStanu = GetTSCNumberKey(file, group, "wskaznikstanu", 0);
+  // As a saved real: one that is no finite number would hold the level where it is for good.
+  if (!std::isfinite(rec->wskaznikStanu)) {
+    plat::print("The key " + group + "::wskaznikstanu is not a finite number; read 0");
+    rec->wskaznikStanu = 0;
+  }
   for (const auto& s : kStamps)
-    (*rec).*(s.field) = plat::floatToInt(GetTSCNumberKey(file, group, s.key, 0));
+    (*rec).*(s.field) = plat::trunc32(GetTSCNumberKey(file, group, s.key, 0));
   return rec->kucyk ? rec : nullptr;
 }

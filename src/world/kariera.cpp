@@ -15,7 +15,7 @@ std::shared_ptr<TTSCFile> TOferta::file;
 namespace {
 
 int karieraNumber(const TSCFilePtr& f, const std::string& group, const std::string& key) {
-  return plat::floatToInt(GetTSCNumberKey(f, group, key, 0));
+  return plat::trunc32(GetTSCNumberKey(f, group, key, 0));
 }
 
 std::string tree(int t) { return "kariera::zawod" + std::to_string(t); }
@@ -54,8 +54,7 @@ int TZawod::load() {
       z->nrDrzewa = t;
       z->pensja = karieraNumber(f, g, "pensja" + n);
       // Hours in the file, minutes in the game: 7.5 is 450.
-      z->czasPracy =
-          plat::floatToInt(static_cast<double>(GetTSCNumberKey(f, g, "czas" + n, 0)) * 60);
+      z->czasPracy = plat::trunc32(static_cast<double>(GetTSCNumberKey(f, g, "czas" + n, 0)) * 60);
       z->godzina = karieraNumber(f, g, "godzina" + n);
       if (s < kKarieraLevels) z->awans = karieraNumber(f, g, "awans" + n);
       listaZawodow.push_back(z);

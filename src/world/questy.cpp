@@ -104,7 +104,7 @@ int TQuestDecyzyjny::loadAll() {
       q->rezultaty.push_back(GetTSCStringKey(f, g, "r" + std::to_string(j), 0));
       q->polecenia.push_back(GetTSCStringKey(f, g, "p" + std::to_string(j), 0));
     }
-    q->typ = plat::floatToInt(GetTSCNumberKey(f, g, "t", 0));
+    q->typ = plat::trunc32(GetTSCNumberKey(f, g, "t", 0));
     listaQuestowD.push_back(q);
   }
   return 0;

@@ -56,7 +56,11 @@ int TWorldTime::fastTime() {
 int TWorldTime::liczbaMinut() { return przeliczNaMinuty(day, month, year, g, m); }
 
 int TWorldTime::przeliczNaMinuty(int d, int mo, int y, int hour, int minute) {
-  return minute + 60 * hour + 1440 * d + 43200 * mo + 518400 * y;
+  // In 32 bits, wrapping as the game's stamps do: a date no clock reaches still gives one.
+  using plat::add32;
+  using plat::mul32;
+  return add32(add32(add32(add32(minute, mul32(60, hour)), mul32(1440, d)), mul32(43200, mo)),
+               mul32(518400, y));
 }
 
 int TWorldTime::dzienPracy() { return licznikTygodnia <= 4 ? 1 : 0; }
@@ -135,7 +139,7 @@ int TWorldTime::update(const std::string& place) {
     actTime = plat::millis();
     if (actTime >= destTime) {
       addMinute(place, 1);
-      destTime = plat::millis() + plat::floatToInt(1500.0 * licznikCzasu);
+      destTime = plat::millis() + plat::trunc32(1500.0 * licznikCzasu);
     }
   }
   if (farma && farma->fade == 0) sprawdzScenariusz();

@@ -210,7 +210,7 @@ int TZdazenie::loadAll() {
     z->warunek = GetTSCStringKey(f, g, "warunek", 0);
     const std::string picture = GetTSCStringKey(f, g, "img", 0);
     if (!picture.empty()) z->img = plat::loadImage(picture);
-    z->id = plat::floatToInt(GetTSCNumberKey(f, g, "id", 0));
+    z->id = plat::trunc32(GetTSCNumberKey(f, g, "id", 0));
     listaZdazen.push_back(z);
   }
   return 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "contest_fixture.h"
 
@@ -151,7 +152,9 @@ TEST_F(BeautyContestTest, PlayerScoreTakesItemsClicksLooksAttractivenessAndBeaut
 }
 
 // A fifth of an attractiveness past the int's range (a damaged save) is the int's end, and
-// the sum wraps as whole numbers do.
+// the sum wraps as whole numbers do: beside the first 3,000 seeds, three whose first draw
+// lands within 40 of the int's end (found by trying every seed up to 700 million), two of
+// them past it once the other draws are added, one just short of it.
 TEST_F(BeautyContestTest, ARivalScoresFourDrawsAgainstAFifthOfTheAttractiveness) {
   const struct {
     float attractiveness;
@@ -164,7 +167,11 @@ TEST_F(BeautyContestTest, ARivalScoresFourDrawsAgainstAFifthOfTheAttractiveness)
     const int A = c.fifth;
     long long low = 1000, high = -1000;
     std::set<int> firstTerms;
-    for (int seed = 1; seed <= 3000; ++seed) {
+    std::vector<int> seeds;
+    for (int seed = 1; seed <= 3000; ++seed) seeds.push_back(seed);
+    if (A == INT_MAX) seeds.insert(seeds.end(), {6789416, 176936605, 479631254});
+    int wrapped = 0;
+    for (const int seed : seeds) {
       plat::seedRandom(seed);
       const int a = plat::randInt(1, A);
       const long long sum = static_cast<long long>(a) + plat::randInt(15, 20) +
@@ -176,7 +183,9 @@ TEST_F(BeautyContestTest, ARivalScoresFourDrawsAgainstAFifthOfTheAttractiveness)
       firstTerms.insert(a);
       low = std::min(low, sum);
       high = std::max(high, sum);
+      wrapped += sum > INT_MAX;
     }
+    EXPECT_EQ(wrapped, A == INT_MAX ? 2 : 0);
     EXPECT_GE(low, 5);
     EXPECT_LE(high, 30LL + std::max(A, 1));
     // Below 5 the first draw is Rand(1, 0): 0 or 1.

@@ -430,6 +430,29 @@ TEST_F(RaceRunTest, RivalsJumpIsHeardWithinFourHundredPixels) {
   }
 }
 
+// A hurdle's lane comes from the track file as a whole-number piece, so it may be any int:
+// only the rival of that lane jumps it, and a lane no runner has is jumped by none.
+TEST_F(RaceRunTest, OnlyTheRivalOfAHurdlesLaneJumpsIt) {
+  lineUp();
+  ASSERT_FALSE(race->belki.empty());
+  auto& hurdle = *race->belki.front();
+  hurdle.typ = 1;
+  const auto rival = nth(2);
+  for (const int lane : {3, 2, 0, INT_MIN, INT_MAX}) {
+    SCOPED_TRACE(lane);
+    hurdle.nrKuca = lane;
+    hurdle.udezony = 0;
+    rival->akcja2 = "noaction";
+    rival->czasSkoku = -1;
+    rival->h = 100;
+    hurdle.update();
+    rival->screenx = hurdle.srx + 10;
+    rival->screeny = hurdle.sry;
+    hurdle.update();
+    EXPECT_EQ(rival->akcja2 == "skok", lane == 3);
+  }
+}
+
 TEST_F(RaceRunTest, ViewStopsAtTheTrackEdgesAndCarriesTheRunners) {
   lineUp();
   race->ox = 1;

@@ -58,7 +58,7 @@ TEST_F(ShippedParks, LoadCompleteWithTheirKioskPondAndAnOpenEntrance) {
     LoadTSCFile(file, TPark::plikiMap()[static_cast<std::size_t>(i)]);
     testing::internal::GetCapturedStdout();
     const auto count = [&](const char* group) {
-      return static_cast<std::size_t>(plat::floatToInt(GetTSCNumberKey(file, group, "ilosc", 0)));
+      return static_cast<std::size_t>(plat::trunc32(GetTSCNumberKey(file, group, "ilosc", 0)));
     };
     EXPECT_EQ(m.plamy.size(), count("Farma::Plamy"));
     EXPECT_EQ(m.rosliny.size(), count("Farma::Rosliny"));

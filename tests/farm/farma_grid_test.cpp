@@ -209,6 +209,16 @@ TEST_F(GridTest, EachKindWritesOnlyWhereItMay) {
   EXPECT_EQ(va(41, 40), -1);
 }
 
+// A catalogue's mask cell may be any int: marked, it is negated in 32 bits, so the int's
+// lower end stays itself, still a mark.
+TEST_F(GridTest, AMaskCellAtTheIntsEndsIsNegatedInThirtyTwoBits) {
+  farmtest::decor(1, {{0, 0, INT_MIN}, {1, 0, INT_MAX}, {2, 0, -INT_MAX}});
+  f->Zabron(10, 10, 2, 1, -1, 0, 0);
+  EXPECT_EQ(va(10, 10), INT_MIN);
+  EXPECT_EQ(va(11, 10), -INT_MAX);
+  EXPECT_EQ(va(12, 10), INT_MAX);
+}
+
 TEST_F(GridTest, FixedShapesOfCollectablesAndLaunchers) {
   f->Zabron(10, 10, 5, 0, -1, 0, 0);
   int blocked = 0;
@@ -289,6 +299,11 @@ TEST_F(PlacingTest, CollectableSnapsToItsCell) {
   f->dodajSamorodne(6, -7, -20, 0);
   EXPECT_EQ(f->listaKolektorow.back()->x, 0);
   EXPECT_EQ(f->listaKolektorow.back()->y, -15);
+  // A scenario's minutes may be any whole number: the sum is the real one.
+  f->dodajSamorodne(6, 29, 44, INT_MAX);
+  EXPECT_EQ(f->listaKolektorow.back()->czas, static_cast<float>(563040.0 + INT_MAX));
+  f->dodajSamorodne(6, 29, 44, INT_MIN);
+  EXPECT_EQ(f->listaKolektorow.back()->czas, static_cast<float>(563040.0 + INT_MIN));
 }
 
 TEST_F(PlacingTest, StableSnapsAndPlacesItsPiecesFromItsCorner) {

@@ -128,6 +128,85 @@ TEST_F(ScenarioTest, HeaderGoalSizeAndGrass) {
   EXPECT_EQ(f->trawa[3][2], 5);
 }
 
+// The date is read as a saved date is: each number outside the clock's range reads its
+// nearer end, with one line for the date; a number past the int's range is first the int's
+// nearer end. The clock then runs on from it.
+TEST_F(ScenarioTest, ADateOutsideTheClocksRangeReadsItsNearerEndWithALine) {
+  struct Case {
+    const char* date;
+    std::array<int, 5> read;
+    const char* line;  // after "t.tsc: ::data "
+  } cases[] = {
+      {"30,12,4000,23,59", {30, 12, 4000, 23, 59}, nullptr},
+      {"1,1,1,0,0", {1, 1, 1, 0, 0}, nullptr},
+      {"1,1,5000,8,0", {1, 1, 4000, 8, 0}, "is out of range (1 1 5000 8 0); read 1.1.4000 8:0"},
+      {"31,13,0,24,60", {30, 12, 1, 23, 59}, "is out of range (31 13 0 24 60); read 30.12.1 23:59"},
+      {"0,0,-1,-1,-1", {1, 1, 1, 0, 0}, "is out of range (0 0 -1 -1 -1); read 1.1.1 0:0"},
+      {"1,1,1,8,10000000000",
+       {1, 1, 1, 8, 59},
+       "is out of range (1 1 1 8 2147483647); read 1.1.1 8:59"},
+      {"1,1,1,8,-10000000000",
+       {1, 1, 1, 8, 0},
+       "is out of range (1 1 1 8 -2147483648); read 1.1.1 8:0"},
+      {"10000000000,1,10000000000,\"nan\",2",
+       {30, 1, 4000, 0, 2},
+       "is out of range (2147483647 1 2147483647 0 2); read 30.1.4000 0:2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    const auto out = load(std::string("data=") + c.date + "\n" + kSmall + "}\n");
+    EXPECT_EQ((std::array<int, 5>{WorldTime->day, WorldTime->month, WorldTime->year, WorldTime->g,
+                                  WorldTime->m}),
+              c.read);
+    EXPECT_EQ(count(out, "t.tsc: ::data "), c.line ? 1 : 0);
+    if (c.line) {
+      EXPECT_EQ(count(out, std::string("t.tsc: ::data ") + c.line), 1);
+    }
+    // A day of minutes later the clock has passed midnight once and shows the same time.
+    const int day = WorldTime->day;
+    for (int m = 0; m < 1440; ++m) WorldTime->addMinute("", 0);
+    EXPECT_EQ(WorldTime->day, day == TWorldTime::kDays ? 1 : day + 1);
+    EXPECT_EQ(WorldTime->m, c.read[4]);
+  }
+  // No date at all is the first minute of year 1, after its missing-key line.
+  const auto out = load(std::string(kSmall) + "}\n");
+  EXPECT_EQ((std::array<int, 5>{WorldTime->day, WorldTime->month, WorldTime->year, WorldTime->g,
+                                WorldTime->m}),
+            (std::array<int, 5>{1, 1, 1, 0, 0}));
+  EXPECT_EQ(count(out, "The key ::data does not exist"), 1);
+  EXPECT_EQ(count(out, "t.tsc: ::data"), 0);
+}
+
+// Money and the pony count past the int's range read its nearer end, as a saved number
+// does (2147483647 is 2147483648 in single precision, so already past it); one that is no
+// number reads 0. A count then above the farm's 200 is cut with its line.
+TEST_F(ScenarioTest, MoneyAndThePonyCountPastTheIntsRangeReadItsNearerEnd) {
+  struct Case {
+    const char* konto;
+    int cash;
+  } cases[] = {{"2147483520", 2147483520}, {"2147483647", INT_MAX},   {"10000000000", INT_MAX},
+               {"-2147483648", INT_MIN},   {"-10000000000", INT_MIN}, {"\"nan\"", 0},
+               {"1.00e39", INT_MAX},       {"-1.00e39", INT_MIN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.konto);
+    load(std::string("Konto=") + c.konto + "\n" + kSmall + "}\n");
+    EXPECT_EQ(KasaGracza->cash, c.cash);
+  }
+  std::string blocks;
+  for (int i = 0; i < 201; ++i)
+    blocks += "Kucyk_" + std::to_string(i) + "{\nOsobowosc{\nobcy=1\nimie=\"P\"\n}\n}\n";
+  for (const char* n : {"10000000000", "-10000000000"}) {
+    SCOPED_TRACE(n);
+    wyczyscKucyki();
+    const auto out =
+        load(std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=" + n + "\n" + blocks + "}\n");
+    const bool many = n[0] != '-';
+    EXPECT_EQ(listaKucykow.size(), many ? 200u : 0u);
+    EXPECT_EQ(count(out, "t.tsc: kucyki::LiczbaKucykow = 2147483647 is more than 200; cut to 200"),
+              many ? 1 : 0);
+  }
+}
+
 TEST_F(ScenarioTest, GoalsOtherThanRacingKeepTheExtraConditionAndTheTutorialClearsThreeDays) {
   WorldTime->dodWarunek = 9;
   WorldTime->startNewTime();
@@ -304,6 +383,93 @@ TEST_F(ScenarioTest, PonyBlockFillsThePonyInItsOrder) {
   EXPECT_EQ(count(out, "AKTYWNE OKULARY ODCZYTANE : "), 1);
 }
 
+// A scenario's pony is read with a saved pony's bounds: its age, pregnancy, illness and kind
+// within what the game gives a pony, its screen position where the game can put one, its
+// reals finite; each value outside reads as the save reads it, with one line. Values at the
+// bounds stay, without a line.
+TEST_F(ScenarioTest, APonysNumbersAreReadWithASavedPonysBounds) {
+  using Field = double (*)(const TKucyk&);
+  const Field age = [](const TKucyk& k) { return double(k.wiek); };
+  const Field pregnancy = [](const TKucyk& k) { return double(k.ciaza); };
+  const Field illness = [](const TKucyk& k) { return double(k.zdrowie); };
+  const Field kind = [](const TKucyk& k) { return double(k.obcy); };
+  const Field screenX = [](const TKucyk& k) { return double(k.screenx); };
+  const Field screenY = [](const TKucyk& k) { return double(k.screeny); };
+  const Field turn = [](const TKucyk& k) { return double(k.yr); };
+  const Field energy = [](const TKucyk& k) { return double(k.Cechy[2]); };
+  const Field bounce = [](const TKucyk& k) { return double(k.skokRozmowy); };
+  const Field pose = [](const TKucyk& k) { return double(k.anim_time); };
+  struct Case {
+    const char* from;  // as ponyBlock writes it
+    const char* to;
+    Field field;
+    double read;
+    const char* line;  // after "t.tsc: Kucyki::Kucyk_0::", or none
+  } cases[] = {
+      {"wiek=12.9", "wiek=10000000000", age, 1000000,
+       "Osobowosc::wiek is 2147483647, outside 0 to 1000000; read 1000000"},
+      {"wiek=12.9", "wiek=-10000000000", age, 0,
+       "Osobowosc::wiek is -2147483648, outside 0 to 1000000; read 0"},
+      {"wiek=12.9", "wiek=1000000", age, 1000000, nullptr},
+      {"wiek=12.9", "wiek=1000001", age, 1000000,
+       "Osobowosc::wiek is 1000001, outside 0 to 1000000; read 1000000"},
+      {"ciaza=0", "ciaza=10", pregnancy, 9, "Inne::ciaza is 10, outside 0 to 9; read 9"},
+      {"ciaza=0", "ciaza=9", pregnancy, 9, nullptr},
+      {"ciaza=0", "ciaza=-1", pregnancy, 0, "Inne::ciaza is -1, outside 0 to 9; read 0"},
+      {"zdrowie=0", "zdrowie=6", illness, 6, nullptr},
+      {"zdrowie=0", "zdrowie=7", illness, 0, "Inne::zdrowie is 7, no illness; read 0"},
+      {"zdrowie=0", "zdrowie=-10000000000", illness, 0,
+       "Inne::zdrowie is -2147483648, no illness; read 0"},
+      {"obcy=0", "obcy=2", kind, 1, "Osobowosc::obcy is 2; read 1"},
+      {"obcy=0", "obcy=-1", kind, 1, "Osobowosc::obcy is -1; read 1"},
+      {"ScreenPosition=400.9,-10.2", "ScreenPosition=1000000000,-1000000000", screenY, -1000000000,
+       nullptr},
+      {"ScreenPosition=400.9,-10.2", "ScreenPosition=10000000000,-10.2", screenX, 1000000000,
+       "Lokalizacja::ScreenPosition value 0 is 2147483647, outside -1000000000 to 1000000000; "
+       "read 1000000000"},
+      // -1000000100 is -1000000128 in single precision.
+      {"ScreenPosition=400.9,-10.2", "ScreenPosition=400.9,-1000000100", screenY, -1000000000,
+       "Lokalizacja::ScreenPosition value 1 is -1000000128, outside -1000000000 to 1000000000; "
+       "read -1000000000"},
+      {"Rotation=1,2,3", "Rotation=1,1.00e39,3", turn, 0,
+       "Lokalizacja::Rotation value 1 is not a finite number; read 0"},
+      {"Rotation=1,2,3", "Rotation=1,3.40e38,3", turn, 3.4e38f, nullptr},
+      {"Energia=42.5", "Energia=\"nan\"", energy, 0,
+       "Cechy::Energia is not a finite number; read 0"},
+      {"skokRozmowy=0.3", "skokRozmowy=-1.00e39", bounce, 0,
+       "czasy::skokRozmowy is not a finite number; read 0"},
+      {"animTime=12.5", "animTime=\"inf\"", pose, 0,
+       "Inne::animTime is not a finite number; read 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string block = ponyBlock(0, "NIGDZIE", 0, "Ann");
+    block.replace(block.find(c.from), std::string(c.from).size(), c.to);
+    wyczyscKucyki();
+    const auto out = load(std::string(kSmall) + "}\nKucyki{\nLiczbaKucykow=1\n" + block + "}\n");
+    ASSERT_EQ(listaKucykow.size(), 1u);
+    EXPECT_EQ(c.field(*pony(0)), c.read);
+    EXPECT_EQ(count(out, "t.tsc: Kucyki::Kucyk_0::"), c.line ? 1 : 0);
+    if (c.line) {
+      EXPECT_EQ(count(out, std::string("t.tsc: Kucyki::Kucyk_0::") + c.line), 1);
+    }
+  }
+}
+
+// An age past the int's range is the oldest a pony gets: the next midnight ages it a day,
+// and it stays grown up.
+TEST_F(ScenarioTest, AnAgePastTheIntsRangeStaysGrownUpAtMidnight) {
+  std::string block = ponyBlock(0, "NIGDZIE", 1, "Ann");
+  block.replace(block.find("wiek=12.9"), 9, "wiek=10000000000");
+  load(std::string("data=1,1,1,23,59\n") + kSmall + "}\nKucyki{\nLiczbaKucykow=1\n" + block +
+       "}\n");
+  ASSERT_EQ(listaKucykow.size(), 1u);
+  WorldTime->addMinute("", 0);
+  EXPECT_EQ(WorldTime->day, 2);
+  EXPECT_EQ(pony(0)->wiek, 1000001);
+  EXPECT_EQ(pony(0)->dorosly(), 1);
+}
+
 TEST_F(ScenarioTest, LooksAreDrawnWithinTheirRanges) {
   plat::seedRandom(1234);
   std::string blocks;
@@ -460,19 +626,25 @@ TEST_F(ScenarioTest, PositionsBeyondTheFarmsReachReadZero) {
 
 // A pony's id is made from its place: an acquaintance naming a pony placed far out finds it,
 // past the int's range too, where the place is the range's nearer end as the id cuts it.
-// Only a coordinate that is no finite number reads 0, with a line.
+// Only a coordinate that is no finite number reads 0, with a line: not a number, or a value
+// past the float's range (1.00e39), which reads as infinity. Its height is read the same way.
 TEST_F(ScenarioTest, AnAcquaintanceFindsAPonyPlacedFarOut) {
   struct Case {
     const char* position;
     const char* id;
-    float x, z;
-    int lines;
+    float x, y, z;
+    int notFinite;  // the value told as no finite number, or -1
   } cases[] = {
-      {"1000000,0,-1000000", "Bob#1000000#-1000000#1#2#3", 1000000, -1000000, 0},
-      {"2000000,0.5,-3000000.5", "Bob#2000000#-3000000#1#2#3", 2000000, -3000000, 0},
-      {"1.00000000e+34,0,-1.00000000e+34", "Bob#2147483647#-2147483648#1#2#3", 2147483648.0f,
-       -2147483648.0f, 0},
-      {"\"nan\",0,5", "Bob#0#5#1#2#3", 0, 5, 1},
+      {"1000000,0,-1000000", "Bob#1000000#-1000000#1#2#3", 1000000, 0, -1000000, -1},
+      {"2000000,0.5,-3000000.5", "Bob#2000000#-3000000#1#2#3", 2000000, 0.5f, -3000000, -1},
+      {"1.00000000e+34,0,-1.00000000e+34", "Bob#2147483647#-2147483648#1#2#3", 2147483648.0f, 0,
+       -2147483648.0f, -1},
+      {"\"nan\",0,5", "Bob#0#5#1#2#3", 0, 0, 5, 0},
+      {"1.00e39,0,5", "Bob#0#5#1#2#3", 0, 0, 5, 0},
+      {"3.40e38,0,5", "Bob#2147483647#5#1#2#3", 2147483648.0f, 0, 5, -1},
+      {"7,\"nan\",5", "Bob#7#5#1#2#3", 7, 0, 5, 1},
+      {"7,-1.00e39,5", "Bob#7#5#1#2#3", 7, 0, 5, 1},
+      {"7,0,-1.00e39", "Bob#7#0#1#2#3", 7, 0, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
@@ -488,13 +660,17 @@ TEST_F(ScenarioTest, AnAcquaintanceFindsAPonyPlacedFarOut) {
              bob + "}\n");
     ASSERT_EQ(listaKucykow.size(), 2u);
     EXPECT_EQ(pony(1)->x, c.x);
+    EXPECT_EQ(pony(1)->y, c.y);
     EXPECT_EQ(pony(1)->z, c.z);
     ASSERT_EQ(pony(0)->listaZnajomych.size(), 1u);
     EXPECT_EQ(pony(0)->listaZnajomych.front()->kucyk, pony(1));
     EXPECT_EQ(count(out, "names no pony"), 0);
-    EXPECT_EQ(count(out, "t.tsc: Kucyki::Kucyk_1::Lokalizacja::Position value 0 is not a "
-                         "finite number; read 0"),
-              c.lines);
+    EXPECT_EQ(count(out, "Lokalizacja::Position"), c.notFinite >= 0 ? 1 : 0);
+    if (c.notFinite >= 0) {
+      EXPECT_EQ(count(out, "t.tsc: Kucyki::Kucyk_1::Lokalizacja::Position value " +
+                               std::to_string(c.notFinite) + " is not a finite number; read 0"),
+                1);
+    }
   }
 }
 

@@ -69,7 +69,7 @@ std::string describeGame() {
   auto tsc = CreateTSCFile();
   LoadTSCFile(tsc, "dane/scenario/lang/eng/" + file);
   auto n = [&](const char* group, const char* key) {
-    return plat::floatToInt(GetTSCNumberKey(tsc, group, key, 0));
+    return plat::trunc32(GetTSCNumberKey(tsc, group, key, 0));
   };
   const bool lists =
       static_cast<int>(farma->dekory.size()) == n("Farma::Dekory", "ilosc") &&

@@ -268,8 +268,8 @@ TEST_F(WeseleMapaTest, PointsBeyondTheGroundsReachReadZero) {
   const std::vector<std::string> expected = {
       at + "punktStartowyY2 = -2147483648 is" + far + "read 0",
       at + "punktStartowyX2 = 1000001 is" + far + "read 0",
-      // A number past the int range reads the int's end, as every whole number does.
-      at + "xsprzetu = -2147483648 is" + far + "read 0",
+      // A number past the int range reads its nearer end, as a saved number does.
+      at + "xsprzetu = 2147483647 is" + far + "read 0",
       at + "ysprzetu = -1000001 is" + far + "read 0",
       at + "atrakcje::a1::mapX = 3000000 is" + far + "read 0",
       at + "atrakcje::a2::mapY = 1000001 is" + far + "read 0",

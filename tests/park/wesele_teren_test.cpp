@@ -126,6 +126,11 @@ TEST_F(WeseleTerenTest, StainsRewriteTheirCellsButNeverACrossableOne) {
     EXPECT_LE(o->czas, 100);
     EXPECT_TRUE(o->frame == 0 || o->frame == 1);
   }
+  // A catalogue's cell may be any int: it is negated in 32 bits.
+  farmtest::stain(8, {{0, 0, INT_MIN}, {1, 0, INT_MAX}});
+  w.dodajPlame(8, 600, 600);  // cell (40, 40)
+  EXPECT_EQ(va(40, 40), INT_MIN);
+  EXPECT_EQ(va(41, 40), -INT_MAX);
   // A mask reaching past the grid's edge is cut there.
   farmtest::stain(7, {{0, 0, 2}, {9, 0, 2}});
   w.dodajPlame(7, 300 * 15, 305 * 15);

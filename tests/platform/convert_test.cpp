@@ -103,26 +103,6 @@ TEST(ConvertTest, TextToFloat) {
   for (const Case& c : cases) EXPECT_EQ(plat::textToFloat(c.in), c.out) << '"' << c.in << '"';
 }
 
-TEST(ConvertTest, FloatToIntTruncatesAndFlagsOutOfRange) {
-  const double inf = std::numeric_limits<double>::infinity();
-  struct Case {
-    double in;
-    int out;
-  } cases[] = {
-      {2.9, 2},
-      {-2.9, -2},
-      {-0.5, 0},
-      {2147483647.0, 2147483647},
-      {2147483648.0, INT_MIN},
-      {static_cast<double>(static_cast<float>(2147483647)), INT_MIN},
-      {-2147483649.0, INT_MIN},
-      {inf, INT_MIN},
-      {-inf, INT_MIN},
-      {std::nan(""), INT_MIN},
-  };
-  for (const Case& c : cases) EXPECT_EQ(plat::floatToInt(c.in), c.out) << c.in;
-}
-
 TEST(ConvertTest, Trunc32CutsTowardZeroAndSaturates) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {

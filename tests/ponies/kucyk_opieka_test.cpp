@@ -85,18 +85,26 @@ TEST_F(CareTest, ShowerWithSoapStartsTheReaction) {
   EXPECT_FALSE(dry->uPrzedmiot);
 }
 
+// The brush's id comes from the shop's file, so it may be any int: the pointer's number is
+// one less, wrapping at 32 bits.
 TEST_F(CareTest, BrushChosenShowsItsPointer) {
-  auto brush = std::make_shared<TPrzedmiotKuca>();
-  brush->wskaznik = std::make_shared<TOsobisty>();
-  brush->wskaznik->typP = "SZCZOTKA";
-  brush->wskaznik->id = 4;
-  mouse = std::make_shared<TKucykiMouse>();
-  auto k = pony();
-  k->listaRzeczy.push_back(brush);
-  k->AKCJA_2_prawieSzczotka();
-  EXPECT_EQ(k->akcja2, "szczotka");
-  EXPECT_EQ(mouse->nrSzczotki, 3);
-  mouse.reset();
+  const struct {
+    int id, pointer;
+  } cases[] = {{4, 3}, {1, 0}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX - 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto brush = std::make_shared<TPrzedmiotKuca>();
+    brush->wskaznik = std::make_shared<TOsobisty>();
+    brush->wskaznik->typP = "SZCZOTKA";
+    brush->wskaznik->id = c.id;
+    mouse = std::make_shared<TKucykiMouse>();
+    auto k = pony();
+    k->listaRzeczy.push_back(brush);
+    k->AKCJA_2_prawieSzczotka();
+    EXPECT_EQ(k->akcja2, "szczotka");
+    EXPECT_EQ(mouse->nrSzczotki, c.pointer);
+    mouse.reset();
+  }
 }
 
 TEST_F(CareTest, LedAwayFreesTheStation) {

@@ -287,6 +287,9 @@ TEST_F(KucykTest, HaircutIsDueMoreThanTwoDaysApartEitherWay) {
       {7, 3, 2, 1},     // 3 days before
       {13, 3, 2, 1},    // 3 days after
       {10, -3, -2, 0},  // stored signs are dropped
+      // A file's date may hold any whole numbers: far from today either way.
+      {INT_MIN, 3, 2, 1},
+      {10, INT_MAX, INT_MIN, 1},
   };
   TKucyk k;
   for (const Case& c : cases) {

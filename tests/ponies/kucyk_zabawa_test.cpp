@@ -175,6 +175,29 @@ TEST_F(BallTest, APlayingPonyKicksHard) {
   }
 }
 
+// The drawn frame runs within the toy's frames; a toy whose frame count the shop's file
+// gives at or below 0, down to the int's lower end, shows its first frame only.
+TEST_F(BallTest, TheRollingFrameStaysWithinTheToysFrames) {
+  for (const int frames : {4, 1, 0, -1, INT_MIN}) {
+    SCOPED_TRACE(frames);
+    listaZabawek.front()->frames = frames;
+    auto b = ball(300, 300);
+    float highest = 0;
+    for (int i = 0; i < 200; ++i) {
+      b->x = b->y = 300;
+      b->ax = 2;
+      b->fa = 1;
+      b->update();
+      highest = std::max(highest, b->f);
+      EXPECT_GE(b->f, 0);
+    }
+    EXPECT_LE(highest, frames > 0 ? frames - 1 : 0);
+    if (frames == 4) {
+      EXPECT_GT(highest, 2);
+    }
+  }
+}
+
 TEST_F(BallTest, WornOutOrUnknownBallsLeaveTheFarm) {
   auto worn = ball(300, 300);
   worn->stan = 0;

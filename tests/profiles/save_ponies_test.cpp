@@ -1296,6 +1296,59 @@ TEST_F(PonyBlockTest, APositionIsReadAsItStandsAndOnlyNoNumberReadsZero) {
   }
 }
 
+// A screen position the game works out lies within about 860 million either way, even for a
+// pony placed past the int's range; one beyond a billion is damage, and reads the nearer end
+// with a line, so its sums with a view stay in an int.
+TEST_F(PonyBlockTest, AScreenPositionBeyondWhereTheGameCanPutAPonyReadsTheNearerEnd) {
+  auto k = pony("Ola", 0);
+  k->screenx = 5;
+  k->screeny = 7;
+  const std::string text = save();
+  const std::string line = "Profile::Kucyki::Kucyk_0::Lokalizacja::ScreenPosition is ";
+  struct Case {
+    const char* stored;
+    int x, y;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"1000000000,-1000000000", 1000000000, -1000000000, {}},
+      {"1.00000000e+10,-1000000128",
+       1000000000,
+       -1000000000,
+       {line + "too large; 2147483647",
+        line + "2147483647, outside -1000000000 to 1000000000; 1000000000",
+        line + "-1000000128, outside -1000000000 to 1000000000; -1000000000"}},
+      {"-1.00000000e+34,\"nan\"",
+       -1000000000,
+       0,
+       {line + "too small; -2147483648",
+        line + "-2147483648, outside -1000000000 to 1000000000; -1000000000",
+        line + "not a number; 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    pass1(edit(text, "ScreenPosition=5.00000000,7.00000000",
+               std::string("ScreenPosition=") + c.stored),
+          1);
+    ASSERT_EQ(listaKucykow.size(), 1u);
+    EXPECT_EQ(listaKucykow.front()->screenx, c.x);
+    EXPECT_EQ(listaKucykow.front()->screeny, c.y);
+    EXPECT_EQ(problems(), c.lines);
+  }
+  // Where the game puts a pony sent past the int's range, its save reads back as it stands.
+  wyczyscKucyki();
+  k = pony("Ola", 0);
+  k->x = 1e34f;
+  k->z = -1e34f;
+  k->makeScreenCoords();
+  const int x = k->screenx, y = k->screeny;
+  EXPECT_GT(std::abs(x), 800000000);
+  pass1(save(), 1);
+  // Saved in single precision, as every number of a save is.
+  EXPECT_EQ(listaKucykow.front()->screenx, static_cast<int>(static_cast<float>(x)));
+  EXPECT_EQ(listaKucykow.front()->screeny, static_cast<int>(static_cast<float>(y)));
+  EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
 TEST_F(PonyBlockTest, AParkMapThatDoesNotExistReadsTheFirst) {
   pony("Ola", 0)->numerMiejsca = 1;
   const std::string text = save();

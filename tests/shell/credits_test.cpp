@@ -152,6 +152,17 @@ TEST_F(CreditsTest, TheCountIsCutTowardZeroAndAHugeOneCostsNothing) {
   }
 }
 
+// A count past the int's range reads its end, and a line numbered with it is the last one
+// shown; the lines before it that the file lacks are told on one line.
+TEST_F(CreditsTest, ALineNumberedAtTheIntsEndIsTheLastOne) {
+  writeCredits("ilosc=10000000000\ntytul=\"T\"\nt1=\"a 1 1 1 L\"\nt2147483647=\"z 1 1 1 L\"\n");
+  TCredits c;
+  EXPECT_EQ(loadUpOutput(c), "Credits: no lines t2 to t2147483646\n");
+  const auto l = lines();
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1]->txt, "z");
+}
+
 TEST_F(CreditsTest, AMissingTitleIsEmpty) {
   writeCredits("ilosc=0\n");
   TCredits c;

@@ -238,6 +238,24 @@ TEST_F(TownMap, WorkNeedsAJobAndOneShiftADay) {
   EXPECT_EQ(Wyjscie->wyjdz, 1);
 }
 
+// A shift's length comes from the career file and may reach the int's end: the return is
+// summed as the clock's stamps are, wrapping at 32 bits.
+TEST_F(TownMap, AShiftAsLongAsTheCareerFileSaysIsSummedAsTheStampsAre) {
+  for (const int minutes : {2147400000, INT_MAX, INT_MIN}) {
+    SCOPED_TRACE(minutes);
+    visitor->lokalizacja = "FARMA";
+    visitor->pracuje = 1;
+    visitor->zawod = std::make_shared<TZawod>();
+    visitor->zawod->czasPracy = minutes;
+    visitor->bylDzisiajWPracy = 0;
+    farma->kucyk = visitor;
+    Wyjscie->doPracy();
+    ASSERT_EQ(visitor->lokalizacja, "PRACA");
+    const long long wide = static_cast<long long>(WorldTime->liczbaMinut()) + minutes;
+    EXPECT_EQ(visitor->czasPowrotu, static_cast<int>(static_cast<std::uint32_t>(wide)));
+  }
+}
+
 TEST_F(TownMap, FarmButtonsTellWhoIsAtHome) {
   clickOn({30, 90}, 250 + 16, 310 + 16);
   Wyjscie->wybr = 1;

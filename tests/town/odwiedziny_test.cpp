@@ -101,4 +101,37 @@ TEST_F(PlacesTest, ReadsThePlacesAndFindsTheFirstOfAnId) {
   EXPECT_FALSE(TOdwiedziny::getObjectByID(8));
 }
 
+// A place drawn on the map further than a million pixels from the screen's corner reads 0,
+// with a line naming the file and the key; a million itself stays.
+TEST_F(PlacesTest, APlaceBeyondTheScreensReachReadsZeroWithALine) {
+  testutil::TempDir dir;
+  const std::string old = plat::currentDir();
+  ASSERT_TRUE(plat::changeDir(dir.path()));
+  lang = "eng";
+  testutil::writeFile(dir.file("dane/lang/eng/odwiedziny.tsc"),
+                      "Odwiedziny{\n ilosc=2\n O1{\n  id=1\n  x=10000000000\n  y=-1000000\n }\n"
+                      " O2{\n  id=2\n  x=1000000\n  y=-10000000000\n }\n}\n");
+  testing::internal::CaptureStdout();
+  TOdwiedziny::wczytaj();
+  const std::string out = testing::internal::GetCapturedStdout();
+  plat::changeDir(old);
+  ASSERT_EQ(listaOdwiedzin.size(), 2u);
+  EXPECT_EQ(listaOdwiedzin.front()->x, 0);
+  EXPECT_EQ(listaOdwiedzin.front()->y, -1000000);
+  EXPECT_EQ(listaOdwiedzin.back()->x, 1000000);
+  EXPECT_EQ(listaOdwiedzin.back()->y, 0);
+  const std::string far = " is farther than 1000000 from the screen's corner; read 0\n";
+  EXPECT_NE(out.find("dane/lang/eng/odwiedziny.tsc: Odwiedziny::O1::x = 2147483647" + far),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("dane/lang/eng/odwiedziny.tsc: Odwiedziny::O2::y = -2147483648" + far),
+            std::string::npos)
+      << out;
+  int lines = 0;
+  for (std::size_t at = out.find(" farther than "); at != std::string::npos;
+       at = out.find(" farther than ", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 2);
+}
+
 }  // namespace

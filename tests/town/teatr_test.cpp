@@ -164,6 +164,26 @@ TEST_F(Theatre, FunFollowsTheAspirations) {
   }
 }
 
+// A show's joy read from the file at the int's ends: liked by both, it fills the pony's
+// happiness or empties it, and the partner's indicator moves as far as it goes.
+TEST_F(Theatre, AJoyAtTheIntsEndsFillsOrEmptiesTheHappiness) {
+  auto zn = TZnajomosc::getByKucyk(*ann, friendPony.get());
+  ASSERT_TRUE(zn);
+  for (const int joy : {INT_MAX, INT_MIN}) {
+    SCOPED_TRACE(joy);
+    ann->Cechy[4] = 50;
+    ann->aspiracje = friendPony->aspiracje = 1;
+    zn->stan = 1;
+    zn->wskaznikStanu = 0;
+    teatr->wybrany = 3;
+    teatr->spektakl3 = komedie.front();
+    komedie.front()->radocha = joy;
+    teatr->sprawdzPartnera(friendPony);
+    EXPECT_EQ(ann->Cechy[4], joy > 0 ? 100.0f : 0.0f);
+    EXPECT_EQ(zn->wskaznikStanu, joy > 0 ? 0.0f : -50.0f);
+  }
+}
+
 TEST_F(Theatre, VisitRecordsTheShowAndPlacesThePonyOnlyOnOk) {
   KasaGracza->cash = 1000;
   const int at = WorldTime->liczbaMinut();

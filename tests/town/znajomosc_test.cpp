@@ -193,6 +193,20 @@ TEST_F(RecordTest, SmallTalkIsSpacedByFifteenMinutes) {
   EXPECT_EQ(zn->ostatniaPogawedka, WorldTime->liczbaMinut());
 }
 
+// A stamp read from a file may lie anywhere in the int's range: one at either end is as far
+// from now as it says, and the talk goes ahead.
+TEST_F(RecordTest, AStampAtTheIntsEndsIsLongAgo) {
+  for (const int stamp : {INT_MIN, INT_MAX}) {
+    SCOPED_TRACE(stamp);
+    auto a = horse("K"), s = horse("M", 1);
+    auto zn = know(*a, s);
+    zn->ostatniaPogawedka = stamp;
+    zn->rozmowa(*a, "dupaMaryny");
+    EXPECT_EQ(zn->ostatniaPogawedka, WorldTime->liczbaMinut());
+    EXPECT_EQ(lastSign(), "+");
+  }
+}
+
 TEST_F(RecordTest, GiftOfTheOtherSexLowersTheIndicatorYetShowsPlus) {
   auto stallion = horse("M", 1), giver = horse("K");
   stallion->lokalizacja = "PARK";
@@ -240,7 +254,7 @@ TEST_F(RecordTest, RefusingAProposalNeverTakesTheLevelBelowZero) {
   auto a = horse("M", 1), b = horse("K");
   struct Case {
     int stan, after;
-  } cases[] = {{5, 4}, {1, 0}, {0, 0}, {10, 10}};
+  } cases[] = {{5, 4}, {1, 0}, {0, 0}, {10, 10}, {-1, 0}, {INT_MIN, 0}};
   for (const auto& c : cases) {
     auto zn = know(*a, b, c.stan);
     zn->rozmowa(*a, "oswiadczany");
@@ -356,6 +370,34 @@ TEST_F(RecordTest, StoredKeysComeBackAndAnUnknownPonyIsDropped) {
   EXPECT_EQ(back->obrazony, 1);
   b->imie = "Renamed";
   EXPECT_FALSE(TZnajomosc::wczytaj(file, "K::ZN1"));
+}
+
+// An indicator that is no finite number would hold the level where it is for good: it
+// reads 0 with a line naming the key; the largest finite one is kept.
+TEST_F(RecordTest, AnIndicatorThatIsNoFiniteNumberReadsZeroWithALine) {
+  auto a = horse("K"), b = horse("M", 1);
+  b->imie = "Bo";
+  const struct {
+    const char* text;
+    float read;
+    bool told;
+  } cases[] = {{"\"nan\"", 0, true}, {"-1.00e39", 0, true}, {"3.40e38", 3.4e38f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto file = CreateTSCFile();
+    ASSERT_EQ(file->loadFromText(std::string("K{ ZN1{ kucId=\"") + b->stworzId() +
+                                 "\" stan=3 wskaznikstanu=" + c.text + " } }"),
+              0);
+    testing::internal::CaptureStdout();
+    const auto back = TZnajomosc::wczytaj(file, "K::ZN1");
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->wskaznikStanu, c.read);
+    EXPECT_EQ(out.find("The key K::ZN1::wskaznikstanu is not a finite number; read 0\n") !=
+                  std::string::npos,
+              c.told)
+        << out;
+  }
 }
 
 }  // namespace

@@ -289,6 +289,27 @@ TEST_F(GameClockTest, DatesOutsideTheirRangesAreBroughtIntoThemWithALine) {
   EXPECT_GT(clock->liczbaMinut(), clock->przeliczNaMinuty(30, 12, TWorldTime::kLastYear, 23, 58));
 }
 
+// The minute sum is defined for any five whole numbers: it wraps at 32 bits, as the game's
+// stamps do.
+TEST_F(GameClockTest, TheMinuteSumWrapsAtThirtyTwoBitsForAnyDate) {
+  struct Case {
+    int day, month, year, hour, minute;
+  } cases[] = {{1, 1, 1, 8, 0},
+               {30, 12, TWorldTime::kLastYear, 23, 59},
+               {1, 1, 5000, 8, 0},
+               {1, 1, 1, 8, INT_MAX},
+               {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+               {INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+               {-1, 13, INT_MIN, 0, -10}};
+  for (const Case& c : cases) {
+    const long long wide =
+        c.minute + 60LL * c.hour + 1440LL * c.day + 43200LL * c.month + 518400LL * c.year;
+    const int expected = static_cast<int>(static_cast<std::uint32_t>(wide));
+    EXPECT_EQ(clock->przeliczNaMinuty(c.day, c.month, c.year, c.hour, c.minute), expected)
+        << c.day << " " << c.month << " " << c.year << " " << c.hour << " " << c.minute;
+  }
+}
+
 TEST_F(GameClockTest, MinutesAndHoursSetTooHighStillRollOver) {
   // Fields written directly (an older save) roll over instead of counting on for ever.
   clock->recordOnly = true;

@@ -187,6 +187,13 @@ int TMagazyn::iloscNaFarmie(const std::shared_ptr<TArt>& art) { return art ? far
 namespace {
 
 // Money past the int's ends stops there, as the wallet does.
+// A unit's price times the units, added to a running sum: both may reach the int's ends, so
+// the sum stops well inside a long long, far past what heldMoney keeps.
+void magazynAddSale(long long& sum, int price, int units) {
+  constexpr long long kFar = 1LL << 61;
+  sum = std::clamp(sum + static_cast<long long>(price) * units, -kFar, kFar);
+}
+
 int heldMoney(long long sum) {
   return static_cast<int>(
       std::clamp(sum, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
@@ -198,7 +205,7 @@ int TMagazyn::sumaZarobku() {
   long long sum = 0;
   if (lista)
     for (const auto& a : *lista)
-      if (a) sum += static_cast<long long>(magazynPriceOf(a->id)) * a->liczba;
+      if (a) magazynAddSale(sum, magazynPriceOf(a->id), a->liczba);
   return heldMoney(sum);
 }
 
@@ -208,7 +215,7 @@ int TMagazyn::sprzedaj() {
     auto& store = farma->listaKupionejZywnosci;
     for (const auto& a : *lista) {
       if (!a) continue;
-      total += static_cast<long long>(magazynPriceOf(a->id)) * a->liczba;
+      magazynAddSale(total, magazynPriceOf(a->id), a->liczba);
       for (auto it = store.begin(); it != store.end(); ++it) {
         if (!*it || (*it)->id != a->id) continue;
         (*it)->liczba -= a->liczba;

@@ -197,9 +197,9 @@ int TKucykiMouse::Draw() {
     bool near = false;
     int px = 0, py = 0;
     if (places::selectedPony("FARMA", px, py)) {
-      int dx = px - x;
-      int dy = py - y;
-      near = std::sqrt(static_cast<double>(dx * dx + dy * dy)) < 100;
+      // Wide: the pony may stand far from the pointer.
+      const double dx = static_cast<double>(px) - x, dy = static_cast<double>(py) - y;
+      near = std::sqrt(dx * dx + dy * dy) < 100;
     }
     if (near) {
       float angle = obrot + static_cast<float>(dodObrot);

@@ -298,18 +298,30 @@ TEST_F(CatalogueTest, CountIsCutTowardZeroAndReadOnce) {
     const char* count;
     std::size_t records;
   } cases[] = {{"Ilosc=3", 3},  {"Ilosc=2.9", 2}, {"Ilosc=0", 0},
-               {"Ilosc=-1", 0}, {"x=1", 0},       {"Ilosc=3000000000", 0}};
-  for (const Case& c : cases) {
-    std::string text = std::string("Podlogi{ ") + c.count;
+               {"Ilosc=-1", 0}, {"x=1", 0},       {"Ilosc=-3000000000", 0}};
+  const auto records = [](const char* count) {
+    std::string text = std::string("Podlogi{ ") + count;
     for (int i = 1; i <= 5; ++i)
       text += " P" + std::to_string(i) + "{ id=" + std::to_string(10 * i) +
               " hx=0 hy=0 colbox=\"0 0 1 1\" rx=0 ry=0 oy=0 ox=0 }";
+    return text + " }";
+  };
+  for (const Case& c : cases) {
     List<TChodnik> out;
-    read<TChodnik>(catalogues::readPaths, text + " }", out);
+    read<TChodnik>(catalogues::readPaths, records(c.count), out);
     ASSERT_EQ(out.size(), c.records) << c.count;
     int id = 10;
     for (const auto& r : out) EXPECT_EQ(r->id, std::exchange(id, id + 10)) << c.count;
   }
+  // A count past the int's range reads its nearer end, as a saved number does, and is cut to
+  // the list's most with its line: the sixth record, which the file lacks, then ends the run
+  // as a missing box does.
+  List<TChodnik> out;
+  EXPECT_THROW(read<TChodnik>(catalogues::readPaths, records("Ilosc=3000000000"), out),
+               ListIndexError);
+  EXPECT_EQ(cuts(), (std::vector<std::string>{dir.file("catalogue.tsc") +
+                                              ": Podlogi::Ilosc = 2147483647 is more than 10000; "
+                                              "cut to 10000"}));
 }
 
 TEST_F(CatalogueTest, LookupsAnswerTheFirstRecordOfTheirClass) {

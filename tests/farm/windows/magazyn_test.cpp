@@ -240,6 +240,27 @@ TEST_F(StorageTest, AStockSavedPastTheIntsEndIsFullAndSellsForTheIntsEnd) {
   EXPECT_EQ(farm->iloscZywnosci(), 2000000005);
 }
 
+// A scenario may store as many units as an int holds of foods priced at the int's end:
+// three such on the sale list are worth far more than a long long, and sell for the
+// int's end.
+TEST_F(StorageTest, FoodsPricedAtTheIntsEndSellForTheIntsEnd) {
+  for (int id = 4; id <= 6; ++id) food(id, INT_MAX);
+  std::vector<std::shared_ptr<TArt>> held;
+  for (int id = 4; id <= 6; ++id) held.push_back(stored(id, INT_MAX));
+  KasaGracza->cash = 100;
+  for (const auto& a : held) win->dodajWszystko(a);
+  EXPECT_EQ(win->sumaZarobku(), INT_MAX);
+  win->sprzedaj();
+  EXPECT_EQ(KasaGracza->cash, INT_MAX);
+  // Priced at the lower end, the sale takes everything the wallet holds.
+  for (int id = 7; id <= 9; ++id) food(id, INT_MIN);
+  held.clear();
+  win->lista->clear();
+  for (int id = 7; id <= 9; ++id) held.push_back(stored(id, INT_MAX));
+  for (const auto& a : held) win->dodajWszystko(a);
+  EXPECT_EQ(win->sumaZarobku(), INT_MIN);
+}
+
 TEST_F(StorageTest, AnArticleMissingFromTheCatalogueSellsForNothing) {
   auto odd = stored(9, 4);
   win->dodajWszystko(odd);

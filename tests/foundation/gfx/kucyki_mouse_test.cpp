@@ -409,6 +409,13 @@ TEST_F(KucykiMouseTest, BrushReachEndsAtHundredPixels) {
   m.y = 379;
   m.Draw();
   EXPECT_EQ(m.pozaZasiegiem, 0);
+  // A pony far from the pointer, as far as a screen position goes, is out of reach too.
+  for (const int far : {TKucyk::kFarthestScreen, -TKucyk::kFarthestScreen}) {
+    farma->kucyk->screenx = far;
+    farma->kucyk->screeny = far;
+    m.Draw();
+    EXPECT_EQ(m.pozaZasiegiem, 1) << far;
+  }
   // With no pony selected the brush is out of reach.
   farma->kucyk.reset();
   m.Draw();
