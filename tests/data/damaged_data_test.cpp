@@ -1,6 +1,7 @@
 // Damaged copies of the starter files, each read the way the game reads it: empty, cut,
-// random, UTF-16 without its mark, every number huge or negative, every other line gone
-// (texts), and header words huge or negative (meshes, pictures, sounds). Each read ends
+// random, UTF-16 without its mark, every number huge or negative or past the int's range
+// either way, every other line gone (texts), and header words huge or negative (meshes,
+// pictures, sounds). Each read ends
 // at a bounded cost in processor time, output and memory, in something the game plays on
 // or in a refusal that names the file.
 #include <gtest/gtest.h>
@@ -13,10 +14,13 @@
 #include <regex>
 #include <stdexcept>
 
+#include "contests/dancing.h"
 #include "contests/trofea.h"
 #include "contests/wyscigi.h"
+#include "economy/artykuly.h"
 #include "economy/katalog.h"
 #include "economy/kiosk.h"
+#include "economy/sklep.h"
 #include "engine3d/b3d_loader.h"
 #include "engine3d/entity.h"
 #include "engine3d/mesh.h"
@@ -34,10 +38,13 @@
 #include "ponies/kucyk.h"
 #include "support/cpu_time.h"
 #include "support/temp_dir.h"
+#include "town/odwiedziny.h"
 #include "town/teatr.h"
 #include "world/gazeta.h"
 #include "world/kariera.h"
+#include "world/questy.h"
 #include "world/world_time.h"
+#include "world/zdazenia.h"
 
 namespace damaged_data_test {
 
@@ -105,6 +112,10 @@ const std::vector<Damage>& textDamages() {
       {"UTF-16 without mark", utf16},
       {"huge numbers", [](const std::string& s) { return everyNumber(s, "2000000000"); }},
       {"negative numbers", [](const std::string& s) { return everyNumber(s, "-2000000000"); }},
+      // Past the int's range: each reads the int's nearer end.
+      {"numbers past the int", [](const std::string& s) { return everyNumber(s, "10000000000"); }},
+      {"numbers below the int",
+       [](const std::string& s) { return everyNumber(s, "-10000000000"); }},
       {"missing keys", everyOtherLine},
   };
   return d;
@@ -161,6 +172,15 @@ std::vector<Reader> readers() {
       {"dane/lang/eng/gazeta.tsc", true, [](const std::string&) { TGazeta().wczytajNewsy(); }},
       {"dane/lang/eng/teatr.tsc", true, [](const std::string&) { TTeatr().setup(); }},
       {"dane/lang/eng/smakolyki.tsc", true, [](const std::string&) { TSmakolyk::loadAll(); }},
+      {"dane/lang/eng/artykuly.tsc", true,
+       [](const std::string& path) {
+         std::string unit;
+         readArticles(path, unit);
+       }},
+      {"dane/lang/eng/odwiedziny.tsc", true, [](const std::string&) { TOdwiedziny::wczytaj(); }},
+      {"dane/lang/eng/questyd.tsc", true, [](const std::string&) { TQuestDecyzyjny::loadAll(); }},
+      {"dane/lang/eng/zadania.tsc", true, [](const std::string&) { TZdazenie::loadAll(); }},
+      {"dane/anims.tsc", true, [](const std::string& path) { TDancing::wczytajRuchy(path); }},
       {"dane/park.tsc", true, [](const std::string& path) { TPark().loadmap(0, path); }},
       {"dane/wesele1.tsc", true, [](const std::string& path) { TWesele().loadmap(path); }},
       {"dane/tor.tsc", true, [](const std::string& path) { TWyscigi().loadMap(path); }},
@@ -217,6 +237,14 @@ class DamagedData : public ::testing::Test {
     listaZakladow.clear();
     TOferta::file.reset();
     listaSmakolykow.clear();
+    listaZywnosci.clear();
+    listaZabawek.clear();
+    listaUpominkow.clear();
+    listaRzeczyOsobistych.clear();
+    listaOdwiedzin.clear();
+    listaQuestowD.clear();
+    listaZdazen.clear();
+    listaAnimacji.clear();
     listaBelek.clear();
     for (auto* l : {&spektakleRodzinne, &sztukiTeatralne, &komedie, &dramaty}) l->clear();
     for (auto* l : {&listaNewsow, &listaDzisiajKonkurs, &listaDzisiajWyscigi, &listaDzisiajKarty,
@@ -292,7 +320,7 @@ TEST_F(DamagedData, EachFileEndsReadOrRefusedNamingItQuicklyWithBoundedOutputAnd
     }
     testutil::writeFile(path, good);
   }
-  EXPECT_GE(cases, 56);
+  EXPECT_EQ(cases, 27 * 9 + 4 * 5);
 }
 
 }  // namespace

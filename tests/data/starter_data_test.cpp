@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,25 @@ TEST(StarterData, EveryTextFileParsesWithoutErrors) {
     for (unsigned char c : bytes) ASSERT_LT(c, 128) << entry.path();
   }
   EXPECT_GE(files, 4);
+}
+
+// Every number the shipped texts hold lies inside the int's range as the game reads it, in
+// single precision (whose last value below 2^31 is 2147483520): a number past the range reads
+// its nearer end, so none of the starter data is read otherwise than it is written.
+TEST(StarterData, EveryNumberOfTheShippedTextsLiesInsideTheIntsRange) {
+  static const std::regex number(R"([0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
+  int numbers = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot + "/data")) {
+    if (entry.path().extension() != ".tsc") continue;
+    const std::string text = slurp(entry.path().string());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator();
+         ++it) {
+      const double v = std::strtod(it->str().c_str(), nullptr);
+      EXPECT_LE(v, 2147483520.0) << entry.path() << ": " << it->str();
+      ++numbers;
+    }
+  }
+  EXPECT_GT(numbers, 1000);
 }
 
 // Money in the shipped texts reads one way, as the top bar and the shop write it: the amount,

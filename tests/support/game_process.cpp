@@ -336,7 +336,8 @@ void stepClock(int ms) {
 }
 
 void holdQuestsAndEvents() {
-  constexpr int kNever = 1 << 30;
+  // Past every minute the clock reaches, its last year's too.
+  constexpr int kNever = std::numeric_limits<int>::max();
   if (questyD) questyD->nastepny = kNever;
   TZdazenie::czas = kNever;
 }
