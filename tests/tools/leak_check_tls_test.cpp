@@ -3,7 +3,9 @@
 // block's header, and the check's tracer crashed scanning from a small number. The block
 // is the loader's, and a heap block held only from it is not a leak.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +24,8 @@ namespace leak_check_tls_test {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
+// Where the fresh copy of the program writes its result.
+constexpr int kResult = 3;
 // The library's block: three longs, which the loader takes from the allocator's class of
 // that size in the thread that first reads them.
 constexpr std::size_t kBlockSize = 3 * sizeof(long);
@@ -55,8 +59,27 @@ int checkWithTheBlockOnAPageEdge() {
   tls[0] = reinterpret_cast<long>(std::malloc(40));
   for (int i = 0; i < n; ++i) std::free(taken[i]);
   const int leaks = __lsan_do_recoverable_leak_check();
-  std::printf("edge=%d leaks=%d\n", onEdge ? 1 : 0, leaks);
+  dprintf(kResult, "edge=%d leaks=%d\n", onEdge ? 1 : 0, leaks);
   return 0;
+}
+
+// The check runs in a fresh copy of this program, started with only this test and told so
+// by the environment: blocks the tests before it freed in this process would come back
+// first and spoil the stride. Its result comes on kResult, the copy's own output goes
+// nowhere.
+constexpr const char* kFresh = "LEAK_CHECK_TLS_FRESH";
+int checkInAFreshProcess() {
+  dup2(1, kResult);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (nowhere < 0) return 6;
+  dup2(nowhere, 1);
+  setenv(kFresh, "1", 1);
+  // The copy runs this test alone, whichever shard this one is.
+  unsetenv("GTEST_TOTAL_SHARDS");
+  unsetenv("GTEST_SHARD_INDEX");
+  const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+  execl(exe.c_str(), exe.c_str(), "--gtest_filter=LeakCheckTls.*", static_cast<char*>(nullptr));
+  return 5;
 }
 #endif
 
@@ -64,7 +87,16 @@ TEST(LeakCheckTls, ALoadedLibrarysThreadBlockOnAPageEdgeIsCheckedAndHoldsWhatItP
 #if !defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "leaks are checked in the sanitizers' build";
 #else
-  const testutil::ChildResult r = testutil::runInChild(checkWithTheBlockOnAPageEdge);
+  if (std::getenv(kFresh)) {
+    const int rc = checkWithTheBlockOnAPageEdge();
+    // The copy ends here, short of the exit that removes its home.
+    const char* home = std::getenv("HOME");
+    std::error_code ec;
+    if (home && std::string(home).find("/slt-home-") != std::string::npos)
+      std::filesystem::remove_all(home, ec);
+    std::_Exit(rc);
+  }
+  const testutil::ChildResult r = testutil::runInChild(checkInAFreshProcess);
   EXPECT_EQ(r.err.find("Tracer caught signal"), std::string::npos) << r.err;
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "edge=1 leaks=0\n") << r.err;
