@@ -29,6 +29,7 @@
 #include "foundation/wallet/kasa.h"
 #include "platform/draw2d.h"
 #include "ponies/kucyk.h"
+#include "shell/main_menu.h"
 #include "shell/tutorial.h"
 #include "support/game_process.h"
 #include "support/storage_sale.h"
@@ -516,20 +517,20 @@ TEST(ExtremeNumbersFlow, AScenarioHeaderPastTheIntsRangeStartsAGameWhoseClockRun
               "cash=2147483647,2147483647 earned=60 night=1 clock=1 boxes=0 leaks=0\n");
 }
 
-// Every number of a scenario's header and of its first pony (but its kind: a stranger alone
-// gives no game), and every number key of the shop's articles, the career and the
-// decorations' catalogue (but the lists' counts) at `by`. The game starts and plays: a
-// purchase, a sale from the storage, a decoration placed, brushing with the shop's brush,
-// a shift worked and paid, and a night.
+// Every number of a scenario's header and of its first pony, and every number key of the
+// shop's articles, the career and the decorations' catalogue (but the lists' counts) at
+// `by`. The first pony's kind reads a stranger's either way, with its line; the second is
+// the player's. The game starts and plays: a purchase, a sale from the storage, a decoration
+// placed, brushing with the shop's brush, a shift worked and paid, and a night.
 int runEveryNumber(const std::string& by) {
   static GameFolder folder;
   const bool up = by[0] != '-';
   folder.change("dane/scenario/lang/eng/pastwisko.tsc", [&](const std::string& t) {
     return withNumbers(t, by, [up](const std::string& g, const std::string& k) {
       if (g.empty()) return k == "data" || k == "Konto" || k == "warunek" || k == "dodWarunek";
-      // Below 0 the pony count alone would leave the farm without a pony.
+      // Below 0 the pony count alone leaves the farm without a pony: tried on its own below.
       if (g == "Kucyki") return k == "LiczbaKucykow" && up;
-      return g.rfind("Kucyki::Kucyk_0", 0) == 0 && k != "obcy" && k != "kucId" && k != "ilosc";
+      return g.rfind("Kucyki::Kucyk_0", 0) == 0 && k != "kucId" && k != "ilosc";
     });
   });
   // The shop's cells show the foods by their ids, 1 on: those stay, so that one can be bought.
@@ -546,7 +547,9 @@ int runEveryNumber(const std::string& by) {
       folder,
       {newGame(2), onTheFarm([] {
          cash = KasaGracza->cash;
+         const auto first = named("Maple");
          note("cash=" + std::to_string(cash) + " ponies=" + std::to_string(listaKucykow.size()) +
+              " stranger=" + std::to_string(first ? first->obcy : -1) +
               " clock=" + std::to_string(clockShowsATime()));
        }),
        shop([](bool) {
@@ -564,18 +567,62 @@ int runEveryNumber(const std::string& by) {
 
 TEST(ExtremeNumbersFlow, EveryNumberOfTheFilesAtTenBillionPlays) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runEveryNumber("10000000000")), ::testing::ExitedWithCode(0),
-              "flow: cash=2147483647 ponies=5 clock=1 bought=1 cash=0 sold=1 cash=2147483647 "
-              "decoration=1 brushing=1 pointer=2147483646 atWork=1 cash=2147483647,2147483647 "
-              "earned=2147483647 night=1 clock=1 boxes=0 leaks=0\n");
+  EXPECT_EXIT(
+      std::exit(runEveryNumber("10000000000")), ::testing::ExitedWithCode(0),
+      "flow: cash=2147483647 ponies=5 stranger=1 clock=1 bought=1 cash=0 sold=1 cash=2147483647 "
+      "decoration=1 brushing=1 pointer=2147483646 atWork=1 cash=2147483647,2147483647 "
+      "earned=2147483647 night=1 clock=1 boxes=0 leaks=0\n");
 }
 
 TEST(ExtremeNumbersFlow, EveryNumberOfTheFilesAtMinusTenBillionPlays) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(runEveryNumber("-10000000000")), ::testing::ExitedWithCode(0),
-              "flow: cash=-2147483648 ponies=5 clock=1 bought=1 cash=0 sold=1 cash=-2147483648 "
-              "decoration=1 brushing=1 pointer=2147483647 atWork=1 "
-              "cash=-2147483648,-2147483648 earned=-2147483648 night=1 clock=1 boxes=0 leaks=0\n");
+  EXPECT_EXIT(
+      std::exit(runEveryNumber("-10000000000")), ::testing::ExitedWithCode(0),
+      "flow: cash=-2147483648 ponies=5 stranger=1 clock=1 bought=1 cash=0 sold=1 cash=-2147483648 "
+      "decoration=1 brushing=1 pointer=2147483647 atWork=1 "
+      "cash=-2147483648,-2147483648 earned=-2147483648 night=1 clock=1 boxes=0 leaks=0\n");
+}
+
+// A pony count of minus ten billion reads the int's lower end, below 0: the scenario holds
+// no pony, and the new game is refused with the message that names the farm; the main menu
+// stays.
+int runNoPony() {
+  static GameFolder folder;
+  folder.change("dane/scenario/lang/eng/pastwisko.tsc", [](const std::string& t) {
+    return replaced(t, "LiczbaKucykow=5", "LiczbaKucykow=-10000000000");
+  });
+  static const std::string refusal =
+      "The farm dane/scenario/lang/eng/pastwisko.tsc has no pony of yours.";
+  static int answered = 0;
+  const Step refused = [] {
+    if (farma && farma->wPetli == 1) {
+      note("farm=1");
+      return true;
+    }
+    if (answered == 0) {
+      // The refusal's line comes as its message opens.
+      if (frames % 5 != 0 || gameprocess::count(gameprocess::capturedStdout(), refusal) == 0) {
+        gameprocess::newGameStep({}, 2);
+        return false;
+      }
+    }
+    // The message's OK once it is in view; then the main menu again.
+    ++answered;
+    if (answered == 25) press(190 + 16, 355 + 16);
+    if (answered == 26) release();
+    if (answered < 60) return false;
+    note("ponies=" + std::to_string(listaKucykow.size()) +
+         " refused=" + std::to_string(gameprocess::count(gameprocess::capturedStdout(), refusal)) +
+         " menu=" + std::to_string(mainMenu && (!farma || farma->wPetli == 0)));
+    return true;
+  };
+  return runFlow(folder, {refused});
+}
+
+TEST(ExtremeNumbersFlow, APonyCountOfMinusTenBillionIsNoPonyAndTheNewGameIsRefused) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(runNoPony()), ::testing::ExitedWithCode(0),
+              "flow: ponies=0 refused=1 menu=1 boxes=0 leaks=0\n");
 }
 
 }  // namespace
