@@ -186,7 +186,6 @@ int TMagazyn::iloscNaFarmie(const std::shared_ptr<TArt>& art) { return art ? far
 
 namespace {
 
-// Money past the int's ends stops there, as the wallet does.
 // A unit's price times the units, added to a running sum: both may reach the int's ends, so
 // the sum stops well inside a long long, far past what heldMoney keeps.
 void magazynAddSale(long long& sum, int price, int units) {
@@ -194,6 +193,7 @@ void magazynAddSale(long long& sum, int price, int units) {
   sum = std::clamp(sum + static_cast<long long>(price) * units, -kFar, kFar);
 }
 
+// Money past the int's ends stops there, as the wallet does.
 int heldMoney(long long sum) {
   return static_cast<int>(
       std::clamp(sum, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
